@@ -1,0 +1,243 @@
+// The single table of the 28 hash types: every name, caption, menu text, report label and
+// property of a type lives here, and every other part of Talvex reads it from here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace talvex {
+
+enum class HashKind : std::uint8_t {
+    MD2,
+    MD4,
+    MD5,
+    SHA1,
+    SHA256,
+    SHA384,
+    SHA512,
+    GHash32_3,
+    GHash32_5,
+    FCS16,
+    FCS32,
+    RIPEMD128,
+    RIPEMD160,
+    RIPEMD256,
+    RIPEMD320,
+    Whirlpool,
+    HAVAL,
+    Panama,
+    Tiger,
+    GOST,
+    SizeHash32,
+    Adler32,
+    Ed2kHash,
+    Ed2kLink,
+    Ed2kHtmlLink,
+    CRC16,
+    CRC16CCITT,
+    CRC32,
+};
+
+inline constexpr std::size_t HashKindCount = 28;
+
+enum class InputMode : std::uint8_t { File, Text };
+enum class CompareMode : std::uint8_t { HashValue, File };
+enum class KeySource : std::uint8_t { Text, File };
+
+// Input modes as a small bit set, so a row can say "File, Text" in one field.
+enum InputModes : std::uint8_t { FileOnly = 1, FileAndText = 3 };
+
+constexpr bool computedIn(InputModes modes, InputMode mode)
+{
+    return (modes & (mode == InputMode::File ? 1U : 2U)) != 0;
+}
+
+enum class Producer : std::uint8_t {
+    Library, // a Crypto++ digest in the single library pass
+    OwnPass, // one of our streams, fed by the own-algorithm file pass
+    TextCrcOrOwnPass, // CRC-16 family: whole-text engine in Text mode, own pass in File mode
+    Ed2k, // the ED2K module
+};
+
+enum class LetterCase : std::uint8_t { Lower, Upper, NotHex };
+
+struct ValueFormat {
+    std::uint8_t digits; // fixed number of hex digits; 0 for the link texts
+    LetterCase letterCase;
+    bool textModeWithoutLeadingZeros; // the Text-mode CRC-16 values
+};
+
+struct HashInfo {
+    HashKind kind;
+    std::string_view displayName; // configuration list and settings section name
+    std::string_view rowName; // objectName of the row control
+    std::string_view rowText; // caption of the row
+    std::string_view copyTooltip;
+    std::string_view originalMenuText;
+    std::string_view comparisonMenuText; // empty: the row never has a comparison value
+    std::string_view reportLabel;
+    InputModes inputModes;
+    bool keyed;
+    bool comparable;
+    Producer producer;
+    ValueFormat format;
+};
+
+namespace catalogue_detail {
+
+constexpr ValueFormat lower(std::uint8_t digits) { return {digits, LetterCase::Lower, false}; }
+constexpr ValueFormat upper(std::uint8_t digits) { return {digits, LetterCase::Upper, false}; }
+constexpr ValueFormat crc16Format() { return {4, LetterCase::Upper, true}; }
+constexpr ValueFormat linkFormat() { return {0, LetterCase::NotHex, false}; }
+
+using K = HashKind;
+using P = Producer;
+
+// clang-format off
+inline constexpr std::array<HashInfo, HashKindCount> rows{{
+    {K::MD2, "MD2", "MD2Panel", "MD2", "Copy MD2 to clipboard.", "Copy Original MD2", "Copy Comparison MD2", "MD2: ", FileAndText, false, true, P::Library, lower(32)},
+    {K::MD4, "MD4", "MD4Panel", "MD4", "Copy MD4 to clipboard.", "Copy Original MD4", "Copy Comparison MD4", "MD4: ", FileAndText, true, true, P::Library, lower(32)},
+    {K::MD5, "MD5", "MD5Panel", "MD5", "Copy MD5 to clipboard.", "Copy Original MD5", "Copy Comparison MD5", "MD5: ", FileAndText, true, true, P::Library, lower(32)},
+    {K::SHA1, "SHA-1", "SHA1Panel", "SHA-1", "Copy SHA-1 to clipboard.", "Copy Original SHA-1", "Copy Comparison SHA-1", "SHA1: ", FileAndText, true, true, P::Library, lower(40)},
+    {K::SHA256, "SHA-256", "SHA256Panel", "SHA-256", "Copy SHA-256 to clipboard.", "Copy Original SHA-256", "Copy Comparison SHA-256", "SHA256: ", FileAndText, true, true, P::Library, lower(64)},
+    {K::SHA384, "SHA-384", "SHA384Panel", "SHA-384", "Copy SHA-384 to clipboard.", "Copy Original SHA-384", "Copy Comparison SHA-384", "SHA384: ", FileAndText, true, true, P::Library, lower(96)},
+    {K::SHA512, "SHA-512", "SHA512Panel", "SHA-512", "Copy SHA-512 to clipboard.", "Copy Original SHA-512", "Copy Comparison SHA-512", "SHA512: ", FileAndText, true, true, P::Library, lower(128)},
+    {K::GHash32_3, "GHash-32-3", "G3Panel", "GHash-32-3", "Copy GHash-32-3 to clipboard.", "Copy Original GHash-32-3", "Copy Comparison GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8)},
+    {K::GHash32_5, "GHash-32-5", "G5Panel", "GHash-32-5", "Copy GHash-32-5 to clipboard.", "Copy Original GHash-32-5", "Copy Comparison GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8)},
+    {K::FCS16, "FCS-16", "FCS16Panel", "FCS-16", "Copy FCS-16 to clipboard.", "Copy Original FCS-16", "Copy Comparison FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4)},
+    {K::FCS32, "FCS-32", "FCS32Panel", "FCS-32", "Copy FCS-32 to clipboard.", "Copy Original FCS-32", "Copy Comparison FCS-32", "FCS-32: ", FileOnly, false, true, P::OwnPass, upper(8)},
+    {K::RIPEMD128, "RIPEMD-128", "RIPE128Panel", "RIPEMD-128", "Copy RIPEMD-128 to clipboard.", "Copy Original RIPEMD-128", "Copy Comparison RIPEMD-128", "RIPEMD-128: ", FileAndText, true, true, P::Library, lower(32)},
+    {K::RIPEMD160, "RIPEMD-160", "RIPE160Panel", "RIPEMD-160", "Copy RIPEMD-160 to clipboard.", "Copy Original RIPEMD-160", "Copy Comparison RIPEMD-160", "RIPEMD-160: ", FileAndText, true, true, P::Library, lower(40)},
+    {K::RIPEMD256, "RIPEMD-256", "RIPE256Panel", "RIPEMD-256", "Copy RIPEMD-256 to clipboard.", "Copy Original RIPEMD-256", "Copy Comparison RIPEMD-256", "RIPEMD-256: ", FileAndText, true, true, P::Library, lower(64)},
+    {K::RIPEMD320, "RIPEMD-320", "RIPE320Panel", "RIPEMD-320", "Copy RIPEMD-320 to clipboard.", "Copy Original RIPEMD-320", "Copy Comparison RIPEMD-320", "RIPEMD-320: ", FileAndText, true, true, P::Library, lower(80)},
+    {K::Whirlpool, "Whirlpool", "WHIRLPanel", "Whirlpool", "Copy Whirlpool to clipboard.", "Copy Original Whirlpool", "Copy Comparison Whirlpool", "Whirlpool: ", FileAndText, true, true, P::Library, lower(128)},
+    {K::HAVAL, "HAVAL", "HAVALPanel", "HAVAL", "Copy HAVAL to clipboard.", "Copy Original HAVAL", "Copy Comparison HAVAL", "HAVAL: ", FileAndText, true, true, P::Library, lower(64)},
+    {K::Panama, "Panama", "PANPanel", "Panama", "Copy Panama to clipboard.", "Copy Original Panama", "Copy Comparison Panama", "Panama: ", FileAndText, true, true, P::Library, lower(64)},
+    {K::Tiger, "Tiger", "TIGERPanel", "Tiger", "Copy Tiger to clipboard.", "Copy Original Tiger", "Copy Comparison Tiger", "Tiger: ", FileAndText, true, true, P::Library, lower(48)},
+    {K::GOST, "GOST", "GOSTPanel", "GOST", "Copy GOST to clipboard.", "Copy Original GOST", "Copy Comparison GOST", "GOST Hash: ", FileOnly, false, true, P::OwnPass, upper(64)},
+    {K::SizeHash32, "SizeHash-32", "SIZEPanel", "SizeHash-32", "Copy SizeHash-32 to clipboard.", "Copy Original SizeHash-32", "Copy Comparison SizeHash-32", "SizeHash-32: ", FileOnly, false, true, P::OwnPass, upper(8)},
+    {K::Adler32, "Adler32", "ADLERPanel", "Adler32", "Copy Adler32 to clipboard.", "Copy Original Adler32", "Copy Comparison Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8)},
+    {K::Ed2kHash, "Ed2k Hash", "EDHPanel", "ED2K Hash", "Copy ED2K Hash to clipboard.", "Copy Original ED2K Hash", "Copy Comparison ED2K Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32)},
+    {K::Ed2kLink, "Ed2k Link", "EDLPanel", "ED2K Link", "Copy ED2K Link to clipboard.", "Copy Original ED2K Link", "", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat()},
+    {K::Ed2kHtmlLink, "Ed2k HTML Link", "EDUPanel", "ED2K HTML", "Copy ED2K HTML to clipboard.", "Copy Original ED2K HTML Link", "", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat()},
+    {K::CRC16, "CRC-16", "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format()},
+    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format()},
+    {K::CRC32, "CRC-32", "CRC32Panel", "CRC-32", "Copy CRC-32 to clipboard.", "Copy Original CRC-32", "Copy Comparison CRC-32", "CRC32: ", FileAndText, false, true, P::Library, lower(8)},
+}};
+// clang-format on
+
+constexpr bool rowsInKindOrder()
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<std::size_t>(rows[i].kind) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rows.size() == HashKindCount);
+static_assert(rowsInKindOrder(), "row i of the catalogue must describe HashKind i");
+
+} // namespace catalogue_detail
+
+// Read access to the table; iteration yields the kinds in catalogue order, 0 to 27.
+class HashCatalogue final {
+public:
+    static constexpr const HashInfo& info(HashKind kind)
+    {
+        return catalogue_detail::rows[static_cast<std::size_t>(kind)];
+    }
+    static constexpr const std::array<HashInfo, HashKindCount>& all()
+    {
+        return catalogue_detail::rows;
+    }
+    static constexpr HashKind kindAt(std::size_t index) { return static_cast<HashKind>(index); }
+
+    static constexpr bool isLibraryDigest(HashKind kind)
+    {
+        return info(kind).producer == Producer::Library;
+    }
+    static constexpr bool isKeyed(HashKind kind) { return info(kind).keyed; }
+    static constexpr bool isFileOnly(HashKind kind)
+    {
+        return !computedIn(info(kind).inputModes, InputMode::Text);
+    }
+    static constexpr bool isOwnPassType(HashKind kind)
+    {
+        const Producer p = info(kind).producer;
+        return p == Producer::OwnPass || p == Producer::TextCrcOrOwnPass;
+    }
+    static constexpr bool isComparable(HashKind kind) { return info(kind).comparable; }
+};
+
+// The orders in which the run delivers values, the own pass makes its progress steps and the
+// report lists its lines. They differ from catalogue order and from each other.
+inline constexpr std::array<HashKind, 17> PlainDeliveryOrder{
+    HashKind::MD2,       HashKind::MD4,       HashKind::MD5,       HashKind::SHA1,
+    HashKind::SHA256,    HashKind::SHA384,    HashKind::SHA512,    HashKind::HAVAL,
+    HashKind::Tiger,     HashKind::RIPEMD128, HashKind::RIPEMD160, HashKind::RIPEMD256,
+    HashKind::RIPEMD320, HashKind::Whirlpool, HashKind::Panama,    HashKind::Adler32,
+    HashKind::CRC32,
+};
+
+inline constexpr std::array<HashKind, 14> HmacDeliveryOrder{
+    HashKind::SHA1,      HashKind::SHA256,    HashKind::SHA384,    HashKind::SHA512,
+    HashKind::MD5,       HashKind::MD4,       HashKind::HAVAL,     HashKind::Tiger,
+    HashKind::RIPEMD128, HashKind::RIPEMD160, HashKind::RIPEMD256, HashKind::RIPEMD320,
+    HashKind::Whirlpool, HashKind::Panama,
+};
+
+inline constexpr std::array<HashKind, 8> OwnPassValueOrder{
+    HashKind::GOST,       HashKind::GHash32_3, HashKind::GHash32_5, HashKind::CRC16,
+    HashKind::CRC16CCITT, HashKind::SizeHash32, HashKind::FCS16,    HashKind::FCS32,
+};
+
+inline constexpr std::array<HashKind, 8> OwnPassCompareOrder{
+    HashKind::GOST,      HashKind::CRC16,     HashKind::CRC16CCITT, HashKind::GHash32_3,
+    HashKind::GHash32_5, HashKind::SizeHash32, HashKind::FCS16,     HashKind::FCS32,
+};
+
+inline constexpr std::array<HashKind, 8> OwnPassProgressOrder{
+    HashKind::CRC16,      HashKind::CRC16CCITT, HashKind::GOST,      HashKind::SizeHash32,
+    HashKind::FCS16,      HashKind::FCS32,      HashKind::GHash32_3, HashKind::GHash32_5,
+};
+
+inline constexpr std::array<HashKind, HashKindCount> ReportOrder{
+    HashKind::SHA1,      HashKind::SHA256,       HashKind::SHA384,     HashKind::SHA512,
+    HashKind::MD2,       HashKind::MD4,          HashKind::MD5,        HashKind::HAVAL,
+    HashKind::Tiger,     HashKind::RIPEMD128,    HashKind::RIPEMD160,  HashKind::RIPEMD256,
+    HashKind::RIPEMD320, HashKind::Whirlpool,    HashKind::Panama,     HashKind::CRC16,
+    HashKind::CRC16CCITT, HashKind::CRC32,       HashKind::Adler32,    HashKind::GOST,
+    HashKind::FCS16,     HashKind::FCS32,        HashKind::GHash32_3,  HashKind::GHash32_5,
+    HashKind::SizeHash32, HashKind::Ed2kHash,    HashKind::Ed2kLink,   HashKind::Ed2kHtmlLink,
+};
+
+// A set of kinds, indexed by HashKind; the run's selection.
+class HashSelection final {
+public:
+    constexpr HashSelection() = default;
+    static constexpr HashSelection everything()
+    {
+        HashSelection s;
+        s.m_bits = (std::uint32_t{1} << HashKindCount) - 1;
+        return s;
+    }
+    constexpr void set(HashKind kind, bool on = true)
+    {
+        const std::uint32_t bit = std::uint32_t{1} << static_cast<unsigned>(kind);
+        m_bits = on ? (m_bits | bit) : (m_bits & ~bit);
+    }
+    constexpr bool has(HashKind kind) const
+    {
+        return (m_bits >> static_cast<unsigned>(kind) & 1U) != 0;
+    }
+    constexpr bool empty() const { return m_bits == 0; }
+    constexpr bool operator==(const HashSelection&) const = default;
+
+private:
+    std::uint32_t m_bits = 0; // bit i: HashKind i is selected
+};
+
+} // namespace talvex

@@ -1,0 +1,63 @@
+// The one driver every streaming algorithm goes through: the whole input at once, the same
+// input cut into pieces of 1, 3 and 512 bytes with empty updates in between, and the same
+// object reused after init. A value that depends on how the input was cut, or on state left
+// over from the previous message, fails here whatever the algorithm.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace talvex::test {
+
+inline const std::uint8_t* bytesOf(std::string_view text)
+{
+    return reinterpret_cast<const std::uint8_t*>(text.data());
+}
+
+// Stream: init(), update(const std::uint8_t*, std::size_t), final(), text().
+template <class Stream>
+void feedInPieces(Stream& stream, std::string_view input, std::size_t piece)
+{
+    stream.init();
+    const std::uint8_t* data = bytesOf(input);
+    std::size_t done = 0;
+    while (done < input.size()) {
+        const std::size_t n = std::min(piece, input.size() - done);
+        stream.update(data + done, 0);
+        stream.update(data + done, n);
+        done += n;
+    }
+    stream.update(data + done, 0);
+    stream.final();
+}
+
+template <class Stream>
+void expectStreamText(std::string_view input, const std::string& expected)
+{
+    Stream stream;
+    stream.init();
+    stream.update(bytesOf(input), input.size());
+    stream.final();
+    EXPECT_EQ(stream.text(), expected) << "whole input, " << input.size() << " bytes";
+
+    for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{512}}) {
+        feedInPieces(stream, input, piece);
+        EXPECT_EQ(stream.text(), expected)
+            << "pieces of " << piece << ", " << input.size() << " bytes";
+    }
+
+    // A different message in between must leave nothing behind once init runs again.
+    stream.init();
+    stream.update(bytesOf("leftover state"), 14);
+    stream.final();
+    stream.init();
+    stream.update(bytesOf(input), input.size());
+    stream.final();
+    EXPECT_EQ(stream.text(), expected) << "reuse after init";
+}
+
+} // namespace talvex::test

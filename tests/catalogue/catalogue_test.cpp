@@ -1,0 +1,127 @@
+#include "engine/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace talvex {
+namespace {
+
+TEST(Catalogue, ListsTheTypesInKindOrderFromMd2ToCrc32)
+{
+    const auto& all = HashCatalogue::all();
+    EXPECT_EQ(all.front().displayName, "MD2");
+    EXPECT_EQ(all.back().displayName, "CRC-32");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(HashCatalogue::kindAt(i), all[i].kind);
+    }
+}
+
+TEST(Catalogue, Ed2kTypesAreSpelledDifferentlyOnRowsAndInSettings)
+{
+    const HashInfo& hash = HashCatalogue::info(HashKind::Ed2kHash);
+    EXPECT_EQ(hash.displayName, "Ed2k Hash");
+    EXPECT_EQ(hash.reportLabel, "Ed2k Hash: ");
+    EXPECT_EQ(hash.rowText, "ED2K Hash");
+    EXPECT_EQ(hash.originalMenuText, "Copy Original ED2K Hash");
+
+    const HashInfo& html = HashCatalogue::info(HashKind::Ed2kHtmlLink);
+    EXPECT_EQ(html.displayName, "Ed2k HTML Link");
+    EXPECT_EQ(html.rowText, "ED2K HTML");
+    EXPECT_EQ(html.copyTooltip, "Copy ED2K HTML to clipboard.");
+    EXPECT_EQ(html.originalMenuText, "Copy Original ED2K HTML Link");
+    EXPECT_EQ(html.reportLabel, "Ed2k HTML Link: ");
+}
+
+TEST(Catalogue, CopyTooltipFollowsTheRowTextForEveryType)
+{
+    for (const HashInfo& row : HashCatalogue::all()) {
+        EXPECT_EQ(row.copyTooltip, "Copy " + std::string(row.rowText) + " to clipboard.")
+            << row.displayName;
+        EXPECT_EQ(row.originalMenuText.substr(0, 14), "Copy Original ") << row.displayName;
+        EXPECT_EQ(row.reportLabel.substr(row.reportLabel.size() - 2), ": ") << row.displayName;
+    }
+}
+
+TEST(Catalogue, ReportLabelsThatDifferFromDisplayNames)
+{
+    struct Case {
+        HashKind kind;
+        const char* label;
+    };
+    const Case cases[] = {
+        {HashKind::SHA1, "SHA1: "},       {HashKind::SHA256, "SHA256: "},
+        {HashKind::SHA384, "SHA384: "},   {HashKind::SHA512, "SHA512: "},
+        {HashKind::GOST, "GOST Hash: "},  {HashKind::CRC16, "CRC16: "},
+        {HashKind::CRC16CCITT, "CRC16-CCITT: "}, {HashKind::CRC32, "CRC32: "},
+    };
+    std::set<HashKind> differing;
+    for (const Case& c : cases) {
+        EXPECT_EQ(HashCatalogue::info(c.kind).reportLabel, c.label);
+        differing.insert(c.kind);
+    }
+    // Every other type is labelled with its display name.
+    for (const HashInfo& row : HashCatalogue::all()) {
+        if (differing.count(row.kind) == 0) {
+            EXPECT_EQ(row.reportLabel, std::string(row.displayName) + ": ") << row.displayName;
+        }
+    }
+}
+
+TEST(Catalogue, GroupsHaveTheirSizesAndOnlyTheLinksLackAComparison)
+{
+    int library = 0;
+    int keyed = 0;
+    int fileOnly = 0;
+    int ownPass = 0;
+    for (const HashInfo& row : HashCatalogue::all()) {
+        library += HashCatalogue::isLibraryDigest(row.kind) ? 1 : 0;
+        keyed += HashCatalogue::isKeyed(row.kind) ? 1 : 0;
+        fileOnly += HashCatalogue::isFileOnly(row.kind) ? 1 : 0;
+        ownPass += HashCatalogue::isOwnPassType(row.kind) ? 1 : 0;
+        const bool isLink = row.kind == HashKind::Ed2kLink || row.kind == HashKind::Ed2kHtmlLink;
+        EXPECT_EQ(row.comparable, !isLink) << row.displayName;
+        EXPECT_EQ(row.comparisonMenuText.empty(), isLink) << row.displayName;
+        if (row.keyed) {
+            EXPECT_TRUE(HashCatalogue::isLibraryDigest(row.kind)) << row.displayName;
+        }
+    }
+    EXPECT_EQ(library, 17);
+    EXPECT_EQ(keyed, 14);
+    EXPECT_EQ(fileOnly, 9);
+    EXPECT_EQ(ownPass, 8);
+    EXPECT_FALSE(HashCatalogue::isKeyed(HashKind::MD2));
+    EXPECT_FALSE(HashCatalogue::isKeyed(HashKind::Adler32));
+    EXPECT_FALSE(HashCatalogue::isKeyed(HashKind::CRC32));
+}
+
+TEST(Catalogue, OrdersCoverEachTypeOnce)
+{
+    std::set<HashKind> report(ReportOrder.begin(), ReportOrder.end());
+    EXPECT_EQ(report.size(), HashKindCount);
+    EXPECT_EQ(ReportOrder.front(), HashKind::SHA1);
+    for (HashKind k : PlainDeliveryOrder) {
+        EXPECT_TRUE(HashCatalogue::isLibraryDigest(k));
+    }
+    for (HashKind k : HmacDeliveryOrder) {
+        EXPECT_TRUE(HashCatalogue::isKeyed(k));
+    }
+    for (HashKind k : OwnPassProgressOrder) {
+        EXPECT_TRUE(HashCatalogue::isOwnPassType(k));
+    }
+}
+
+TEST(Catalogue, Crc16IsTheOnlyFormatWithoutLeadingZerosInText)
+{
+    for (const HashInfo& row : HashCatalogue::all()) {
+        const bool crc16 = row.kind == HashKind::CRC16 || row.kind == HashKind::CRC16CCITT;
+        EXPECT_EQ(row.format.textModeWithoutLeadingZeros, crc16) << row.displayName;
+        EXPECT_EQ(row.format.letterCase == LetterCase::Upper,
+                  crc16 || (row.producer == Producer::OwnPass))
+            << row.displayName;
+    }
+}
+
+} // namespace
+} // namespace talvex
