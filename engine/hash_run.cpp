@@ -623,6 +623,12 @@ void HashWorker::setPriority(ThreadPriority priority)
     }
 }
 
+std::vector<long> HashWorker::runThreadIds()
+{
+    const std::lock_guard lock(m_threadsMutex);
+    return {m_threads.begin(), m_threads.end()};
+}
+
 void HashWorker::threadEvent(long threadId, bool started)
 {
     const std::lock_guard lock(m_threadsMutex);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace talvex {
 
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] std::uint64_t currentRunId() const { return m_runId; }
     // Applies at once to every thread of a run in progress, and to the next run.
     void setPriority(ThreadPriority priority);
+    // Kernel ids of the threads of the run in progress, for diagnostics and tests.
+    [[nodiscard]] std::vector<long> runThreadIds();
 
 private:
     void threadEvent(long threadId, bool started);

@@ -1,0 +1,31 @@
+// The text report: the input, one line per checked type with its value, and after a run that
+// compared, the same for the comparison. Built from what the rows hold, so the window and the
+// command line write the same lines.
+#pragma once
+
+#include "engine/catalogue.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex {
+
+struct ReportRow {
+    bool checked = false;
+    std::vector<std::string> entries; // entry 0: the input's value, entry 1: the comparison's
+};
+
+struct ReportState {
+    std::string inputText; // textBox1
+    std::string compareText; // CompareBox
+    InputMode inputMode = InputMode::File;
+    bool compareRequested = false;
+    std::array<ReportRow, HashKindCount> rows; // indexed by HashKind
+};
+
+// Every line, the last one included, ends with lineEnd ("\r\n" in a saved report).
+[[nodiscard]] std::string buildReport(const ReportState& state, std::string_view lineEnd);
+
+} // namespace talvex
