@@ -73,8 +73,8 @@ constexpr std::string_view HelpText =
 
 void printError(std::string_view message)
 {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(ProgramName.size()),
-                 ProgramName.data(), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
+        static_cast<int>(message.size()), message.data());
 }
 
 int usageError(std::string_view problem)
@@ -206,8 +206,7 @@ ParseResult parseArguments(int argc, char** argv)
                 break;
             }
             if (!shortOption && argument.starts_with(candidate.name) &&
-                argument.size() > candidate.name.size() &&
-                argument[candidate.name.size()] == '=') {
+                argument.size() > candidate.name.size() && argument[candidate.name.size()] == '=') {
                 option = &candidate;
                 attached = std::string(argument.substr(candidate.name.size() + 1));
                 break;
@@ -303,14 +302,15 @@ std::optional<HashSelection> parseSelection(std::string_view list, InputMode mod
                 }
             }
             if (found == nullptr) {
-                printError("unknown type '" + std::string(name) +
-                           "'; valid names are: " + typeNameList());
+                printError(
+                    "unknown type '" + std::string(name) + "'; valid names are: " + typeNameList());
                 return std::nullopt;
             }
             if (!computableIn(found->kind, mode, hmac)) {
                 const std::string typeName(found->displayName);
-                printError(hmac ? typeName + " has no keyed form and cannot be computed with an "
-                                             "HMAC key"
+                printError(hmac ? typeName +
+                            " has no keyed form and cannot be computed with an "
+                            "HMAC key"
                                 : typeName + " is computed for files only, not for --text");
                 return std::nullopt;
             }
@@ -333,17 +333,12 @@ public:
         const std::lock_guard lock(m_mutex);
         const auto index = static_cast<std::size_t>(event.kind);
         switch (event.type) {
-        case RunEvent::Type::AppendValue:
-            m_entries[index].push_back(std::move(event.text));
-            break;
-        case RunEvent::Type::SetColour:
-            m_colours[index] = event.colour;
-            break;
+        case RunEvent::Type::AppendValue: m_entries[index].push_back(std::move(event.text)); break;
+        case RunEvent::Type::SetColour: m_colours[index] = event.colour; break;
         case RunEvent::Type::Failed:
             m_failure = event.text.empty() ? std::string("the run failed") : std::move(event.text);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -395,16 +390,10 @@ int run(int argc, char** argv)
 {
     const ParseResult parsed = parseArguments(argc, argv);
     switch (parsed.outcome) {
-    case ParseOutcome::UsageError:
-        return usageError(parsed.problem);
-    case ParseOutcome::Help:
-        printHelp();
-        return ExitCompleted;
-    case ParseOutcome::Version:
-        std::printf("talvexsum %s\n", TALVEX_VERSION);
-        return ExitCompleted;
-    case ParseOutcome::Run:
-        break;
+    case ParseOutcome::UsageError: return usageError(parsed.problem);
+    case ParseOutcome::Help: printHelp(); return ExitCompleted;
+    case ParseOutcome::Version: std::printf("talvexsum %s\n", TALVEX_VERSION); return ExitCompleted;
+    case ParseOutcome::Run: break;
     }
     const CommandLine& line = parsed.line;
 
@@ -478,8 +467,7 @@ int run(int argc, char** argv)
         status = passed ? ExitCompleted : ExitComparisonFailed;
     }
 
-    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
-        std::fflush(stdout) != 0) {
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         printError("cannot write to standard output");
         return ExitBadInput;
     }

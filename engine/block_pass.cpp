@@ -17,8 +17,7 @@
 namespace talvex {
 
 FunctionConsumer::FunctionConsumer(double cost,
-                                   std::function<void(const std::uint8_t*, std::size_t)> consume,
-                                   std::function<void()> finish)
+    std::function<void(const std::uint8_t*, std::size_t)> consume, std::function<void()> finish)
     : m_cost(cost), m_consume(std::move(consume)), m_finish(std::move(finish))
 {
 }
@@ -57,11 +56,11 @@ std::vector<unsigned> balanceByCost(const std::vector<double>& costs, unsigned g
     std::vector<std::size_t> order(costs.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return costs[a] > costs[b]; });
+        [&](std::size_t a, std::size_t b) { return costs[a] > costs[b]; });
     std::vector<double> load(groups, 0.0);
     for (std::size_t index : order) {
-        const auto lightest = static_cast<unsigned>(
-            std::min_element(load.begin(), load.end()) - load.begin());
+        const auto lightest =
+            static_cast<unsigned>(std::min_element(load.begin(), load.end()) - load.begin());
         assignment[index] = lightest;
         load[lightest] += costs[index];
     }
@@ -219,7 +218,7 @@ private:
 } // namespace
 
 PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*>& consumers,
-                       const std::atomic<bool>& stop, const PassOptions& options)
+    const std::atomic<bool>& stop, const PassOptions& options)
 {
     PassResult result;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -334,7 +333,7 @@ PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*
 }
 
 PassResult runMemoryPass(std::string_view data, const std::vector<BlockConsumer*>& consumers,
-                         const std::atomic<bool>& stop, const PassOptions& options)
+    const std::atomic<bool>& stop, const PassOptions& options)
 {
     PassResult result;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());

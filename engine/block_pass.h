@@ -31,7 +31,7 @@ public:
 class FunctionConsumer final : public BlockConsumer {
 public:
     FunctionConsumer(double cost, std::function<void(const std::uint8_t*, std::size_t)> consume,
-                     std::function<void()> finish);
+        std::function<void()> finish);
     void consume(const std::uint8_t* data, std::size_t size) override;
     void finish() override;
     [[nodiscard]] double costPerByte() const override { return m_cost; }
@@ -47,7 +47,8 @@ enum class PassOutcome { Completed, Stopped, OpenFailed, ReadFailed, ComputeFail
 struct PassResult {
     PassOutcome outcome = PassOutcome::Completed;
     std::uint64_t bytesRead = 0;
-    std::string error; // the system's text for a failed open or read; the library's for a compute failure
+    std::string
+        error; // the system's text for a failed open or read; the library's for a compute failure
 };
 
 struct PassOptions {
@@ -64,19 +65,18 @@ struct PassOptions {
 
 // Splits consumers into at most `groups` groups of roughly equal total cost, the costliest
 // first (longest processing time first). Returns the group index of each consumer.
-[[nodiscard]] std::vector<unsigned> balanceByCost(const std::vector<double>& costs,
-                                                  unsigned groups);
+[[nodiscard]] std::vector<unsigned> balanceByCost(
+    const std::vector<double>& costs, unsigned groups);
 
 // Reads the file at `path` once and feeds all consumers. No consumer sees a block after a stop
 // or a failure, and finish() is called only when the whole file was read.
 [[nodiscard]] PassResult runFilePass(const std::string& path,
-                                     const std::vector<BlockConsumer*>& consumers,
-                                     const std::atomic<bool>& stop, const PassOptions& options = {});
+    const std::vector<BlockConsumer*>& consumers, const std::atomic<bool>& stop,
+    const PassOptions& options = {});
 
 // The same over bytes held in memory (a Text run), in the caller's thread.
 [[nodiscard]] PassResult runMemoryPass(std::string_view data,
-                                       const std::vector<BlockConsumer*>& consumers,
-                                       const std::atomic<bool>& stop,
-                                       const PassOptions& options = {});
+    const std::vector<BlockConsumer*>& consumers, const std::atomic<bool>& stop,
+    const PassOptions& options = {});
 
 } // namespace talvex

@@ -87,10 +87,22 @@ struct HashInfo {
 
 namespace catalogue_detail {
 
-constexpr ValueFormat lower(std::uint8_t digits) { return {digits, LetterCase::Lower, false}; }
-constexpr ValueFormat upper(std::uint8_t digits) { return {digits, LetterCase::Upper, false}; }
-constexpr ValueFormat crc16Format() { return {4, LetterCase::Upper, true}; }
-constexpr ValueFormat linkFormat() { return {0, LetterCase::NotHex, false}; }
+constexpr ValueFormat lower(std::uint8_t digits)
+{
+    return {digits, LetterCase::Lower, false};
+}
+constexpr ValueFormat upper(std::uint8_t digits)
+{
+    return {digits, LetterCase::Upper, false};
+}
+constexpr ValueFormat crc16Format()
+{
+    return {4, LetterCase::Upper, true};
+}
+constexpr ValueFormat linkFormat()
+{
+    return {0, LetterCase::NotHex, false};
+}
 
 using K = HashKind;
 using P = Producer;
@@ -175,43 +187,104 @@ public:
 // The orders in which the run delivers values, the own pass makes its progress steps and the
 // report lists its lines. They differ from catalogue order and from each other.
 inline constexpr std::array<HashKind, 17> PlainDeliveryOrder{
-    HashKind::MD2,       HashKind::MD4,       HashKind::MD5,       HashKind::SHA1,
-    HashKind::SHA256,    HashKind::SHA384,    HashKind::SHA512,    HashKind::HAVAL,
-    HashKind::Tiger,     HashKind::RIPEMD128, HashKind::RIPEMD160, HashKind::RIPEMD256,
-    HashKind::RIPEMD320, HashKind::Whirlpool, HashKind::Panama,    HashKind::Adler32,
+    HashKind::MD2,
+    HashKind::MD4,
+    HashKind::MD5,
+    HashKind::SHA1,
+    HashKind::SHA256,
+    HashKind::SHA384,
+    HashKind::SHA512,
+    HashKind::HAVAL,
+    HashKind::Tiger,
+    HashKind::RIPEMD128,
+    HashKind::RIPEMD160,
+    HashKind::RIPEMD256,
+    HashKind::RIPEMD320,
+    HashKind::Whirlpool,
+    HashKind::Panama,
+    HashKind::Adler32,
     HashKind::CRC32,
 };
 
 inline constexpr std::array<HashKind, 14> HmacDeliveryOrder{
-    HashKind::SHA1,      HashKind::SHA256,    HashKind::SHA384,    HashKind::SHA512,
-    HashKind::MD5,       HashKind::MD4,       HashKind::HAVAL,     HashKind::Tiger,
-    HashKind::RIPEMD128, HashKind::RIPEMD160, HashKind::RIPEMD256, HashKind::RIPEMD320,
-    HashKind::Whirlpool, HashKind::Panama,
+    HashKind::SHA1,
+    HashKind::SHA256,
+    HashKind::SHA384,
+    HashKind::SHA512,
+    HashKind::MD5,
+    HashKind::MD4,
+    HashKind::HAVAL,
+    HashKind::Tiger,
+    HashKind::RIPEMD128,
+    HashKind::RIPEMD160,
+    HashKind::RIPEMD256,
+    HashKind::RIPEMD320,
+    HashKind::Whirlpool,
+    HashKind::Panama,
 };
 
 inline constexpr std::array<HashKind, 8> OwnPassValueOrder{
-    HashKind::GOST,       HashKind::GHash32_3, HashKind::GHash32_5, HashKind::CRC16,
-    HashKind::CRC16CCITT, HashKind::SizeHash32, HashKind::FCS16,    HashKind::FCS32,
+    HashKind::GOST,
+    HashKind::GHash32_3,
+    HashKind::GHash32_5,
+    HashKind::CRC16,
+    HashKind::CRC16CCITT,
+    HashKind::SizeHash32,
+    HashKind::FCS16,
+    HashKind::FCS32,
 };
 
 inline constexpr std::array<HashKind, 8> OwnPassCompareOrder{
-    HashKind::GOST,      HashKind::CRC16,     HashKind::CRC16CCITT, HashKind::GHash32_3,
-    HashKind::GHash32_5, HashKind::SizeHash32, HashKind::FCS16,     HashKind::FCS32,
+    HashKind::GOST,
+    HashKind::CRC16,
+    HashKind::CRC16CCITT,
+    HashKind::GHash32_3,
+    HashKind::GHash32_5,
+    HashKind::SizeHash32,
+    HashKind::FCS16,
+    HashKind::FCS32,
 };
 
 inline constexpr std::array<HashKind, 8> OwnPassProgressOrder{
-    HashKind::CRC16,      HashKind::CRC16CCITT, HashKind::GOST,      HashKind::SizeHash32,
-    HashKind::FCS16,      HashKind::FCS32,      HashKind::GHash32_3, HashKind::GHash32_5,
+    HashKind::CRC16,
+    HashKind::CRC16CCITT,
+    HashKind::GOST,
+    HashKind::SizeHash32,
+    HashKind::FCS16,
+    HashKind::FCS32,
+    HashKind::GHash32_3,
+    HashKind::GHash32_5,
 };
 
 inline constexpr std::array<HashKind, HashKindCount> ReportOrder{
-    HashKind::SHA1,      HashKind::SHA256,       HashKind::SHA384,     HashKind::SHA512,
-    HashKind::MD2,       HashKind::MD4,          HashKind::MD5,        HashKind::HAVAL,
-    HashKind::Tiger,     HashKind::RIPEMD128,    HashKind::RIPEMD160,  HashKind::RIPEMD256,
-    HashKind::RIPEMD320, HashKind::Whirlpool,    HashKind::Panama,     HashKind::CRC16,
-    HashKind::CRC16CCITT, HashKind::CRC32,       HashKind::Adler32,    HashKind::GOST,
-    HashKind::FCS16,     HashKind::FCS32,        HashKind::GHash32_3,  HashKind::GHash32_5,
-    HashKind::SizeHash32, HashKind::Ed2kHash,    HashKind::Ed2kLink,   HashKind::Ed2kHtmlLink,
+    HashKind::SHA1,
+    HashKind::SHA256,
+    HashKind::SHA384,
+    HashKind::SHA512,
+    HashKind::MD2,
+    HashKind::MD4,
+    HashKind::MD5,
+    HashKind::HAVAL,
+    HashKind::Tiger,
+    HashKind::RIPEMD128,
+    HashKind::RIPEMD160,
+    HashKind::RIPEMD256,
+    HashKind::RIPEMD320,
+    HashKind::Whirlpool,
+    HashKind::Panama,
+    HashKind::CRC16,
+    HashKind::CRC16CCITT,
+    HashKind::CRC32,
+    HashKind::Adler32,
+    HashKind::GOST,
+    HashKind::FCS16,
+    HashKind::FCS32,
+    HashKind::GHash32_3,
+    HashKind::GHash32_5,
+    HashKind::SizeHash32,
+    HashKind::Ed2kHash,
+    HashKind::Ed2kLink,
+    HashKind::Ed2kHtmlLink,
 };
 
 // A set of kinds, indexed by HashKind; the run's selection.

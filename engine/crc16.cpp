@@ -15,8 +15,8 @@ constexpr std::uint32_t valueMask = 0xFFFF;
 constexpr std::uint32_t topBit = 0x8000;
 
 constexpr auto crc16Tables = detail::reflectedSliceTables<std::uint16_t>(0xA001);
-static_assert(crc16Tables[0][1] == 0xC0C1 && crc16Tables[0][128] == 0xA001 &&
-              crc16Tables[0][255] == 0x4040);
+static_assert(
+    crc16Tables[0][1] == 0xC0C1 && crc16Tables[0][128] == 0xA001 && crc16Tables[0][255] == 0x4040);
 
 // The same idea for a CRC that shifts left: row 0 is the byte table of 0x1021, row k a byte
 // followed by k zero bytes.

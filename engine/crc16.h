@@ -16,8 +16,7 @@ namespace detail {
 // Slicing-by-8 tables of a bit-reflected CRC: row 0 is the classic byte table, row k the
 // contribution of a byte followed by k zero bytes, so eight bytes fold in per step. FCS-16 and
 // FCS-32 are reflected CRCs as well and share this.
-template <class Register>
-using CrcSliceTables = std::array<std::array<Register, 256>, 8>;
+template <class Register> using CrcSliceTables = std::array<std::array<Register, 256>, 8>;
 
 template <class Register>
 constexpr CrcSliceTables<Register> reflectedSliceTables(Register reflectedPolynomial)
@@ -41,7 +40,7 @@ constexpr CrcSliceTables<Register> reflectedSliceTables(Register reflectedPolyno
 
 template <class Register>
 Register reflectedCrcUpdate(const CrcSliceTables<Register>& tables, Register crc,
-                            const std::uint8_t* data, std::size_t size)
+    const std::uint8_t* data, std::size_t size)
 {
     while (size >= 8) {
         // The register's bytes meet the first bytes of the block, lowest first.
@@ -102,7 +101,7 @@ private:
 // One parameter set of the 16-bit engine; the final XOR is always 0.
 struct CrcParameters {
     std::uint32_t polynomial = 0; // must fit in 16 bits
-    std::uint32_t initial = 0;    // must fit in 16 bits, given unreflected
+    std::uint32_t initial = 0; // must fit in 16 bits, given unreflected
     bool reflectIn = false;
     bool reflectOut = false;
 };
@@ -111,7 +110,7 @@ struct CrcParameters {
 // and builds its table anew, so nothing of one text reaches the next.
 class ParamCrcEngine {
 public:
-    static constexpr CrcParameters crc16Parameters{0x8005, 0x0000, true, true};   // CRC-16/ARC
+    static constexpr CrcParameters crc16Parameters{0x8005, 0x0000, true, true}; // CRC-16/ARC
     static constexpr CrcParameters ccittParameters{0x1021, 0xFFFF, false, false}; // IBM-3740
 
     // The text value of CRC-16 (ccitt false) or CRC-16-CCITT (ccitt true) over the bytes before

@@ -26,7 +26,8 @@ namespace {
 
 // Calls make.template operator()<DigestClass>() for the class behind a library type.
 template <class Make>
-auto withDigestClass(HashKind kind, Make&& make) -> decltype(make.template operator()<CryptoPP::SHA1>())
+auto withDigestClass(HashKind kind, Make&& make)
+    -> decltype(make.template operator()<CryptoPP::SHA1>())
 {
     switch (kind) {
     case HashKind::MD2: return make.template operator()<CryptoPP::Weak1::MD2>();
@@ -67,8 +68,8 @@ std::unique_ptr<CryptoPP::HashTransformation> makeKeyedDigest(HashKind kind, std
     }
     const auto* keyBytes = reinterpret_cast<const CryptoPP::byte*>(key.data());
     return withDigestClass(kind, [&]<class T>() -> std::unique_ptr<CryptoPP::HashTransformation> {
-        if constexpr (std::is_same_v<T, CryptoPP::Weak1::MD2> || std::is_same_v<T, CryptoPP::Adler32>
-                      || std::is_same_v<T, CryptoPP::CRC32>) {
+        if constexpr (std::is_same_v<T, CryptoPP::Weak1::MD2> ||
+            std::is_same_v<T, CryptoPP::Adler32> || std::is_same_v<T, CryptoPP::CRC32>) {
             return nullptr;
         } else {
             return std::make_unique<CryptoPP::HMAC<T>>(keyBytes, key.size());

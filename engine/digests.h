@@ -16,8 +16,8 @@ namespace talvex {
 [[nodiscard]] std::unique_ptr<CryptoPP::HashTransformation> makeDigest(HashKind kind);
 
 // HMAC over the type's digest class with the given key; null for types without a keyed form.
-[[nodiscard]] std::unique_ptr<CryptoPP::HashTransformation> makeKeyedDigest(HashKind kind,
-                                                                          std::string_view key);
+[[nodiscard]] std::unique_ptr<CryptoPP::HashTransformation> makeKeyedDigest(
+    HashKind kind, std::string_view key);
 
 // Moves every byte the filter holds into a lower-case hex encoder without separators. For
 // CRC-32 the digest arrives least significant byte first; the text is turned around so the

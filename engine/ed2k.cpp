@@ -26,7 +26,8 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string errorText(int error) {
+std::string errorText(int error)
+{
     return std::generic_category().message(error);
 }
 
@@ -35,18 +36,20 @@ std::string errorText(int error) {
 std::mutex resultMutex;
 std::string lastResult;
 
-std::string ed2kReport(std::string text) {
+std::string ed2kReport(std::string text)
+{
     const std::lock_guard lock(resultMutex);
     lastResult = text;
     return text;
 }
 
 // Hashes block k of the file into the stream, which is expected to have taken blocks 0..k-1.
-bool process_one_block(const Ed2kFileInfo& info, std::uint32_t k, Ed2kStream& stream) {
+bool process_one_block(const Ed2kFileInfo& info, std::uint32_t k, Ed2kStream& stream)
+{
     const FileHandle file(std::fopen(info.path.c_str(), "rb"));
     if (!file) {
-        ed2kError("in process_one_block - fopen(" + info.path + ") failed: " + errorText(errno) +
-                  "\n\n");
+        ed2kError(
+            "in process_one_block - fopen(" + info.path + ") failed: " + errorText(errno) + "\n\n");
         return false;
     }
     if (fseeko(file.get(), static_cast<off_t>(k) * Ed2kBlockSize, SEEK_SET) != 0) {
@@ -64,7 +67,7 @@ bool process_one_block(const Ed2kFileInfo& info, std::uint32_t k, Ed2kStream& st
         // A short read means the file shrank or failed under us; either way the value is wrong.
         if (std::fread(piece.data(), 1, wanted, file.get()) != wanted) {
             ed2kError("in process_one_block - fread(" + info.path +
-                      ") failed: " + errorText(errno) + "\n");
+                ") failed: " + errorText(errno) + "\n");
             return false;
         }
         stream.update(piece.data(), wanted);
@@ -75,50 +78,43 @@ bool process_one_block(const Ed2kFileInfo& info, std::uint32_t k, Ed2kStream& st
 
 enum class TextKind { Hash, Link, Html };
 
-std::string entryCall(const std::string& path, TextKind kind) {
+std::string entryCall(const std::string& path, TextKind kind)
+{
     const std::optional<Ed2kFileInfo> info = ed2kHashFile(path);
     if (!info) {
         ed2kError("while processing file '" + path + "'\n");
         return ed2kReport({});
     }
     switch (kind) {
-        case TextKind::Hash:
-            return ed2kReport(info->hashText);
-        case TextKind::Link:
-            return ed2kReport(makeEd2kLink(info->fileName, info->size, info->hashText));
-        case TextKind::Html:
-            return ed2kReport(makeEd2kHtml(info->fileName, info->size, info->hashText));
+    case TextKind::Hash: return ed2kReport(info->hashText);
+    case TextKind::Link:
+        return ed2kReport(makeEd2kLink(info->fileName, info->size, info->hashText));
+    case TextKind::Html:
+        return ed2kReport(makeEd2kHtml(info->fileName, info->size, info->hashText));
     }
     return ed2kReport({});
 }
 
-std::string escapeHtml(std::string_view text) {
+std::string escapeHtml(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
         }
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
-void Ed2kStream::init() {
+void Ed2kStream::init()
+{
     m_blockMd4.Restart();
     m_blockFill = 0;
     m_size = 0;
@@ -126,7 +122,8 @@ void Ed2kStream::init() {
     m_digest = {};
 }
 
-void Ed2kStream::update(const std::uint8_t* data, std::size_t size) {
+void Ed2kStream::update(const std::uint8_t* data, std::size_t size)
+{
     while (size > 0) {
         // A full block is closed only when more bytes follow, so that a size that is an exact
         // multiple of the block size ends without an empty block.
@@ -142,7 +139,8 @@ void Ed2kStream::update(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-void Ed2kStream::final() {
+void Ed2kStream::final()
+{
     if (m_blockFill > 0 || m_blockDigests.empty()) {
         closeBlock();
     }
@@ -157,7 +155,8 @@ void Ed2kStream::final() {
     outer.Final(m_digest.data());
 }
 
-std::string Ed2kStream::text() const {
+std::string Ed2kStream::text() const
+{
     std::string out;
     out.reserve(2 * m_digest.size());
     for (const std::uint8_t byte : m_digest) {
@@ -167,31 +166,37 @@ std::string Ed2kStream::text() const {
     return out;
 }
 
-void Ed2kStream::closeBlock() {
+void Ed2kStream::closeBlock()
+{
     Ed2kDigest block{};
-    m_blockMd4.Final(block.data());  // also restarts it for the next block
+    m_blockMd4.Final(block.data()); // also restarts it for the next block
     m_blockDigests.push_back(block);
     m_blockFill = 0;
 }
 
-std::string ed2kHashText(const std::string& path) {
+std::string ed2kHashText(const std::string& path)
+{
     return entryCall(path, TextKind::Hash);
 }
 
-std::string ed2kLinkText(const std::string& path) {
+std::string ed2kLinkText(const std::string& path)
+{
     return entryCall(path, TextKind::Link);
 }
 
-std::string ed2kHtmlText(const std::string& path) {
+std::string ed2kHtmlText(const std::string& path)
+{
     return entryCall(path, TextKind::Html);
 }
 
-std::string ed2kResult() {
+std::string ed2kResult()
+{
     const std::lock_guard lock(resultMutex);
     return lastResult;
 }
 
-std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path) {
+std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path)
+{
     if (path.empty()) {
         return std::nullopt;
     }
@@ -228,7 +233,8 @@ std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path) {
     }
 }
 
-std::optional<std::uint32_t> ed2kFileSize(const std::string& path) {
+std::optional<std::uint32_t> ed2kFileSize(const std::string& path)
+{
     off_t end = 0;
     {
         const FileHandle file(std::fopen(path.c_str(), "rb"));
@@ -246,25 +252,28 @@ std::optional<std::uint32_t> ed2kFileSize(const std::string& path) {
     }
     if (static_cast<std::uint64_t>(end) >= Ed2kSizeLimit) {
         ed2kError("the file " + path +
-                  " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
+            " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(end);
 }
 
-void ed2kError(std::string_view message) {
+void ed2kError(std::string_view message)
+{
     // One write per message keeps it whole on an unbuffered stderr.
     std::string line = "ERROR:";
     line += message;
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-std::string ed2kFileNameOf(std::string_view path) {
+std::string ed2kFileNameOf(std::string_view path)
+{
     const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::string_view hashText) {
+std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::string_view hashText)
+{
     std::string link = "ed2k://|file|";
     link += fileName;
     link += '|';
@@ -275,9 +284,10 @@ std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::str
     return link;
 }
 
-std::string makeEd2kHtml(std::string_view fileName, std::uint32_t size, std::string_view hashText) {
+std::string makeEd2kHtml(std::string_view fileName, std::uint32_t size, std::string_view hashText)
+{
     const std::string name = escapeHtml(fileName);
     return "<a href=\"" + makeEd2kLink(name, size, hashText) + "\">" + name + "</a>";
 }
 
-}  // namespace talvex
+} // namespace talvex

@@ -42,21 +42,21 @@ public:
 private:
     void closeBlock();
 
-    CryptoPP::Weak1::MD4 m_blockMd4;         // MD4 of the block being fed
-    std::uint32_t m_blockFill = 0;           // bytes of that block fed so far
-    std::uint64_t m_size = 0;                // bytes fed since init
-    std::vector<Ed2kDigest> m_blockDigests;  // closed blocks, 16 bytes per 9728000 fed
-    Ed2kDigest m_digest{};                   // the ED2K digest, after final
+    CryptoPP::Weak1::MD4 m_blockMd4; // MD4 of the block being fed
+    std::uint32_t m_blockFill = 0; // bytes of that block fed so far
+    std::uint64_t m_size = 0; // bytes fed since init
+    std::vector<Ed2kDigest> m_blockDigests; // closed blocks, 16 bytes per 9728000 fed
+    Ed2kDigest m_digest{}; // the ED2K digest, after final
 };
 
 // The record of one file computation.
 struct Ed2kFileInfo {
     std::string path;
-    std::string fileName;  // text after the last '/', or the whole path
+    std::string fileName; // text after the last '/', or the whole path
     std::uint32_t blockCount = 0;
     std::vector<Ed2kDigest> blockDigests;
     Ed2kDigest digest{};
-    std::string hashText;  // 32 lower-case hexadecimal digits
+    std::string hashText; // 32 lower-case hexadecimal digits
     std::uint32_t size = 0;
 };
 
@@ -89,4 +89,4 @@ std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::str
 // decodes the href back to exactly the plain link.
 std::string makeEd2kHtml(std::string_view fileName, std::uint32_t size, std::string_view hashText);
 
-}  // namespace talvex
+} // namespace talvex

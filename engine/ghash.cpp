@@ -70,9 +70,8 @@ void GHashStream::writeText(std::string& out, int variant) const
     }
     char digits[9];
     std::snprintf(digits, sizeof digits, "%02X%02X%02X%02X", static_cast<unsigned>(value >> 24),
-                  static_cast<unsigned>((value >> 16) & 0xFFU),
-                  static_cast<unsigned>((value >> 8) & 0xFFU),
-                  static_cast<unsigned>(value & 0xFFU));
+        static_cast<unsigned>((value >> 16) & 0xFFU), static_cast<unsigned>((value >> 8) & 0xFFU),
+        static_cast<unsigned>(value & 0xFFU));
     out = digits;
 }
 

@@ -21,7 +21,7 @@ public:
     void init();
     void update(const std::uint8_t* data, std::size_t size);
     // Nothing to finish: the accumulators are the values. Kept so the stream looks like the others.
-    void final() {}
+    void final() { }
 
     // Sets out to the eight upper-case digits of h3 (variant 3) or h5 (variant 5), most
     // significant byte first; any other variant leaves out as it was. The accumulators are not

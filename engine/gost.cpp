@@ -48,9 +48,11 @@ constexpr GostTableSet makeGostTables()
 // Valid from program start, so a stream hashes correctly even before buildGostTables runs.
 constinit GostTableSet GostTables = makeGostTables();
 
-[[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t x)
+[[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word)
 {
-    // Two independent pairs keep the XOR chain short; the round latency is the critical path.
+    // Indexing with a 64-bit value spares a zero-extension per lookup; the two independent
+    // pairs keep the XOR chain short, since round latency is the critical path.
+    const std::uint64_t x = word;
     return (GostTables[0][x & 0xFF] ^ GostTables[1][(x >> 8) & 0xFF]) ^
            (GostTables[2][(x >> 16) & 0xFF] ^ GostTables[3][x >> 24]);
 }
@@ -88,16 +90,15 @@ template <std::size_t... R>
 // Encrypts the four quarters of H at once into S. Each encryption is one long dependency chain
 // of 32 rounds; running the four side by side lets their table lookups overlap. Rounds
 // alternate which half they update instead of swapping, so after the 32nd round (which does
-// not swap) the result's low word is in n2 and its high word in n1. Kept out of line so the
-// keys stay in memory, where each round reads its subkey as an operand.
-[[gnu::noinline]] void encryptQuarters(const Keys& key, const std::uint32_t* hash,
+// not swap) the result's low word is in n2 and its high word in n1.
+[[gnu::always_inline]] inline void encryptQuarters(const Keys& key, const std::uint32_t* hash,
                                        std::uint32_t* encrypted)
 {
-    // Local copies: the halves cannot alias the keys, so they live in registers throughout.
+    // Local copies, which nothing else can alias, so they stay in registers for all 32 rounds.
     std::uint32_t n1[4] = {hash[0], hash[2], hash[4], hash[6]};
     std::uint32_t n2[4] = {hash[1], hash[3], hash[5], hash[7]};
     roundPairs(key, n1, n2, std::make_index_sequence<16>{});
-    for (unsigned i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         encrypted[2 * i] = n2[i];
         encrypted[2 * i + 1] = n1[i];
     }
@@ -119,9 +120,9 @@ inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])
     std::memcpy(&key[0], &words0to3, 16);
     std::memcpy(&key[4], &words4to7, 16);
 #else
-    for (unsigned k = 0; k < 8; ++k) {
+    for (std::size_t k = 0; k < 8; ++k) {
         std::uint32_t word = 0;
-        for (unsigned m = 0; m < 4; ++m) {
+        for (std::size_t m = 0; m < 4; ++m) {
             word |= static_cast<std::uint32_t>((w[m] >> (8 * k)) & 0xFF) << (8 * m);
         }
         key[k] = word;
@@ -146,19 +147,19 @@ using PsiRows = std::array<std::uint16_t, 16>;
 constexpr PsiRows psiPower(unsigned power)
 {
     PsiRows step{};
-    for (unsigned i = 0; i < 15; ++i) {
+    for (std::size_t i = 0; i < 15; ++i) {
         step[i] = static_cast<std::uint16_t>(1u << (i + 1));
     }
     step[15] = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 12) | (1u << 15);
 
     PsiRows rows{};
-    for (unsigned i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < 16; ++i) {
         rows[i] = static_cast<std::uint16_t>(1u << i);
     }
-    for (unsigned n = 0; n < power; ++n) {
+    for (std::size_t n = 0; n < power; ++n) {
         PsiRows next{};
-        for (unsigned i = 0; i < 16; ++i) {
-            for (unsigned j = 0; j < 16; ++j) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            for (std::size_t j = 0; j < 16; ++j) {
                 if ((step[i] >> j) & 1u) {
                     next[i] ^= rows[j];
                 }
@@ -194,7 +195,7 @@ inline Pieces psi(const Pieces& y)
 inline Pieces piecesOf(const std::uint32_t* words)
 {
     Pieces y;
-    for (unsigned k = 0; k < 8; ++k) {
+    for (std::size_t k = 0; k < 8; ++k) {
         y[2 * k] = static_cast<std::uint16_t>(words[k]);
         y[2 * k + 1] = static_cast<std::uint16_t>(words[k] >> 16);
     }
@@ -203,7 +204,7 @@ inline Pieces piecesOf(const std::uint32_t* words)
 
 inline void xorInto(Pieces& y, const Pieces& other)
 {
-    for (unsigned i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < 16; ++i) {
         y[i] = static_cast<std::uint16_t>(y[i] ^ other[i]);
     }
 }
@@ -214,16 +215,16 @@ inline void compress(std::uint32_t* hash, const std::uint32_t* block)
     // Key generation: U runs through A (with C3 added once), V through A twice per key.
     Quarters u{};
     Quarters v{};
-    for (unsigned i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         u[i] = quarterOf(hash[2 * i], hash[2 * i + 1]);
         v[i] = quarterOf(block[2 * i], block[2 * i + 1]);
     }
     alignas(16) std::uint32_t key[4][8];
     transposeKey({u[0] ^ v[0], u[1] ^ v[1], u[2] ^ v[2], u[3] ^ v[3]}, key[0]);
-    for (unsigned j = 1; j < 4; ++j) {
+    for (std::size_t j = 1; j < 4; ++j) {
         u = {u[1], u[2], u[3], u[0] ^ u[1]};
         if (j == 2) {
-            for (unsigned i = 0; i < 4; ++i) {
+            for (std::size_t i = 0; i < 4; ++i) {
                 u[i] ^= c3[i];
             }
         }
@@ -240,7 +241,7 @@ inline void compress(std::uint32_t* hash, const std::uint32_t* block)
     mixed = psi<1>(mixed);
     xorInto(mixed, piecesOf(hash));
     mixed = psi<61>(mixed);
-    for (unsigned k = 0; k < 8; ++k) {
+    for (std::size_t k = 0; k < 8; ++k) {
         hash[k] = mixed[2 * k] | (std::uint32_t{mixed[2 * k + 1]} << 16);
     }
 }
@@ -276,7 +277,7 @@ void GostHashStream::processBlock(const std::uint8_t* block, std::uint32_t bits)
 {
     std::uint32_t words[8];
     std::uint64_t carry = 0;
-    for (unsigned i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
         words[i] = loadLe32(block + 4 * i);
         carry += std::uint64_t{m_sum[i]} + words[i];
         m_sum[i] = static_cast<std::uint32_t>(carry);
@@ -322,7 +323,7 @@ void GostHashStream::final()
     }
     compress(m_hash.data(), m_length.data());
     compress(m_hash.data(), m_sum.data());
-    for (unsigned i = 0; i < 32; ++i) {
+    for (std::size_t i = 0; i < 32; ++i) {
         m_digest[i] = static_cast<std::uint8_t>(m_hash[i / 4] >> (8 * (i % 4)));
     }
 }

@@ -73,11 +73,13 @@ private:
     std::string m_text;
 };
 
-template <class Stream>
-class StreamConsumer final : public BlockConsumer {
+template <class Stream> class StreamConsumer final : public BlockConsumer {
 public:
     explicit StreamConsumer(double cost) : m_cost(cost) { m_stream.init(); }
-    void consume(const std::uint8_t* data, std::size_t size) override { m_stream.update(data, size); }
+    void consume(const std::uint8_t* data, std::size_t size) override
+    {
+        m_stream.update(data, size);
+    }
     void finish() override { m_stream.final(); }
     double costPerByte() const override { return m_cost; }
     const Stream& stream() const { return m_stream; }
@@ -108,9 +110,8 @@ struct PassSet {
                 all.push_back(digest.get());
             }
         }
-        const std::array<BlockConsumer*, 8> own{gost.get(),     crc16.get(), crc16Ccitt.get(),
-                                                ghash.get(),    sizeHash.get(), fcs16.get(),
-                                                fcs32.get(),    ed2k.get()};
+        const std::array<BlockConsumer*, 8> own{gost.get(), crc16.get(), crc16Ccitt.get(),
+            ghash.get(), sizeHash.get(), fcs16.get(), fcs32.get(), ed2k.get()};
         for (BlockConsumer* consumer : own) {
             if (consumer != nullptr) {
                 all.push_back(consumer);
@@ -139,8 +140,8 @@ struct PassSet {
 class RunExecution {
 public:
     RunExecution(const RunParameters& parameters, RunObserver& observer,
-                 const std::atomic<bool>& stop, std::uint64_t runId,
-                 const std::function<void(long, bool)>& threadHook)
+        const std::atomic<bool>& stop, std::uint64_t runId,
+        const std::function<void(long, bool)>& threadHook)
         : m_p(parameters), m_observer(observer), m_stop(stop), m_runId(runId)
     {
         m_options.threadHook = threadHook;
@@ -165,17 +166,17 @@ private:
     bool comparingFiles() const
     {
         return m_p.inputMode == InputMode::File && m_p.compareRequested &&
-               m_p.compareMode == CompareMode::File;
+            m_p.compareMode == CompareMode::File;
     }
     bool comparingValue() const
     {
         return m_p.inputMode == InputMode::File && m_p.compareRequested &&
-               m_p.compareMode == CompareMode::HashValue;
+            m_p.compareMode == CompareMode::HashValue;
     }
 
     // Every change goes through here: once a stop is asked for, nothing more leaves the run.
     bool emit(RunEvent::Type type, HashKind kind = HashKind::MD2, int number = 0,
-              std::string text = {}, RowColour colour = RowColour::Match)
+        std::string text = {}, RowColour colour = RowColour::Match)
     {
         if (m_stop.load()) {
             return false;
@@ -197,13 +198,13 @@ private:
     bool colour(HashKind kind, bool agrees)
     {
         return emit(RunEvent::Type::SetColour, kind, 0, {},
-                    agrees ? RowColour::Match : RowColour::Mismatch);
+            agrees ? RowColour::Match : RowColour::Mismatch);
     }
-    bool step()
+    bool step() { return emit(RunEvent::Type::ProgressStep) && emit(RunEvent::Type::ReturnToIdle); }
+    void fail(std::string message)
     {
-        return emit(RunEvent::Type::ProgressStep) && emit(RunEvent::Type::ReturnToIdle);
+        emit(RunEvent::Type::Failed, HashKind::MD2, 0, std::move(message));
     }
-    void fail(std::string message) { emit(RunEvent::Type::Failed, HashKind::MD2, 0, std::move(message)); }
 
     // The typed value agrees regardless of letter case, untrimmed; two files agree exactly.
     bool agreesWithTypedValue(const std::string& value) const
@@ -260,10 +261,9 @@ private:
             set.fcs32 = std::make_unique<StreamConsumer<Fcs32Stream>>(costOf(HashKind::FCS32));
         }
         // The comparison file only needs the ED2K hash; the links exist for the input alone.
-        const bool ed2kWanted = forComparison
-                                    ? selected(HashKind::Ed2kHash)
-                                    : selected(HashKind::Ed2kHash) || selected(HashKind::Ed2kLink) ||
-                                          selected(HashKind::Ed2kHtmlLink);
+        const bool ed2kWanted = forComparison ? selected(HashKind::Ed2kHash)
+                                              : selected(HashKind::Ed2kHash) ||
+                selected(HashKind::Ed2kLink) || selected(HashKind::Ed2kHtmlLink);
         if (ed2kWanted) {
             set.ed2k = std::make_unique<StreamConsumer<Ed2kStream>>(costOf(HashKind::Ed2kHash));
         }
@@ -281,14 +281,16 @@ private:
 
     // Reads the input (and, when comparing files, the comparison file alongside it) once.
     // Returns false when the run has to end before anything is delivered.
-    bool makePasses(PassSet& input, PassSet& comparison, std::optional<PassResult>& comparisonResult)
+    bool makePasses(
+        PassSet& input, PassSet& comparison, std::optional<PassResult>& comparisonResult)
     {
         const std::vector<BlockConsumer*> inputConsumers = input.consumers();
         if (inputConsumers.empty()) {
             return true; // nothing selected that reads the input: no pass at all
         }
         if (m_p.inputMode == InputMode::Text) {
-            const PassResult result = runMemoryPass(m_p.inputAnsi, inputConsumers, m_stop, m_options);
+            const PassResult result =
+                runMemoryPass(m_p.inputAnsi, inputConsumers, m_stop, m_options);
             if (result.outcome != PassOutcome::Completed) {
                 if (result.outcome != PassOutcome::Stopped) {
                     fail(passFailureText(result, "the text"));
@@ -298,8 +300,7 @@ private:
             return true;
         }
 
-        const unsigned cores =
-            m_p.computeThreads != 0 ? m_p.computeThreads : usableCores();
+        const unsigned cores = m_p.computeThreads != 0 ? m_p.computeThreads : usableCores();
         PassOptions inputOptions = m_options;
         PassResult inputResult;
         const std::vector<BlockConsumer*> comparisonConsumers = comparison.consumers();
@@ -335,8 +336,8 @@ private:
 
     // Entry 1 of a comparable row and its colour, or false when the run must end.
     bool compareRow(HashKind kind, const std::string& original,
-                    const std::function<std::string()>& comparisonValue,
-                    const std::optional<PassResult>& comparisonResult)
+        const std::function<std::string()>& comparisonValue,
+        const std::optional<PassResult>& comparisonResult)
     {
         if (comparingValue()) {
             return colour(kind, agreesWithTypedValue(original));
@@ -355,7 +356,7 @@ private:
     }
 
     bool deliverLibrary(std::span<const HashKind> order, const PassSet& input,
-                        const PassSet& comparison, const std::optional<PassResult>& comparisonResult)
+        const PassSet& comparison, const std::optional<PassResult>& comparisonResult)
     {
         for (HashKind kind : order) {
             const auto& digest = input.library[static_cast<std::size_t>(kind)];
@@ -408,8 +409,7 @@ private:
             key = m_p.keyAnsi;
         } else {
             try {
-                CryptoPP::FileSource source(
-                    m_p.keyAnsi.c_str(), true,
+                CryptoPP::FileSource source(m_p.keyAnsi.c_str(), true,
                     new CryptoPP::HexDecoder(new CryptoPP::StringSink(key)));
             } catch (const CryptoPP::Exception& e) {
                 fail("Cannot read the HMAC key file " + m_p.keyAnsi + ": " + e.what());
@@ -445,7 +445,7 @@ private:
     }
 
     bool deliverOwnPass(const PassSet& input, const PassSet& comparison,
-                        const std::optional<PassResult>& comparisonResult)
+        const std::optional<PassResult>& comparisonResult)
     {
         bool any = false;
         for (HashKind kind : OwnPassValueOrder) {
@@ -505,7 +505,7 @@ private:
         }
         if (size >= Ed2kSizeLimit) {
             ed2kError("the file " + path +
-                      " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
+                " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
             ed2kError("error getting filesize ('" + path + "')?\n");
             ed2kError("while processing file '" + path + "'\n");
             return {};
@@ -519,7 +519,7 @@ private:
     }
 
     void deliverEd2k(const PassSet& input, const PassSet& comparison,
-                     const std::optional<PassResult>& comparisonResult)
+        const std::optional<PassResult>& comparisonResult)
     {
         if (selected(HashKind::Ed2kHash)) {
             const std::string original =
@@ -535,14 +535,14 @@ private:
         }
         if (selected(HashKind::Ed2kLink)) {
             if (!append(HashKind::Ed2kLink,
-                        ed2kRowText(HashKind::Ed2kLink, m_p.inputAnsi, input.ed2k->stream())) ||
+                    ed2kRowText(HashKind::Ed2kLink, m_p.inputAnsi, input.ed2k->stream())) ||
                 !emit(RunEvent::Type::EnableEd2kLaunch) || !step()) {
                 return;
             }
         }
         if (selected(HashKind::Ed2kHtmlLink)) {
-            if (!append(HashKind::Ed2kHtmlLink, ed2kRowText(HashKind::Ed2kHtmlLink, m_p.inputAnsi,
-                                                           input.ed2k->stream())) ||
+            if (!append(HashKind::Ed2kHtmlLink,
+                    ed2kRowText(HashKind::Ed2kHtmlLink, m_p.inputAnsi, input.ed2k->stream())) ||
                 !step()) {
                 return;
             }
@@ -573,8 +573,8 @@ int countSelected(const RunParameters& parameters)
 }
 
 void executeRun(const RunParameters& parameters, RunObserver& observer,
-                const std::atomic<bool>& stop, std::uint64_t runId,
-                const std::function<void(long, bool)>& threadHook)
+    const std::atomic<bool>& stop, std::uint64_t runId,
+    const std::function<void(long, bool)>& threadHook)
 {
     RunExecution(parameters, observer, stop, runId, threadHook).run();
 }

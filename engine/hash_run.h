@@ -6,8 +6,8 @@
 #include "engine/run_events.h"
 
 #include <atomic>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -22,8 +22,8 @@ namespace talvex {
 // Runs a whole request body (plain or keyed) in the calling thread. Nothing is issued once
 // `stop` is set. `threadHook` sees every thread the run starts, for priority changes.
 void executeRun(const RunParameters& parameters, RunObserver& observer,
-                const std::atomic<bool>& stop, std::uint64_t runId,
-                const std::function<void(long, bool)>& threadHook = {});
+    const std::atomic<bool>& stop, std::uint64_t runId,
+    const std::function<void(long, bool)>& threadHook = {});
 
 // The background worker of the window: at most one run at a time, stoppable, with its
 // priority changeable while it runs.

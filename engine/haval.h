@@ -10,9 +10,8 @@
 
 namespace talvex {
 
-class Haval final
-    : public CryptoPP::IteratedHashWithStaticTransform<CryptoPP::word32, CryptoPP::LittleEndian,
-                                                       128, 32, Haval> {
+class Haval final : public CryptoPP::IteratedHashWithStaticTransform<CryptoPP::word32,
+                        CryptoPP::LittleEndian, 128, 32, Haval> {
 public:
     static constexpr unsigned int Passes = 3;
     static constexpr unsigned int FingerprintBits = 256;
@@ -27,4 +26,4 @@ public:
     void TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSize) override;
 };
 
-}  // namespace talvex
+} // namespace talvex

@@ -5,7 +5,7 @@ namespace talvex {
 namespace {
 
 void writeBlock(std::string& out, const ReportState& state, const std::string& name,
-                std::size_t entry, std::string_view lineEnd)
+    std::size_t entry, std::string_view lineEnd)
 {
     out += "File Name/Text: ";
     out += name;

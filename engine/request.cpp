@@ -10,7 +10,7 @@ namespace talvex {
 
 bool isExistingFile(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -23,7 +23,7 @@ std::optional<std::uint64_t> openedFileSize(const std::string& path, std::string
         }
         return std::nullopt;
     }
-    struct stat info {};
+    struct stat info { };
     const bool measured = ::fstat(fd, &info) == 0;
     const int savedErrno = errno;
     ::close(fd);
@@ -130,7 +130,7 @@ RequestDecision validateRequest(const RequestForm& form)
 }
 
 RunParameters makeRunParameters(const RequestForm& form, const RequestDecision& decision,
-                                const HashSelection& selection, ThreadPriority priority)
+    const HashSelection& selection, ThreadPriority priority)
 {
     RunParameters parameters;
     parameters.inputMode = form.inputMode;

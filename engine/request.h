@@ -50,8 +50,8 @@ struct RequestDecision {
 [[nodiscard]] bool isExistingFile(const std::string& path);
 
 // Opens the file and measures it; no value (and the system's error text) when it cannot.
-[[nodiscard]] std::optional<std::uint64_t> openedFileSize(const std::string& path,
-                                                          std::string* error = nullptr);
+[[nodiscard]] std::optional<std::uint64_t> openedFileSize(
+    const std::string& path, std::string* error = nullptr);
 
 // Characters of a UTF-8 text, the way the size label counts them.
 [[nodiscard]] std::uint64_t characterCount(std::string_view utf8);
@@ -64,8 +64,6 @@ struct RequestDecision {
 
 // The parameters a started worker runs on, taken from the form and the decision.
 [[nodiscard]] RunParameters makeRunParameters(const RequestForm& form,
-                                              const RequestDecision& decision,
-                                              const HashSelection& selection,
-                                              ThreadPriority priority);
+    const RequestDecision& decision, const HashSelection& selection, ThreadPriority priority);
 
 } // namespace talvex

@@ -19,7 +19,7 @@ public:
         m_counter += static_cast<std::uint32_t>(size);
     }
     // Nothing to finish: the counter is the value.
-    void final() {}
+    void final() { }
 
     std::uint32_t value() const { return m_counter; }
     // Eight upper-case digits with leading zeros.

@@ -47,14 +47,14 @@ struct StreamVector {
 TEST(Fcs16Stream, Vectors)
 {
     const std::vector<StreamVector> vectors = {
-        {"", "0000"},                       // empty file
-        {"123456789", "906E"},              // catalogue CRC-16/IBM-SDLC check
-        {"h", "1F36"},                      // crcmod x-25
-        {"a", "82F7"},                      // crcmod x-25
-        {"\xFF", "FF00"},                   // crcmod x-25
-        {fox, "9358"},                      // crcmod x-25
-        {allByteValues(), "303C"},          // crcmod x-25 over bytes 0..255
-        {pattern(1000), "F017"},            // crcmod x-25
+        {"", "0000"}, // empty file
+        {"123456789", "906E"}, // catalogue CRC-16/IBM-SDLC check
+        {"h", "1F36"}, // crcmod x-25
+        {"a", "82F7"}, // crcmod x-25
+        {"\xFF", "FF00"}, // crcmod x-25
+        {fox, "9358"}, // crcmod x-25
+        {allByteValues(), "303C"}, // crcmod x-25 over bytes 0..255
+        {pattern(1000), "F017"}, // crcmod x-25
         {std::string(100000, 'a'), "1E84"}, // crcmod x-25
     };
     for (const auto& v : vectors) {
@@ -66,13 +66,13 @@ TEST(Fcs16Stream, Vectors)
 TEST(Fcs32Stream, Vectors)
 {
     const std::vector<StreamVector> vectors = {
-        {"", "00000000"},                       // empty file
-        {"123456789", "CBF43926"},              // catalogue CRC-32/ISO-HDLC check
-        {"h", "916B06E7"},                      // python3 zlib.crc32
-        {"\xFF", "FF000000"},                   // python3 zlib.crc32
-        {fox, "414FA339"},                      // python3 zlib.crc32
-        {allByteValues(), "29058C73"},          // python3 zlib.crc32 over bytes 0..255
-        {pattern(1000), "8902161E"},            // python3 zlib.crc32
+        {"", "00000000"}, // empty file
+        {"123456789", "CBF43926"}, // catalogue CRC-32/ISO-HDLC check
+        {"h", "916B06E7"}, // python3 zlib.crc32
+        {"\xFF", "FF000000"}, // python3 zlib.crc32
+        {fox, "414FA339"}, // python3 zlib.crc32
+        {allByteValues(), "29058C73"}, // python3 zlib.crc32 over bytes 0..255
+        {pattern(1000), "8902161E"}, // python3 zlib.crc32
         {std::string(100000, 'a'), "1BE2FA87"}, // python3 zlib.crc32
     };
     for (const auto& v : vectors) {
@@ -126,8 +126,7 @@ TEST(FcsStreams, FrameWithItsFcsLeavesTheGoodResidue)
 }
 
 // The driver wants one text per stream; each GHash row reads its own variant of one object.
-template <int Variant>
-struct GHashVariant {
+template <int Variant> struct GHashVariant {
     GHashStream stream;
     void init() { stream.init(); }
     void update(const std::uint8_t* data, std::size_t size) { stream.update(data, size); }
@@ -193,9 +192,9 @@ TEST(GHashStream, OtherVariantsWriteNothing)
 TEST(SizeHashStream, Vectors)
 {
     const std::vector<StreamVector> vectors = {
-        {"", "00000000"},                       // nothing read
-        {"123456789", "00000009"},              // nine bytes
-        {allByteValues(), "00000100"},          // 256 bytes
+        {"", "00000000"}, // nothing read
+        {"123456789", "00000009"}, // nine bytes
+        {allByteValues(), "00000100"}, // 256 bytes
         {std::string(100000, 'a'), "000186A0"}, // 100000 = 0x186A0
     };
     for (const auto& v : vectors) {

@@ -44,14 +44,14 @@ struct StreamVector {
 TEST(Crc16Stream, Vectors)
 {
     const std::vector<StreamVector> vectors = {
-        {"", "0000"},                // empty file: register 0xFFFF complemented
-        {"123456789", "B4C8"},       // catalogue CRC-16/USB check
-        {"a1", "0B16"},              // crcmod crc-16-usb 0xB16, four digits with leading zero
-        {"h", "5141"},               // crcmod crc-16-usb
-        {"\xFF", "FF00"},            // crcmod crc-16-usb
+        {"", "0000"}, // empty file: register 0xFFFF complemented
+        {"123456789", "B4C8"}, // catalogue CRC-16/USB check
+        {"a1", "0B16"}, // crcmod crc-16-usb 0xB16, four digits with leading zero
+        {"h", "5141"}, // crcmod crc-16-usb
+        {"\xFF", "FF00"}, // crcmod crc-16-usb
         {"The quick brown fox jumps over the lazy dog", "5763"}, // crcmod crc-16-usb
-        {allByteValues(), "2193"},   // crcmod crc-16-usb over bytes 0..255
-        {pattern(1000), "6396"},     // crcmod crc-16-usb
+        {allByteValues(), "2193"}, // crcmod crc-16-usb over bytes 0..255
+        {pattern(1000), "6396"}, // crcmod crc-16-usb
         {std::string(100000, 'a'), "B9FD"}, // crcmod crc-16-usb
     };
     for (const auto& v : vectors) {
@@ -82,14 +82,14 @@ TEST(Crc16Stream, ByteTable)
 TEST(Crc16CcittStream, Vectors)
 {
     const std::vector<StreamVector> vectors = {
-        {"", "0000"},                // empty file
-        {"123456789", "D64E"},       // catalogue CRC-16/GENIBUS check
-        {"g", "024E"},               // crcmod crc-16-genibus 0x24E, four digits
-        {"h", "F3A1"},               // crcmod crc-16-genibus
-        {"\xFF", "00FF"},            // crcmod crc-16-genibus
+        {"", "0000"}, // empty file
+        {"123456789", "D64E"}, // catalogue CRC-16/GENIBUS check
+        {"g", "024E"}, // crcmod crc-16-genibus 0x24E, four digits
+        {"h", "F3A1"}, // crcmod crc-16-genibus
+        {"\xFF", "00FF"}, // crcmod crc-16-genibus
         {"The quick brown fox jumps over the lazy dog", "7022"}, // crcmod crc-16-genibus
-        {allByteValues(), "C042"},   // crcmod crc-16-genibus over bytes 0..255
-        {pattern(1000), "C34E"},     // crcmod crc-16-genibus
+        {allByteValues(), "C042"}, // crcmod crc-16-genibus over bytes 0..255
+        {pattern(1000), "C34E"}, // crcmod crc-16-genibus
         {std::string(100000, 'a'), "A407"}, // crcmod crc-16-genibus
     };
     for (const auto& v : vectors) {
@@ -135,12 +135,12 @@ TEST(ParamCrcEngine, TextValues)
     // CRC-16 is CRC-16/ARC, CRC-16-CCITT is CRC-16/IBM-3740 (CCITT-FALSE).
     const std::vector<TextVector> vectors = {
         {"123456789", 0xBB3D, 0x29B1}, // catalogue check values of ARC and IBM-3740
-        {"h", 0xEE01, 0x0C5E},         // crcmod crc-16 and crc-ccitt-false
-        {"", 0x0000, 0xFFFF},          // nothing hashed: the initial values
+        {"h", 0xEE01, 0x0C5E}, // crcmod crc-16 and crc-ccitt-false
+        {"", 0x0000, 0xFFFF}, // nothing hashed: the initial values
         {"\x80\x81\xFE", 0x38E0, 0xD1BE}, // crcmod; bytes above 0x7F count as 128..255
         {"The quick brown fox jumps over the lazy dog", 0xFCDF, 0x8FDD}, // crcmod
         {allByteValues().substr(1), 0xBAD3, 0x9889}, // crcmod over bytes 1..255
-        {std::string(1000, 'a'), 0x758F, 0x9D4C},    // crcmod
+        {std::string(1000, 'a'), 0x758F, 0x9D4C}, // crcmod
     };
     for (const auto& v : vectors) {
         SCOPED_TRACE(v.text.substr(0, 20));
@@ -162,7 +162,8 @@ TEST(ParamCrcEngine, ValueTextHasNoLeadingZeros)
 
 TEST(ParamCrcEngine, TextEndsAtTheFirstNul)
 {
-    const char withNul[] = "12345\0" "6789";
+    const char withNul[] = "12345\0"
+                           "6789";
     // crcmod crc-16 and crc-ccitt-false of "12345"
     EXPECT_EQ(ParamCrcEngine::textCrc16(withNul, false), 0xA455U);
     EXPECT_EQ(ParamCrcEngine::textCrc16(withNul, true), 0x4560U);

@@ -25,7 +25,11 @@ public:
         m_filter = std::make_unique<CryptoPP::HashFilter>(*m_digest, nullptr, false);
     }
     void update(const std::uint8_t* data, std::size_t size) { m_filter->Put(data, size); }
-    void final() { m_filter->MessageEnd(); m_text = takeDigestText(m_kind, *m_filter); }
+    void final()
+    {
+        m_filter->MessageEnd();
+        m_text = takeDigestText(m_kind, *m_filter);
+    }
     std::string text() const { return m_text; }
     HashKind m_kind;
 
@@ -35,9 +39,8 @@ private:
     std::string m_text;
 };
 
-template <HashKind Kind>
-struct Stream : LibraryStream {
-    Stream() : LibraryStream(Kind) {}
+template <HashKind Kind> struct Stream : LibraryStream {
+    Stream() : LibraryStream(Kind) { }
 };
 
 struct Vector {
@@ -50,8 +53,7 @@ const char* const digits80 =
     "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
 const char* const fox = "The quick brown fox jumps over the lazy dog";
 
-template <HashKind Kind>
-void checkAll(std::initializer_list<Vector> vectors)
+template <HashKind Kind> void checkAll(std::initializer_list<Vector> vectors)
 {
     for (const Vector& v : vectors) {
         SCOPED_TRACE(v.input);
@@ -113,13 +115,15 @@ TEST(LibraryDigests, Sha1AndSha2)
     });
     // FIPS 180-2, appendix D.
     checkAll<HashKind::SHA384>({
-        {"abc", "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358"
-                "baeca134c825a7"},
+        {"abc",
+            "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358"
+            "baeca134c825a7"},
     });
     // FIPS 180-2, appendix C.
     checkAll<HashKind::SHA512>({
-        {"abc", "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a8"
-                "36ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
+        {"abc",
+            "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a8"
+            "36ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
     });
 }
 
@@ -154,12 +158,15 @@ TEST(LibraryDigests, Whirlpool)
 {
     // Barreto and Rijmen, the ISO/IEC 10118-3 test vectors of the final Whirlpool.
     checkAll<HashKind::Whirlpool>({
-        {"", "19fa61d75522a4669b44e39c1d2e1726c530232130d407f89afee0964997f7a73e83be698b288feb"
-             "cf88e3e03c4f0757ea8964e59b63d93708b138cc42a66eb3"},
-        {"abc", "4e2448a4c6f486bb16b6562c73b4020bf3043e3a731bce721ae1b303d97e6d4c7181eebdb6c57e27"
-                "7d0e34957114cbd6c797fc9d95d8b582d225292076d4eef5"},
-        {fox, "b97de512e91e3828b40d2b0fdce9ceb3c4a71f9bea8d88e75c4fa854df36725fd2b52eb6544edcac"
-              "d6f8beddfea403cb55ae31f03ad62a5ef54e42ee82c3fb35"},
+        {"",
+            "19fa61d75522a4669b44e39c1d2e1726c530232130d407f89afee0964997f7a73e83be698b288feb"
+            "cf88e3e03c4f0757ea8964e59b63d93708b138cc42a66eb3"},
+        {"abc",
+            "4e2448a4c6f486bb16b6562c73b4020bf3043e3a731bce721ae1b303d97e6d4c7181eebdb6c57e27"
+            "7d0e34957114cbd6c797fc9d95d8b582d225292076d4eef5"},
+        {fox,
+            "b97de512e91e3828b40d2b0fdce9ceb3c4a71f9bea8d88e75c4fa854df36725fd2b52eb6544edcac"
+            "d6f8beddfea403cb55ae31f03ad62a5ef54e42ee82c3fb35"},
     });
 }
 
@@ -207,9 +214,9 @@ TEST(LibraryDigests, MillionAForTheLongMessageVectors)
     // FIPS 180-2 and RFC 1321-era long-message vectors.
     EXPECT_EQ(digestTextOf(HashKind::SHA1, million_a), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
     EXPECT_EQ(digestTextOf(HashKind::SHA256, million_a),
-              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    EXPECT_EQ(digestTextOf(HashKind::RIPEMD160, million_a),
-              "52783243c1697bdbe16d37f97f68f08325dc1528");
+        "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(
+        digestTextOf(HashKind::RIPEMD160, million_a), "52783243c1697bdbe16d37f97f68f08325dc1528");
 }
 
 TEST(LibraryDigests, OnlyLibraryTypesHaveADigestAndOnlyKeyedTypesAnHmac)

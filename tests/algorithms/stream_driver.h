@@ -19,8 +19,7 @@ inline const std::uint8_t* bytesOf(std::string_view text)
 }
 
 // Stream: init(), update(const std::uint8_t*, std::size_t), final(), text().
-template <class Stream>
-void feedInPieces(Stream& stream, std::string_view input, std::size_t piece)
+template <class Stream> void feedInPieces(Stream& stream, std::string_view input, std::size_t piece)
 {
     stream.init();
     const std::uint8_t* data = bytesOf(input);
@@ -35,8 +34,7 @@ void feedInPieces(Stream& stream, std::string_view input, std::size_t piece)
     stream.final();
 }
 
-template <class Stream>
-void expectStreamText(std::string_view input, const std::string& expected)
+template <class Stream> void expectStreamText(std::string_view input, const std::string& expected)
 {
     Stream stream;
     stream.init();

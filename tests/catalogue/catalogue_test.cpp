@@ -51,10 +51,14 @@ TEST(Catalogue, ReportLabelsThatDifferFromDisplayNames)
         const char* label;
     };
     const Case cases[] = {
-        {HashKind::SHA1, "SHA1: "},       {HashKind::SHA256, "SHA256: "},
-        {HashKind::SHA384, "SHA384: "},   {HashKind::SHA512, "SHA512: "},
-        {HashKind::GOST, "GOST Hash: "},  {HashKind::CRC16, "CRC16: "},
-        {HashKind::CRC16CCITT, "CRC16-CCITT: "}, {HashKind::CRC32, "CRC32: "},
+        {HashKind::SHA1, "SHA1: "},
+        {HashKind::SHA256, "SHA256: "},
+        {HashKind::SHA384, "SHA384: "},
+        {HashKind::SHA512, "SHA512: "},
+        {HashKind::GOST, "GOST Hash: "},
+        {HashKind::CRC16, "CRC16: "},
+        {HashKind::CRC16CCITT, "CRC16-CCITT: "},
+        {HashKind::CRC32, "CRC32: "},
     };
     std::set<HashKind> differing;
     for (const Case& c : cases) {
@@ -118,7 +122,7 @@ TEST(Catalogue, Crc16IsTheOnlyFormatWithoutLeadingZerosInText)
         const bool crc16 = row.kind == HashKind::CRC16 || row.kind == HashKind::CRC16CCITT;
         EXPECT_EQ(row.format.textModeWithoutLeadingZeros, crc16) << row.displayName;
         EXPECT_EQ(row.format.letterCase == LetterCase::Upper,
-                  crc16 || (row.producer == Producer::OwnPass))
+            crc16 || (row.producer == Producer::OwnPass))
             << row.displayName;
     }
 }

@@ -68,23 +68,71 @@ const std::string Fox = "The quick brown fox jumps over the lazy dog";
 
 // Every report label, in the order the report lists them.
 const std::vector<std::string> FileLabels{
-    "SHA1: ",        "SHA256: ",     "SHA384: ",     "SHA512: ",     "MD2: ",
-    "MD4: ",         "MD5: ",        "HAVAL: ",      "Tiger: ",      "RIPEMD-128: ",
-    "RIPEMD-160: ",  "RIPEMD-256: ", "RIPEMD-320: ", "Whirlpool: ",  "Panama: ",
-    "CRC16: ",       "CRC16-CCITT: ", "CRC32: ",     "Adler32: ",    "GOST Hash: ",
-    "FCS-16: ",      "FCS-32: ",     "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: ",
-    "Ed2k Hash: ",   "Ed2k Link: ",  "Ed2k HTML Link: ",
+    "SHA1: ",
+    "SHA256: ",
+    "SHA384: ",
+    "SHA512: ",
+    "MD2: ",
+    "MD4: ",
+    "MD5: ",
+    "HAVAL: ",
+    "Tiger: ",
+    "RIPEMD-128: ",
+    "RIPEMD-160: ",
+    "RIPEMD-256: ",
+    "RIPEMD-320: ",
+    "Whirlpool: ",
+    "Panama: ",
+    "CRC16: ",
+    "CRC16-CCITT: ",
+    "CRC32: ",
+    "Adler32: ",
+    "GOST Hash: ",
+    "FCS-16: ",
+    "FCS-32: ",
+    "GHash-32-3: ",
+    "GHash-32-5: ",
+    "SizeHash-32: ",
+    "Ed2k Hash: ",
+    "Ed2k Link: ",
+    "Ed2k HTML Link: ",
 };
 const std::vector<std::string> TextLabels{
-    "SHA1: ",       "SHA256: ",     "SHA384: ",     "SHA512: ",    "MD2: ",
-    "MD4: ",        "MD5: ",        "HAVAL: ",      "Tiger: ",     "RIPEMD-128: ",
-    "RIPEMD-160: ", "RIPEMD-256: ", "RIPEMD-320: ", "Whirlpool: ", "Panama: ",
-    "CRC16: ",      "CRC16-CCITT: ", "CRC32: ",     "Adler32: ",
+    "SHA1: ",
+    "SHA256: ",
+    "SHA384: ",
+    "SHA512: ",
+    "MD2: ",
+    "MD4: ",
+    "MD5: ",
+    "HAVAL: ",
+    "Tiger: ",
+    "RIPEMD-128: ",
+    "RIPEMD-160: ",
+    "RIPEMD-256: ",
+    "RIPEMD-320: ",
+    "Whirlpool: ",
+    "Panama: ",
+    "CRC16: ",
+    "CRC16-CCITT: ",
+    "CRC32: ",
+    "Adler32: ",
 };
 const std::vector<std::string> KeyedLabels{
-    "SHA1: ",       "SHA256: ",     "SHA384: ",     "SHA512: ",      "MD4: ",
-    "MD5: ",        "HAVAL: ",      "Tiger: ",      "RIPEMD-128: ",  "RIPEMD-160: ",
-    "RIPEMD-256: ", "RIPEMD-320: ", "Whirlpool: ",  "Panama: ",
+    "SHA1: ",
+    "SHA256: ",
+    "SHA384: ",
+    "SHA512: ",
+    "MD4: ",
+    "MD5: ",
+    "HAVAL: ",
+    "Tiger: ",
+    "RIPEMD-128: ",
+    "RIPEMD-160: ",
+    "RIPEMD-256: ",
+    "RIPEMD-320: ",
+    "Whirlpool: ",
+    "Panama: ",
 };
 // All but the two link types, which are never compared.
 const std::vector<std::string> ComparedLabels(FileLabels.begin(), FileLabels.end() - 2);
@@ -120,10 +168,10 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(
+            &actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(
+            &actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         std::string program = TALVEXSUM_PATH;
         std::vector<char*> argv{program.data()};
         for (std::string& argument : arguments) {
@@ -190,22 +238,22 @@ TEST_F(Talvexsum, PrintsKnownValuesInReportOrder)
     const KnownValueCase cases[] = {
         // SHA-1 is listed first although MD5 comes first in the list given.
         {"mixed-case names", {"-a", "md5,SHA-1,Crc-32", "FILE"}, "",
-         {"SHA1: " + NineSha1, "MD5: " + NineMd5, "CRC32: " + NineCrc32}},
+            {"SHA1: " + NineSha1, "MD5: " + NineMd5, "CRC32: " + NineCrc32}},
         {"names with blanks, own pass and ED2K", {"-a", "ED2K HASH, gost", "FILE"}, "",
-         {"GOST Hash: " + NineGost, "Ed2k Hash: " + NineEd2k}},
+            {"GOST Hash: " + NineGost, "Ed2k Hash: " + NineEd2k}},
         // "abc": md5sum; CRC-32 and Adler-32 from python3 zlib.
         {"text", {"-a", "md5,ADLER32,crc-32", "--text", "abc"}, "",
-         {"MD5: 900150983cd24fb0d6963f7d28e17f72", "CRC32: 352441c2", "Adler32: 024d0127"}},
+            {"MD5: 900150983cd24fb0d6963f7d28e17f72", "CRC32: 352441c2", "Adler32: 024d0127"}},
         {"key as text", withKey({"--hmac-key", "key"}), "", foxWithKey},
         {"key file with a line end", withKey({"--hmac-key-file", "KEYFILE"}), "6b6579\n",
-         foxWithKey},
-        {"key file in capitals with blanks", withKey({"--hmac-key-file=KEYFILE"}),
-         "6B 65\t79\r\n", foxWithKey},
-        {"key file with an unpaired last digit", withKey({"--hmac-key-file", "KEYFILE"}),
-         "6b6579f", foxWithKey},
+            foxWithKey},
+        {"key file in capitals with blanks", withKey({"--hmac-key-file=KEYFILE"}), "6B 65\t79\r\n",
+            foxWithKey},
+        {"key file with an unpaired last digit", withKey({"--hmac-key-file", "KEYFILE"}), "6b6579f",
+            foxWithKey},
         {"empty key text", withKey({"--hmac-key", ""}), "", foxWithEmptyKey},
         {"key file without digits", withKey({"--hmac-key-file", "KEYFILE"}), "xyz\n",
-         foxWithEmptyKey},
+            foxWithEmptyKey},
     };
     for (const KnownValueCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,8 +275,8 @@ TEST_F(Talvexsum, PrintsKnownValuesInReportOrder)
             nameLine = "File Name/Text: " + *(text + 1);
         }
         std::vector<std::string> expected{nameLine};
-        expected.insert(expected.end(), c.expectedAfterNameLine.begin(),
-                        c.expectedAfterNameLine.end());
+        expected.insert(
+            expected.end(), c.expectedAfterNameLine.begin(), c.expectedAfterNameLine.end());
 
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 0);
@@ -324,10 +372,8 @@ TEST_F(Talvexsum, ExpectedValueIsComparedWithEveryType)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     const Case cases[] = {
-        {upperMd5, 0, "MD5: "},
-        {lowerGost, 0, "GOST Hash: "}, // the row shows capitals
-        {"not a hash at all", 1, ""},
-        {" " + NineMd5, 1, ""}, // blanks take part in the comparison
+        {upperMd5, 0, "MD5: "}, {lowerGost, 0, "GOST Hash: "}, // the row shows capitals
+        {"not a hash at all", 1, ""}, {" " + NineMd5, 1, ""}, // blanks take part in the comparison
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -365,9 +411,9 @@ TEST_F(Talvexsum, RefusedRequestsNameTheProblem)
         {{"--compare", missing, m_nine}, "talvexsum: " + missing + ": Invalid File Name!\n"},
         {{"--compare", m_nine, m_nine}, "talvexsum: Same file selected.\n"},
         {{"--hmac-key-file", missingKey, m_nine},
-         "talvexsum: " + missingKey + ": Invalid HMAC File!\n"},
+            "talvexsum: " + missingKey + ": Invalid HMAC File!\n"},
         {{"--hmac-key-file", missingKey, "--text", "abc"},
-         "talvexsum: " + missingKey + ": Invalid HMAC File!\n"},
+            "talvexsum: " + missingKey + ": Invalid HMAC File!\n"},
         {{"--text", ""}, "talvexsum: ---> Enter Text To Hash <---\n"},
     };
     for (const Case& c : cases) {
@@ -400,8 +446,8 @@ TEST_F(Talvexsum, TypeListErrorsNameTheType)
         EXPECT_EQ(outcome.out, "");
         EXPECT_NE(outcome.err.find(c.named), std::string::npos) << outcome.err;
         if (c.listsValidNames) {
-            for (const char* name : {"all", "MD2", "SHA-1", "Ed2k HTML Link", "CRC-16-CCITT",
-                                     "GHash-32-5", "CRC-32"}) {
+            for (const char* name :
+                {"all", "MD2", "SHA-1", "Ed2k HTML Link", "CRC-16-CCITT", "GHash-32-5", "CRC-32"}) {
                 EXPECT_NE(outcome.err.find(name), std::string::npos) << name;
             }
         }
@@ -435,9 +481,9 @@ TEST_F(Talvexsum, HelpAndVersion)
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* part : {"-a LIST", "--hmac-key TEXT", "--hmac-key-file FILE",
-                             "--compare FILE2", "--expect VALUE", "--text STRING", "--version",
-                             "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
+    for (const char* part :
+        {"-a LIST", "--hmac-key TEXT", "--hmac-key-file FILE", "--compare FILE2", "--expect VALUE",
+            "--text STRING", "--version", "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     }
 

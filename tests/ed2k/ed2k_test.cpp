@@ -24,7 +24,8 @@ namespace {
 
 // Byte i is i % 251: a prime period, so no two blocks hold the same bytes and a block read from
 // the wrong offset changes the value.
-std::string patternBytes(std::size_t size) {
+std::string patternBytes(std::size_t size)
+{
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i) {
         bytes[i] = static_cast<char>(i % 251);
@@ -32,7 +33,8 @@ std::string patternBytes(std::size_t size) {
     return bytes;
 }
 
-std::string hexOf(const Ed2kDigest& digest) {
+std::string hexOf(const Ed2kDigest& digest)
+{
     static constexpr char digits[] = "0123456789abcdef";
     std::string out;
     for (const std::uint8_t byte : digest) {
@@ -55,12 +57,13 @@ constexpr TextVector SingleBlockVectors[] = {
     {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
     {"message digest", "d9130a8164549fe818874806e1c7014b"},
     {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-     "e33b4ddc9c38f2199c3e7b164fcc0536"},
+        "e33b4ddc9c38f2199c3e7b164fcc0536"},
     // rhash --md4 and rhash --ed2k of a file holding the nine digits
     {"123456789", "2ae523785d0caf4d2fb557c12016185c"},
 };
 
-TEST(Ed2kStream, SingleBlockVectors) {
+TEST(Ed2kStream, SingleBlockVectors)
+{
     for (const TextVector& v : SingleBlockVectors) {
         SCOPED_TRACE(std::string(v.input));
         test::expectStreamText<Ed2kStream>(v.input, std::string(v.expected));
@@ -69,7 +72,7 @@ TEST(Ed2kStream, SingleBlockVectors) {
 
 struct BoundaryVector {
     std::size_t size;
-    bool zeros;  // all zero bytes instead of the i % 251 pattern
+    bool zeros; // all zero bytes instead of the i % 251 pattern
     std::size_t blocks;
     std::string_view expected;
 };
@@ -89,7 +92,8 @@ constexpr BoundaryVector BoundaryVectors[] = {
     {std::size_t{2} * Ed2kBlockSize, true, 2, "194ee9e4fa79b2ee9f8829284c466051"},
 };
 
-TEST(Ed2kStream, BlockBoundaries) {
+TEST(Ed2kStream, BlockBoundaries)
+{
     for (const BoundaryVector& v : BoundaryVectors) {
         SCOPED_TRACE(std::to_string(v.size) + (v.zeros ? " zero bytes" : " pattern bytes"));
         const std::string input = v.zeros ? std::string(v.size, '\0') : patternBytes(v.size);
@@ -103,7 +107,8 @@ TEST(Ed2kStream, BlockBoundaries) {
     }
 }
 
-TEST(Ed2kStream, BlockDigestsAndNumericValue) {
+TEST(Ed2kStream, BlockDigestsAndNumericValue)
+{
     const std::string input = patternBytes(Ed2kBlockSize + 1);
     Ed2kStream stream;
     stream.update(test::bytesOf(input), input.size());
@@ -115,7 +120,8 @@ TEST(Ed2kStream, BlockDigestsAndNumericValue) {
     EXPECT_EQ(hexOf(stream.digest()), stream.text());
 }
 
-TEST(Ed2kStream, FinalTwiceKeepsTheValue) {
+TEST(Ed2kStream, FinalTwiceKeepsTheValue)
+{
     const std::string input = patternBytes(std::size_t{2} * Ed2kBlockSize);
     Ed2kStream stream;
     stream.update(test::bytesOf(input), input.size());
@@ -128,45 +134,48 @@ TEST(Ed2kStream, FinalTwiceKeepsTheValue) {
 
 constexpr std::string_view DigitsHash = "2ae523785d0caf4d2fb557c12016185c";
 
-TEST(Ed2kTexts, LinkAndHtmlOfTheDigitsFile) {
+TEST(Ed2kTexts, LinkAndHtmlOfTheDigitsFile)
+{
     // the hash part as above; rhash --ed2k-link of digits.txt gives the same link before its
     // AICH part (h=...)
     EXPECT_EQ(makeEd2kLink("digits.txt", 9, DigitsHash),
-              "ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
+        "ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
     EXPECT_EQ(makeEd2kHtml("digits.txt", 9, DigitsHash),
-              "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
-              "digits.txt</a>");
+        "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
+        "digits.txt</a>");
 }
 
-TEST(Ed2kTexts, LargestSizeIsPrintedInFull) {
+TEST(Ed2kTexts, LargestSizeIsPrintedInFull)
+{
     EXPECT_EQ(makeEd2kLink("big.bin", 4294967295u, DigitsHash),
-              "ed2k://|file|big.bin|4294967295|2ae523785d0caf4d2fb557c12016185c|");
+        "ed2k://|file|big.bin|4294967295|2ae523785d0caf4d2fb557c12016185c|");
 }
 
 struct NameVector {
     std::string_view fileName;
-    std::string_view link;  // the plain link keeps the name as it is
-    std::string_view html;  // the anchor escapes it, in the href and in the visible text
+    std::string_view link; // the plain link keeps the name as it is
+    std::string_view html; // the anchor escapes it, in the href and in the visible text
 };
 
 constexpr NameVector SpecialNames[] = {
     {"a b|c.txt", "ed2k://|file|a b|c.txt|9|2ae523785d0caf4d2fb557c12016185c|",
-     "<a href=\"ed2k://|file|a b|c.txt|9|2ae523785d0caf4d2fb557c12016185c|\">a b|c.txt</a>"},
+        "<a href=\"ed2k://|file|a b|c.txt|9|2ae523785d0caf4d2fb557c12016185c|\">a b|c.txt</a>"},
     {"x&y <b>\"q\".txt", "ed2k://|file|x&y <b>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|",
-     "<a href=\"ed2k://|file|x&amp;y &lt;b&gt;&quot;q&quot;.txt|9|"
-     "2ae523785d0caf4d2fb557c12016185c|\">x&amp;y &lt;b&gt;&quot;q&quot;.txt</a>"},
+        "<a href=\"ed2k://|file|x&amp;y &lt;b&gt;&quot;q&quot;.txt|9|"
+        "2ae523785d0caf4d2fb557c12016185c|\">x&amp;y &lt;b&gt;&quot;q&quot;.txt</a>"},
     // an entity already in the name is escaped again, so the browser shows the name itself
     {"&amp;'.txt", "ed2k://|file|&amp;'.txt|9|2ae523785d0caf4d2fb557c12016185c|",
-     "<a href=\"ed2k://|file|&amp;amp;'.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
-     "&amp;amp;'.txt</a>"},
+        "<a href=\"ed2k://|file|&amp;amp;'.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
+        "&amp;amp;'.txt</a>"},
     // UTF-8 bytes pass through untouched
     {"\xc3\xa9t\xc3\xa9.txt",
-     "ed2k://|file|\xc3\xa9t\xc3\xa9.txt|9|2ae523785d0caf4d2fb557c12016185c|",
-     "<a href=\"ed2k://|file|\xc3\xa9t\xc3\xa9.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
-     "\xc3\xa9t\xc3\xa9.txt</a>"},
+        "ed2k://|file|\xc3\xa9t\xc3\xa9.txt|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|\xc3\xa9t\xc3\xa9.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
+        "\xc3\xa9t\xc3\xa9.txt</a>"},
 };
 
-TEST(Ed2kTexts, SpecialCharactersInTheFileName) {
+TEST(Ed2kTexts, SpecialCharactersInTheFileName)
+{
     for (const NameVector& v : SpecialNames) {
         SCOPED_TRACE(std::string(v.fileName));
         EXPECT_EQ(makeEd2kLink(v.fileName, 9, DigitsHash), v.link);
@@ -174,7 +183,8 @@ TEST(Ed2kTexts, SpecialCharactersInTheFileName) {
     }
 }
 
-TEST(Ed2kTexts, FileNameIsTheTextAfterTheLastSlash) {
+TEST(Ed2kTexts, FileNameIsTheTextAfterTheLastSlash)
+{
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"/data/digits.txt", "digits.txt"},
         {"digits.txt", "digits.txt"},
@@ -192,22 +202,25 @@ TEST(Ed2kTexts, FileNameIsTheTextAfterTheLastSlash) {
 
 class Ed2kFile : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         m_dir = std::filesystem::temp_directory_path() /
-                ("talvex_ed2k_" + std::to_string(::getpid()) + "_" + test);
+            ("talvex_ed2k_" + std::to_string(::getpid()) + "_" + test);
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ignored;
-        std::filesystem::permissions(m_dir / "locked.bin", std::filesystem::perms::owner_all,
-                                     ignored);
+        std::filesystem::permissions(
+            m_dir / "locked.bin", std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(m_dir, ignored);
     }
 
-    std::string writeFile(const std::string& relative, std::string_view bytes) const {
+    std::string writeFile(const std::string& relative, std::string_view bytes) const
+    {
         const std::filesystem::path path = m_dir / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary);
@@ -216,7 +229,8 @@ protected:
     }
 
     // A file of the given length that occupies no disk space.
-    std::string sparseFile(const std::string& name, std::uintmax_t size) const {
+    std::string sparseFile(const std::string& name, std::uintmax_t size) const
+    {
         std::string path = writeFile(name, "");
         std::filesystem::resize_file(path, size);
         return path;
@@ -225,7 +239,8 @@ protected:
     std::filesystem::path m_dir;
 };
 
-TEST_F(Ed2kFile, DigitsFileGivesTheThreeTexts) {
+TEST_F(Ed2kFile, DigitsFileGivesTheThreeTexts)
+{
     const std::string path = writeFile("digits.txt", "123456789");
     testing::internal::CaptureStderr();
     // rhash --ed2k and rhash --ed2k-link (without its h= part) of the same file; the anchor wraps
@@ -234,15 +249,16 @@ TEST_F(Ed2kFile, DigitsFileGivesTheThreeTexts) {
     EXPECT_EQ(ed2kResult(), "2ae523785d0caf4d2fb557c12016185c");
     EXPECT_EQ(ed2kLinkText(path), "ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
     EXPECT_EQ(ed2kHtmlText(path),
-              "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
-              "digits.txt</a>");
+        "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
+        "digits.txt</a>");
     EXPECT_EQ(ed2kResult(),
-              "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
-              "digits.txt</a>");
+        "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
+        "digits.txt</a>");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(Ed2kFile, RecordOfOneComputation) {
+TEST_F(Ed2kFile, RecordOfOneComputation)
+{
     const std::string path = writeFile("digits.txt", "123456789");
     const std::optional<Ed2kFileInfo> info = ed2kHashFile(path);
     ASSERT_TRUE(info.has_value());
@@ -261,7 +277,7 @@ struct FileBoundaryVector {
     std::size_t size;
     std::uint32_t blocks;
     std::string_view expected;
-    std::string_view lastBlock;  // MD4 of the last block
+    std::string_view lastBlock; // MD4 of the last block
 };
 
 // Pattern files (bytes i % 251) as for the stream, values from rhash --md4 as described there.
@@ -271,12 +287,13 @@ constexpr FileBoundaryVector FileBoundaries[] = {
     {Ed2kBlockSize, 1, "91c008dff530be53d16bdf71ee9ba342", "91c008dff530be53d16bdf71ee9ba342"},
     {Ed2kBlockSize + 1, 2, "07149b89efa248c03d7e2c5e734d2d88", "f2afb54a094c0397e996397459e0d7bb"},
     {std::size_t{2} * Ed2kBlockSize, 2, "90955b3afd7d14b68b672c584f88dd93",
-     "54f7576746e704fd5c2903ddb7e96acb"},
+        "54f7576746e704fd5c2903ddb7e96acb"},
     {std::size_t{2} * Ed2kBlockSize + 1, 3, "2bd1f2c5e81ab3f0fe4410ffe9658859",
-     "0c2c2674d1bce4453fae4ffdb6a234bb"},
+        "0c2c2674d1bce4453fae4ffdb6a234bb"},
 };
 
-TEST_F(Ed2kFile, BlocksAreReadFromTheirOffsets) {
+TEST_F(Ed2kFile, BlocksAreReadFromTheirOffsets)
+{
     for (const FileBoundaryVector& v : FileBoundaries) {
         SCOPED_TRACE(std::to_string(v.size) + " bytes");
         const std::string path = writeFile("block.bin", patternBytes(v.size));
@@ -289,25 +306,29 @@ TEST_F(Ed2kFile, BlocksAreReadFromTheirOffsets) {
         // rhash --md4 of the first 9728000 pattern bytes
         EXPECT_EQ(hexOf(info->blockDigests.front()), "91c008dff530be53d16bdf71ee9ba342");
         EXPECT_EQ(hexOf(info->blockDigests.back()), v.lastBlock);
-        EXPECT_EQ(ed2kLinkText(path), "ed2k://|file|block.bin|" + std::to_string(v.size) + "|" +
-                                          std::string(v.expected) + "|");
+        EXPECT_EQ(ed2kLinkText(path),
+            "ed2k://|file|block.bin|" + std::to_string(v.size) + "|" + std::string(v.expected) +
+                "|");
     }
 }
 
-TEST_F(Ed2kFile, PathAndSpecialCharactersInTheName) {
+TEST_F(Ed2kFile, PathAndSpecialCharactersInTheName)
+{
     const std::string path = writeFile("sub dir/a b|c&<>\"q\".txt", "123456789");
-    EXPECT_EQ(ed2kLinkText(path),
-              "ed2k://|file|a b|c&<>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|");
+    EXPECT_EQ(
+        ed2kLinkText(path), "ed2k://|file|a b|c&<>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|");
     EXPECT_EQ(ed2kHtmlText(path),
-              "<a href=\"ed2k://|file|a b|c&amp;&lt;&gt;&quot;q&quot;.txt|9|"
-              "2ae523785d0caf4d2fb557c12016185c|\">a b|c&amp;&lt;&gt;&quot;q&quot;.txt</a>");
+        "<a href=\"ed2k://|file|a b|c&amp;&lt;&gt;&quot;q&quot;.txt|9|"
+        "2ae523785d0caf4d2fb557c12016185c|\">a b|c&amp;&lt;&gt;&quot;q&quot;.txt</a>");
 }
 
-std::string whileProcessing(const std::string& path) {
+std::string whileProcessing(const std::string& path)
+{
     return "ERROR:while processing file '" + path + "'\n";
 }
 
-std::string sizeFailed(const std::string& path) {
+std::string sizeFailed(const std::string& path)
+{
     return "ERROR:error getting filesize ('" + path + "')?\n" + whileProcessing(path);
 }
 
@@ -315,7 +336,8 @@ class Ed2kFailure : public Ed2kFile {
 protected:
     // Each of the three entries returns an empty text, leaves an empty result behind it (a
     // success comes first, so the failure must have replaced it) and writes these diagnostics.
-    void expectFailure(const std::string& path, const std::string& messages) const {
+    void expectFailure(const std::string& path, const std::string& messages) const
+    {
         const std::string good = writeFile("good.txt", "123456789");
         for (const auto entry : {&ed2kHashText, &ed2kLinkText, &ed2kHtmlText}) {
             ASSERT_FALSE(entry(good).empty());
@@ -329,31 +351,37 @@ protected:
     std::string dir() const { return m_dir.string(); }
 };
 
-TEST_F(Ed2kFailure, MissingFile) {
+TEST_F(Ed2kFailure, MissingFile)
+{
     const std::string path = dir() + "/missing.txt";
     // glibc's strerror(ENOENT)
     expectFailure(
         path, "ERROR:in fopen(" + path + ") - No such file or directory\n\n" + sizeFailed(path));
 }
 
-TEST_F(Ed2kFailure, EmptyFileHasNoValue) {
+TEST_F(Ed2kFailure, EmptyFileHasNoValue)
+{
     const std::string path = writeFile("empty.bin", "");
     expectFailure(path, "ERROR:filesize of 0 bytes ('" + path + "')?\n" + whileProcessing(path));
 }
 
-TEST_F(Ed2kFailure, EmptyPath) {
+TEST_F(Ed2kFailure, EmptyPath)
+{
     expectFailure("", whileProcessing(""));
 }
 
-TEST_F(Ed2kFailure, FileOf4GiBIsRefused) {
+TEST_F(Ed2kFailure, FileOf4GiBIsRefused)
+{
     const std::string path = sparseFile("big.bin", Ed2kSizeLimit);
-    expectFailure(path, "ERROR:the file " + path +
-                            " is too big. The donkey can only deal with files smaller than "
-                            "4GB!\n\n" +
-                            sizeFailed(path));
+    expectFailure(path,
+        "ERROR:the file " + path +
+            " is too big. The donkey can only deal with files smaller than "
+            "4GB!\n\n" +
+            sizeFailed(path));
 }
 
-TEST_F(Ed2kFailure, UnreadableFile) {
+TEST_F(Ed2kFailure, UnreadableFile)
+{
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root reads files whatever their permissions";
     }
@@ -363,24 +391,26 @@ TEST_F(Ed2kFailure, UnreadableFile) {
     expectFailure(path, "ERROR:in fopen(" + path + ") - Permission denied\n\n" + sizeFailed(path));
 }
 
-TEST_F(Ed2kFailure, LargestSizeIsMeasuredAndOneMoreIsNot) {
+TEST_F(Ed2kFailure, LargestSizeIsMeasuredAndOneMoreIsNot)
+{
     const std::string largest = sparseFile("largest.bin", Ed2kSizeLimit - 1);
     const std::string tooBig = sparseFile("toobig.bin", Ed2kSizeLimit);
     testing::internal::CaptureStderr();
     EXPECT_EQ(ed2kFileSize(largest), std::optional<std::uint32_t>(4294967295u));
     EXPECT_EQ(ed2kFileSize(tooBig), std::nullopt);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "ERROR:the file " + tooBig +
-                  " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
+        "ERROR:the file " + tooBig +
+            " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
 }
 
-TEST_F(Ed2kFailure, OneComputationLeavesTheClosingLineToTheCaller) {
+TEST_F(Ed2kFailure, OneComputationLeavesTheClosingLineToTheCaller)
+{
     const std::string path = writeFile("empty.bin", "");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(ed2kHashFile(path).has_value());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "ERROR:filesize of 0 bytes ('" + path + "')?\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(), "ERROR:filesize of 0 bytes ('" + path + "')?\n");
 }
 
-}  // namespace
-}  // namespace talvex
+} // namespace
+} // namespace talvex

@@ -38,14 +38,14 @@ struct Probe {
     std::string sha1Text;
     GostHashStream gost;
     std::uint64_t bytes = 0;
-    FunctionConsumer sha1Consumer{
-        1.0, [this](const std::uint8_t* d, std::size_t n) { sha1Filter.Put(d, n); },
+    FunctionConsumer sha1Consumer{1.0,
+        [this](const std::uint8_t* d, std::size_t n) { sha1Filter.Put(d, n); },
         [this] {
             sha1Filter.MessageEnd();
             sha1Text = takeDigestText(HashKind::SHA1, sha1Filter);
         }};
-    FunctionConsumer gostConsumer{
-        7.0, [this](const std::uint8_t* d, std::size_t n) { gost.update(d, n); },
+    FunctionConsumer gostConsumer{7.0,
+        [this](const std::uint8_t* d, std::size_t n) { gost.update(d, n); },
         [this] { gost.final(); }};
     FunctionConsumer counter{
         0.1, [this](const std::uint8_t*, std::size_t n) { bytes += n; }, nullptr};

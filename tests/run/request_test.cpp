@@ -52,11 +52,11 @@ TEST(Request, EachRefusalWritesItsMessageIntoItsBox)
         {"empty text", emptyText, "textBox1", EnterTextMessage},
         {"empty path", file("", "", CompareMode::HashValue), "textBox1", InvalidFileNameMessage},
         {"missing input", file(missing, "", CompareMode::HashValue), "textBox1",
-         InvalidFileNameMessage},
+            InvalidFileNameMessage},
         {"folder as input", file(folder, "", CompareMode::HashValue), "textBox1",
-         InvalidFileNameMessage},
+            InvalidFileNameMessage},
         {"missing comparison", file(input, missing, CompareMode::File), "CompareBox",
-         InvalidFileNameMessage},
+            InvalidFileNameMessage},
         {"same path", file(input, input, CompareMode::File), "CompareBox", SameFileMessage},
         {"key file, text mode", textKey, "HMACBox", InvalidHmacFileMessage},
         {"key file, file mode", fileKey, "HMACBox", InvalidHmacFileMessage},
@@ -97,7 +97,8 @@ TEST(Request, TypedValueIsLowerCasedAndComparedOnlyInFileMode)
     ASSERT_TRUE(d.startRun);
     EXPECT_TRUE(d.compareRequested);
     EXPECT_EQ(d.compareText, "abcdef 12");
-    const RunParameters p = makeRunParameters(f, d, HashSelection::everything(), ThreadPriority::Lowest);
+    const RunParameters p =
+        makeRunParameters(f, d, HashSelection::everything(), ThreadPriority::Lowest);
     EXPECT_EQ(p.compareAnsi, "abcdef 12");
     EXPECT_EQ(p.priority, ThreadPriority::Lowest);
 

@@ -20,7 +20,7 @@ namespace talvex::test {
 class Recorder final : public RunObserver {
 public:
     Recorder() = default;
-    Recorder(const Recorder& other) : m_events(other.events()) {}
+    Recorder(const Recorder& other) : m_events(other.events()) { }
     Recorder& operator=(const Recorder& other)
     {
         if (this != &other) {
@@ -85,7 +85,9 @@ public:
             const std::string name(HashCatalogue::info(e.kind).displayName);
             switch (e.type) {
             case RunEvent::Type::ShowRunning: out += "run"; break;
-            case RunEvent::Type::SetProgressMaximum: out += "max:" + std::to_string(e.number); break;
+            case RunEvent::Type::SetProgressMaximum:
+                out += "max:" + std::to_string(e.number);
+                break;
             case RunEvent::Type::AppendValue: out += "+" + name; break;
             case RunEvent::Type::SetColour:
                 out += (e.colour == RowColour::Match ? "green:" : "red:") + name;

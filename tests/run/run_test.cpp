@@ -37,16 +37,15 @@ TEST(PlainRun, FileRunDeliversEveryGroupInItsOrder)
 {
     const TempDir dir;
     const std::string path = dir.file("digits.txt", "123456789");
-    const Recorder r = runToEnd(fileRun(
-        path, selectionOf({HashKind::CRC32, HashKind::MD5, HashKind::SHA1, HashKind::FCS32,
-                           HashKind::CRC16, HashKind::GHash32_5, HashKind::SizeHash32,
-                           HashKind::CRC16CCITT, HashKind::FCS16, HashKind::Ed2kHtmlLink,
-                           HashKind::Ed2kLink, HashKind::Ed2kHash})));
+    const Recorder r = runToEnd(fileRun(path,
+        selectionOf({HashKind::CRC32, HashKind::MD5, HashKind::SHA1, HashKind::FCS32,
+            HashKind::CRC16, HashKind::GHash32_5, HashKind::SizeHash32, HashKind::CRC16CCITT,
+            HashKind::FCS16, HashKind::Ed2kHtmlLink, HashKind::Ed2kLink, HashKind::Ed2kHash})));
     EXPECT_EQ(r.trace(),
-              "run max:12 +MD5 step idle +SHA-1 step idle +CRC-32 step idle "
-              "+GHash-32-5 +CRC-16 +CRC-16-CCITT +SizeHash-32 +FCS-16 +FCS-32 "
-              "step idle step idle step idle step idle step idle step idle "
-              "+Ed2k Hash step idle +Ed2k Link launch step idle +Ed2k HTML Link step idle idle");
+        "run max:12 +MD5 step idle +SHA-1 step idle +CRC-32 step idle "
+        "+GHash-32-5 +CRC-16 +CRC-16-CCITT +SizeHash-32 +FCS-16 +FCS-32 "
+        "step idle step idle step idle step idle step idle step idle "
+        "+Ed2k Hash step idle +Ed2k Link launch step idle +Ed2k HTML Link step idle idle");
 
     // Well-known values for the nine digits: md5sum, sha1sum, the CRC catalogue's check
     // values (CRC-32/ISO-HDLC, CRC-16/USB, CRC-16/GENIBUS, X-25 and CRC-32 for the FCS pair)
@@ -61,11 +60,11 @@ TEST(PlainRun, FileRunDeliversEveryGroupInItsOrder)
     EXPECT_EQ(r.value(HashKind::GHash32_5), "43B130DD");
     EXPECT_EQ(r.value(HashKind::SizeHash32), "00000009");
     EXPECT_EQ(r.value(HashKind::Ed2kHash), "2ae523785d0caf4d2fb557c12016185c");
-    EXPECT_EQ(r.value(HashKind::Ed2kLink),
-              "ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
+    EXPECT_EQ(
+        r.value(HashKind::Ed2kLink), "ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
     EXPECT_EQ(r.value(HashKind::Ed2kHtmlLink),
-              "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
-              "digits.txt</a>");
+        "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
+        "digits.txt</a>");
 }
 
 TEST(PlainRun, EveryTypeOfAFileInOneRun)
@@ -85,7 +84,7 @@ TEST(PlainRun, EveryTypeOfAFileInOneRun)
     }
     // rhash --gost94 of the same nine bytes, in the row's upper case.
     EXPECT_EQ(r.value(HashKind::GOST),
-              "264B4E433DEE474AEC465FA9C725FE963BC4B4ABC4FDAC63B7F73B671663AFC9");
+        "264B4E433DEE474AEC465FA9C725FE963BC4B4ABC4FDAC63B7F73B671663AFC9");
     EXPECT_EQ(r.value(HashKind::GHash32_3), "8DCCB81D");
     EXPECT_FALSE(r.failed());
 }
@@ -102,7 +101,7 @@ TEST(PlainRun, TextRunComputesOnlyTheTypesWithATextForm)
     EXPECT_EQ(r.value(HashKind::CRC16), "BB3D");
     EXPECT_EQ(r.value(HashKind::CRC16CCITT), "29B1");
     EXPECT_EQ(r.value(HashKind::SHA256),
-              "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225");
+        "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225");
 }
 
 TEST(PlainRun, TextCrc16ValuesHaveNoLeadingZeros)
@@ -123,12 +122,12 @@ TEST(PlainRun, NothingSelectedGoesStraightBackToIdle)
 TEST(PlainRun, EmptyFileGivesTheDigestsOfNothingAndEmptyEd2kTexts)
 {
     const TempDir dir;
-    const Recorder r = runToEnd(fileRun(
-        dir.file("empty", ""), selectionOf({HashKind::MD5, HashKind::GOST, HashKind::CRC16,
-                                            HashKind::Ed2kHash, HashKind::Ed2kLink})));
+    const Recorder r = runToEnd(fileRun(dir.file("empty", ""),
+        selectionOf({HashKind::MD5, HashKind::GOST, HashKind::CRC16, HashKind::Ed2kHash,
+            HashKind::Ed2kLink})));
     EXPECT_EQ(r.value(HashKind::MD5), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(r.value(HashKind::GOST),
-              "CE85B99CC46752FFFEE35CAB9A7B0278ABB4C2D2055CFF685AF4912C49490F8D");
+        "CE85B99CC46752FFFEE35CAB9A7B0278ABB4C2D2055CFF685AF4912C49490F8D");
     EXPECT_EQ(r.value(HashKind::CRC16), "0000");
     EXPECT_EQ(r.value(HashKind::Ed2kHash), "");
     EXPECT_EQ(r.value(HashKind::Ed2kLink), "");
@@ -161,17 +160,18 @@ TEST(Comparison, IdenticalCopyTurnsEveryComparableRowGreen)
 TEST(Comparison, FileComparisonSequence)
 {
     const TempDir dir;
-    RunParameters p = fileRun(dir.file("a", "a1"), selectionOf({HashKind::MD5, HashKind::GOST,
-                                                                HashKind::CRC16, HashKind::Ed2kHash,
-                                                                HashKind::Ed2kLink}));
+    RunParameters p = fileRun(dir.file("a", "a1"),
+        selectionOf({HashKind::MD5, HashKind::GOST, HashKind::CRC16, HashKind::Ed2kHash,
+            HashKind::Ed2kLink}));
     p.compareRequested = true;
     p.compareMode = CompareMode::File;
     p.compareAnsi = dir.file("b", "a1");
     const Recorder r = runToEnd(p);
-    EXPECT_EQ(r.trace(), "run max:5 +MD5 +MD5 green:MD5 step idle "
-                         "+GOST +CRC-16 +GOST green:GOST +CRC-16 green:CRC-16 step idle step idle "
-                         "+Ed2k Hash +Ed2k Hash green:Ed2k Hash step idle "
-                         "+Ed2k Link launch step idle idle");
+    EXPECT_EQ(r.trace(),
+        "run max:5 +MD5 +MD5 green:MD5 step idle "
+        "+GOST +CRC-16 +GOST green:GOST +CRC-16 green:CRC-16 step idle step idle "
+        "+Ed2k Hash +Ed2k Hash green:Ed2k Hash step idle "
+        "+Ed2k Link launch step idle idle");
     // A CRC-16 with a leading zero keeps it on both sides.
     EXPECT_EQ(r.values(HashKind::CRC16), (std::vector<std::string>{"0B16", "0B16"}));
 }
@@ -189,7 +189,7 @@ TEST(Comparison, DifferentFilesOfEqualLengthAgreeOnlyOnSizeHash)
             continue;
         }
         EXPECT_EQ(r.colour(row.kind),
-                  row.kind == HashKind::SizeHash32 ? RowColour::Match : RowColour::Mismatch)
+            row.kind == HashKind::SizeHash32 ? RowColour::Match : RowColour::Mismatch)
             << row.displayName;
     }
     EXPECT_EQ(r.values(HashKind::CRC32), (std::vector<std::string>{"cbf43926", "8da988af"}));
@@ -199,14 +199,14 @@ TEST(Comparison, TypedValueIsComparedWithoutCaseAndUntrimmed)
 {
     const TempDir dir;
     RunParameters p = fileRun(dir.file("a", "123456789"),
-                              selectionOf({HashKind::MD5, HashKind::CRC32, HashKind::FCS32,
-                                           HashKind::CRC16}));
+        selectionOf({HashKind::MD5, HashKind::CRC32, HashKind::FCS32, HashKind::CRC16}));
     p.compareRequested = true;
     p.compareMode = CompareMode::HashValue;
     p.compareAnsi = "cbf43926"; // the request lower-cases what was typed
     Recorder r = runToEnd(p);
-    EXPECT_EQ(r.trace(), "run max:4 +MD5 red:MD5 step idle +CRC-32 green:CRC-32 step idle "
-                         "+CRC-16 +FCS-32 red:CRC-16 green:FCS-32 step idle step idle idle");
+    EXPECT_EQ(r.trace(),
+        "run max:4 +MD5 red:MD5 step idle +CRC-32 green:CRC-32 step idle "
+        "+CRC-16 +FCS-32 red:CRC-16 green:FCS-32 step idle step idle idle");
     EXPECT_EQ(r.values(HashKind::FCS32).size(), 1U);
 
     p.compareAnsi = " cbf43926";
@@ -231,13 +231,14 @@ TEST(Comparison, ComparisonFileThatDisappearsEndsTheRunKeepingWhatWasDelivered)
 TEST(Failures, UnreadableInputEndsTheRunIdle)
 {
     const TempDir dir;
-    const Recorder r = runToEnd(fileRun(dir.path("missing"), selectionOf({HashKind::MD5, HashKind::GOST})));
+    const Recorder r =
+        runToEnd(fileRun(dir.path("missing"), selectionOf({HashKind::MD5, HashKind::GOST})));
     EXPECT_EQ(r.trace(), "run max:2 failed idle");
     EXPECT_NE(r.events()[2].text.find("missing"), std::string::npos);
 
     // A folder opens but cannot be read.
     EXPECT_EQ(runToEnd(fileRun(dir.path(""), selectionOf({HashKind::MD5}))).trace(),
-              "run max:1 failed idle");
+        "run max:1 failed idle");
 }
 
 struct HmacVector {
@@ -250,10 +251,12 @@ struct HmacVector {
 const HmacVector jefe[] = {
     {HashKind::SHA1, "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"},
     {HashKind::SHA256, "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
-    {HashKind::SHA384, "af45d2e376484031617f78d2b58a6b1b9c7ef464f5a01b47e42ec3736322445e8e2240ca5e"
-                       "69e2c78b3239ecfab21649"},
-    {HashKind::SHA512, "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea250554975"
-                       "8bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737"},
+    {HashKind::SHA384,
+        "af45d2e376484031617f78d2b58a6b1b9c7ef464f5a01b47e42ec3736322445e8e2240ca5e"
+        "69e2c78b3239ecfab21649"},
+    {HashKind::SHA512,
+        "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea250554975"
+        "8bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737"},
     {HashKind::MD5, "750c783e6ab0b503eaa86e310a5db738"},
     {HashKind::RIPEMD128, "875f828862b6b334b427c55f9f7ff09b"},
     {HashKind::RIPEMD160, "dda6c0213a485a9e24f4742064a7f033b43c4069"},
@@ -271,8 +274,9 @@ TEST(HmacRun, KeyedValuesInTheirOrder)
             appended += std::string(HashCatalogue::info(e.kind).displayName) + " ";
         }
     }
-    EXPECT_EQ(appended, "SHA-1 SHA-256 SHA-384 SHA-512 MD5 MD4 HAVAL Tiger RIPEMD-128 RIPEMD-160 "
-                        "RIPEMD-256 RIPEMD-320 Whirlpool Panama ");
+    EXPECT_EQ(appended,
+        "SHA-1 SHA-256 SHA-384 SHA-512 MD5 MD4 HAVAL Tiger RIPEMD-128 RIPEMD-160 "
+        "RIPEMD-256 RIPEMD-320 Whirlpool Panama ");
     EXPECT_EQ(r.events()[1].number, 14);
     for (const HmacVector& v : jefe) {
         EXPECT_EQ(r.value(v.kind), v.expected) << HashCatalogue::info(v.kind).displayName;
@@ -297,21 +301,22 @@ TEST(HmacRun, HexKeyFileGivesTheSameKeyAsItsText)
 TEST(HmacRun, EmptyKeyAndEmptyMessage)
 {
     const TempDir dir;
-    RunParameters p = fileRun(dir.file("empty", ""), selectionOf({HashKind::MD5, HashKind::SHA256}));
+    RunParameters p =
+        fileRun(dir.file("empty", ""), selectionOf({HashKind::MD5, HashKind::SHA256}));
     p.hmac = true;
     // python3 hmac.new(b"", b"", ...).hexdigest()
     const Recorder r = runToEnd(p);
     EXPECT_EQ(r.value(HashKind::MD5), "74e6f7298a9c2d168935f58c001bad88");
     EXPECT_EQ(r.value(HashKind::SHA256),
-              "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+        "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
 }
 
 TEST(HmacRun, ComputesNothingButKeyedTypes)
 {
     const TempDir dir;
     RunParameters p = fileRun(dir.file("in", "abc"),
-                              selectionOf({HashKind::MD2, HashKind::CRC32, HashKind::GOST,
-                                           HashKind::Ed2kHash, HashKind::CRC16, HashKind::Tiger}));
+        selectionOf({HashKind::MD2, HashKind::CRC32, HashKind::GOST, HashKind::Ed2kHash,
+            HashKind::CRC16, HashKind::Tiger}));
     p.hmac = true;
     p.keyAnsi = "k";
     EXPECT_EQ(runToEnd(p).trace(), "run max:1 +Tiger step idle idle");
@@ -320,15 +325,16 @@ TEST(HmacRun, ComputesNothingButKeyedTypes)
 TEST(HmacRun, ComparisonFileGetsTheKeyedDigestWithTheSameKey)
 {
     const TempDir dir;
-    RunParameters p = fileRun(dir.file("a", "what do ya want for nothing?"),
-                              selectionOf({HashKind::SHA1}));
+    RunParameters p =
+        fileRun(dir.file("a", "what do ya want for nothing?"), selectionOf({HashKind::SHA1}));
     p.hmac = true;
     p.keyAnsi = "Jefe";
     p.compareRequested = true;
     p.compareMode = CompareMode::File;
     p.compareAnsi = dir.file("b", "what do ya want for nothing?");
     const Recorder r = runToEnd(p);
-    EXPECT_EQ(r.values(HashKind::SHA1), (std::vector<std::string>{jefe[0].expected, jefe[0].expected}));
+    EXPECT_EQ(
+        r.values(HashKind::SHA1), (std::vector<std::string>{jefe[0].expected, jefe[0].expected}));
     EXPECT_EQ(r.colour(HashKind::SHA1), RowColour::Match);
 }
 
@@ -360,7 +366,8 @@ TEST(Worker, StopInTheMiddleOfALargeFileDeliversNothingMore)
     // The next run on the same worker starts cleanly and gets a new identity.
     Recorder second;
     const std::uint64_t first = worker.currentRunId();
-    const std::uint64_t next = worker.start(fileRun(dir.file("s", "abc"), selectionOf({HashKind::MD5})), second);
+    const std::uint64_t next =
+        worker.start(fileRun(dir.file("s", "abc"), selectionOf({HashKind::MD5})), second);
     worker.wait();
     EXPECT_EQ(next, first + 1);
     EXPECT_EQ(second.value(HashKind::MD5), "900150983cd24fb0d6963f7d28e17f72");
