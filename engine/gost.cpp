@@ -27,6 +27,9 @@ constexpr std::uint8_t sBox[8][16] = {
     {1, 15, 13, 0, 5, 7, 10, 4, 9, 2, 3, 14, 6, 11, 8, 12},
 };
 
+// T1..T4, indexed by bytes 0..3 of the round input.
+using GostTableSet = std::array<std::array<std::uint32_t, 256>, 4>;
+
 constexpr GostTableSet makeGostTables()
 {
     GostTableSet t{};
@@ -45,8 +48,13 @@ constexpr GostTableSet makeGostTables()
     return t;
 }
 
-// Valid from program start, so a stream hashes correctly even before buildGostTables runs.
-constinit GostTableSet GostTables = makeGostTables();
+// Built by the compiler and never written at run time: streams on different threads (input
+// and comparison file) read them at once without any synchronisation.
+constexpr GostTableSet GostTables = makeGostTables();
+// Three entries worked out by hand; T3 shows the substitute of nibble 5 wrapping round.
+static_assert(GostTables[0][0x01] == (14u << 15 | 10u << 11));
+static_assert(GostTables[2][0x10] == 0xB0000005u);
+static_assert(GostTables[3][0xFF] == (12u << 7 | 12u << 3));
 
 [[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word)
 {
@@ -54,7 +62,7 @@ constinit GostTableSet GostTables = makeGostTables();
     // pairs keep the XOR chain short, since round latency is the critical path.
     const std::uint64_t x = word;
     return (GostTables[0][x & 0xFF] ^ GostTables[1][(x >> 8) & 0xFF]) ^
-           (GostTables[2][(x >> 16) & 0xFF] ^ GostTables[3][x >> 24]);
+        (GostTables[2][(x >> 16) & 0xFF] ^ GostTables[3][x >> 24]);
 }
 
 // Subkeys k0..k7 three times, then k7..k0.
@@ -71,28 +79,28 @@ using Halves = std::uint32_t[4];
 
 // One round in each of the four encryptions, with subkey K.
 template <std::size_t K, std::size_t... Q>
-[[gnu::always_inline]] inline void roundOfFour(const Keys& key, const Halves& in, Halves& out,
-                                               std::index_sequence<Q...>)
+[[gnu::always_inline]] inline void roundOfFour(
+    const Keys& key, const Halves& in, Halves& out, std::index_sequence<Q...>)
 {
     ((out[Q] ^= roundFunction(in[Q] + key[Q][K])), ...);
 }
 
 template <std::size_t... R>
-[[gnu::always_inline]] inline void roundPairs(const Keys& key, Halves& n1, Halves& n2,
-                                              std::index_sequence<R...>)
+[[gnu::always_inline]] inline void roundPairs(
+    const Keys& key, Halves& n1, Halves& n2, std::index_sequence<R...>)
 {
     constexpr auto four = std::make_index_sequence<4>{};
     ((roundOfFour<subkeyOrder[2 * R]>(key, n1, n2, four),
-      roundOfFour<subkeyOrder[2 * R + 1]>(key, n2, n1, four)),
-     ...);
+         roundOfFour<subkeyOrder[2 * R + 1]>(key, n2, n1, four)),
+        ...);
 }
 
 // Encrypts the four quarters of H at once into S. Each encryption is one long dependency chain
 // of 32 rounds; running the four side by side lets their table lookups overlap. Rounds
 // alternate which half they update instead of swapping, so after the 32nd round (which does
 // not swap) the result's low word is in n2 and its high word in n1.
-[[gnu::always_inline]] inline void encryptQuarters(const Keys& key, const std::uint32_t* hash,
-                                       std::uint32_t* encrypted)
+[[gnu::always_inline]] inline void encryptQuarters(
+    const Keys& key, const std::uint32_t* hash, std::uint32_t* encrypted)
 {
     // Local copies, which nothing else can alias, so they stay in registers for all 32 rounds.
     std::uint32_t n1[4] = {hash[0], hash[2], hash[4], hash[6]};
@@ -111,10 +119,9 @@ inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])
 {
 #if defined(__SSE2__)
     const __m128i low = _mm_set_epi64x(static_cast<long long>(w[1]), static_cast<long long>(w[0]));
-    const __m128i high =
-        _mm_set_epi64x(static_cast<long long>(w[3]), static_cast<long long>(w[2]));
+    const __m128i high = _mm_set_epi64x(static_cast<long long>(w[3]), static_cast<long long>(w[2]));
     const __m128i even = _mm_unpacklo_epi8(low, high); // bytes k of quarters 0 and 2
-    const __m128i odd = _mm_unpackhi_epi8(low, high);  // bytes k of quarters 1 and 3
+    const __m128i odd = _mm_unpackhi_epi8(low, high); // bytes k of quarters 1 and 3
     const __m128i words0to3 = _mm_unpacklo_epi8(even, odd);
     const __m128i words4to7 = _mm_unpackhi_epi8(even, odd);
     std::memcpy(&key[0], &words0to3, 16);
@@ -137,11 +144,12 @@ constexpr std::uint64_t quarterOf(std::uint32_t low, std::uint32_t high)
 
 // The one non-zero key-generation constant, C3.
 constexpr Quarters c3 = {quarterOf(0xFF00FF00, 0xFF00FF00), quarterOf(0x00FF00FF, 0x00FF00FF),
-                         quarterOf(0x00FFFF00, 0xFF0000FF), quarterOf(0x000000FF, 0xFF00FFFF)};
+    quarterOf(0x00FFFF00, 0xFF0000FF), quarterOf(0x000000FF, 0xFF00FFFF)};
 
 // The mixing works on sixteen 16-bit pieces. psi is linear, so any power of it is a fixed
 // choice, per output piece, of input pieces to XOR; a row is that choice as a bit mask.
-using Pieces = std::array<std::uint16_t, 16>;
+// Each piece sits in a 32-bit word, which spares the compiler 16-bit register juggling.
+using Pieces = std::array<std::uint32_t, 16>;
 using PsiRows = std::array<std::uint16_t, 16>;
 
 constexpr PsiRows psiPower(unsigned power)
@@ -170,25 +178,26 @@ constexpr PsiRows psiPower(unsigned power)
     return rows;
 }
 
-template <unsigned Power>
-inline constexpr PsiRows psiRows = psiPower(Power);
+template <unsigned Power> inline constexpr PsiRows psiRows = psiPower(Power);
 
-template <std::uint16_t Row>
-inline std::uint16_t xorSelected(const Pieces& y)
+template <std::uint16_t Row> inline std::uint32_t xorSelected(const Pieces& y)
 {
-    return [&]<std::size_t... J>(std::index_sequence<J...>) {
-        return static_cast<std::uint16_t>(((((Row >> J) & 1u) != 0 ? unsigned{y[J]} : 0u) ^ ...));
-    }(std::make_index_sequence<16>{});
+    return [&]<std::size_t... J>(std::index_sequence<J...>)
+    {
+        return ((((Row >> J) & 1u) != 0 ? y[J] : 0u) ^ ...);
+    }
+    (std::make_index_sequence<16>{});
 }
 
 // psi applied Power times, as straight XORs of the selected pieces.
-template <unsigned Power>
-inline Pieces psi(const Pieces& y)
+template <unsigned Power> inline Pieces psi(const Pieces& y)
 {
     Pieces out;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         ((out[I] = xorSelected<psiRows<Power>[I]>(y)), ...);
-    }(std::make_index_sequence<16>{});
+    }
+    (std::make_index_sequence<16>{});
     return out;
 }
 
@@ -196,8 +205,8 @@ inline Pieces piecesOf(const std::uint32_t* words)
 {
     Pieces y;
     for (std::size_t k = 0; k < 8; ++k) {
-        y[2 * k] = static_cast<std::uint16_t>(words[k]);
-        y[2 * k + 1] = static_cast<std::uint16_t>(words[k] >> 16);
+        y[2 * k] = words[k] & 0xFFFF;
+        y[2 * k + 1] = words[k] >> 16;
     }
     return y;
 }
@@ -205,7 +214,7 @@ inline Pieces piecesOf(const std::uint32_t* words)
 inline void xorInto(Pieces& y, const Pieces& other)
 {
     for (std::size_t i = 0; i < 16; ++i) {
-        y[i] = static_cast<std::uint16_t>(y[i] ^ other[i]);
+        y[i] ^= other[i];
     }
 }
 
@@ -232,31 +241,34 @@ inline void compress(std::uint32_t* hash, const std::uint32_t* block)
         transposeKey({u[0] ^ v[0], u[1] ^ v[1], u[2] ^ v[2], u[3] ^ v[3]}, key[j]);
     }
 
+    // H := psi^61(H xor psi(M xor psi^12(S))) = psi^61(H xor psi(M)) xor psi^74(S); the first
+    // part needs no S, so it can run while the encryptions wait on their lookups.
+    Pieces early = psi<1>(piecesOf(block));
+    xorInto(early, piecesOf(hash));
+    early = psi<61>(early);
+
     std::uint32_t encrypted[8];
     encryptQuarters(key, hash, encrypted);
 
-    // H := psi^61(H xor psi(M xor psi^12(S))).
-    Pieces mixed = psi<12>(piecesOf(encrypted));
-    xorInto(mixed, piecesOf(block));
-    mixed = psi<1>(mixed);
-    xorInto(mixed, piecesOf(hash));
-    mixed = psi<61>(mixed);
+    Pieces mixed = psi<74>(piecesOf(encrypted));
+    xorInto(mixed, early);
     for (std::size_t k = 0; k < 8; ++k) {
-        hash[k] = mixed[2 * k] | (std::uint32_t{mixed[2 * k + 1]} << 16);
+        hash[k] = mixed[2 * k] | (mixed[2 * k + 1] << 16);
     }
 }
 
 inline std::uint32_t loadLe32(const std::uint8_t* p)
 {
     return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-           (std::uint32_t{p[3]} << 24);
+        (std::uint32_t{p[3]} << 24);
 }
 
 } // namespace
 
 void buildGostTables()
 {
-    GostTables = makeGostTables();
+    // The tables are complete at compile time, so a pass that asks for them finds them ready;
+    // refilling them here would race with a stream hashing on another thread.
 }
 
 void gostCompress(std::array<std::uint32_t, 8>& hash, const std::array<std::uint32_t, 8>& block)

@@ -11,11 +11,8 @@
 
 namespace talvex {
 
-// T1..T4: each merges two S-box rows with the 11-bit rotation of the round function, so a
-// round is four lookups instead of eight substitutions and a rotate.
-using GostTableSet = std::array<std::array<std::uint32_t, 256>, 4>;
-
-// Refills the process-wide tables (they are already valid from program start).
+// Makes the round tables T1..T4 ready; they are built at compile time, so this has nothing left
+// to do. Each merges two S-box rows with the 11-bit rotation, so a round is four lookups.
 void buildGostTables();
 
 // The step function: hash := step(hash, block), both as eight words, least significant first.
@@ -36,12 +33,12 @@ public:
 private:
     void processBlock(const std::uint8_t* block, std::uint32_t bits);
 
-    std::array<std::uint32_t, 8> m_sum{};     // all message blocks added modulo 2^256
-    std::array<std::uint32_t, 8> m_hash{};    // running hash value H
-    std::array<std::uint32_t, 8> m_length{};  // message length in bits, a 64-bit count in fact
+    std::array<std::uint32_t, 8> m_sum{}; // all message blocks added modulo 2^256
+    std::array<std::uint32_t, 8> m_hash{}; // running hash value H
+    std::array<std::uint32_t, 8> m_length{}; // message length in bits, a 64-bit count in fact
     std::array<std::uint8_t, 32> m_partial{}; // bytes not yet hashed; a full one waits for more
     std::uint32_t m_partialBytes = 0;
-    std::array<std::uint8_t, 32> m_digest{};  // the value after final()
+    std::array<std::uint8_t, 32> m_digest{}; // the value after final()
 };
 
 } // namespace talvex

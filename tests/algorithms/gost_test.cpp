@@ -52,12 +52,12 @@ TEST(GostHash, PublishedVectors)
         {"abc", "F3134348C44FB1B2A277729E2285EBB5CB5E0F29C975BC753B70497C06A4D51D"},
         {"message digest", "AD4434ECB18F2C99B60CBE59EC3D2469582B65273F48DE72DB2FDE16A4889A4D"},
         {"This is message, length=32 bytes",
-         "B1C466D37519B82E8319819FF32595E047A28CB6F83EFF1C6916A815A637FFFA"},
+            "B1C466D37519B82E8319819FF32595E047A28CB6F83EFF1C6916A815A637FFFA"},
         {"Suppose the original message has length = 50 bytes",
-         "471ABA57A60A770D3A76130635C1FBEA4EF14DE51F78B4AE57DD893B62F55208"},
+            "471ABA57A60A770D3A76130635C1FBEA4EF14DE51F78B4AE57DD893B62F55208"},
         // rhash 1.4.3 --gost94 on files holding these texts.
         {"The quick brown fox jumps over the lazy dog",
-         "77B7FA410C9AC58A25F49BCA7D0468C9296529315EACA76BD1A10F376D1F4294"},
+            "77B7FA410C9AC58A25F49BCA7D0468C9296529315EACA76BD1A10F376D1F4294"},
         {std::string(128, 'U'), "53A3A3ED25180CEF0C1D85A074273E551C25660A87062A52D926A9E8FE5733A4"},
     };
     for (const Vector& v : vectors) {
@@ -99,7 +99,7 @@ TEST(GostHash, LargeInputs)
         {fillerBytes(1 << 20), "CF67298C679A1245BF91D8596C63984B5D217B9258995205638A81C055B28D41"},
         // rhash 1.4.3 --gost94 on a file of one million 'a'.
         {std::string(1000000, 'a'),
-         "5C00CCC2734CDD3332D3D4749576E3C1A7DBAF0E7EA74E9FA602413C90A129FA"},
+            "5C00CCC2734CDD3332D3D4749576E3C1A7DBAF0E7EA74E9FA602413C90A129FA"},
     };
     for (const Vector& v : vectors) {
         SCOPED_TRACE(v.input.size());
@@ -147,10 +147,10 @@ TEST(GostHash, StepFunctionComposesTheHash)
     EXPECT_EQ(hexOf(hash), "B1C466D37519B82E8319819FF32595E047A28CB6F83EFF1C6916A815A637FFFA");
 }
 
-TEST(GostHash, ResultAccessorsAndTables)
+TEST(GostHash, FreshStreamAndResultForms)
 {
-    // A fresh object needs no init(); the tables are valid before buildGostTables, and
-    // rebuilding them (as each file pass does) changes nothing.
+    // A fresh object needs no init(); final(out), bytes() and text() agree (least significant
+    // byte first); calling buildGostTables, as each file pass does, changes nothing.
     const std::string abc = "abc";
     const std::string expected = "F3134348C44FB1B2A277729E2285EBB5CB5E0F29C975BC753B70497C06A4D51D";
     for (int pass = 0; pass < 2; ++pass) {
