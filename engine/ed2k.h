@@ -7,7 +7,7 @@
 #ifndef CRYPTOPP_ENABLE_NAMESPACE_WEAK
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #endif
-#include <crypto++/md4.h>
+#include <cryptopp/md4.h>
 
 #include <array>
 #include <cstddef>

@@ -28,24 +28,27 @@ namespace {
 double costOf(HashKind kind)
 {
     switch (kind) {
-    case HashKind::MD2: return 60.0;
-    case HashKind::GOST: return 7.0;
-    case HashKind::Whirlpool: return 5.5;
-    case HashKind::Tiger: return 2.0;
-    case HashKind::RIPEMD128:
-    case HashKind::RIPEMD256: return 2.0;
-    case HashKind::RIPEMD160:
-    case HashKind::RIPEMD320: return 3.0;
-    case HashKind::HAVAL: return 1.5;
+    case HashKind::MD2: return 115.0;
+    case HashKind::GOST: return 8.2;
+    case HashKind::Whirlpool: return 4.9;
+    case HashKind::RIPEMD160: return 4.1;
+    case HashKind::RIPEMD320: return 3.7;
+    case HashKind::RIPEMD128: return 2.5;
+    case HashKind::CRC32: return 2.4;
     case HashKind::SHA384:
-    case HashKind::SHA512: return 1.7;
-    case HashKind::SHA1:
-    case HashKind::SHA256: return 0.6;
+    case HashKind::SHA512: return 2.15;
+    case HashKind::RIPEMD256: return 2.1;
+    case HashKind::Tiger: return 1.85;
+    case HashKind::MD5: return 1.8;
+    case HashKind::HAVAL: return 1.4;
     case HashKind::MD4:
-    case HashKind::Ed2kHash: return 0.5;
-    case HashKind::MD5: return 1.4;
-    case HashKind::Panama: return 0.6;
-    default: return 0.4;
+    case HashKind::Ed2kHash: return 1.0;
+    case HashKind::GHash32_3:
+    case HashKind::GHash32_5: return 0.73;
+    case HashKind::SHA1:
+    case HashKind::SHA256: return 0.67;
+    case HashKind::Adler32: return 0.46;
+    default: return 0.64; // the CRC-16 family, FCS and Panama
     }
 }
 
