@@ -156,10 +156,16 @@ public:
             !emit(RunEvent::Type::SetProgressMaximum, HashKind::MD2, countSelected(m_p))) {
             return;
         }
-        if (m_p.hmac) {
-            hmacRun();
-        } else {
-            plainRun();
+        // Nothing may escape the worker's thread: whatever the library or the allocator
+        // throws ends the run like a failed read.
+        try {
+            if (m_p.hmac) {
+                hmacRun();
+            } else {
+                plainRun();
+            }
+        } catch (const std::exception& e) {
+            fail(std::string("Hashing failed: ") + e.what());
         }
         emit(RunEvent::Type::ReturnToIdle);
     }
@@ -307,11 +313,12 @@ private:
         PassOptions inputOptions = m_options;
         PassResult inputResult;
         const std::vector<BlockConsumer*> comparisonConsumers = comparison.consumers();
-        if (comparingFiles() && !comparisonConsumers.empty()) {
+        const bool comparing = comparingFiles() && !comparisonConsumers.empty();
+        if (comparing && cores >= 2) {
             // Both files at once, each with half of the cores.
             PassOptions comparisonOptions = m_options;
-            inputOptions.computeThreads = std::max(1U, (cores + 1) / 2);
-            comparisonOptions.computeThreads = std::max(1U, cores / 2);
+            inputOptions.computeThreads = (cores + 1) / 2;
+            comparisonOptions.computeThreads = cores / 2;
             std::thread comparisonThread([&] {
                 if (comparisonOptions.threadHook) {
                     comparisonOptions.threadHook(currentThreadId(), true);
@@ -325,8 +332,13 @@ private:
             inputResult = runFilePass(m_p.inputAnsi, inputConsumers, m_stop, inputOptions);
             comparisonThread.join();
         } else {
+            // One core: the files one after the other, as two threads would only take turns.
             inputOptions.computeThreads = cores;
             inputResult = runFilePass(m_p.inputAnsi, inputConsumers, m_stop, inputOptions);
+            if (comparing && inputResult.outcome == PassOutcome::Completed) {
+                comparisonResult =
+                    runFilePass(m_p.compareAnsi, comparisonConsumers, m_stop, inputOptions);
+            }
         }
         if (inputResult.outcome != PassOutcome::Completed) {
             if (inputResult.outcome != PassOutcome::Stopped) {
