@@ -18,24 +18,8 @@
 namespace talvex {
 namespace {
 
-std::string allByteValues()
-{
-    std::string s;
-    for (int i = 0; i < 256; ++i) {
-        s.push_back(static_cast<char>(i));
-    }
-    return s;
-}
-
-// Byte i is (31 i + 7) mod 256; the same bytes are generated on the python side.
-std::string pattern(std::size_t size)
-{
-    std::string s;
-    for (std::size_t i = 0; i < size; ++i) {
-        s.push_back(static_cast<char>((i * 31 + 7) & 0xFF));
-    }
-    return s;
-}
+using test::allByteValues;
+using test::pattern;
 
 const std::string fox = "The quick brown fox jumps over the lazy dog";
 

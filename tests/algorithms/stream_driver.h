@@ -13,6 +13,26 @@
 
 namespace talvex::test {
 
+// The 256 byte values in ascending order.
+inline std::string allByteValues()
+{
+    std::string s;
+    for (int i = 0; i < 256; ++i) {
+        s.push_back(static_cast<char>(i));
+    }
+    return s;
+}
+
+// Byte i is (31 i + 7) mod 256; the same bytes are easy to make in any independent tool.
+inline std::string pattern(std::size_t size)
+{
+    std::string s;
+    for (std::size_t i = 0; i < size; ++i) {
+        s.push_back(static_cast<char>((i * 31 + 7) & 0xFF));
+    }
+    return s;
+}
+
 inline const std::uint8_t* bytesOf(std::string_view text)
 {
     return reinterpret_cast<const std::uint8_t*>(text.data());
