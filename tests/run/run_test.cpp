@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 
 namespace talvex {
 namespace {
@@ -407,6 +408,37 @@ TEST(Priority, LevelsMapToNiceValues)
     EXPECT_EQ(niceValueOf(priorityAtIndex(3)), -5);
     EXPECT_EQ(niceValueOf(priorityAtIndex(4)), -10);
     EXPECT_EQ(priorityAtIndex(7), ThreadPriority::Normal);
+}
+
+TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirDiagnostics)
+{
+    const test::TempDir dir;
+    const std::string empty = dir.file("empty.bin", "");
+    testing::internal::CaptureStderr();
+    const test::Recorder r =
+        test::runToEnd(fileRun(empty, test::selectionOf({HashKind::Ed2kHash, HashKind::Ed2kLink})));
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.values(HashKind::Ed2kHash), std::vector<std::string>{""});
+    EXPECT_EQ(r.values(HashKind::Ed2kLink), std::vector<std::string>{""});
+    const std::string once = "ERROR:filesize of 0 bytes ('" + empty +
+        "')?\nERROR:while processing file '" + empty + "'\n";
+    EXPECT_EQ(messages, once + once);
+
+    // 4 GiB of holes: read like any file, refused by the ED2K rows alone.
+    const std::string huge = dir.path("huge.bin");
+    ASSERT_EQ(::truncate(dir.file("huge.bin", "").c_str(), off_t{1} << 32), 0);
+    testing::internal::CaptureStderr();
+    const test::Recorder big = test::runToEnd(
+        fileRun(huge, test::selectionOf({HashKind::Ed2kHash, HashKind::SizeHash32})));
+    const std::string bigMessages = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(big.failed());
+    EXPECT_EQ(big.value(HashKind::SizeHash32), "00000000");
+    EXPECT_EQ(big.values(HashKind::Ed2kHash), std::vector<std::string>{""});
+    EXPECT_EQ(bigMessages,
+        "ERROR:the file " + huge +
+            " is too big. The donkey can only deal with files smaller than "
+            "4GB!\n\nERROR:error getting filesize ('" +
+            huge + "')?\nERROR:while processing file '" + huge + "'\n");
 }
 
 } // namespace
