@@ -215,6 +215,20 @@ private:
     long m_id = 0;
 };
 
+// Finishes every consumer once its whole input was read; the library reports failures here
+// too, as exceptions.
+void finishAll(const std::vector<BlockConsumer*>& consumers, PassResult& result)
+{
+    try {
+        for (BlockConsumer* consumer : consumers) {
+            consumer->finish();
+        }
+    } catch (const std::exception& e) {
+        result.outcome = PassOutcome::ComputeFailed;
+        result.error = e.what();
+    }
+}
+
 } // namespace
 
 PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*>& consumers,
@@ -318,16 +332,8 @@ PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*
     if (result.outcome == PassOutcome::Completed && stop.load()) {
         result.outcome = PassOutcome::Stopped;
     }
-    if (result.outcome != PassOutcome::Completed) {
-        return result;
-    }
-    try {
-        for (BlockConsumer* consumer : consumers) {
-            consumer->finish();
-        }
-    } catch (const std::exception& e) {
-        result.outcome = PassOutcome::ComputeFailed;
-        result.error = e.what();
+    if (result.outcome == PassOutcome::Completed) {
+        finishAll(consumers, result);
     }
     return result;
 }
@@ -351,17 +357,16 @@ PassResult runMemoryPass(std::string_view data, const std::vector<BlockConsumer*
             done += n;
         }
         result.bytesRead = done;
-        if (stop.load()) {
-            result.outcome = PassOutcome::Stopped;
-            return result;
-        }
-        for (BlockConsumer* consumer : consumers) {
-            consumer->finish();
-        }
     } catch (const std::exception& e) {
         result.outcome = PassOutcome::ComputeFailed;
         result.error = e.what();
+        return result;
     }
+    if (stop.load()) {
+        result.outcome = PassOutcome::Stopped;
+        return result;
+    }
+    finishAll(consumers, result);
     return result;
 }
 

@@ -76,23 +76,41 @@ bool process_one_block(const Ed2kFileInfo& info, std::uint32_t k, Ed2kStream& st
     return true;
 }
 
-enum class TextKind { Hash, Link, Html };
+std::string formatText(
+    Ed2kText kind, std::string_view fileName, std::uint32_t size, std::string_view hashText)
+{
+    switch (kind) {
+    case Ed2kText::Hash: return std::string(hashText);
+    case Ed2kText::Link: return makeEd2kLink(fileName, size, hashText);
+    case Ed2kText::Html: return makeEd2kHtml(fileName, size, hashText);
+    }
+    return {};
+}
 
-std::string entryCall(const std::string& path, TextKind kind)
+std::string entryCall(const std::string& path, Ed2kText kind)
 {
     const std::optional<Ed2kFileInfo> info = ed2kHashFile(path);
     if (!info) {
         ed2kError("while processing file '" + path + "'\n");
         return ed2kReport({});
     }
-    switch (kind) {
-    case TextKind::Hash: return ed2kReport(info->hashText);
-    case TextKind::Link:
-        return ed2kReport(makeEd2kLink(info->fileName, info->size, info->hashText));
-    case TextKind::Html:
-        return ed2kReport(makeEd2kHtml(info->fileName, info->size, info->hashText));
-    }
-    return ed2kReport({});
+    return ed2kReport(formatText(kind, info->fileName, info->size, info->hashText));
+}
+
+void reportTooBig(const std::string& path)
+{
+    ed2kError("the file " + path +
+        " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
+}
+
+void reportNoSize(const std::string& path)
+{
+    ed2kError("error getting filesize ('" + path + "')?\n");
+}
+
+void reportEmpty(const std::string& path)
+{
+    ed2kError("filesize of 0 bytes ('" + path + "')?\n");
 }
 
 std::string escapeHtml(std::string_view text)
@@ -176,17 +194,17 @@ void Ed2kStream::closeBlock()
 
 std::string ed2kHashText(const std::string& path)
 {
-    return entryCall(path, TextKind::Hash);
+    return entryCall(path, Ed2kText::Hash);
 }
 
 std::string ed2kLinkText(const std::string& path)
 {
-    return entryCall(path, TextKind::Link);
+    return entryCall(path, Ed2kText::Link);
 }
 
 std::string ed2kHtmlText(const std::string& path)
 {
-    return entryCall(path, TextKind::Html);
+    return entryCall(path, Ed2kText::Html);
 }
 
 std::string ed2kResult()
@@ -202,11 +220,11 @@ std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path)
     }
     const std::optional<std::uint32_t> size = ed2kFileSize(path);
     if (!size) {
-        ed2kError("error getting filesize ('" + path + "')?\n");
+        reportNoSize(path);
         return std::nullopt;
     }
     if (*size == 0) {
-        ed2kError("filesize of 0 bytes ('" + path + "')?\n");
+        reportEmpty(path);
         return std::nullopt;
     }
     try {
@@ -251,11 +269,30 @@ std::optional<std::uint32_t> ed2kFileSize(const std::string& path)
         }
     }
     if (static_cast<std::uint64_t>(end) >= Ed2kSizeLimit) {
-        ed2kError("the file " + path +
-            " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
+        reportTooBig(path);
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(end);
+}
+
+std::string ed2kTextOf(Ed2kText kind, const std::string& path, const Ed2kStream& stream)
+{
+    // The same refusals, in the same order of messages, as a computation that reads the file.
+    bool refused = false;
+    if (stream.size() >= Ed2kSizeLimit) {
+        reportTooBig(path);
+        reportNoSize(path);
+        refused = true;
+    } else if (stream.size() == 0) {
+        reportEmpty(path);
+        refused = true;
+    }
+    if (refused) {
+        ed2kError("while processing file '" + path + "'\n");
+        return {};
+    }
+    return formatText(
+        kind, ed2kFileNameOf(path), static_cast<std::uint32_t>(stream.size()), stream.text());
 }
 
 void ed2kError(std::string_view message)

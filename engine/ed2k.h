@@ -79,6 +79,13 @@ std::string ed2kResult();
 // Writes "ERROR:" followed by the message to stderr.
 void ed2kError(std::string_view message);
 
+// Which of the three row texts.
+enum class Ed2kText { Hash, Link, Html };
+
+// A row text of a file that the caller read into an Ed2kStream itself. An empty file or one of
+// 4 GiB or more gives an empty text, with the same diagnostics as the path entries above.
+std::string ed2kTextOf(Ed2kText kind, const std::string& path, const Ed2kStream& stream);
+
 // The texts from their parts, so a caller that hashed the file by other means (an Ed2kStream
 // fed by its own read) can build the rows.
 std::string ed2kFileNameOf(std::string_view path);

@@ -9,6 +9,7 @@
 #include "engine/fcs.h"
 #include "engine/ghash.h"
 #include "engine/gost.h"
+#include "engine/request.h"
 #include "engine/sizehash.h"
 
 #include <cryptopp/files.h>
@@ -218,18 +219,8 @@ private:
     // The typed value agrees regardless of letter case, untrimmed; two files agree exactly.
     bool agreesWithTypedValue(const std::string& value) const
     {
-        return lowerCase(value) == lowerCase(m_p.compareAnsi);
+        return lowerCaseAscii(value) == lowerCaseAscii(m_p.compareAnsi);
     }
-    static std::string lowerCase(std::string text)
-    {
-        for (char& c : text) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        return text;
-    }
-
     void buildPassSet(PassSet& set, bool forComparison, const std::string& key) const
     {
         const bool fileMode = m_p.inputMode == InputMode::File;
@@ -508,29 +499,12 @@ private:
         return true;
     }
 
-    // The row text of an ED2K type from the stream that read the file, with the diagnostics a
-    // file the ED2K scheme cannot describe gets.
     static std::string ed2kRowText(HashKind kind, const std::string& path, const Ed2kStream& stream)
     {
-        const std::uint64_t size = stream.size();
-        if (size == 0) {
-            ed2kError("filesize of 0 bytes ('" + path + "')?\n");
-            ed2kError("while processing file '" + path + "'\n");
-            return {};
-        }
-        if (size >= Ed2kSizeLimit) {
-            ed2kError("the file " + path +
-                " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
-            ed2kError("error getting filesize ('" + path + "')?\n");
-            ed2kError("while processing file '" + path + "'\n");
-            return {};
-        }
-        const auto size32 = static_cast<std::uint32_t>(size);
-        switch (kind) {
-        case HashKind::Ed2kHash: return stream.text();
-        case HashKind::Ed2kLink: return makeEd2kLink(ed2kFileNameOf(path), size32, stream.text());
-        default: return makeEd2kHtml(ed2kFileNameOf(path), size32, stream.text());
-        }
+        const Ed2kText text = kind == HashKind::Ed2kHash ? Ed2kText::Hash
+            : kind == HashKind::Ed2kLink                 ? Ed2kText::Link
+                                                         : Ed2kText::Html;
+        return ed2kTextOf(text, path, stream);
     }
 
     void deliverEd2k(const PassSet& input, const PassSet& comparison,

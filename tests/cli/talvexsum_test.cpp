@@ -97,27 +97,8 @@ const std::vector<std::string> FileLabels{
     "Ed2k Link: ",
     "Ed2k HTML Link: ",
 };
-const std::vector<std::string> TextLabels{
-    "SHA1: ",
-    "SHA256: ",
-    "SHA384: ",
-    "SHA512: ",
-    "MD2: ",
-    "MD4: ",
-    "MD5: ",
-    "HAVAL: ",
-    "Tiger: ",
-    "RIPEMD-128: ",
-    "RIPEMD-160: ",
-    "RIPEMD-256: ",
-    "RIPEMD-320: ",
-    "Whirlpool: ",
-    "Panama: ",
-    "CRC16: ",
-    "CRC16-CCITT: ",
-    "CRC32: ",
-    "Adler32: ",
-};
+// A text has no value for the file-only types, which are the last nine of the report.
+const std::vector<std::string> TextLabels(FileLabels.begin(), FileLabels.end() - 9);
 const std::vector<std::string> KeyedLabels{
     "SHA1: ",
     "SHA256: ",
