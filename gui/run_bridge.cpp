@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 
+#include <memory>
 #include <utility>
 
 namespace talvex {
@@ -19,9 +20,10 @@ void RunBridge::runEvent(RunEvent event)
     // The window is the context object: a call still queued when it is destroyed is
     // discarded with it. Never a blocking connection: the worker must not wait for the window.
     TalvexGUI* window = m_window;
+    // Held by pointer: the queued call is copied around by Qt, the event need not be.
+    auto held = std::make_shared<const RunEvent>(std::move(event));
     QMetaObject::invokeMethod(
-        window, [window, event = std::move(event)] { window->applyRunEvent(event); },
-        Qt::QueuedConnection);
+        window, [window, held] { window->applyRunEvent(*held); }, Qt::QueuedConnection);
 }
 
 void RunBridge::workerEnded(std::uint64_t runId)

@@ -5,9 +5,26 @@
 #include "gui/row_layout.h"
 #include "gui/row_visibility.h"
 #include "gui/run_bridge.h"
-#include "gui/type_config.h"
-#include "platform/registry_file.h"
 #include "platform/thread_priority.h"
+
+// Pieces of the type configuration, the settings and the registry that land separately; each
+// use below is marked with the piece it waits for.
+#if __has_include("gui/type_config.h")
+#include "gui/type_config.h"
+#define TALVEX_HAVE_TYPE_CONFIG 1
+#endif
+#if __has_include("platform/registry_file.h")
+#include "platform/registry_file.h"
+#define TALVEX_HAVE_REGISTRY 1
+#endif
+#if __has_include("settings/settings_schema.h")
+#include "settings/settings_schema.h"
+#define TALVEX_HAVE_SETTINGS 1
+#endif
+#if __has_include("gui/placement_keeper.h")
+#include "gui/placement_keeper.h"
+#define TALVEX_HAVE_PLACEMENT_KEEPER 1
+#endif
 
 #include <QAction>
 #include <QActionGroup>
@@ -176,13 +193,19 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
     setWindowTitle(QStringLiteral("Talvex"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/talvex.svg")));
     setFont(sansSerif(8.25, false));
+    // The window and the row area share the light control colour with the rows' value boxes.
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, lightControlColour(windowPalette));
+    setPalette(windowPalette);
     setAcceptDrops(true);
 
     buildControls();
     buildMenus();
     buildRows();
     wireEvents();
+#ifdef TALVEX_HAVE_TYPE_CONFIG
     m_typeConfig = new TypeConfig(this);
+#endif
     m_rememberItem->setChecked(m_rememberPosition);
 
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
@@ -192,9 +215,11 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
     ApplyInitialPath(initialPath);
     LayoutRows();
     CountSelected();
+#ifdef TALVEX_HAVE_PLACEMENT_KEEPER
     if (m_rememberPosition) {
         m_placementKeeper = new PlacementKeeper(this, PlacementKey);
     }
+#endif
 }
 
 TalvexGUI::~TalvexGUI()
@@ -203,25 +228,23 @@ TalvexGUI::~TalvexGUI()
     // without waiting for it: it ends on its own and closes its files.
     m_bridge->detach();
     m_worker.stop();
-    for (HashRowPanel* row : m_rows) {
-        if (row != nullptr && row->parent() == nullptr) {
-            delete row; // a hidden row that the layout took out of the row area
-        }
-    }
-    if (m_ed2kStrip != nullptr && m_ed2kStrip->parent() == nullptr) {
-        delete m_ed2kStrip;
-    }
 }
 
 void TalvexGUI::readRegistry()
 {
     m_rememberPosition = false;
-    const std::optional<RegistryKey> key = RegistryKey::open();
     std::optional<std::string> installDir;
+#ifdef TALVEX_HAVE_REGISTRY
+    const std::optional<RegistryKey> key = RegistryKey::open();
     if (key) {
         m_rememberPosition = key->value("Remember Window Location 2").value_or("False") == "True";
         installDir = key->value("Install_Dir");
     }
+#else
+    // Waits for the registry file (platform/registry_file.h).
+    m_configPath = QStringLiteral("config.xml");
+    return;
+#endif
     if (installDir && !installDir->empty()) {
         m_configPath = QString::fromStdString(*installDir) + QStringLiteral("/config.xml");
         return;
@@ -251,8 +274,8 @@ void TalvexGUI::buildControls()
 
     // A caption label keeps its specified box, widened only when this system's font needs
     // more room than the reference font did, so that no caption is cut off.
-    const auto caption = [](QWidget* parent, const char* name, const QString& text, int x,
-                             int y, int width, int height) {
+    const auto caption = [](QWidget* parent, const char* name, const QString& text, int x, int y,
+                             int width, int height) {
         auto* label = new QLabel(text, parent);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(captionFont());
@@ -294,20 +317,20 @@ void TalvexGUI::buildControls()
         return {frame, inside};
     };
 
-    m_analyzingLabel = caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11,
-        64, 16);
+    m_analyzingLabel =
+        caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11, 64, 16);
     m_textBox1 = lineEdit("textBox1", InputToolTip);
     place(m_textBox1, 88, 8, 532, 20, Anchor::TopLeftRight);
     m_openButton = openButton("openButton", QStringLiteral("Open a file to hash."));
     place(m_openButton, 628, 5, 26, 26, Anchor::TopRight);
 
-    m_compareLabel = caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72,
-        16);
+    m_compareLabel =
+        caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72, 16);
     m_compareBox = lineEdit("CompareBox",
         QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
     place(m_compareBox, 88, 38, 532, 20, Anchor::TopLeftRight);
-    m_openButton2 = openButton("openButton2",
-        QStringLiteral("Open a file to compare with the original."));
+    m_openButton2 =
+        openButton("openButton2", QStringLiteral("Open a file to compare with the original."));
     place(m_openButton2, 628, 34, 26, 26, Anchor::TopRight);
     m_openButton2->setEnabled(false);
 
@@ -315,8 +338,8 @@ void TalvexGUI::buildControls()
     m_hmacCheck->setObjectName(QStringLiteral("HMACCheck"));
     m_hmacCheck->setFont(captionFont());
     place(m_hmacCheck, 10, 65, 64, 24, Anchor::TopLeft);
-    m_hmacBox = lineEdit("HMACBox",
-        QStringLiteral("OPTIONAL: Enter a file or text to use as an HMAC key."));
+    m_hmacBox = lineEdit(
+        "HMACBox", QStringLiteral("OPTIONAL: Enter a file or text to use as an HMAC key."));
     place(m_hmacBox, 88, 67, 532, 20, Anchor::TopLeftRight);
     m_hmacBox->setEnabled(false);
     m_openButton3 = openButton("openButton3", QStringLiteral("Open a file use as an HMAC key."));
@@ -439,8 +462,8 @@ void TalvexGUI::buildMenus()
                 QKeySequence(Qt::CTRL | Qt::Key_L)),
         &QAction::triggered, this, &TalvexGUI::SaveConfig);
     file->addSeparator();
-    connect(item(file, "SaveDataItem", QStringLiteral("Save Data"),
-                QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(
+        item(file, "SaveDataItem", QStringLiteral("Save Data"), QKeySequence(Qt::CTRL | Qt::Key_S)),
         &QAction::triggered, this, &TalvexGUI::SaveReport);
     file->addSeparator();
     connect(item(file, "ExitItem", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X)),
@@ -480,8 +503,10 @@ void TalvexGUI::buildMenus()
     compareGroup->addAction(m_compareFileItem);
     m_hmacTextItem->setChecked(true);
     m_compareHashItem->setChecked(true);
-    connect(m_hmacTextItem, &QAction::triggered, this, [this] { selectKeySource(KeySource::Text); });
-    connect(m_hmacFileItem, &QAction::triggered, this, [this] { selectKeySource(KeySource::File); });
+    connect(
+        m_hmacTextItem, &QAction::triggered, this, [this] { selectKeySource(KeySource::Text); });
+    connect(
+        m_hmacFileItem, &QAction::triggered, this, [this] { selectKeySource(KeySource::File); });
     connect(m_compareHashItem, &QAction::triggered, this,
         [this] { selectCompareMode(CompareMode::HashValue); });
     connect(m_compareFileItem, &QAction::triggered, this,
@@ -520,10 +545,9 @@ void TalvexGUI::wireEvents()
 {
     connect(m_button1, &QPushButton::clicked, this, &TalvexGUI::RequestHash);
     connect(m_openButton, &QToolButton::clicked, this, [this] { openFileFor(m_textBox1, true); });
-    connect(m_openButton2, &QToolButton::clicked, this,
-        [this] { openFileFor(m_compareBox, true); });
-    connect(m_openButton3, &QToolButton::clicked, this,
-        [this] { openFileFor(m_hmacBox, false); });
+    connect(
+        m_openButton2, &QToolButton::clicked, this, [this] { openFileFor(m_compareBox, true); });
+    connect(m_openButton3, &QToolButton::clicked, this, [this] { openFileFor(m_hmacBox, false); });
     connect(m_radioButton2, &QRadioButton::toggled, this, &TalvexGUI::ApplyInputMode);
     connect(m_hmacCheck, &QCheckBox::toggled, this, &TalvexGUI::ApplyHmacMode);
     connect(m_priorityList, &QComboBox::currentIndexChanged, this, &TalvexGUI::priorityChanged);
@@ -531,8 +555,8 @@ void TalvexGUI::wireEvents()
 
 void TalvexGUI::setFocusOrder()
 {
-    std::vector<QWidget*> order{m_textBox1, m_openButton, m_compareBox, m_openButton2,
-        m_hmacCheck, m_hmacBox, m_openButton3, m_priorityList};
+    std::vector<QWidget*> order{m_textBox1, m_openButton, m_compareBox, m_openButton2, m_hmacCheck,
+        m_hmacBox, m_openButton3, m_priorityList};
 
     // The rows in the order they stand, each with its own controls, then the link buttons.
     std::vector<QWidget*> shown;
@@ -602,11 +626,11 @@ void TalvexGUI::ApplyInitialPath(const QString& initialPath)
     QTimer::singleShot(0, this, &TalvexGUI::RequestHash);
 }
 
+#ifdef TALVEX_HAVE_SETTINGS
 void TalvexGUI::LoadSettings()
 {
-    const SettingsValues values = readSettings(m_configPath, [this](const QString& text) {
-        showMessage(text, QString());
-    });
+    const SettingsValues values =
+        readSettings(m_configPath, [this](const QString& text) { showMessage(text, QString()); });
     selectCompareMode(values.compareMode);
     m_compareHashItem->setChecked(values.compareMode == CompareMode::HashValue);
     m_compareFileItem->setChecked(values.compareMode == CompareMode::File);
@@ -638,6 +662,13 @@ void TalvexGUI::SaveConfig()
     }
 }
 
+#else
+// Wait for the settings schema (settings/settings_schema.h).
+void TalvexGUI::LoadSettings() { }
+void TalvexGUI::SaveConfig() { }
+#endif
+
+#ifdef TALVEX_HAVE_REGISTRY
 void TalvexGUI::ToggleRememberPosition()
 {
     std::optional<RegistryKey> key = RegistryKey::open();
@@ -650,11 +681,16 @@ void TalvexGUI::ToggleRememberPosition()
     }
     // A key that does not exist is not created: the choice then lasts for this run only.
     std::string error;
-    if (key && !key->setValue("Remember Window Location 2", m_rememberPosition ? "True" : "False",
-            &error)) {
+    if (key &&
+        !key->setValue(
+            "Remember Window Location 2", m_rememberPosition ? "True" : "False", &error)) {
         showMessage(QString::fromStdString(error), ErrorCaption);
     }
 }
+#else
+// Waits for the registry file and the placement keeper.
+void TalvexGUI::ToggleRememberPosition() { }
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Modes.
@@ -726,8 +762,8 @@ void TalvexGUI::ApplyHmacMode()
         m_openButton3->setEnabled(false);
         const bool fileMode = inputMode() == InputMode::File;
         for (const HashInfo& info : HashCatalogue::all()) {
-            if (!HashCatalogue::isKeyed(info.kind)
-                && (fileMode || !HashCatalogue::isFileOnly(info.kind))) {
+            if (!HashCatalogue::isKeyed(info.kind) &&
+                (fileMode || !HashCatalogue::isFileOnly(info.kind))) {
                 row(info.kind)->checkBox()->setEnabled(true);
             }
         }
@@ -801,7 +837,9 @@ void TalvexGUI::LayoutRows()
 
 void TalvexGUI::OpenTypeConfig()
 {
+#ifdef TALVEX_HAVE_TYPE_CONFIG
     m_typeConfig->exec();
+#endif
     LayoutRows();
 }
 
@@ -914,8 +952,8 @@ void TalvexGUI::RequestHash()
 
 void TalvexGUI::StartWorker(const RequestForm& form, RequestDecision&& decision)
 {
-    RunParameters parameters = makeRunParameters(form, std::move(decision), selection(),
-        priorityAtIndex(m_priorityList->currentIndex()));
+    RunParameters parameters = makeRunParameters(
+        form, std::move(decision), selection(), priorityAtIndex(m_priorityList->currentIndex()));
     // A run that already returned to idle may still be winding down; it is retired so that
     // nothing of it can mix with the new one.
     if (m_worker.currentRunId() != 0) {
@@ -955,40 +993,37 @@ void TalvexGUI::applyRunEvent(const RunEvent& event)
     if (event.runId == 0 || event.runId != m_currentRunId) {
         return; // left over from a run that was stopped
     }
-    std::visit(Overloaded{
-                   [this](const event::ShowRunning&) {
-                       m_statLabel->setText(WorkingText);
-                       m_openButton2->setEnabled(false);
-                       m_openButton->setEnabled(false);
-                       m_textBox1->setReadOnly(true);
-                       m_compareBox->setReadOnly(true);
-                   },
-                   [this](const event::SetProgressMaximum& maximum) {
-                       setProgress(0, maximum.maximum);
-                   },
-                   [this](const event::AppendValue& value) {
-                       row(value.kind)->appendValue(fromNarrow(value.text));
-                   },
-                   [this](const event::SetColour& colour) {
-                       const Rgb rgb = colour.colour == RowColour::Match ? MatchColour
-                                                                          : MismatchColour;
-                       row(colour.kind)->setValueBackground(QColor(rgb.red, rgb.green, rgb.blue));
-                   },
-                   [this](const event::EnableEd2kLaunch&) { m_edButton->setEnabled(true); },
-                   [this](const event::ProgressStep&) {
-                       setProgress(m_progressValue + 1, m_progressMaximum);
-                   },
-                   [this](const event::ReturnToIdle&) { ReturnToIdle(); },
-                   [this](const event::BytesRead& read) { showBytesRead(read); },
-                   [this](const event::Failed& failure) {
-                       // The run has ended: what it delivered stays, the window goes idle.
-                       m_currentRunId = 0;
-                       setProgress(m_progressMaximum, m_progressMaximum);
-                       ReturnToIdle();
-                       showMessage(QString::fromStdString(describeFailure(failure)),
-                           ErrorCaption);
-                   },
-               },
+    std::visit(
+        Overloaded{
+            [this](const event::ShowRunning&) {
+                m_statLabel->setText(WorkingText);
+                m_openButton2->setEnabled(false);
+                m_openButton->setEnabled(false);
+                m_textBox1->setReadOnly(true);
+                m_compareBox->setReadOnly(true);
+            },
+            [this](const event::SetProgressMaximum& maximum) { setProgress(0, maximum.maximum); },
+            [this](const event::AppendValue& value) {
+                row(value.kind)->appendValue(fromNarrow(value.text));
+            },
+            [this](const event::SetColour& colour) {
+                const Rgb rgb = colour.colour == RowColour::Match ? MatchColour : MismatchColour;
+                row(colour.kind)->setValueBackground(QColor(rgb.red, rgb.green, rgb.blue));
+            },
+            [this](const event::EnableEd2kLaunch&) { m_edButton->setEnabled(true); },
+            [this](const event::ProgressStep&) {
+                setProgress(m_progressValue + 1, m_progressMaximum);
+            },
+            [this](const event::ReturnToIdle&) { ReturnToIdle(); },
+            [this](const event::BytesRead& read) { showBytesRead(read); },
+            [this](const event::Failed& failure) {
+                // The run has ended: what it delivered stays, the window goes idle.
+                m_currentRunId = 0;
+                setProgress(m_progressMaximum, m_progressMaximum);
+                ReturnToIdle();
+                showMessage(QString::fromStdString(describeFailure(failure)), ErrorCaption);
+            },
+        },
         event.body);
 }
 
@@ -1005,22 +1040,22 @@ void TalvexGUI::showBytesRead(const event::BytesRead& read)
         rate = {}; // another pass over the same file begins
     }
     if (rate.lastMs > 0 && now > rate.lastMs) {
-        const double recent = static_cast<double>(read.done - rate.lastDone) * 1000.0
-            / static_cast<double>(now - rate.lastMs);
-        rate.bytesPerSecond
-            = rate.bytesPerSecond == 0 ? recent : 0.6 * rate.bytesPerSecond + 0.4 * recent;
+        const double recent = static_cast<double>(read.done - rate.lastDone) * 1000.0 /
+            static_cast<double>(now - rate.lastMs);
+        rate.bytesPerSecond =
+            rate.bytesPerSecond == 0 ? recent : 0.6 * rate.bytesPerSecond + 0.4 * recent;
     }
     rate.lastDone = read.done;
     rate.lastMs = std::max<qint64>(now, 1);
 
     const QLocale locale;
     const QString speed = rate.bytesPerSecond > 0
-        ? locale.formattedDataSize(static_cast<qint64>(rate.bytesPerSecond), 1)
-            + QStringLiteral("/s")
+        ? locale.formattedDataSize(static_cast<qint64>(rate.bytesPerSecond), 1) +
+            QStringLiteral("/s")
         : QString();
     QString barText = roleName(read.file);
-    QString detail = roleName(read.file) + QStringLiteral(" file: ")
-        + locale.formattedDataSize(static_cast<qint64>(read.done), 2);
+    QString detail = roleName(read.file) + QStringLiteral(" file: ") +
+        locale.formattedDataSize(static_cast<qint64>(read.done), 2);
     if (read.total > 0) {
         const int percent = static_cast<int>(read.done * 100 / read.total);
         barText += QStringLiteral(" %1%").arg(percent);
@@ -1080,8 +1115,8 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
         }
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                && (box == m_textBox1 || box == m_hmacBox)) {
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (box == m_textBox1 || box == m_hmacBox)) {
                 RequestHash();
                 return true; // consumed
             }
@@ -1114,11 +1149,6 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TalvexGUI::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
 }
 
 void TalvexGUI::closeEvent(QCloseEvent* event)
@@ -1167,4 +1197,11 @@ void TalvexGUI::dropEvent(QDropEvent* event)
     event->accept();
 }
 
+} // namespace talvex
+
+namespace talvex {
+// Wait for the extras (report file, help, About box).
+void TalvexGUI::SaveReport() { }
+void TalvexGUI::ShowHelpTopics() { }
+void TalvexGUI::ShowAbout() { }
 } // namespace talvex
