@@ -1,10 +1,11 @@
 // Remembers where a window was: the geometry recorded under a placement key is restored when
 // the keeper is made, and recorded again whenever the window moves, is resized or closes.
 //
-// Storage: QSettings (INI text on Linux). The key text names organisation and application, split at
-// the first backslash ("Talvex\Settings" -> $XDG_CONFIG_HOME/Talvex/Settings.conf, with
-// ~/.config when XDG_CONFIG_HOME is unset). When $TALVEX_PLACEMENT_FILE is set, that INI file
-// is used instead, with the key text as the group (tests point it at a temporary file).
+// Storage: QSettings (INI text on Linux). The key text names organisation and application,
+// split at the first backslash ("Talvex\Settings" -> $XDG_CONFIG_HOME/Talvex/Settings.conf,
+// with ~/.config when XDG_CONFIG_HOME is unset; Qt reads that variable once per process).
+// When $TALVEX_PLACEMENT_FILE is set, that INI file is used instead, with the key text as the
+// group (tests point it at a temporary file).
 //
 // Under Wayland a client cannot place its own window, so only the size comes back there.
 #pragma once

@@ -40,7 +40,7 @@ std::string homeFolder()
 // ~/.config.
 std::string configHome()
 {
-    const std::string configured = environment("XDG_CONFIG_HOME");
+    std::string configured = environment("XDG_CONFIG_HOME");
     if (!configured.empty() && configured.front() == '/') {
         return configured;
     }
