@@ -10,10 +10,19 @@ static void registerTalvexResources()
 
 namespace talvex {
 
+namespace {
+// Registered before main in every program that links this file (the type configuration dialog
+// does), so that code reading ":/icons/..." directly finds the pictures too.
+const bool registeredAtStart = (registerTalvexResources(), true);
+} // namespace
+
 void loadTalvexResources()
 {
+    // Registering again is harmless (the resource system keeps one copy); this call is for
+    // code that runs before static initialisation has reached this file.
     static const bool registered = (registerTalvexResources(), true);
     (void)registered;
+    (void)registeredAtStart;
 }
 
 QIcon applicationIcon()

@@ -23,6 +23,14 @@ int opaquePixels(const QImage& image)
     return count;
 }
 
+TEST(RowsResources, PathsWorkWithoutAskingFirst)
+{
+    // Code that names the resource paths directly (a window icon) needs no call beforehand.
+    for (const char* path : {":/icons/talvex.svg", ":/icons/open.svg", ":/icons/copy.svg"}) {
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(path))) << path;
+    }
+}
+
 TEST(RowsResources, PicturesDrawAtTheirSizes)
 {
     struct PictureCase {
