@@ -2,29 +2,15 @@
 
 #include "engine/request.h"
 #include "gui/hash_row_panel.h"
+#include "gui/placement_keeper.h"
 #include "gui/row_layout.h"
 #include "gui/row_visibility.h"
 #include "gui/run_bridge.h"
-#include "platform/thread_priority.h"
-
-// Pieces of the type configuration, the settings and the registry that land separately; each
-// use below is marked with the piece it waits for.
-#if __has_include("gui/type_config.h")
+#include "gui/talvex_resources.h"
 #include "gui/type_config.h"
-#define TALVEX_HAVE_TYPE_CONFIG 1
-#endif
-#if __has_include("platform/registry_file.h")
 #include "platform/registry_file.h"
-#define TALVEX_HAVE_REGISTRY 1
-#endif
-#if __has_include("settings/settings_schema.h")
+#include "platform/thread_priority.h"
 #include "settings/settings_schema.h"
-#define TALVEX_HAVE_SETTINGS 1
-#endif
-#if __has_include("gui/placement_keeper.h")
-#include "gui/placement_keeper.h"
-#define TALVEX_HAVE_PLACEMENT_KEEPER 1
-#endif
 
 #include <QAction>
 #include <QActionGroup>
@@ -123,11 +109,6 @@ QString fromNarrow(const std::string& text)
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QIcon themedIcon(const char* themeName, const QString& fallback)
-{
-    return QIcon::fromTheme(QString::fromLatin1(themeName), QIcon(fallback));
-}
-
 // Local file paths of a drag, in their order; empty when the drag carries no file list.
 QStringList droppedPaths(const QMimeData* mime)
 {
@@ -191,7 +172,7 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
     readRegistry();
 
     setWindowTitle(QStringLiteral("Talvex"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/talvex.svg")));
+    setWindowIcon(applicationIcon());
     setFont(sansSerif(8.25, false));
     // The window and the row area share the light control colour with the rows' value boxes.
     QPalette windowPalette = palette();
@@ -203,9 +184,7 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
     buildMenus();
     buildRows();
     wireEvents();
-#ifdef TALVEX_HAVE_TYPE_CONFIG
     m_typeConfig = new TypeConfig(this);
-#endif
     m_rememberItem->setChecked(m_rememberPosition);
 
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
@@ -215,11 +194,9 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
     ApplyInitialPath(initialPath);
     LayoutRows();
     CountSelected();
-#ifdef TALVEX_HAVE_PLACEMENT_KEEPER
     if (m_rememberPosition) {
         m_placementKeeper = new PlacementKeeper(this, PlacementKey);
     }
-#endif
 }
 
 TalvexGUI::~TalvexGUI()
@@ -234,17 +211,11 @@ void TalvexGUI::readRegistry()
 {
     m_rememberPosition = false;
     std::optional<std::string> installDir;
-#ifdef TALVEX_HAVE_REGISTRY
     const std::optional<RegistryKey> key = RegistryKey::open();
     if (key) {
-        m_rememberPosition = key->value("Remember Window Location 2").value_or("False") == "True";
-        installDir = key->value("Install_Dir");
+        m_rememberPosition = key->value(RememberWindowValue).value_or("False") == "True";
+        installDir = key->value(InstallDirValue);
     }
-#else
-    // Waits for the registry file (platform/registry_file.h).
-    m_configPath = QStringLiteral("config.xml");
-    return;
-#endif
     if (installDir && !installDir->empty()) {
         m_configPath = QString::fromStdString(*installDir) + QStringLiteral("/config.xml");
         return;
@@ -291,7 +262,7 @@ void TalvexGUI::buildControls()
         box->installEventFilter(this);
         return box;
     };
-    const QIcon openImage = themedIcon("document-open", QStringLiteral(":/icons/open.svg"));
+    const QIcon openImage = openFileIcon();
     const auto openButton = [this, &openImage](const char* name, const QString& toolTip) {
         auto* button = new QToolButton(m_client);
         button->setObjectName(QString::fromLatin1(name));
@@ -529,7 +500,7 @@ void TalvexGUI::buildMenus()
 
 void TalvexGUI::buildRows()
 {
-    const QIcon copyImage = themedIcon("edit-copy", QStringLiteral(":/icons/copy.svg"));
+    const QIcon copyImage = copyValueIcon();
     for (std::size_t i = 0; i < HashKindCount; ++i) {
         // Made inside the row area so that Qt owns them; LayoutRows decides which are shown.
         m_rows[i] = new HashRowPanel(HashCatalogue::kindAt(i), copyImage, m_rowArea);
@@ -626,7 +597,6 @@ void TalvexGUI::ApplyInitialPath(const QString& initialPath)
     QTimer::singleShot(0, this, &TalvexGUI::RequestHash);
 }
 
-#ifdef TALVEX_HAVE_SETTINGS
 void TalvexGUI::LoadSettings()
 {
     const SettingsValues values =
@@ -662,13 +632,6 @@ void TalvexGUI::SaveConfig()
     }
 }
 
-#else
-// Wait for the settings schema (settings/settings_schema.h).
-void TalvexGUI::LoadSettings() { }
-void TalvexGUI::SaveConfig() { }
-#endif
-
-#ifdef TALVEX_HAVE_REGISTRY
 void TalvexGUI::ToggleRememberPosition()
 {
     std::optional<RegistryKey> key = RegistryKey::open();
@@ -681,16 +644,10 @@ void TalvexGUI::ToggleRememberPosition()
     }
     // A key that does not exist is not created: the choice then lasts for this run only.
     std::string error;
-    if (key &&
-        !key->setValue(
-            "Remember Window Location 2", m_rememberPosition ? "True" : "False", &error)) {
+    if (key && !key->setValue(RememberWindowValue, m_rememberPosition ? "True" : "False", &error)) {
         showMessage(QString::fromStdString(error), ErrorCaption);
     }
 }
-#else
-// Waits for the registry file and the placement keeper.
-void TalvexGUI::ToggleRememberPosition() { }
-#endif
 
 // ---------------------------------------------------------------------------------------------
 // Modes.
@@ -837,9 +794,7 @@ void TalvexGUI::LayoutRows()
 
 void TalvexGUI::OpenTypeConfig()
 {
-#ifdef TALVEX_HAVE_TYPE_CONFIG
     m_typeConfig->exec();
-#endif
     LayoutRows();
 }
 

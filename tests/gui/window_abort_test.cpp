@@ -137,9 +137,10 @@ TEST_F(WindowAbort, ClosingDuringARunEndsItWithoutWaiting)
 
 TEST_F(WindowAbort, DestroyingTheWindowDuringARunLeavesTheWorkerHarmless)
 {
-    const int before = threadCount();
     open();
+    const int before = threadCount();
     startLongComparison();
+    ASSERT_GT(threadCount(), before);
     m_window.reset(); // returns without waiting for the worker, which now posts nowhere
     QTest::qWait(50); // queued calls for the gone window, had any been posted, would run now
     EXPECT_TRUE(QTest::qWaitFor([before] { return threadCount() <= before; }, 20000));

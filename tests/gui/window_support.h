@@ -46,6 +46,8 @@ protected:
         m_registry = m_dir.filePath(QStringLiteral("registry.ini"));
         writeRegistry(QStringLiteral("Install_Dir=") + m_dir.path() + QStringLiteral("\n"));
         qputenv("TALVEX_REGISTRY", QFile::encodeName(m_registry));
+        qputenv("TALVEX_PLACEMENT_FILE",
+            QFile::encodeName(m_dir.filePath(QStringLiteral("placement.ini"))));
     }
 
     void TearDown() override
