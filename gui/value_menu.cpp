@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QPoint>
 
@@ -87,11 +88,56 @@ void RowAreaMenu::attachTo(QWidget* widget)
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
         [this, origin](const QPoint& pos) { popupAt(origin->mapToGlobal(pos)); });
+    // Rows keep their own requests (their value boxes open the value menu).
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        bool inRow = false;
+        for (QWidget* up = child; up != widget && !inRow; up = up->parentWidget()) {
+            inRow = qobject_cast<HashRowPanel*>(up) != nullptr;
+        }
+        if (!inRow) {
+            answerWhileDisabled(child);
+        }
+    }
+}
+
+void RowAreaMenu::answerWhileDisabled(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool RowAreaMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && !widget->isEnabled()) {
+            popupAt(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
+    return QMenu::eventFilter(watched, event);
 }
 
 void RowAreaMenu::popupAt(const QPoint& globalPos)
 {
     popup(globalPos);
+}
+
+void attachRowMenus(const std::array<HashRowPanel*, HashKindCount>& rows, ValueMenu* valueMenu,
+    RowAreaMenu* areaMenu, std::initializer_list<QWidget*> areaWidgets)
+{
+    for (HashRowPanel* row : rows) {
+        if (row == nullptr) {
+            continue;
+        }
+        QObject::connect(row, &HashRowPanel::valueMenuRequested, valueMenu, &ValueMenu::popupFor);
+        QObject::connect(row, &HashRowPanel::areaMenuRequested, areaMenu, &RowAreaMenu::popupAt);
+        areaMenu->answerWhileDisabled(row->checkBox());
+    }
+    for (QWidget* widget : areaWidgets) {
+        if (widget != nullptr) {
+            areaMenu->attachTo(widget);
+        }
+    }
 }
 
 void SetAllChecks(const std::array<HashRowPanel*, HashKindCount>& rows,

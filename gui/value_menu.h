@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QPoint;
 
@@ -47,13 +48,28 @@ class RowAreaMenu final : public QMenu {
 public:
     RowAreaMenu(std::function<void(bool select)> setAllChecks, QWidget* parent = nullptr);
 
-    // Opens this menu on right clicks on `widget` (for a scroll area: on its viewport). Rows
-    // bring theirs through HashRowPanel::areaMenuRequested instead.
+    // Opens this menu on right clicks on `widget` (for a scroll area: on its viewport) and on
+    // its disabled descendants outside the rows. Rows bring theirs through
+    // HashRowPanel::areaMenuRequested instead.
     void attachTo(QWidget* widget);
+    // Also opens it on right clicks on `widget` while it is disabled (a row's check box in a
+    // mode that does not offer the type, the launch buttons before a run): a disabled widget
+    // swallows them, so they would never reach the row area behind it.
+    void answerWhileDisabled(QWidget* widget);
 
 public slots:
     void popupAt(const QPoint& globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The window's wiring in one call: every row's value box opens `valueMenu`, every other part
+// of a row (its check box, enabled or not, the space around its controls) and every widget of
+// `areaWidgets` (MainPanel, its content widget, the button strip with its buttons) opens
+// `areaMenu`.
+void attachRowMenus(const std::array<HashRowPanel*, HashKindCount>& rows, ValueMenu* valueMenu,
+    RowAreaMenu* areaMenu, std::initializer_list<QWidget*> areaWidgets);
 
 // Checks the check box of every row whose type is shown when `select`, and clears every other
 // one: "Select All" checks the shown rows, disabled check boxes included, and clears the
