@@ -328,21 +328,29 @@ TEST(ExtrasSaveReport, FailureIsShownWithTheFileAndTheReason)
     QTemporaryDir folder;
     QWidget window;
     window.show();
-    const QString path = folder.filePath(QStringLiteral("missing/report.txt"));
-    QString reason;
-    ASSERT_FALSE(writeReportFile(path, comparisonState(), &reason));
+    const QString path = folder.filePath(QStringLiteral("report.txt"));
 
     MessageCatcher catcher;
     DialogAnswer answer(path);
-    const QString written = saveReportWithDialog(&window, comparisonState);
+    QString written;
+    {
+        // The write fails after a few bytes, as on a full disk.
+        const FileSizeLimit limit(20);
+        ASSERT_TRUE(limit.set());
+        written = saveReportWithDialog(&window, comparisonState);
+    }
+    EXPECT_EQ(answer.answered, 1);
     EXPECT_TRUE(written.isEmpty());
     ASSERT_EQ(catcher.seen().size(), 1U);
     const test::SeenMessage& box = catcher.seen().front();
     EXPECT_EQ(box.caption, QStringLiteral("Save Error"));
-    EXPECT_EQ(box.text, QStringLiteral("Cannot save the report to %1: %2").arg(path, reason));
+    EXPECT_EQ(box.text,
+        QStringLiteral("Cannot save the report to %1: %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    // The window is still there and usable.
+    // No part of the report is left, and the window is still there and usable.
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
