@@ -8,13 +8,14 @@
 #include "engine/request.h"
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdio>
-#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #ifndef TALVEX_VERSION
@@ -327,20 +328,23 @@ std::optional<HashSelection> parseSelection(std::string_view list, InputMode mod
 // Collects what the run would show in the rows: the entries and the colour of each type.
 class ConsoleObserver final : public RunObserver {
 public:
+    // The run delivers its events one at a time, so no lock is needed here.
     void runEvent(RunEvent event) override
     {
-        // The run may hand events over from more than one of its threads.
-        const std::lock_guard lock(m_mutex);
-        const auto index = static_cast<std::size_t>(event.kind);
-        switch (event.type) {
-        case RunEvent::Type::AppendValue: m_entries[index].push_back(std::move(event.text)); break;
-        case RunEvent::Type::SetColour: m_colours[index] = event.colour; break;
-        case RunEvent::Type::Failed:
-            m_failure = event.text.empty() ? std::string("the run failed") : std::move(event.text);
-            break;
-        default: break;
-        }
+        std::visit(
+            [this](auto& body) {
+                using Body = std::decay_t<decltype(body)>;
+                if constexpr (std::is_same_v<Body, event::AppendValue>) {
+                    m_entries[static_cast<std::size_t>(body.kind)].push_back(std::move(body.text));
+                } else if constexpr (std::is_same_v<Body, event::SetColour>) {
+                    m_colours[static_cast<std::size_t>(body.kind)] = body.colour;
+                } else if constexpr (std::is_same_v<Body, event::Failed>) {
+                    m_failure = describeFailure(body);
+                }
+            },
+            event.body);
     }
+    void workerEnded(std::uint64_t /*runId*/) override { }
 
     const std::vector<std::string>& entries(HashKind kind) const
     {
@@ -353,7 +357,6 @@ public:
     const std::optional<std::string>& failure() const { return m_failure; }
 
 private:
-    std::mutex m_mutex;
     std::array<std::vector<std::string>, HashKindCount> m_entries;
     std::array<std::optional<RowColour>, HashKindCount> m_colours;
     std::optional<std::string> m_failure;
@@ -410,6 +413,8 @@ int run(int argc, char** argv)
     form.hmac = line.hmacKey || line.hmacKeyFile;
     form.keySource = line.hmacKeyFile ? KeySource::File : KeySource::Text;
     form.hmacText = line.hmacKeyFile ? *line.hmacKeyFile : line.hmacKey.value_or(std::string());
+    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
+    form.allowStreams = true;
 
     const std::optional<HashSelection> selection =
         parseSelection(line.typeList.value_or("all"), form.inputMode, form.hmac);
@@ -417,17 +422,17 @@ int run(int argc, char** argv)
         return ExitBadInput;
     }
 
-    const RequestDecision decision = validateRequest(form);
+    RequestDecision decision = validateRequest(form);
     if (!decision.startRun) {
         printError(refusalText(decision, form));
         return ExitBadInput;
     }
+    const bool compareRequested = decision.compareRequested;
+    const std::string compareText = decision.compareText;
 
-    const RunParameters parameters =
-        makeRunParameters(form, decision, *selection, ThreadPriority::Normal);
     ConsoleObserver observer;
-    const std::atomic<bool> stop{false};
-    executeRun(parameters, observer, stop, 1);
+    executeRun(makeRunParameters(form, std::move(decision), *selection, ThreadPriority::Normal),
+        observer, std::stop_token{});
     if (observer.failure()) {
         printError(*observer.failure());
         return ExitBadInput;
@@ -435,9 +440,9 @@ int run(int argc, char** argv)
 
     ReportState state;
     state.inputText = form.inputText;
-    state.compareText = decision.compareText;
+    state.compareText = compareText;
     state.inputMode = form.inputMode;
-    state.compareRequested = decision.compareRequested;
+    state.compareRequested = compareRequested;
     for (const HashInfo& row : HashCatalogue::all()) {
         ReportRow& reportRow = state.rows[static_cast<std::size_t>(row.kind)];
         reportRow.checked = selection->has(row.kind);
@@ -446,7 +451,7 @@ int run(int argc, char** argv)
     std::string out = buildReport(state, "\n");
 
     int status = ExitCompleted;
-    if (decision.compareRequested) {
+    if (compareRequested) {
         bool anyMatch = false;
         bool anyMismatch = false;
         out += '\n';

@@ -86,8 +86,9 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     m_box->setSelectionMode(QAbstractItemView::NoSelection);
     m_box->setItemDelegate(new NoFocusFrameDelegate(m_box));
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // One entry at a time: the comparison value is reached by scrolling within the box.
-    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One entry at a time: the comparison value is reached by scrolling within the box, whose
+    // small scroll bar appears once there is a second entry.
+    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_box->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_box->setUniformItemSizes(true);
     m_box->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -132,7 +133,10 @@ TEST(RowsPanel, EntriesAreNeverSelectedAndShowOneAtATime)
     row.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
     row.appendValue(QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !row.valueBox()->verticalScrollBar()->isVisible(); }));
     row.appendValue(QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
+    // The second entry shows that there is something to scroll to.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row.valueBox()->verticalScrollBar()->isVisible(); }));
     EXPECT_EQ(row.entries(),
         QStringList({"d41d8cd98f00b204e9800998ecf8427e", "0cc175b9c0f1b6a831c399e269772661"}));
 

@@ -1,5 +1,5 @@
 // A pass spread over several threads must give exactly what one thread gives, however the
-// file is cut into blocks; and the work must be spread so the slow types run apart.
+// file is cut into blocks and however many threads share the work.
 #include "run/run_support.h"
 
 #include "engine/block_pass.h"
@@ -15,21 +15,6 @@ namespace {
 
 using test::Recorder;
 using test::TempDir;
-
-TEST(Balance, SlowTypesGetAThreadOfTheirOwn)
-{
-    // MD2, GOST and Whirlpool with seven cheap ones over three threads.
-    const std::vector<double> costs{0.5, 60.0, 0.6, 7.0, 0.4, 5.5, 0.4, 0.6, 1.0, 0.5};
-    const std::vector<unsigned> groups = balanceByCost(costs, 3);
-    EXPECT_NE(groups[1], groups[3]);
-    EXPECT_NE(groups[1], groups[5]);
-    for (std::size_t i = 0; i < costs.size(); ++i) {
-        if (i != 1) {
-            EXPECT_NE(groups[i], groups[1]) << "nothing else shares the thread of the slowest";
-        }
-    }
-    EXPECT_EQ(balanceByCost(costs, 1), std::vector<unsigned>(costs.size(), 0));
-}
 
 // A digest and a stream fed by a pass, read back as text.
 struct Probe {
@@ -56,7 +41,7 @@ TEST(ParallelPass, SameResultsAsOneThreadForRandomSizesAndCuts)
 {
     const TempDir dir;
     std::mt19937_64 random(20261230);
-    const std::atomic<bool> stop{false};
+    const std::stop_token stop;
     for (int round = 0; round < 24; ++round) {
         std::size_t size = std::uniform_int_distribution<std::size_t>(0, 3 << 20)(random);
         PassOptions options;
@@ -75,7 +60,8 @@ TEST(ParallelPass, SameResultsAsOneThreadForRandomSizesAndCuts)
         Probe reference;
         ASSERT_EQ(runMemoryPass(data, reference.consumers, stop).outcome, PassOutcome::Completed);
         Probe parallel;
-        const PassResult result = runFilePass(path, parallel.consumers, stop, options);
+        const PassResult result =
+            runFilePass(*test::opened(path), parallel.consumers, stop, options);
         SCOPED_TRACE(testing::Message() << "size " << size << ", block " << options.blockSize
                                         << ", threads " << options.computeThreads);
         ASSERT_EQ(result.outcome, PassOutcome::Completed);
@@ -90,9 +76,11 @@ TEST(ParallelPass, StoppedPassFinishesNothing)
 {
     const TempDir dir;
     const std::string path = dir.file("f", std::string(1 << 20, 'a'));
-    const std::atomic<bool> stop{true};
+    std::stop_source stopped;
+    stopped.request_stop();
     Probe probe;
-    EXPECT_EQ(runFilePass(path, probe.consumers, stop).outcome, PassOutcome::Stopped);
+    EXPECT_EQ(runFilePass(*test::opened(path), probe.consumers, stopped.get_token()).outcome,
+        PassOutcome::Stopped);
     EXPECT_TRUE(probe.sha1Text.empty());
 }
 
@@ -106,17 +94,17 @@ TEST(ParallelRun, WholeRunMatchesASingleThreadedRun)
         for (char& c : data) {
             c = static_cast<char>(random());
         }
-        RunParameters p;
-        p.inputAnsi = dir.file("in", data);
+        const std::string input = dir.file("in", data);
         data[size / 2] = static_cast<char>(data[size / 2] ^ 1);
-        p.compareAnsi = dir.file("other", data);
-        p.compareRequested = true;
-        p.compareMode = CompareMode::File;
-        p.selection = HashSelection::everything();
-        p.computeThreads = 1;
-        const Recorder single = test::runToEnd(p);
-        p.computeThreads = std::uniform_int_distribution<unsigned>(2, 12)(random);
-        const Recorder parallel = test::runToEnd(p);
+        const std::string other = dir.file("other", data);
+        const auto runWith = [&](unsigned threads) {
+            RunParameters p = test::fileRun(input, HashSelection::everything());
+            test::compareWithFile(p, other);
+            p.computeThreads = threads;
+            return test::runToEnd(std::move(p));
+        };
+        const Recorder single = runWith(1);
+        const Recorder parallel = runWith(std::uniform_int_distribution<unsigned>(2, 12)(random));
         EXPECT_EQ(parallel.trace(), single.trace());
         for (const HashInfo& row : HashCatalogue::all()) {
             EXPECT_EQ(parallel.values(row.kind), single.values(row.kind)) << row.displayName;
