@@ -26,13 +26,18 @@ void writeBlock(std::string& out, const ReportState& state, const std::string& n
 
 } // namespace
 
-std::string buildReport(const ReportState& state, std::string_view lineEnd)
+std::string buildReport(
+    const ReportState& state, std::string_view lineEnd, FinalLineEnd finalLineEnd)
 {
     std::string out;
     writeBlock(out, state, state.inputText, 0, lineEnd);
     if (state.compareRequested) {
         out += lineEnd;
         writeBlock(out, state, state.compareText, 1, lineEnd);
+    }
+    // Every line was written with its end, the "File Name/Text: " line at least.
+    if (finalLineEnd == FinalLineEnd::Omitted) {
+        out.resize(out.size() - lineEnd.size());
     }
     return out;
 }
