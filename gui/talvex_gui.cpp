@@ -1,13 +1,17 @@
 #include "gui/talvex_gui.h"
 
 #include "engine/request.h"
+#include "gui/about_form.h"
+#include "gui/desktop_launcher.h"
 #include "gui/hash_row_panel.h"
 #include "gui/placement_keeper.h"
+#include "gui/report_file.h"
 #include "gui/row_layout.h"
 #include "gui/row_visibility.h"
 #include "gui/run_bridge.h"
 #include "gui/talvex_resources.h"
 #include "gui/type_config.h"
+#include "gui/value_menu.h"
 #include "platform/registry_file.h"
 #include "platform/thread_priority.h"
 #include "settings/settings_schema.h"
@@ -332,8 +336,6 @@ void TalvexGUI::buildControls()
     m_rowArea->resize(0, 0);
     m_mainPanel->setWidget(m_rowArea);
     place(m_mainPanel, 8, 96, 646, 160, Anchor::AllEdges);
-    m_mainPanel->installEventFilter(this);
-    m_mainPanel->viewport()->installEventFilter(this);
 
     {
         auto [frame, inside] = panel("panel4", SizeToolTip, 8, 265, 224, 24);
@@ -510,6 +512,15 @@ void TalvexGUI::buildRows()
     m_ed2kStrip->hide();
     m_edButton = m_ed2kStrip->findChild<QPushButton*>(QStringLiteral("edButton"));
     m_edButton2 = m_ed2kStrip->findChild<QPushButton*>(QStringLiteral("edButton2"));
+
+    // One value menu for all rows, filled for the row that opens it; the row-area menu on the
+    // rows, the row area itself and the link strip.
+    auto* valueMenu = new ValueMenu(this);
+    valueMenu->setObjectName(QStringLiteral("valueMenu"));
+    auto* areaMenu = new RowAreaMenu([this](bool select) { SetAllChecks(select); }, this);
+    areaMenu->setObjectName(QStringLiteral("rowAreaMenu"));
+    attachRowMenus(m_rows, valueMenu, areaMenu,
+        {m_mainPanel, m_rowArea, m_ed2kStrip, m_edButton, m_edButton2});
 }
 
 void TalvexGUI::wireEvents()
@@ -522,6 +533,8 @@ void TalvexGUI::wireEvents()
     connect(m_radioButton2, &QRadioButton::toggled, this, &TalvexGUI::ApplyInputMode);
     connect(m_hmacCheck, &QCheckBox::toggled, this, &TalvexGUI::ApplyHmacMode);
     connect(m_priorityList, &QComboBox::currentIndexChanged, this, &TalvexGUI::priorityChanged);
+    connect(m_edButton, &QPushButton::clicked, this, [this] { launchLink(0); });
+    connect(m_edButton2, &QPushButton::clicked, this, [this] { launchLink(1); });
 }
 
 void TalvexGUI::setFocusOrder()
@@ -773,8 +786,32 @@ void TalvexGUI::openFileFor(QLineEdit* box, bool selectFileMode)
 
 void TalvexGUI::SetAllChecks(bool select)
 {
-    for (std::size_t i = 0; i < HashKindCount; ++i) {
-        m_rows[i]->checkBox()->setChecked(select && RowVisibility[i]);
+    talvex::SetAllChecks(m_rows, RowVisibility, select);
+}
+
+void TalvexGUI::SaveReport()
+{
+    saveReportWithDialog(this, [this] {
+        return reportStateOf(
+            m_rows, m_textBox1->text(), m_compareBox->text(), inputMode(), m_compareRequested);
+    });
+}
+
+void TalvexGUI::ShowHelpTopics()
+{
+    openHelpTopics(this);
+}
+
+void TalvexGUI::ShowAbout()
+{
+    AboutForm::showNew(this);
+}
+
+void TalvexGUI::launchLink(int entry)
+{
+    const QStringList links = row(HashKind::Ed2kLink)->entries();
+    if (entry < links.size()) {
+        launchEd2kLink(this, links.at(entry));
     }
 }
 
@@ -1152,11 +1189,4 @@ void TalvexGUI::dropEvent(QDropEvent* event)
     event->accept();
 }
 
-} // namespace talvex
-
-namespace talvex {
-// Wait for the extras (report file, help, About box).
-void TalvexGUI::SaveReport() { }
-void TalvexGUI::ShowHelpTopics() { }
-void TalvexGUI::ShowAbout() { }
 } // namespace talvex

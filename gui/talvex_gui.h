@@ -130,6 +130,8 @@ private:
     void selectKeySource(KeySource source);
     void openFileFor(QLineEdit* box, bool selectFileMode);
     void priorityChanged(int index);
+    // "Launch Original ED2K link." (entry 0) and "Launch Comparison ED2K link." (entry 1).
+    void launchLink(int entry);
     [[nodiscard]] HashSelection selection() const;
     [[nodiscard]] QString chooseFile();
     void showMessage(const QString& text, const QString& caption);
