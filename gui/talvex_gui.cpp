@@ -493,11 +493,6 @@ void TalvexGUI::buildMenus()
     connect(item(help, "AboutItem", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_A)),
         &QAction::triggered, this, &TalvexGUI::ShowAbout);
 
-    m_openDialog = new QFileDialog(this);
-    m_openDialog->setObjectName(QStringLiteral("openFileDialog"));
-    m_openDialog->setNameFilter(QStringLiteral("All Files (*)"));
-    m_openDialog->setFileMode(QFileDialog::ExistingFile);
-    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
 }
 
 void TalvexGUI::buildRows()
@@ -765,6 +760,15 @@ void TalvexGUI::priorityChanged(int index)
 
 QString TalvexGUI::chooseFile()
 {
+    // One dialog for the three buttons, made when first needed (it is slow to build), so that
+    // it keeps the folder of the last choice.
+    if (m_openDialog == nullptr) {
+        m_openDialog = new QFileDialog(this);
+        m_openDialog->setObjectName(QStringLiteral("openFileDialog"));
+        m_openDialog->setNameFilter(QStringLiteral("All Files (*)"));
+        m_openDialog->setFileMode(QFileDialog::ExistingFile);
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    }
     if (m_openDialog->exec() != QDialog::Accepted) {
         return {};
     }
