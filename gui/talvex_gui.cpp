@@ -492,7 +492,6 @@ void TalvexGUI::buildMenus()
         &QAction::triggered, this, &TalvexGUI::ShowHelpTopics);
     connect(item(help, "AboutItem", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_A)),
         &QAction::triggered, this, &TalvexGUI::ShowAbout);
-
 }
 
 void TalvexGUI::buildRows()

@@ -17,11 +17,26 @@ using testing_support::WindowTest;
 
 constexpr const char* Md5Abc = "900150983cd24fb0d6963f7d28e17f72";
 
-int threadCount()
+// Threads of this process that carry its own name: the main thread and the ones it started
+// itself, such as the run's, which inherit the name. Qt's pooled helper threads name themselves
+// and come and go on their own.
+int ownThreadCount()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
+    QFile self(QStringLiteral("/proc/self/comm"));
+    if (!self.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray name = self.readAll();
+    int count = 0;
+    const QStringList tasks =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll() == name) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 class WindowAbort : public WindowTest {
@@ -138,12 +153,12 @@ TEST_F(WindowAbort, ClosingDuringARunEndsItWithoutWaiting)
 TEST_F(WindowAbort, DestroyingTheWindowDuringARunLeavesTheWorkerHarmless)
 {
     open();
-    const int before = threadCount();
+    const int before = ownThreadCount();
     startLongComparison();
-    ASSERT_GT(threadCount(), before);
+    ASSERT_GT(ownThreadCount(), before);
     m_window.reset(); // returns without waiting for the worker, which now posts nowhere
     QTest::qWait(50); // queued calls for the gone window, had any been posted, would run now
-    EXPECT_TRUE(QTest::qWaitFor([before] { return threadCount() <= before; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([before] { return ownThreadCount() <= before; }, 20000));
 }
 
 } // namespace

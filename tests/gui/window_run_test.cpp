@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QFile>
 
+#include <unistd.h>
+
 namespace talvex {
 namespace {
 
@@ -75,6 +77,43 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
     EXPECT_TRUE(find<QWidget>("radioButton2")->isEnabled());
     EXPECT_TRUE(check(HashKind::MD5)->isEnabled());
     EXPECT_TRUE(m_window->menuBar()->isEnabled());
+
+    // How far the file has come shows in the progress text and the status tooltip, while the
+    // bar itself still counts finished types.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return progress()->isTextVisible(); }, 5000));
+    EXPECT_TRUE(progress()->text().startsWith(QStringLiteral("Input ")))
+        << progress()->text().toStdString();
+    EXPECT_TRUE(progress()->text().contains(QLatin1Char('%')));
+    EXPECT_EQ(progress()->value(), 0);
+    EXPECT_TRUE(
+        statLabel()->toolTip().startsWith(QStringLiteral("Status of current operation.\n")));
+    EXPECT_TRUE(statLabel()->toolTip().contains(QStringLiteral("of 64.00 MiB read")))
+        << statLabel()->toolTip().toStdString();
+    const QString first = progress()->text();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress()->text() != first; }, 5000));
+
+    QTest::mouseClick(button1(), Qt::LeftButton); // Abort
+    EXPECT_FALSE(progress()->isTextVisible());
+    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation."));
+}
+
+TEST_F(WindowRun, FileThatCannotBeOpenedIsRefusedWithAMessage)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser opens every file";
+    }
+    open();
+    const QString input = file(QStringLiteral("locked.bin"), "abc");
+    ASSERT_TRUE(QFile::setPermissions(input, QFileDevice::WriteOwner));
+    textBox1()->setText(input);
+    select({HashKind::MD5});
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isRunning());
+    EXPECT_EQ(textBox1()->text(), input); // no box message for this one
+    EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+    const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Error! | "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(input)) << shown.toStdString();
 }
 
 TEST_F(WindowRun, TextRunHashesTheBoxText)
