@@ -17,7 +17,6 @@
 #include "settings/settings_schema.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -292,15 +291,13 @@ void TalvexGUI::buildControls()
         return {frame, inside};
     };
 
-    m_analyzingLabel =
-        caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11, 64, 16);
+    caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11, 64, 16);
     m_textBox1 = lineEdit("textBox1", InputToolTip);
     place(m_textBox1, 88, 8, 532, 20, Anchor::TopLeftRight);
     m_openButton = openButton("openButton", QStringLiteral("Open a file to hash."));
     place(m_openButton, 628, 5, 26, 26, Anchor::TopRight);
 
-    m_compareLabel =
-        caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72, 16);
+    caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72, 16);
     m_compareBox = lineEdit("CompareBox",
         QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
     place(m_compareBox, 88, 38, 532, 20, Anchor::TopLeftRight);
@@ -464,16 +461,12 @@ void TalvexGUI::buildMenus()
         ToggleRememberPosition();
     });
 
-    // Each pair behaves as one choice: clicking the checked item keeps it checked.
+    // Each pair behaves as one choice: the handlers below set both check marks, so clicking
+    // the checked item keeps it checked. (An exclusive action group would do the same but draw
+    // radio dots instead of check marks.)
     for (QAction* choice : {m_hmacTextItem, m_hmacFileItem, m_compareHashItem, m_compareFileItem}) {
         choice->setCheckable(true);
     }
-    auto* hmacGroup = new QActionGroup(this);
-    hmacGroup->addAction(m_hmacTextItem);
-    hmacGroup->addAction(m_hmacFileItem);
-    auto* compareGroup = new QActionGroup(this);
-    compareGroup->addAction(m_compareHashItem);
-    compareGroup->addAction(m_compareFileItem);
     m_hmacTextItem->setChecked(true);
     m_compareHashItem->setChecked(true);
     connect(
@@ -1081,7 +1074,10 @@ void TalvexGUI::clearBytesRead()
 void TalvexGUI::showMessage(const QString& text, const QString& caption)
 {
     // Window-modal but not blocking: the run's events keep arriving while the box is open.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    // The window's own failures carry the error picture; the settings store's notes do not.
+    const QMessageBox::Icon icon =
+        caption == ErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
+    auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -147,10 +147,8 @@ private:
     bool m_rememberPosition = false;
 
     QWidget* m_client = nullptr;
-    QLabel* m_analyzingLabel = nullptr;
     QLineEdit* m_textBox1 = nullptr;
     QToolButton* m_openButton = nullptr;
-    QLabel* m_compareLabel = nullptr;
     QLineEdit* m_compareBox = nullptr;
     QToolButton* m_openButton2 = nullptr;
     QCheckBox* m_hmacCheck = nullptr;
@@ -186,7 +184,6 @@ private:
     std::shared_ptr<RunBridge> m_bridge;
     std::uint64_t m_currentRunId = 0; // events of any other run are dropped
     bool m_running = false;
-    bool m_workerAlive = false;
     bool m_compareRequested = false;
     int m_progressValue = 0;
     int m_progressMaximum = 0;
