@@ -414,7 +414,7 @@ void TalvexGUI::buildControls()
 
 void TalvexGUI::buildMenus()
 {
-    const auto item = [this](QMenu* menu, const char* name, const QString& text,
+    const auto item = [](QMenu* menu, const char* name, const QString& text,
                           const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));

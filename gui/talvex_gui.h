@@ -108,8 +108,8 @@ private:
 
     enum class Anchor : std::uint8_t { TopLeft, TopLeftRight, TopRight, AllEdges, Bottom };
     struct Anchored {
-        QWidget* widget;
-        Anchor anchor;
+        QWidget* widget = nullptr;
+        Anchor anchor = Anchor::TopLeft;
         QRect created; // geometry in the 662 by 331 client area
     };
 

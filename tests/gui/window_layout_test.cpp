@@ -57,10 +57,10 @@ TEST_F(WindowLayout, ControlsStandWhereTheyAreSpecified)
     EXPECT_EQ(m_window->centralWidget()->size(), QSize(Width, Height));
 
     struct Expected {
-        const char* name;
-        const char* panel;
+        const char* name = nullptr;
+        const char* panel = nullptr;
         QRect rect;
-        bool mayWiden; // a caption label widened to fit this system's font
+        bool mayWiden = false; // a caption label widened to fit this system's font
     };
     const Expected table[] = {
         {"AnalyzingLabel", nullptr, {8, 11, 64, 16}, true},

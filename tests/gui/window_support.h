@@ -113,7 +113,7 @@ protected:
 
     QString file(const QString& name, const QByteArray& content) const
     {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(content);
@@ -123,7 +123,7 @@ protected:
     // A file of `size` bytes that takes no room on disk.
     QString sparseFile(const QString& name, qint64 size) const
     {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         EXPECT_TRUE(out.resize(size));
