@@ -1,10 +1,14 @@
 #include "gui/talvex_gui.h"
 
 #include "engine/request.h"
+#include "gui/about_form.h"
+#include "gui/desktop_launcher.h"
 #include "gui/hash_row_panel.h"
+#include "gui/report_file.h"
 #include "gui/row_layout.h"
 #include "gui/row_visibility.h"
 #include "gui/run_bridge.h"
+#include "gui/value_menu.h"
 #include "platform/thread_priority.h"
 
 // Pieces of the type configuration, the settings and the registry that land separately; each
@@ -551,6 +555,15 @@ void TalvexGUI::wireEvents()
     connect(m_radioButton2, &QRadioButton::toggled, this, &TalvexGUI::ApplyInputMode);
     connect(m_hmacCheck, &QCheckBox::toggled, this, &TalvexGUI::ApplyHmacMode);
     connect(m_priorityList, &QComboBox::currentIndexChanged, this, &TalvexGUI::priorityChanged);
+
+    // One value menu for every value box, one row-area menu for the rest of the row area.
+    attachRowMenus(m_rows, new ValueMenu(this),
+        new RowAreaMenu([this](bool select) { SetAllChecks(select); }, this),
+        {m_mainPanel, m_rowArea, m_ed2kStrip});
+    connect(m_edButton, &QPushButton::clicked, this,
+        [this] { launchEd2kLink(this, row(HashKind::Ed2kLink)->entries().value(0)); });
+    connect(m_edButton2, &QPushButton::clicked, this,
+        [this] { launchEd2kLink(this, row(HashKind::Ed2kLink)->entries().value(1)); });
 }
 
 void TalvexGUI::setFocusOrder()
@@ -816,9 +829,7 @@ void TalvexGUI::openFileFor(QLineEdit* box, bool selectFileMode)
 
 void TalvexGUI::SetAllChecks(bool select)
 {
-    for (std::size_t i = 0; i < HashKindCount; ++i) {
-        m_rows[i]->checkBox()->setChecked(select && RowVisibility[i]);
-    }
+    talvex::SetAllChecks(m_rows, RowVisibility, select);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1200,8 +1211,24 @@ void TalvexGUI::dropEvent(QDropEvent* event)
 } // namespace talvex
 
 namespace talvex {
-// Wait for the extras (report file, help, About box).
-void TalvexGUI::SaveReport() { }
-void TalvexGUI::ShowHelpTopics() { }
-void TalvexGUI::ShowAbout() { }
+
+void TalvexGUI::SaveReport()
+{
+    // The state is read once the dialog has closed: a run may have changed the rows meanwhile.
+    saveReportWithDialog(this, [this] {
+        return reportStateOf(
+            m_rows, m_textBox1->text(), m_compareBox->text(), inputMode(), m_compareRequested);
+    });
+}
+
+void TalvexGUI::ShowHelpTopics()
+{
+    openHelpTopics(this);
+}
+
+void TalvexGUI::ShowAbout()
+{
+    AboutForm::showNew(this);
+}
+
 } // namespace talvex
