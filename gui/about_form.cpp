@@ -2,9 +2,9 @@
 
 #include "gui/desktop_launcher.h"
 #include "gui/product_links.h"
+#include "gui/talvex_resources.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QLabel>
 
 namespace talvex {
@@ -40,7 +40,7 @@ AboutForm::AboutForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Talvex Suite 6.0.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/talvex.svg")));
+    setWindowIcon(applicationIcon());
     setFixedSize(314, 144);
     setSizeGripEnabled(false);
 

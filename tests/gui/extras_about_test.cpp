@@ -44,6 +44,7 @@ TEST(ExtrasAbout, FrameTextsFontsAndPlaces)
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_FALSE(form->isModal());
+    EXPECT_FALSE(form->windowIcon().pixmap(16, 16).isNull());
 
     for (const LabelCase& c : labelCases) {
         SCOPED_TRACE(c.name);

@@ -20,6 +20,7 @@
 namespace talvex {
 namespace {
 
+using test::DialogAnswer;
 using test::MessageCatcher;
 using test::RowSet;
 
@@ -228,46 +229,6 @@ TEST(ExtrasReportFile, StateIsReadFromTheRows)
                    "SHA1: da39a3ee5e6b4b0d3255bfef95601890afd80709\r\n"
                    "MD5: d41d8cd98f00b204e9800998ecf8427e"));
 }
-
-// Answers the next save dialog: with `name` typed into it, or cancelled when `name` is empty.
-// Records the dialog's settings as it finds it.
-class DialogAnswer final {
-public:
-    explicit DialogAnswer(QString name) : m_name(std::move(name))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(5);
-    }
-
-    QString suffix;
-    QStringList filters;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    QString objectName;
-    int answered = 0;
-
-private:
-    void poll()
-    {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        ++answered;
-        suffix = dialog->defaultSuffix();
-        filters = dialog->nameFilters();
-        mode = dialog->acceptMode();
-        objectName = dialog->objectName();
-        if (m_name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(m_name);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, reached through QDialog
-    }
-
-    QString m_name;
-    QTimer m_timer;
-};
 
 TEST(ExtrasSaveReport, DialogSettingsAndTheDefaultSuffix)
 {

@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace talvex::test {
@@ -61,6 +65,54 @@ private:
 
     QTimer m_timer;
     std::vector<SeenMessage> m_seen;
+};
+
+// Answers the next save dialog: with `name` typed into it, or cancelled when `name` is empty.
+// Records the dialog's settings as it finds it.
+class DialogAnswer final {
+public:
+    explicit DialogAnswer(QString name) : m_name(std::move(name))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+
+    QString suffix;
+    QStringList filters;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QString objectName;
+    int answered = 0;
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (answered > 0 || dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        ++answered;
+        suffix = dialog->defaultSuffix();
+        filters = dialog->nameFilters();
+        mode = dialog->acceptMode();
+        objectName = dialog->objectName();
+        if (m_name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // Typed into the name box as a user would; that wins over what the reused dialog
+        // still has selected from the last time.
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            edit->setText(m_name);
+        } else {
+            dialog->selectFile(m_name);
+        }
+        // Queued: accept may open a box of its own (replace the file?), and a box opened from
+        // inside this timer's slot would run with every timer stopped.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    }
+
+    QString m_name;
+    QTimer m_timer;
 };
 
 // The 28 rows of the window, by HashKind, in a plain parent.
