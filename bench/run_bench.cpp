@@ -6,6 +6,7 @@
 #include "engine/block_pass.h"
 #include "engine/catalogue.h"
 #include "engine/hash_run.h"
+#include "engine/opened_file.h"
 #include "engine/run_events.h"
 
 #include <atomic>
@@ -16,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stop_token>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <sys/resource.h>
@@ -43,13 +46,14 @@ public:
     void runEvent(talvex::RunEvent event) override
     {
         ++m_events;
-        if (event.type == talvex::RunEvent::Type::AppendValue) {
+        if (std::holds_alternative<talvex::event::AppendValue>(event.body)) {
             ++m_values;
-        } else if (event.type == talvex::RunEvent::Type::Failed) {
+        } else if (const auto* failed = std::get_if<talvex::event::Failed>(&event.body)) {
             ++m_failures;
-            std::fprintf(stderr, "run failed: %s\n", event.text.c_str());
+            std::fprintf(stderr, "run failed: %s\n", talvex::describeFailure(*failed).c_str());
         }
     }
+    void workerEnded(std::uint64_t /*runId*/) override { }
     std::atomic<int> m_events{0};
     std::atomic<int> m_values{0};
     std::atomic<int> m_failures{0};
@@ -67,16 +71,16 @@ Timing timeRun(const std::string& path, const talvex::HashSelection& selection, 
     parameters.inputMode = talvex::InputMode::File;
     parameters.selection = selection;
     parameters.inputAnsi = path;
+    parameters.inputFile = talvex::OpenedFile::open(path, nullptr);
     parameters.computeThreads = threads;
+    const int expected = talvex::countSelected(parameters);
     CountingObserver observer;
-    const std::atomic<bool> stop{false};
     const auto start = Clock::now();
-    talvex::executeRun(parameters, observer, stop, 1);
+    talvex::executeRun(std::move(parameters), observer, std::stop_token{});
     Timing timing;
     timing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     timing.values = observer.m_values.load();
-    timing.failed =
-        observer.m_failures.load() != 0 || timing.values != talvex::countSelected(parameters);
+    timing.failed = observer.m_failures.load() != 0 || timing.values != expected;
     return timing;
 }
 

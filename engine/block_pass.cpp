@@ -1,5 +1,7 @@
 #include "engine/block_pass.h"
 
+#include "engine/opened_file.h"
+#include "engine/system_text.h"
 #include "platform/thread_priority.h"
 
 #include <algorithm>
@@ -166,18 +168,16 @@ private:
     bool m_abort = false; // stop, read failure or compute failure
 };
 
-std::string systemErrorText(int error)
-{
-    return std::strerror(error);
-}
-
 // Reads until the buffer is full or the file ends, so that blocks are whole except the last.
 // Returns the byte count, or -1 with errno set.
-long readFully(int fd, std::uint8_t* buffer, std::size_t size)
+// A stream is read where it stands; a file from the offset, whatever its descriptor's position.
+long readFully(int fd, bool stream, std::uint64_t offset, std::uint8_t* buffer, std::size_t size)
 {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
+        const ssize_t n = stream
+            ? ::read(fd, buffer + done, size - done)
+            : ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -231,16 +231,11 @@ void finishAll(const std::vector<BlockConsumer*>& consumers, PassResult& result)
 
 } // namespace
 
-PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*>& consumers,
-    const std::atomic<bool>& stop, const PassOptions& options)
+PassResult runFilePass(const OpenedFile& file, const std::vector<BlockConsumer*>& consumers,
+    std::stop_token stop, const PassOptions& options)
 {
     PassResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.outcome = PassOutcome::OpenFailed;
-        result.error = systemErrorText(errno);
-        return result;
-    }
+    const int fd = file.fd();
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
     std::vector<double> costs;
@@ -293,7 +288,7 @@ PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*
 
     // This thread is the reader.
     for (std::uint64_t sequence = 0;; ++sequence) {
-        if (stop.load(std::memory_order_relaxed)) {
+        if (stop.stop_requested()) {
             result.outcome = PassOutcome::Stopped;
             ring.abort();
             break;
@@ -302,7 +297,8 @@ PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*
         if (slot == nullptr) {
             break; // a compute thread failed
         }
-        const long n = readFully(fd, slot->data.get(), ring.blockSize());
+        const long n =
+            readFully(fd, file.isStream(), result.bytesRead, slot->data.get(), ring.blockSize());
         if (n < 0) {
             result.outcome = PassOutcome::ReadFailed;
             result.error = systemErrorText(errno);
@@ -323,13 +319,12 @@ PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*
     for (std::thread& thread : threads) {
         thread.join();
     }
-    ::close(fd);
 
     if (computeFailed) {
         result.outcome = PassOutcome::ComputeFailed;
         result.error = computeError;
     }
-    if (result.outcome == PassOutcome::Completed && stop.load()) {
+    if (result.outcome == PassOutcome::Completed && stop.stop_requested()) {
         result.outcome = PassOutcome::Stopped;
     }
     if (result.outcome == PassOutcome::Completed) {
@@ -339,14 +334,14 @@ PassResult runFilePass(const std::string& path, const std::vector<BlockConsumer*
 }
 
 PassResult runMemoryPass(std::string_view data, const std::vector<BlockConsumer*>& consumers,
-    const std::atomic<bool>& stop, const PassOptions& options)
+    std::stop_token stop, const PassOptions& options)
 {
     PassResult result;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
     try {
         std::size_t done = 0;
         while (done < data.size()) {
-            if (stop.load(std::memory_order_relaxed)) {
+            if (stop.stop_requested()) {
                 result.outcome = PassOutcome::Stopped;
                 return result;
             }
@@ -362,7 +357,7 @@ PassResult runMemoryPass(std::string_view data, const std::vector<BlockConsumer*
         result.error = e.what();
         return result;
     }
-    if (stop.load()) {
+    if (stop.stop_requested()) {
         result.outcome = PassOutcome::Stopped;
         return result;
     }

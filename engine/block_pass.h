@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace talvex {
+
+class OpenedFile;
 
 // Anything fed by a pass: a Crypto++ filter, one of our streams, the ED2K computation.
 class BlockConsumer {
@@ -68,15 +71,15 @@ struct PassOptions {
 [[nodiscard]] std::vector<unsigned> balanceByCost(
     const std::vector<double>& costs, unsigned groups);
 
-// Reads the file at `path` once and feeds all consumers. No consumer sees a block after a stop
-// or a failure, and finish() is called only when the whole file was read.
-[[nodiscard]] PassResult runFilePass(const std::string& path,
-    const std::vector<BlockConsumer*>& consumers, const std::atomic<bool>& stop,
+// Reads the opened file once, from its start, and feeds all consumers. No consumer sees a block
+// after a stop or a failure, and finish() is called only when the whole file was read.
+[[nodiscard]] PassResult runFilePass(const OpenedFile& file,
+    const std::vector<BlockConsumer*>& consumers, std::stop_token stop,
     const PassOptions& options = {});
 
 // The same over bytes held in memory (a Text run), in the caller's thread.
 [[nodiscard]] PassResult runMemoryPass(std::string_view data,
-    const std::vector<BlockConsumer*>& consumers, const std::atomic<bool>& stop,
+    const std::vector<BlockConsumer*>& consumers, std::stop_token stop,
     const PassOptions& options = {});
 
 } // namespace talvex

@@ -1,7 +1,5 @@
 #include "engine/hash_run.h"
 
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-
 #include "engine/block_pass.h"
 #include "engine/crc16.h"
 #include "engine/digests.h"
@@ -11,14 +9,22 @@
 #include "engine/gost.h"
 #include "engine/request.h"
 #include "engine/sizehash.h"
+#include "engine/system_text.h"
 
-#include <cryptopp/files.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/hex.h>
 
 #include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <new>
 #include <optional>
+#include <set>
 #include <span>
+#include <thread>
+#include <unistd.h>
 
 namespace talvex {
 
@@ -141,20 +147,95 @@ struct PassSet {
     }
 };
 
+} // namespace
+
+// The one way out of a run: every event passes here, one at a time. Once the run is stopped
+// (or closed by HashWorker::stop) nothing more passes; closing waits for an event that is being
+// delivered, so nothing arrives after stop() has returned. An observer that throws ends the run.
+class OutputGate {
+public:
+    OutputGate(RunObserver& observer, std::uint64_t runId, std::stop_token stop)
+        : m_observer(observer), m_runId(runId), m_stop(std::move(stop))
+    {
+    }
+
+    // False when the event was not delivered and the run must end.
+    bool issue(RunEventBody body)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_closed || m_observerFailed || m_stop.stop_requested()) {
+            return false;
+        }
+        try {
+            m_observer.runEvent(RunEvent{m_runId, std::move(body)});
+            return true;
+        } catch (...) {
+            m_observerFailed = true;
+            return false;
+        }
+    }
+
+    void close()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closed = true;
+    }
+
+    [[nodiscard]] bool observerFailed() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_observerFailed;
+    }
+
+    std::uint64_t runId() const { return m_runId; }
+    const std::stop_token& stopToken() const { return m_stop; }
+
+private:
+    // Recursive so that an observer may call HashWorker::stop() from inside runEvent.
+    mutable std::recursive_mutex m_mutex;
+    RunObserver& m_observer;
+    std::uint64_t m_runId;
+    std::stop_token m_stop;
+    bool m_closed = false;
+    bool m_observerFailed = false;
+};
+
+namespace {
+
+std::string readWholeFile(const OpenedFile& file, int& error)
+{
+    std::string content;
+    std::array<char, 16384> buffer{};
+    for (;;) {
+        const ssize_t n = ::read(file.fd(), buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            return content;
+        }
+        if (n == 0) {
+            return content;
+        }
+        content.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+}
+
 class RunExecution {
 public:
-    RunExecution(const RunParameters& parameters, RunObserver& observer,
-        const std::atomic<bool>& stop, std::uint64_t runId,
+    RunExecution(RunParameters& parameters, OutputGate& gate,
         const std::function<void(long, bool)>& threadHook)
-        : m_p(parameters), m_observer(observer), m_stop(stop), m_runId(runId)
+        : m_p(parameters)
+        , m_gate(gate)
+        , m_userStop(gate.stopToken(), [this] { m_passStop.request_stop(); })
     {
         m_options.threadHook = threadHook;
     }
 
     void run()
     {
-        if (!emit(RunEvent::Type::ShowRunning) ||
-            !emit(RunEvent::Type::SetProgressMaximum, HashKind::MD2, countSelected(m_p))) {
+        if (!emit(event::ShowRunning{}) || !emit(event::SetProgressMaximum{countSelected(m_p)})) {
             return;
         }
         // Nothing may escape the worker's thread: whatever the library or the allocator
@@ -165,10 +246,12 @@ public:
             } else {
                 plainRun();
             }
+        } catch (const std::bad_alloc&) {
+            fail(FileRole::Input, FailureKind::OutOfMemory, m_p.inputAnsi, "out of memory");
         } catch (const std::exception& e) {
-            fail(std::string("Hashing failed: ") + e.what());
+            fail(FileRole::Input, FailureKind::Compute, m_p.inputAnsi, e.what());
         }
-        emit(RunEvent::Type::ReturnToIdle);
+        emit(event::ReturnToIdle{});
     }
 
 private:
@@ -184,36 +267,27 @@ private:
             m_p.compareMode == CompareMode::HashValue;
     }
 
-    // Every change goes through here: once a stop is asked for, nothing more leaves the run.
-    bool emit(RunEvent::Type type, HashKind kind = HashKind::MD2, int number = 0,
-        std::string text = {}, RowColour colour = RowColour::Match)
+    // Every change goes through the gate: once a stop is asked for, nothing more leaves the run.
+    bool emit(RunEventBody body)
     {
-        if (m_stop.load()) {
-            return false;
+        if (m_gate.issue(std::move(body))) {
+            return true;
         }
-        RunEvent event;
-        event.runId = m_runId;
-        event.type = type;
-        event.kind = kind;
-        event.number = number;
-        event.text = std::move(text);
-        event.colour = colour;
-        m_observer.runEvent(std::move(event));
-        return true;
+        m_passStop.request_stop();
+        return false;
     }
-    bool append(HashKind kind, std::string text)
+    bool append(HashKind kind, int entry, std::string text)
     {
-        return emit(RunEvent::Type::AppendValue, kind, 0, std::move(text));
+        return emit(event::AppendValue{kind, entry, std::move(text)});
     }
     bool colour(HashKind kind, bool agrees)
     {
-        return emit(RunEvent::Type::SetColour, kind, 0, {},
-            agrees ? RowColour::Match : RowColour::Mismatch);
+        return emit(event::SetColour{kind, agrees ? RowColour::Match : RowColour::Mismatch});
     }
-    bool step() { return emit(RunEvent::Type::ProgressStep) && emit(RunEvent::Type::ReturnToIdle); }
-    void fail(std::string message)
+    bool step() { return emit(event::ProgressStep{}) && emit(event::ReturnToIdle{}); }
+    void fail(FileRole file, FailureKind failure, std::string path, std::string reason)
     {
-        emit(RunEvent::Type::Failed, HashKind::MD2, 0, std::move(message));
+        emit(event::Failed{file, failure, std::move(path), std::move(reason)});
     }
 
     // The typed value agrees regardless of letter case, untrimmed; two files agree exactly.
@@ -269,14 +343,25 @@ private:
         }
     }
 
-    static std::string passFailureText(const PassResult& result, const std::string& path)
+    // Issues the failure of a pass; false for a pass that completed or was stopped.
+    bool passFailed(const PassResult& result, FileRole role, const std::string& path,
+        const std::optional<OpenedFile>& file)
     {
         switch (result.outcome) {
-        case PassOutcome::OpenFailed: return "Cannot open " + path + ": " + result.error;
-        case PassOutcome::ReadFailed: return "Cannot read " + path + ": " + result.error;
-        case PassOutcome::ComputeFailed: return "Hashing " + path + " failed: " + result.error;
-        default: return {};
+        case PassOutcome::Completed:
+            if (file && !file->isStream() && result.bytesRead != file->size()) {
+                fail(role, FailureKind::Changed, path, "changed while it was read");
+                return true;
+            }
+            return false;
+        case PassOutcome::Stopped: return false;
+        case PassOutcome::OpenFailed: fail(role, FailureKind::Open, path, result.error); break;
+        case PassOutcome::ReadFailed: fail(role, FailureKind::Read, path, result.error); break;
+        case PassOutcome::ComputeFailed:
+            fail(role, FailureKind::Compute, path, result.error);
+            break;
         }
+        return true;
     }
 
     // Reads the input (and, when comparing files, the comparison file alongside it) once.
@@ -290,15 +375,23 @@ private:
         }
         if (m_p.inputMode == InputMode::Text) {
             const PassResult result =
-                runMemoryPass(m_p.inputAnsi, inputConsumers, m_stop, m_options);
+                runMemoryPass(m_p.inputAnsi, inputConsumers, m_passStop.get_token(), m_options);
             if (result.outcome != PassOutcome::Completed) {
-                if (result.outcome != PassOutcome::Stopped) {
-                    fail(passFailureText(result, "the text"));
-                }
+                passFailed(result, FileRole::Input, {}, std::nullopt);
                 return false;
             }
             return true;
         }
+        if (!m_p.inputFile) {
+            fail(FileRole::Input, FailureKind::Open, m_p.inputAnsi, "the file was not opened");
+            return false;
+        }
+        if (comparingFiles() && !m_p.compareFile) {
+            fail(FileRole::Comparison, FailureKind::Open, m_p.compareAnsi,
+                "the file was not opened");
+            return false;
+        }
+        const std::stop_token stop = m_passStop.get_token();
 
         const unsigned cores = m_p.computeThreads != 0 ? m_p.computeThreads : usableCores();
         PassOptions inputOptions = m_options;
@@ -310,31 +403,43 @@ private:
             PassOptions comparisonOptions = m_options;
             inputOptions.computeThreads = (cores + 1) / 2;
             comparisonOptions.computeThreads = cores / 2;
-            std::thread comparisonThread([&] {
+            std::jthread comparisonThread([&] {
                 if (comparisonOptions.threadHook) {
                     comparisonOptions.threadHook(currentThreadId(), true);
                 }
                 comparisonResult =
-                    runFilePass(m_p.compareAnsi, comparisonConsumers, m_stop, comparisonOptions);
+                    runFilePass(*m_p.compareFile, comparisonConsumers, stop, comparisonOptions);
+                if (comparisonResult->outcome != PassOutcome::Completed) {
+                    m_passStop.request_stop(); // either side failing stops both
+                }
                 if (comparisonOptions.threadHook) {
                     comparisonOptions.threadHook(currentThreadId(), false);
                 }
             });
-            inputResult = runFilePass(m_p.inputAnsi, inputConsumers, m_stop, inputOptions);
-            comparisonThread.join();
+            inputResult = runFilePass(*m_p.inputFile, inputConsumers, stop, inputOptions);
+            if (inputResult.outcome != PassOutcome::Completed) {
+                m_passStop.request_stop();
+            }
         } else {
             // One core: the files one after the other, as two threads would only take turns.
             inputOptions.computeThreads = cores;
-            inputResult = runFilePass(m_p.inputAnsi, inputConsumers, m_stop, inputOptions);
+            inputResult = runFilePass(*m_p.inputFile, inputConsumers, stop, inputOptions);
             if (comparing && inputResult.outcome == PassOutcome::Completed) {
                 comparisonResult =
-                    runFilePass(m_p.compareAnsi, comparisonConsumers, m_stop, inputOptions);
+                    runFilePass(*m_p.compareFile, comparisonConsumers, stop, inputOptions);
             }
         }
-        if (inputResult.outcome != PassOutcome::Completed) {
-            if (inputResult.outcome != PassOutcome::Stopped) {
-                fail(passFailureText(inputResult, m_p.inputAnsi));
+        if (inputResult.outcome != PassOutcome::Completed ||
+            (inputResult.bytesRead != m_p.inputFile->size() && !m_p.inputFile->isStream())) {
+            if (!passFailed(inputResult, FileRole::Input, m_p.inputAnsi, m_p.inputFile) &&
+                comparisonResult) {
+                passFailed(
+                    *comparisonResult, FileRole::Comparison, m_p.compareAnsi, m_p.compareFile);
             }
+            return false;
+        }
+        if (comparisonResult &&
+            passFailed(*comparisonResult, FileRole::Comparison, m_p.compareAnsi, m_p.compareFile)) {
             return false;
         }
         return true;
@@ -352,13 +457,12 @@ private:
             return true;
         }
         if (!comparisonResult || comparisonResult->outcome != PassOutcome::Completed) {
-            if (comparisonResult && comparisonResult->outcome != PassOutcome::Stopped) {
-                fail(passFailureText(*comparisonResult, m_p.compareAnsi));
-            }
+            fail(FileRole::Comparison, FailureKind::Compute, m_p.compareAnsi,
+                "no comparison value was computed");
             return false;
         }
         const std::string other = comparisonValue();
-        return append(kind, other) && colour(kind, original == other);
+        return append(kind, 1, other) && colour(kind, original == other);
     }
 
     bool deliverLibrary(std::span<const HashKind> order, const PassSet& input,
@@ -370,7 +474,7 @@ private:
                 continue;
             }
             const std::string& original = digest->text();
-            if (!append(kind, original)) {
+            if (!append(kind, 0, original)) {
                 return false;
             }
             const auto comparisonText = [&] {
@@ -414,13 +518,19 @@ private:
         if (m_p.keySource == KeySource::Text) {
             key = m_p.keyAnsi;
         } else {
-            try {
-                CryptoPP::FileSource source(m_p.keyAnsi.c_str(), true,
-                    new CryptoPP::HexDecoder(new CryptoPP::StringSink(key)));
-            } catch (const CryptoPP::Exception& e) {
-                fail("Cannot read the HMAC key file " + m_p.keyAnsi + ": " + e.what());
+            if (!m_p.keyFile) {
+                fail(FileRole::Key, FailureKind::Open, m_p.keyAnsi, "the file was not opened");
                 return;
             }
+            int error = 0;
+            const std::string digits = readWholeFile(*m_p.keyFile, error);
+            m_p.keyFile->close();
+            if (error != 0) {
+                fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, systemErrorText(error));
+                return;
+            }
+            CryptoPP::StringSource source(
+                digits, true, new CryptoPP::HexDecoder(new CryptoPP::StringSink(key)));
         }
         PassSet input;
         PassSet comparison;
@@ -444,7 +554,7 @@ private:
             }
             const std::uint32_t value =
                 ParamCrcEngine::textCrc16(m_p.inputAnsi.c_str(), kind == HashKind::CRC16CCITT);
-            if (!append(kind, ParamCrcEngine::valueText(value)) || !step()) {
+            if (!append(kind, 0, ParamCrcEngine::valueText(value)) || !step()) {
                 return;
             }
         }
@@ -459,7 +569,7 @@ private:
                 continue;
             }
             any = true;
-            if (!append(kind, input.ownText(kind))) {
+            if (!append(kind, 0, input.ownText(kind))) {
                 return false;
             }
         }
@@ -469,9 +579,8 @@ private:
         if (comparingFiles()) {
             if (!comparisonResult || comparisonResult->outcome != PassOutcome::Completed) {
                 // The original values stay; no entry 1, no colour and no steps follow.
-                if (comparisonResult && comparisonResult->outcome != PassOutcome::Stopped) {
-                    fail(passFailureText(*comparisonResult, m_p.compareAnsi));
-                }
+                fail(FileRole::Comparison, FailureKind::Compute, m_p.compareAnsi,
+                    "no comparison value was computed");
                 return false;
             }
             for (HashKind kind : OwnPassCompareOrder) {
@@ -480,7 +589,7 @@ private:
                 }
                 const std::string original = input.ownText(kind);
                 const std::string other = comparison.ownText(kind);
-                if (!append(kind, other) || !colour(kind, original == other)) {
+                if (!append(kind, 1, other) || !colour(kind, original == other)) {
                     return false;
                 }
             }
@@ -516,21 +625,21 @@ private:
             const auto comparisonText = [&] {
                 return ed2kRowText(HashKind::Ed2kHash, m_p.compareAnsi, comparison.ed2k->stream());
             };
-            if (!append(HashKind::Ed2kHash, original) ||
+            if (!append(HashKind::Ed2kHash, 0, original) ||
                 !compareRow(HashKind::Ed2kHash, original, comparisonText, comparisonResult) ||
                 !step()) {
                 return;
             }
         }
         if (selected(HashKind::Ed2kLink)) {
-            if (!append(HashKind::Ed2kLink,
+            if (!append(HashKind::Ed2kLink, 0,
                     ed2kRowText(HashKind::Ed2kLink, m_p.inputAnsi, input.ed2k->stream())) ||
-                !emit(RunEvent::Type::EnableEd2kLaunch) || !step()) {
+                !emit(event::EnableEd2kLaunch{}) || !step()) {
                 return;
             }
         }
         if (selected(HashKind::Ed2kHtmlLink)) {
-            if (!append(HashKind::Ed2kHtmlLink,
+            if (!append(HashKind::Ed2kHtmlLink, 0,
                     ed2kRowText(HashKind::Ed2kHtmlLink, m_p.inputAnsi, input.ed2k->stream())) ||
                 !step()) {
                 return;
@@ -538,10 +647,11 @@ private:
         }
     }
 
-    const RunParameters& m_p;
-    RunObserver& m_observer;
-    const std::atomic<bool>& m_stop;
-    std::uint64_t m_runId;
+    RunParameters& m_p;
+    OutputGate& m_gate;
+    // Stops the passes: a stop of the run, a failed side or an observer that threw.
+    std::stop_source m_passStop;
+    std::stop_callback<std::function<void()>> m_userStop;
     PassOptions m_options;
 };
 
@@ -561,72 +671,192 @@ int countSelected(const RunParameters& parameters)
     return count;
 }
 
-void executeRun(const RunParameters& parameters, RunObserver& observer,
-    const std::atomic<bool>& stop, std::uint64_t runId,
-    const std::function<void(long, bool)>& threadHook)
+namespace {
+
+// Runs one request body through the gate. The parameters (and so the run's files) are released
+// before this returns.
+void runThroughGate(
+    RunParameters parameters, OutputGate& gate, const std::function<void(long, bool)>& threadHook)
 {
-    RunExecution(parameters, observer, stop, runId, threadHook).run();
+    RunExecution(parameters, gate, threadHook).run();
 }
+
+} // namespace
+
+void executeRun(
+    RunParameters parameters, RunObserver& observer, std::stop_token stop, std::uint64_t runId)
+{
+    OutputGate gate(observer, runId, std::move(stop));
+    runThroughGate(std::move(parameters), gate, {});
+}
+
+// One run of the worker: its gate, its stop and its threads. Shared by the worker and the run's
+// thread, so a stopped run can wind down after the worker has moved on or is gone.
+struct WorkerRun {
+    WorkerRun(std::uint64_t id, std::shared_ptr<RunObserver> runObserver)
+        : runId(id), observer(std::move(runObserver)), gate(*observer, id, stop.get_token())
+    {
+    }
+    std::uint64_t runId;
+    std::stop_source stop;
+    std::shared_ptr<RunObserver> observer;
+    OutputGate gate;
+    std::mutex threadsMutex;
+    std::set<long> threads; // kernel ids of the run's live threads
+};
+
+struct HashWorker::Shared {
+    mutable std::mutex mutex;
+    std::condition_variable ended;
+    std::uint64_t lastRunId = 0;
+    std::shared_ptr<WorkerRun> current; // null when none or after stop()
+    std::vector<std::shared_ptr<WorkerRun>> live; // runs whose thread has not ended
+    ThreadPriority priority = ThreadPriority::Normal;
+};
+
+HashWorker::HashWorker() : m_shared(std::make_shared<Shared>()) { }
 
 HashWorker::~HashWorker()
 {
     stop();
-    wait();
 }
 
-std::uint64_t HashWorker::start(RunParameters parameters, RunObserver& observer)
+HashWorker::StartResult HashWorker::start(
+    RunParameters parameters, std::shared_ptr<RunObserver> observer)
 {
-    wait(); // a stopped run may still be releasing its objects
-    m_stop = false;
-    m_busy = true;
-    m_priority = parameters.priority;
-    const std::uint64_t runId = ++m_runId;
-    m_thread = std::thread([this, parameters = std::move(parameters), &observer, runId] {
-        const auto hook = [this](long threadId, bool started) { threadEvent(threadId, started); };
-        hook(currentThreadId(), true);
-        executeRun(parameters, observer, m_stop, runId, hook);
-        hook(currentThreadId(), false);
-        m_busy = false;
-    });
-    return runId;
+    stop();
+    StartResult result;
+    if (!observer) {
+        result.error = "no observer for the run";
+        return result;
+    }
+    std::shared_ptr<WorkerRun> run;
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->priority = parameters.priority;
+        run = std::make_shared<WorkerRun>(m_shared->lastRunId + 1, std::move(observer));
+    }
+    const auto threadEvent = [shared = m_shared, run](long threadId, bool started) {
+        const std::lock_guard lock(run->threadsMutex);
+        if (started) {
+            run->threads.insert(threadId);
+            ThreadPriority priority = ThreadPriority::Normal;
+            {
+                const std::lock_guard sharedLock(shared->mutex);
+                priority = shared->priority;
+            }
+            setThreadPriority(threadId, priority);
+        } else {
+            run->threads.erase(threadId);
+        }
+    };
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->live.push_back(run);
+    }
+    try {
+        std::thread thread(
+            [shared = m_shared, run, threadEvent, parameters = std::move(parameters)]() mutable {
+                threadEvent(currentThreadId(), true);
+                runThroughGate(std::move(parameters), run->gate, threadEvent);
+                threadEvent(currentThreadId(), false);
+                try {
+                    run->observer->workerEnded(run->runId);
+                } catch (...) {
+                    // The run is over either way.
+                }
+                const std::lock_guard lock(shared->mutex);
+                std::erase(shared->live, run);
+                shared->ended.notify_all();
+            });
+        thread.detach();
+    } catch (const std::system_error& e) {
+        const std::lock_guard lock(m_shared->mutex);
+        std::erase(m_shared->live, run);
+        result.error = std::string("cannot start the worker thread: ") + e.what();
+        return result;
+    }
+    const std::lock_guard lock(m_shared->mutex);
+    m_shared->lastRunId = run->runId;
+    m_shared->current = run;
+    result.runId = run->runId;
+    return result;
 }
 
 void HashWorker::stop()
 {
-    m_stop = true;
+    std::shared_ptr<WorkerRun> run;
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        run = std::move(m_shared->current);
+        m_shared->current.reset();
+    }
+    if (run) {
+        run->gate.close();
+        run->stop.request_stop();
+    }
 }
 
-void HashWorker::wait()
+bool HashWorker::alive() const
 {
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    const std::lock_guard lock(m_shared->mutex);
+    return !m_shared->live.empty();
+}
+
+std::uint64_t HashWorker::currentRunId() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->current ? m_shared->current->runId : 0;
 }
 
 void HashWorker::setPriority(ThreadPriority priority)
 {
-    m_priority = priority;
-    const std::lock_guard lock(m_threadsMutex);
-    for (const long threadId : m_threads) {
-        setThreadPriority(threadId, priority);
+    std::vector<std::shared_ptr<WorkerRun>> live;
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->priority = priority;
+        live = m_shared->live;
+    }
+    for (const auto& run : live) {
+        const std::lock_guard lock(run->threadsMutex);
+        for (const long threadId : run->threads) {
+            setThreadPriority(threadId, priority);
+        }
     }
 }
 
-std::vector<long> HashWorker::runThreadIds()
+bool HashWorker::waitUntilEnded(std::chrono::milliseconds timeout)
 {
-    const std::lock_guard lock(m_threadsMutex);
-    return {m_threads.begin(), m_threads.end()};
+    std::unique_lock lock(m_shared->mutex);
+    return m_shared->ended.wait_for(lock, timeout, [&] { return m_shared->live.empty(); });
 }
 
-void HashWorker::threadEvent(long threadId, bool started)
+std::vector<long> HashWorker::runThreadIds() const
 {
-    const std::lock_guard lock(m_threadsMutex);
-    if (started) {
-        m_threads.insert(threadId);
-        setThreadPriority(threadId, m_priority.load());
-    } else {
-        m_threads.erase(threadId);
+    std::vector<std::shared_ptr<WorkerRun>> live;
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        live = m_shared->live;
     }
+    std::vector<long> ids;
+    for (const auto& run : live) {
+        const std::lock_guard lock(run->threadsMutex);
+        ids.insert(ids.end(), run->threads.begin(), run->threads.end());
+    }
+    return ids;
+}
+
+std::string describeFailure(const event::Failed& failure)
+{
+    const std::string name = failure.path.empty() ? std::string("the text") : failure.path;
+    switch (failure.failure) {
+    case FailureKind::Open: return "Cannot open " + name + ": " + failure.reason;
+    case FailureKind::Read: return "Cannot read " + name + ": " + failure.reason;
+    case FailureKind::Changed: return name + " changed while it was read";
+    case FailureKind::Compute: return "Cannot hash " + name + ": " + failure.reason;
+    case FailureKind::OutOfMemory: return "Cannot hash " + name + ": out of memory";
+    }
+    return "Cannot hash " + name + ": " + failure.reason;
 }
 
 } // namespace talvex

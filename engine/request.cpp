@@ -1,10 +1,6 @@
 #include "engine/request.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace talvex {
 
@@ -12,28 +8,6 @@ bool isExistingFile(const std::string& path)
 {
     struct stat info { };
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::optional<std::uint64_t> openedFileSize(const std::string& path, std::string* error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error != nullptr) {
-            *error = std::strerror(errno);
-        }
-        return std::nullopt;
-    }
-    struct stat info { };
-    const bool measured = ::fstat(fd, &info) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!measured) {
-        if (error != nullptr) {
-            *error = std::strerror(savedErrno);
-        }
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(info.st_size);
 }
 
 std::uint64_t characterCount(std::string_view utf8)
@@ -61,9 +35,56 @@ std::string lowerCaseAscii(std::string_view text)
 
 namespace {
 
-bool keyFileMissing(const RequestForm& form)
+// One file of the request, opened for the run. A path that names no file gets the box's
+// message; a file that exists but cannot be opened refuses the request with the system's text.
+struct Opening {
+    std::optional<OpenedFile> file;
+    bool notAFile = false;
+    std::string error; // set when the file exists but could not be opened
+};
+
+Opening openForRun(const std::string& path, bool allowStreams)
 {
-    return form.hmac && form.keySource == KeySource::File && !isExistingFile(form.hmacText);
+    Opening opening;
+    if (allowStreams && path == "-") {
+        opening.file = OpenedFile::standardInput();
+        return opening;
+    }
+    std::string error;
+    opening.file = OpenedFile::open(path, &error, allowStreams);
+    if (!opening.file) {
+        // This look at the path only chooses the message; nothing is read through it.
+        if (isExistingFile(path)) {
+            opening.error = path + ": " + error;
+        } else {
+            opening.notAFile = true;
+        }
+    }
+    return opening;
+}
+
+// The key file check: true when the request may go on.
+bool openKeyFile(const RequestForm& form, RequestDecision& decision)
+{
+    if (!form.hmac || form.keySource != KeySource::File) {
+        return true;
+    }
+    if (form.allowStreams && form.hmacText == "-" &&
+        (form.inputText == "-" || form.compareText == "-")) {
+        decision.openFailure = "-: standard input can be read for one file only";
+        return false;
+    }
+    Opening key = openForRun(form.hmacText, form.allowStreams);
+    if (key.notAFile) {
+        decision.hmacBoxMessage = std::string(InvalidHmacFileMessage);
+        return false;
+    }
+    if (!key.file) {
+        decision.openFailure = std::move(key.error);
+        return false;
+    }
+    decision.keyFile = std::move(key.file);
+    return true;
 }
 
 } // namespace
@@ -77,8 +98,7 @@ RequestDecision validateRequest(const RequestForm& form)
             decision.textBox1Message = std::string(EnterTextMessage);
             return decision;
         }
-        if (keyFileMissing(form)) {
-            decision.hmacBoxMessage = std::string(InvalidHmacFileMessage);
+        if (!openKeyFile(form, decision)) {
             return decision;
         }
         // A Text run never compares, whatever the comparison box holds.
@@ -87,38 +107,47 @@ RequestDecision validateRequest(const RequestForm& form)
         return decision;
     }
 
-    if (!isExistingFile(form.inputText)) {
+    Opening input = openForRun(form.inputText, form.allowStreams);
+    if (input.notAFile) {
         decision.textBox1Message = std::string(InvalidFileNameMessage);
         return decision;
     }
-    std::string error;
-    decision.inputBytes = openedFileSize(form.inputText, &error);
-    if (!decision.inputBytes) {
-        decision.openFailure = form.inputText + ": " + error;
+    if (!input.file) {
+        decision.openFailure = std::move(input.error);
         return decision;
     }
+    if (!input.file->isStream()) {
+        decision.inputBytes = input.file->size();
+    }
+    decision.inputFile = std::move(input.file);
 
+    Opening comparison;
     if (!form.compareText.empty() && form.compareMode == CompareMode::File) {
-        if (!isExistingFile(form.compareText)) {
-            decision.compareBoxMessage = std::string(InvalidFileNameMessage);
-            return decision;
-        }
+        // The input is a file, so a comparison path equal to it is one too: the same-file check
+        // can come first without changing which message a request gets.
         if (form.compareText == form.inputText) {
             decision.compareBoxMessage = std::string(SameFileMessage);
             return decision;
         }
+        comparison = openForRun(form.compareText, form.allowStreams);
+        if (comparison.notAFile) {
+            decision.compareBoxMessage = std::string(InvalidFileNameMessage);
+            return decision;
+        }
     }
-    if (keyFileMissing(form)) {
-        decision.hmacBoxMessage = std::string(InvalidHmacFileMessage);
+    if (!openKeyFile(form, decision)) {
         return decision;
     }
     if (!form.compareText.empty()) {
         if (form.compareMode == CompareMode::File) {
-            decision.compareBytes = openedFileSize(form.compareText, &error);
-            if (!decision.compareBytes) {
-                decision.openFailure = form.compareText + ": " + error;
+            if (!comparison.file) {
+                decision.openFailure = std::move(comparison.error);
                 return decision;
             }
+            if (!comparison.file->isStream()) {
+                decision.compareBytes = comparison.file->size();
+            }
+            decision.compareFile = std::move(comparison.file);
             decision.compareText = form.compareText;
         } else {
             decision.compareText = lowerCaseAscii(form.compareText);
@@ -129,7 +158,7 @@ RequestDecision validateRequest(const RequestForm& form)
     return decision;
 }
 
-RunParameters makeRunParameters(const RequestForm& form, const RequestDecision& decision,
+RunParameters makeRunParameters(const RequestForm& form, RequestDecision&& decision,
     const HashSelection& selection, ThreadPriority priority)
 {
     RunParameters parameters;
@@ -144,6 +173,9 @@ RunParameters makeRunParameters(const RequestForm& form, const RequestDecision& 
     parameters.hmac = form.hmac;
     parameters.keySource = form.keySource;
     parameters.keyAnsi = form.hmacText;
+    parameters.inputFile = std::move(decision.inputFile);
+    parameters.compareFile = std::move(decision.compareFile);
+    parameters.keyFile = std::move(decision.keyFile);
     parameters.priority = priority;
     return parameters;
 }

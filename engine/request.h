@@ -1,10 +1,13 @@
 // The checks a hash request makes before any worker starts: which box gets which message,
 // which files are opened to show their sizes and whether the run compares. Kept apart from the
-// window so that it can be tested, and shared by the command line.
+// window so that it can be tested, and shared by the command line. Every file the run will read
+// (input, comparison, key) is opened here, once, and handed to the run with its descriptor.
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/run_events.h"
+#include "engine/opened_file.h"
+#include "engine/run_parameters.h"
+#include "platform/thread_priority.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +30,8 @@ struct RequestForm {
     bool hmac = false;
     KeySource keySource = KeySource::Text;
     std::string hmacText; // HMACBox: the key itself or the key file path
+    // Command line only: a FIFO or pipe is read as a stream, and "-" is standard input.
+    bool allowStreams = false;
 };
 
 struct RequestDecision {
@@ -44,14 +49,15 @@ struct RequestDecision {
     bool compareRequested = false;
     // The comparison box text as the run uses it: lower-cased for a typed value.
     std::string compareText;
+    // What the request opened; a request that ends without a run closes them again when the
+    // decision is dropped. Move-only because of them.
+    std::optional<OpenedFile> inputFile;
+    std::optional<OpenedFile> compareFile;
+    std::optional<OpenedFile> keyFile;
 };
 
 // A regular file, or a link to one; folders, FIFOs, devices and sockets are not files.
 [[nodiscard]] bool isExistingFile(const std::string& path);
-
-// Opens the file and measures it; no value (and the system's error text) when it cannot.
-[[nodiscard]] std::optional<std::uint64_t> openedFileSize(
-    const std::string& path, std::string* error = nullptr);
 
 // Characters of a UTF-8 text, the way the size label counts them.
 [[nodiscard]] std::uint64_t characterCount(std::string_view utf8);
@@ -59,11 +65,12 @@ struct RequestDecision {
 // Lower-cases the ASCII letters; a typed hash value is compared without regard to case.
 [[nodiscard]] std::string lowerCaseAscii(std::string_view text);
 
-// Steps 2 to 5 of a request; the first failing check is the only one reported.
+// The checks of a request in their order; the first failing check is the only one reported.
 [[nodiscard]] RequestDecision validateRequest(const RequestForm& form);
 
-// The parameters a started worker runs on, taken from the form and the decision.
-[[nodiscard]] RunParameters makeRunParameters(const RequestForm& form,
-    const RequestDecision& decision, const HashSelection& selection, ThreadPriority priority);
+// The parameters a started worker runs on, taken from the form and the decision, whose opened
+// files move into them.
+[[nodiscard]] RunParameters makeRunParameters(const RequestForm& form, RequestDecision&& decision,
+    const HashSelection& selection, ThreadPriority priority);
 
 } // namespace talvex

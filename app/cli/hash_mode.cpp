@@ -153,6 +153,11 @@ std::string verdictLines(const HashResult& result)
 
 void warnAboutKeyFile(const std::string& path, Console& console)
 {
+    // A stream can be read once only, and that read belongs to the run.
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
+    }
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         return;

@@ -56,7 +56,7 @@ TEST(ParallelPass, SameResultsAsOneThreadForRandomSizesAndCuts)
 {
     const TempDir dir;
     std::mt19937_64 random(20261230);
-    const std::atomic<bool> stop{false};
+    const std::stop_token stop;
     for (int round = 0; round < 24; ++round) {
         std::size_t size = std::uniform_int_distribution<std::size_t>(0, 3 << 20)(random);
         PassOptions options;
@@ -75,7 +75,8 @@ TEST(ParallelPass, SameResultsAsOneThreadForRandomSizesAndCuts)
         Probe reference;
         ASSERT_EQ(runMemoryPass(data, reference.consumers, stop).outcome, PassOutcome::Completed);
         Probe parallel;
-        const PassResult result = runFilePass(path, parallel.consumers, stop, options);
+        const PassResult result =
+            runFilePass(*test::opened(path), parallel.consumers, stop, options);
         SCOPED_TRACE(testing::Message() << "size " << size << ", block " << options.blockSize
                                         << ", threads " << options.computeThreads);
         ASSERT_EQ(result.outcome, PassOutcome::Completed);
@@ -90,9 +91,11 @@ TEST(ParallelPass, StoppedPassFinishesNothing)
 {
     const TempDir dir;
     const std::string path = dir.file("f", std::string(1 << 20, 'a'));
-    const std::atomic<bool> stop{true};
+    std::stop_source stopped;
+    stopped.request_stop();
     Probe probe;
-    EXPECT_EQ(runFilePass(path, probe.consumers, stop).outcome, PassOutcome::Stopped);
+    EXPECT_EQ(runFilePass(*test::opened(path), probe.consumers, stopped.get_token()).outcome,
+        PassOutcome::Stopped);
     EXPECT_TRUE(probe.sha1Text.empty());
 }
 
@@ -106,17 +109,17 @@ TEST(ParallelRun, WholeRunMatchesASingleThreadedRun)
         for (char& c : data) {
             c = static_cast<char>(random());
         }
-        RunParameters p;
-        p.inputAnsi = dir.file("in", data);
+        const std::string input = dir.file("in", data);
         data[size / 2] = static_cast<char>(data[size / 2] ^ 1);
-        p.compareAnsi = dir.file("other", data);
-        p.compareRequested = true;
-        p.compareMode = CompareMode::File;
-        p.selection = HashSelection::everything();
-        p.computeThreads = 1;
-        const Recorder single = test::runToEnd(p);
-        p.computeThreads = std::uniform_int_distribution<unsigned>(2, 12)(random);
-        const Recorder parallel = test::runToEnd(p);
+        const std::string other = dir.file("other", data);
+        const auto runWith = [&](unsigned threads) {
+            RunParameters p = test::fileRun(input, HashSelection::everything());
+            test::compareWithFile(p, other);
+            p.computeThreads = threads;
+            return test::runToEnd(std::move(p));
+        };
+        const Recorder single = runWith(1);
+        const Recorder parallel = runWith(std::uniform_int_distribution<unsigned>(2, 12)(random));
         EXPECT_EQ(parallel.trace(), single.trace());
         for (const HashInfo& row : HashCatalogue::all()) {
             EXPECT_EQ(parallel.values(row.kind), single.values(row.kind)) << row.displayName;

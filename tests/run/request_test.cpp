@@ -97,8 +97,9 @@ TEST(Request, TypedValueIsLowerCasedAndComparedOnlyInFileMode)
     ASSERT_TRUE(d.startRun);
     EXPECT_TRUE(d.compareRequested);
     EXPECT_EQ(d.compareText, "abcdef 12");
+    RequestDecision moved = validateRequest(f);
     const RunParameters p =
-        makeRunParameters(f, d, HashSelection::everything(), ThreadPriority::Lowest);
+        makeRunParameters(f, std::move(moved), HashSelection::everything(), ThreadPriority::Lowest);
     EXPECT_EQ(p.compareAnsi, "abcdef 12");
     EXPECT_EQ(p.priority, ThreadPriority::Lowest);
 

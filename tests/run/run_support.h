@@ -3,30 +3,41 @@
 
 #include "engine/catalogue.h"
 #include "engine/hash_run.h"
+#include "engine/opened_file.h"
 #include "engine/run_events.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace talvex::test {
 
+template <class Body> const Body* bodyOf(const RunEvent& e)
+{
+    return std::get_if<Body>(&e.body);
+}
+
 class Recorder final : public RunObserver {
 public:
     Recorder() = default;
-    Recorder(const Recorder& other) : m_events(other.events()) { }
+    Recorder(const Recorder& other) : m_events(other.events()), m_ended(other.endedRuns()) { }
     Recorder& operator=(const Recorder& other)
     {
         if (this != &other) {
             auto copy = other.events();
+            auto ended = other.endedRuns();
             const std::lock_guard lock(m_mutex);
             m_events = std::move(copy);
+            m_ended = std::move(ended);
         }
         return *this;
     }
@@ -37,11 +48,21 @@ public:
         const std::lock_guard lock(m_mutex);
         m_events.push_back(std::move(event));
     }
+    void workerEnded(std::uint64_t runId) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ended.push_back(runId);
+    }
 
     std::vector<RunEvent> events() const
     {
         const std::lock_guard lock(m_mutex);
         return m_events;
+    }
+    std::vector<std::uint64_t> endedRuns() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_ended;
     }
 
     // The values a row received, entry 0 first.
@@ -49,8 +70,10 @@ public:
     {
         std::vector<std::string> out;
         for (const RunEvent& e : events()) {
-            if (e.type == RunEvent::Type::AppendValue && e.kind == kind) {
-                out.push_back(e.text);
+            if (const auto* v = bodyOf<event::AppendValue>(e); v != nullptr && v->kind == kind) {
+                EXPECT_EQ(v->entry, static_cast<int>(out.size()))
+                    << HashCatalogue::info(kind).displayName;
+                out.push_back(v->text);
             }
         }
         return out;
@@ -66,54 +89,84 @@ public:
     {
         std::optional<RowColour> last;
         for (const RunEvent& e : events()) {
-            if (e.type == RunEvent::Type::SetColour && e.kind == kind) {
-                last = e.colour;
+            if (const auto* c = bodyOf<event::SetColour>(e); c != nullptr && c->kind == kind) {
+                last = c->colour;
             }
         }
         return last;
     }
 
+    std::optional<int> progressMaximum() const
+    {
+        for (const RunEvent& e : events()) {
+            if (const auto* m = bodyOf<event::SetProgressMaximum>(e)) {
+                return m->maximum;
+            }
+        }
+        return std::nullopt;
+    }
+
     // The whole sequence as words: run, max:N, +Name, green:Name, red:Name, launch, step,
-    // idle, failed.
+    // idle, failed. BytesRead depends on timing and is left out.
     std::string trace() const
     {
         std::string out;
         for (const RunEvent& e : events()) {
+            std::string word = std::visit(
+                [](const auto& body) -> std::string {
+                    using Body = std::decay_t<decltype(body)>;
+                    if constexpr (std::is_same_v<Body, event::ShowRunning>) {
+                        return "run";
+                    } else if constexpr (std::is_same_v<Body, event::SetProgressMaximum>) {
+                        return "max:" + std::to_string(body.maximum);
+                    } else if constexpr (std::is_same_v<Body, event::AppendValue>) {
+                        std::string text = "+"; // appended, not "+" + name: GCC 12 warns on that
+                        text += HashCatalogue::info(body.kind).displayName;
+                        return text;
+                    } else if constexpr (std::is_same_v<Body, event::SetColour>) {
+                        std::string text = body.colour == RowColour::Match ? "green:" : "red:";
+                        text += HashCatalogue::info(body.kind).displayName;
+                        return text;
+                    } else if constexpr (std::is_same_v<Body, event::EnableEd2kLaunch>) {
+                        return "launch";
+                    } else if constexpr (std::is_same_v<Body, event::ProgressStep>) {
+                        return "step";
+                    } else if constexpr (std::is_same_v<Body, event::ReturnToIdle>) {
+                        return "idle";
+                    } else if constexpr (std::is_same_v<Body, event::BytesRead>) {
+                        return {};
+                    } else {
+                        static_assert(std::is_same_v<Body, event::Failed>);
+                        return "failed";
+                    }
+                },
+                e.body);
+            if (word.empty()) {
+                continue;
+            }
             if (!out.empty()) {
                 out += ' ';
             }
-            const std::string name(HashCatalogue::info(e.kind).displayName);
-            switch (e.type) {
-            case RunEvent::Type::ShowRunning: out += "run"; break;
-            case RunEvent::Type::SetProgressMaximum:
-                out += "max:" + std::to_string(e.number);
-                break;
-            case RunEvent::Type::AppendValue: out += "+" + name; break;
-            case RunEvent::Type::SetColour:
-                out += (e.colour == RowColour::Match ? "green:" : "red:") + name;
-                break;
-            case RunEvent::Type::EnableEd2kLaunch: out += "launch"; break;
-            case RunEvent::Type::ProgressStep: out += "step"; break;
-            case RunEvent::Type::ReturnToIdle: out += "idle"; break;
-            case RunEvent::Type::Failed: out += "failed"; break;
-            }
+            out += word;
         }
         return out;
     }
 
-    bool failed() const
+    std::optional<event::Failed> failure() const
     {
         for (const RunEvent& e : events()) {
-            if (e.type == RunEvent::Type::Failed) {
-                return true;
+            if (const auto* f = bodyOf<event::Failed>(e)) {
+                return *f;
             }
         }
-        return false;
+        return std::nullopt;
     }
+    bool failed() const { return failure().has_value(); }
 
 private:
     mutable std::mutex m_mutex;
     std::vector<RunEvent> m_events;
+    std::vector<std::uint64_t> m_ended;
 };
 
 class TempDir {
@@ -149,11 +202,47 @@ inline HashSelection selectionOf(std::initializer_list<HashKind> kinds)
     return s;
 }
 
-inline Recorder runToEnd(const RunParameters& parameters)
+// Opens a file the way the request does; a test file that cannot be opened fails the test.
+inline std::optional<OpenedFile> opened(const std::string& path)
+{
+    std::string error;
+    std::optional<OpenedFile> file = OpenedFile::open(path, &error);
+    EXPECT_TRUE(file.has_value()) << path << ": " << error;
+    return file;
+}
+
+inline RunParameters fileRun(const std::string& path, HashSelection selection)
+{
+    RunParameters p;
+    p.inputMode = InputMode::File;
+    p.inputAnsi = path;
+    p.inputFile = opened(path);
+    p.selection = selection;
+    return p;
+}
+
+inline RunParameters textRun(const std::string& text, HashSelection selection)
+{
+    RunParameters p;
+    p.inputMode = InputMode::Text;
+    p.inputAnsi = text;
+    p.selection = selection;
+    return p;
+}
+
+// A comparison with a second file, opened here.
+inline void compareWithFile(RunParameters& p, const std::string& path)
+{
+    p.compareRequested = true;
+    p.compareMode = CompareMode::File;
+    p.compareAnsi = path;
+    p.compareFile = opened(path);
+}
+
+inline Recorder runToEnd(RunParameters parameters)
 {
     Recorder recorder;
-    const std::atomic<bool> stop{false};
-    executeRun(parameters, recorder, stop, 1);
+    executeRun(std::move(parameters), recorder, std::stop_token{}, 1);
     return recorder;
 }
 

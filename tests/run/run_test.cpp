@@ -5,34 +5,20 @@
 #include "engine/request.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
 namespace talvex {
 namespace {
 
+using test::compareWithFile;
+using test::fileRun;
 using test::Recorder;
 using test::runToEnd;
 using test::selectionOf;
 using test::TempDir;
-
-RunParameters fileRun(const std::string& path, HashSelection selection)
-{
-    RunParameters p;
-    p.inputMode = InputMode::File;
-    p.inputAnsi = path;
-    p.selection = selection;
-    return p;
-}
-
-RunParameters textRun(const std::string& text, HashSelection selection)
-{
-    RunParameters p;
-    p.inputMode = InputMode::Text;
-    p.inputAnsi = text;
-    p.selection = selection;
-    return p;
-}
+using test::textRun;
 
 TEST(PlainRun, FileRunDeliversEveryGroupInItsOrder)
 {
@@ -72,12 +58,10 @@ TEST(PlainRun, EveryTypeOfAFileInOneRun)
 {
     const TempDir dir;
     const Recorder r = runToEnd(fileRun(dir.file("d", "123456789"), HashSelection::everything()));
-    const auto events = r.events();
-    ASSERT_GE(events.size(), 2U);
-    EXPECT_EQ(events[1].number, 28);
+    EXPECT_EQ(r.progressMaximum(), 28);
     int steps = 0;
-    for (const RunEvent& e : events) {
-        steps += e.type == RunEvent::Type::ProgressStep ? 1 : 0;
+    for (const RunEvent& e : r.events()) {
+        steps += std::holds_alternative<event::ProgressStep>(e.body) ? 1 : 0;
     }
     EXPECT_EQ(steps, 28);
     for (const HashInfo& row : HashCatalogue::all()) {
@@ -93,7 +77,7 @@ TEST(PlainRun, EveryTypeOfAFileInOneRun)
 TEST(PlainRun, TextRunComputesOnlyTheTypesWithATextForm)
 {
     const Recorder r = runToEnd(textRun("123456789", HashSelection::everything()));
-    EXPECT_EQ(r.events()[1].number, 19);
+    EXPECT_EQ(r.progressMaximum(), 19);
     for (const HashInfo& row : HashCatalogue::all()) {
         EXPECT_EQ(r.values(row.kind).size(), HashCatalogue::isFileOnly(row.kind) ? 0U : 1U)
             << row.displayName;
@@ -140,10 +124,8 @@ TEST(Comparison, IdenticalCopyTurnsEveryComparableRowGreen)
     const TempDir dir;
     const std::string content(100000, 'q');
     RunParameters p = fileRun(dir.file("a", content), HashSelection::everything());
-    p.compareRequested = true;
-    p.compareMode = CompareMode::File;
-    p.compareAnsi = dir.file("b", content);
-    const Recorder r = runToEnd(p);
+    compareWithFile(p, dir.file("b", content));
+    const Recorder r = runToEnd(std::move(p));
     EXPECT_FALSE(r.failed());
     for (const HashInfo& row : HashCatalogue::all()) {
         const auto values = r.values(row.kind);
@@ -164,10 +146,8 @@ TEST(Comparison, FileComparisonSequence)
     RunParameters p = fileRun(dir.file("a", "a1"),
         selectionOf({HashKind::MD5, HashKind::GOST, HashKind::CRC16, HashKind::Ed2kHash,
             HashKind::Ed2kLink}));
-    p.compareRequested = true;
-    p.compareMode = CompareMode::File;
-    p.compareAnsi = dir.file("b", "a1");
-    const Recorder r = runToEnd(p);
+    compareWithFile(p, dir.file("b", "a1"));
+    const Recorder r = runToEnd(std::move(p));
     EXPECT_EQ(r.trace(),
         "run max:5 +MD5 +MD5 green:MD5 step idle "
         "+GOST +CRC-16 +GOST green:GOST +CRC-16 green:CRC-16 step idle step idle "
@@ -181,10 +161,8 @@ TEST(Comparison, DifferentFilesOfEqualLengthAgreeOnlyOnSizeHash)
 {
     const TempDir dir;
     RunParameters p = fileRun(dir.file("a", "123456789"), HashSelection::everything());
-    p.compareRequested = true;
-    p.compareMode = CompareMode::File;
-    p.compareAnsi = dir.file("b", "abcdefghi");
-    const Recorder r = runToEnd(p);
+    compareWithFile(p, dir.file("b", "abcdefghi"));
+    const Recorder r = runToEnd(std::move(p));
     for (const HashInfo& row : HashCatalogue::all()) {
         if (!row.comparable) {
             continue;
@@ -199,47 +177,52 @@ TEST(Comparison, DifferentFilesOfEqualLengthAgreeOnlyOnSizeHash)
 TEST(Comparison, TypedValueIsComparedWithoutCaseAndUntrimmed)
 {
     const TempDir dir;
-    RunParameters p = fileRun(dir.file("a", "123456789"),
-        selectionOf({HashKind::MD5, HashKind::CRC32, HashKind::FCS32, HashKind::CRC16}));
-    p.compareRequested = true;
-    p.compareMode = CompareMode::HashValue;
-    p.compareAnsi = "cbf43926"; // the request lower-cases what was typed
-    Recorder r = runToEnd(p);
+    const std::string input = dir.file("a", "123456789");
+    const auto typed = [&](const std::string& value) {
+        RunParameters p = fileRun(
+            input, selectionOf({HashKind::MD5, HashKind::CRC32, HashKind::FCS32, HashKind::CRC16}));
+        p.compareRequested = true;
+        p.compareMode = CompareMode::HashValue;
+        p.compareAnsi = value;
+        return runToEnd(std::move(p));
+    };
+    Recorder r = typed("cbf43926"); // the request lower-cases what was typed
     EXPECT_EQ(r.trace(),
         "run max:4 +MD5 red:MD5 step idle +CRC-32 green:CRC-32 step idle "
         "+CRC-16 +FCS-32 red:CRC-16 green:FCS-32 step idle step idle idle");
     EXPECT_EQ(r.values(HashKind::FCS32).size(), 1U);
 
-    p.compareAnsi = " cbf43926";
-    r = runToEnd(p);
+    r = typed(" cbf43926");
     EXPECT_EQ(r.colour(HashKind::CRC32), RowColour::Mismatch);
     EXPECT_EQ(r.colour(HashKind::FCS32), RowColour::Mismatch);
 }
 
-TEST(Comparison, ComparisonFileThatDisappearsEndsTheRunKeepingWhatWasDelivered)
+TEST(Comparison, FilesRemovedAfterTheRequestAreStillReadThroughTheirDescriptors)
 {
     const TempDir dir;
-    RunParameters p = fileRun(dir.file("a", "data"), selectionOf({HashKind::MD5, HashKind::SHA1}));
-    p.compareRequested = true;
-    p.compareMode = CompareMode::File;
-    p.compareAnsi = dir.path("gone");
-    EXPECT_EQ(runToEnd(p).trace(), "run max:2 +MD5 failed idle");
-
-    p.selection = selectionOf({HashKind::GOST, HashKind::FCS16});
-    EXPECT_EQ(runToEnd(p).trace(), "run max:2 +GOST +FCS-16 failed idle");
+    RunParameters p = fileRun(dir.file("a", "abc"), selectionOf({HashKind::MD5}));
+    compareWithFile(p, dir.file("b", "abc"));
+    std::filesystem::remove(dir.path("a"));
+    std::filesystem::remove(dir.path("b"));
+    const Recorder r = runToEnd(std::move(p));
+    // md5sum of "abc"
+    EXPECT_EQ(r.values(HashKind::MD5),
+        (std::vector<std::string>{
+            "900150983cd24fb0d6963f7d28e17f72", "900150983cd24fb0d6963f7d28e17f72"}));
+    EXPECT_EQ(r.colour(HashKind::MD5), RowColour::Match);
 }
 
-TEST(Failures, UnreadableInputEndsTheRunIdle)
+TEST(Failures, FileModeWithoutAnOpenedFileEndsTheRunIdle)
 {
-    const TempDir dir;
-    const Recorder r =
-        runToEnd(fileRun(dir.path("missing"), selectionOf({HashKind::MD5, HashKind::GOST})));
+    RunParameters p;
+    p.inputAnsi = "/nowhere";
+    p.selection = selectionOf({HashKind::MD5, HashKind::GOST});
+    const Recorder r = runToEnd(std::move(p));
     EXPECT_EQ(r.trace(), "run max:2 failed idle");
-    EXPECT_NE(r.events()[2].text.find("missing"), std::string::npos);
-
-    // A folder opens but cannot be read.
-    EXPECT_EQ(runToEnd(fileRun(dir.path(""), selectionOf({HashKind::MD5}))).trace(),
-        "run max:1 failed idle");
+    ASSERT_TRUE(r.failure());
+    EXPECT_EQ(r.failure()->file, FileRole::Input);
+    EXPECT_EQ(r.failure()->failure, FailureKind::Open);
+    EXPECT_EQ(r.failure()->path, "/nowhere");
 }
 
 struct HmacVector {
@@ -268,17 +251,17 @@ TEST(HmacRun, KeyedValuesInTheirOrder)
     RunParameters p = textRun("what do ya want for nothing?", HashSelection::everything());
     p.hmac = true;
     p.keyAnsi = "Jefe";
-    const Recorder r = runToEnd(p);
+    const Recorder r = runToEnd(std::move(p));
     std::string appended;
     for (const RunEvent& e : r.events()) {
-        if (e.type == RunEvent::Type::AppendValue) {
-            appended += std::string(HashCatalogue::info(e.kind).displayName) + " ";
+        if (const auto* v = test::bodyOf<event::AppendValue>(e)) {
+            appended += std::string(HashCatalogue::info(v->kind).displayName) + " ";
         }
     }
     EXPECT_EQ(appended,
         "SHA-1 SHA-256 SHA-384 SHA-512 MD5 MD4 HAVAL Tiger RIPEMD-128 RIPEMD-160 "
         "RIPEMD-256 RIPEMD-320 Whirlpool Panama ");
-    EXPECT_EQ(r.events()[1].number, 14);
+    EXPECT_EQ(r.progressMaximum(), 14);
     for (const HmacVector& v : jefe) {
         EXPECT_EQ(r.value(v.kind), v.expected) << HashCatalogue::info(v.kind).displayName;
     }
@@ -293,7 +276,8 @@ TEST(HmacRun, HexKeyFileGivesTheSameKeyAsItsText)
         p.hmac = true;
         p.keySource = KeySource::File;
         p.keyAnsi = dir.file("key", keyFile);
-        const Recorder r = runToEnd(p);
+        p.keyFile = test::opened(p.keyAnsi);
+        const Recorder r = runToEnd(std::move(p));
         EXPECT_EQ(r.value(HashKind::SHA1), jefe[0].expected) << keyFile;
         EXPECT_EQ(r.value(HashKind::MD5), jefe[4].expected) << keyFile;
     }
@@ -306,7 +290,7 @@ TEST(HmacRun, EmptyKeyAndEmptyMessage)
         fileRun(dir.file("empty", ""), selectionOf({HashKind::MD5, HashKind::SHA256}));
     p.hmac = true;
     // python3 hmac.new(b"", b"", ...).hexdigest()
-    const Recorder r = runToEnd(p);
+    const Recorder r = runToEnd(std::move(p));
     EXPECT_EQ(r.value(HashKind::MD5), "74e6f7298a9c2d168935f58c001bad88");
     EXPECT_EQ(r.value(HashKind::SHA256),
         "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
@@ -320,7 +304,7 @@ TEST(HmacRun, ComputesNothingButKeyedTypes)
             HashKind::CRC16, HashKind::Tiger}));
     p.hmac = true;
     p.keyAnsi = "k";
-    EXPECT_EQ(runToEnd(p).trace(), "run max:1 +Tiger step idle idle");
+    EXPECT_EQ(runToEnd(std::move(p)).trace(), "run max:1 +Tiger step idle idle");
 }
 
 TEST(HmacRun, ComparisonFileGetsTheKeyedDigestWithTheSameKey)
@@ -330,62 +314,83 @@ TEST(HmacRun, ComparisonFileGetsTheKeyedDigestWithTheSameKey)
         fileRun(dir.file("a", "what do ya want for nothing?"), selectionOf({HashKind::SHA1}));
     p.hmac = true;
     p.keyAnsi = "Jefe";
-    p.compareRequested = true;
-    p.compareMode = CompareMode::File;
-    p.compareAnsi = dir.file("b", "what do ya want for nothing?");
-    const Recorder r = runToEnd(p);
+    compareWithFile(p, dir.file("b", "what do ya want for nothing?"));
+    const Recorder r = runToEnd(std::move(p));
     EXPECT_EQ(
         r.values(HashKind::SHA1), (std::vector<std::string>{jefe[0].expected, jefe[0].expected}));
     EXPECT_EQ(r.colour(HashKind::SHA1), RowColour::Match);
 }
 
-TEST(HmacRun, KeyFileGoneAfterTheRequestEndsTheRunIdle)
+TEST(HmacRun, KeyFileReplacedAfterTheRequestIsReadAsItWasOpened)
+{
+    const TempDir dir;
+    RunParameters p =
+        fileRun(dir.file("a", "what do ya want for nothing?"), selectionOf({HashKind::SHA1}));
+    p.hmac = true;
+    p.keySource = KeySource::File;
+    p.keyAnsi = dir.file("key", "4a656665");
+    p.keyFile = test::opened(p.keyAnsi);
+    std::filesystem::remove(p.keyAnsi);
+    dir.file("key", "00");
+    EXPECT_EQ(runToEnd(std::move(p)).value(HashKind::SHA1), jefe[0].expected);
+}
+
+TEST(HmacRun, KeyFileThatWasNotOpenedEndsTheRunIdle)
 {
     const TempDir dir;
     RunParameters p = fileRun(dir.file("a", "x"), selectionOf({HashKind::SHA1}));
     p.hmac = true;
     p.keySource = KeySource::File;
     p.keyAnsi = dir.path("no-key");
-    EXPECT_EQ(runToEnd(p).trace(), "run max:1 failed idle");
+    const Recorder r = runToEnd(std::move(p));
+    EXPECT_EQ(r.trace(), "run max:1 failed idle");
+    EXPECT_EQ(r.failure()->file, FileRole::Key);
 }
 
 TEST(Worker, StopInTheMiddleOfALargeFileDeliversNothingMore)
 {
     const TempDir dir;
     const std::string path = dir.file("large", std::string(std::size_t{48} << 20, 'z'));
-    Recorder recorder;
+    auto recorder = std::make_shared<Recorder>();
     HashWorker worker;
     // MD2 takes seconds over this file; the stop comes long before.
-    worker.start(fileRun(path, selectionOf({HashKind::MD2, HashKind::SHA1})), recorder);
+    const HashWorker::StartResult first =
+        worker.start(fileRun(path, selectionOf({HashKind::MD2, HashKind::SHA1})), recorder);
+    ASSERT_TRUE(first.started()) << first.error;
+    EXPECT_EQ(worker.currentRunId(), first.runId);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(worker.busy());
+    EXPECT_TRUE(worker.alive());
     worker.stop();
-    worker.wait();
-    EXPECT_FALSE(worker.busy());
-    EXPECT_EQ(recorder.trace(), "run max:2");
+    EXPECT_EQ(worker.currentRunId(), 0U);
+    const std::string afterStop = recorder->trace();
+    ASSERT_TRUE(worker.waitUntilEnded(std::chrono::seconds(10)));
+    EXPECT_FALSE(worker.alive());
+    EXPECT_EQ(afterStop, "run max:2");
+    EXPECT_EQ(recorder->trace(), "run max:2");
+    EXPECT_EQ(recorder->endedRuns(), std::vector<std::uint64_t>{first.runId});
 
     // The next run on the same worker starts cleanly and gets a new identity.
-    Recorder second;
-    const std::uint64_t first = worker.currentRunId();
-    const std::uint64_t next =
+    auto second = std::make_shared<Recorder>();
+    const HashWorker::StartResult next =
         worker.start(fileRun(dir.file("s", "abc"), selectionOf({HashKind::MD5})), second);
-    worker.wait();
-    EXPECT_EQ(next, first + 1);
-    EXPECT_EQ(second.value(HashKind::MD5), "900150983cd24fb0d6963f7d28e17f72");
-    for (const RunEvent& e : second.events()) {
-        EXPECT_EQ(e.runId, next);
+    ASSERT_TRUE(worker.waitUntilEnded(std::chrono::seconds(10)));
+    EXPECT_EQ(next.runId, first.runId + 1);
+    EXPECT_EQ(second->value(HashKind::MD5), "900150983cd24fb0d6963f7d28e17f72");
+    for (const RunEvent& e : second->events()) {
+        EXPECT_EQ(e.runId, next.runId);
     }
+    EXPECT_EQ(second->endedRuns(), std::vector<std::uint64_t>{next.runId});
 }
 
 TEST(Worker, PriorityReachesTheRunningThreadsAtOnce)
 {
     const TempDir dir;
     const std::string path = dir.file("large", std::string(std::size_t{32} << 20, 'p'));
-    Recorder recorder;
+    auto recorder = std::make_shared<Recorder>();
     HashWorker worker;
     RunParameters p = fileRun(path, selectionOf({HashKind::MD2}));
     p.priority = ThreadPriority::BelowNormal;
-    worker.start(p, recorder);
+    ASSERT_TRUE(worker.start(std::move(p), recorder).started());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::vector<long> before = worker.runThreadIds();
     ASSERT_FALSE(before.empty());
@@ -397,7 +402,7 @@ TEST(Worker, PriorityReachesTheRunningThreadsAtOnce)
         EXPECT_EQ(threadNiceValue(id), 19);
     }
     worker.stop();
-    worker.wait();
+    EXPECT_TRUE(worker.waitUntilEnded(std::chrono::seconds(10)));
 }
 
 TEST(Priority, LevelsMapToNiceValues)

@@ -1,0 +1,109 @@
+#include "engine/opened_file.h"
+
+#include "engine/system_text.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace talvex {
+
+namespace {
+
+void setError(std::string* error, std::string text)
+{
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+}
+
+bool clearNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+} // namespace
+
+OpenedFile::OpenedFile(int fd, std::uint64_t size, bool stream, std::string path)
+    : m_fd(fd), m_size(size), m_stream(stream), m_path(std::move(path))
+{
+}
+
+std::optional<OpenedFile> OpenedFile::open(
+    const std::string& path, std::string* error, bool allowStream)
+{
+    if (path.empty()) {
+        setError(error, systemErrorText(ENOENT));
+        return std::nullopt;
+    }
+    // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer; O_NOCTTY: a terminal
+    // named here never becomes ours.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        setError(error, systemErrorText(errno));
+        return std::nullopt;
+    }
+    OpenedFile file(fd, 0, false, path);
+    struct stat info { };
+    if (::fstat(fd, &info) != 0) {
+        setError(error, systemErrorText(errno));
+        return std::nullopt;
+    }
+    if (S_ISREG(info.st_mode)) {
+        file.m_size = static_cast<std::uint64_t>(info.st_size);
+    } else if (allowStream && S_ISFIFO(info.st_mode)) {
+        file.m_stream = true;
+    } else {
+        setError(error, S_ISDIR(info.st_mode) ? systemErrorText(EISDIR) : "not a regular file");
+        return std::nullopt;
+    }
+    if (!clearNonBlocking(fd)) {
+        setError(error, systemErrorText(errno));
+        return std::nullopt;
+    }
+    return file;
+}
+
+OpenedFile OpenedFile::standardInput()
+{
+    // A failed duplicate (no standard input at all) leaves -1, which reads as a failed read.
+    return OpenedFile(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0), 0, true, "-");
+}
+
+OpenedFile::OpenedFile(OpenedFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_size(other.m_size)
+    , m_stream(other.m_stream)
+    , m_path(std::move(other.m_path))
+{
+}
+
+OpenedFile& OpenedFile::operator=(OpenedFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_size = other.m_size;
+        m_stream = other.m_stream;
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+OpenedFile::~OpenedFile()
+{
+    close();
+}
+
+void OpenedFile::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+} // namespace talvex
