@@ -1,19 +1,27 @@
 #include "engine/block_pass.h"
 
+#include "engine/fault_hooks.h"
 #include "engine/opened_file.h"
 #include "engine/system_text.h"
 #include "platform/thread_priority.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
-#include <fcntl.h>
+#include <memory>
 #include <mutex>
-#include <numeric>
-#include <sched.h>
+#include <new>
 #include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace talvex {
@@ -49,319 +57,611 @@ unsigned usableCores()
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-std::vector<unsigned> balanceByCost(const std::vector<double>& costs, unsigned groups)
-{
-    std::vector<unsigned> assignment(costs.size(), 0);
-    if (groups <= 1 || costs.empty()) {
-        return assignment;
-    }
-    std::vector<std::size_t> order(costs.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-        [&](std::size_t a, std::size_t b) { return costs[a] > costs[b]; });
-    std::vector<double> load(groups, 0.0);
-    for (std::size_t index : order) {
-        const auto lightest =
-            static_cast<unsigned>(std::min_element(load.begin(), load.end()) - load.begin());
-        assignment[index] = lightest;
-        load[lightest] += costs[index];
-    }
-    return assignment;
-}
-
 namespace {
+
+// About a millisecond of work between two looks at the stop, whatever the consumer's speed.
+constexpr double SliceNanoseconds = 1.0e6;
+constexpr std::size_t MinimumSlice = 4096;
+// Below this much estimated work a second compute thread costs more than it saves.
+constexpr double WorkPerThreadNanoseconds = 2.0e6;
+
+constexpr long ReadAborted = -2;
 
 struct Slot {
     std::unique_ptr<std::uint8_t[]> data;
     std::size_t size = 0;
-    unsigned pending = 0; // groups that have not yet taken this block
+    unsigned pending = 0; // consumers that have not yet taken this block
 };
 
-// The ring shared by the reader and the compute threads. Every field below the mutex is
-// guarded by it; blocks themselves are written only while no group holds them.
-class BlockRing {
+struct Side {
+    const OpenedFile* file = nullptr;
+    std::string_view memory;
+    std::vector<Slot> slots; // the ring of a file; empty for memory
+    std::uint64_t produced = 0; // blocks published so far
+    bool ended = false; // the last block is published
+    unsigned consumers = 0;
+    std::uint64_t bytesRead = 0;
+    PassOutcome outcome = PassOutcome::Completed;
+    std::string error;
+};
+
+// One consumer and how far it has come. Only one thread feeds a consumer at a time, block after
+// block in order.
+struct Feed {
+    BlockConsumer* consumer = nullptr;
+    std::size_t side = 0;
+    std::size_t slice = 0; // bytes per call between looks at the stop
+    std::uint64_t next = 0; // the next block it takes
+    bool busy = false;
+    bool done = false;
+};
+
+// Wakes a reader blocked on a pipe when the pass is aborted: an eventfd polled beside it.
+class Interrupter {
 public:
-    BlockRing(std::size_t blocks, std::size_t blockSize, unsigned groups)
-        : m_slots(blocks), m_blockSize(blockSize), m_groups(groups)
+    Interrupter() = default;
+    Interrupter(const Interrupter&) = delete;
+    Interrupter& operator=(const Interrupter&) = delete;
+    ~Interrupter()
     {
-    }
-
-    std::size_t blockSize() const { return m_blockSize; }
-
-    // Reader side: the next slot to fill, once every group is done with it; null on abort.
-    Slot* acquireForWriting(std::uint64_t sequence)
-    {
-        std::unique_lock lock(m_mutex);
-        Slot& slot = m_slots[sequence % m_slots.size()];
-        m_changed.wait(lock, [&] { return m_abort || slot.pending == 0; });
-        if (m_abort) {
-            return nullptr;
-        }
-        if (!slot.data) {
-            slot.data = std::make_unique<std::uint8_t[]>(m_blockSize);
-        }
-        return &slot;
-    }
-
-    void publish(Slot& slot, std::size_t size)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            slot.size = size;
-            slot.pending = m_groups;
-            ++m_produced;
-        }
-        m_changed.notify_all();
-    }
-
-    void endOfInput()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_ended = true;
-        }
-        m_changed.notify_all();
-    }
-
-    void abort()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_abort = true;
-        }
-        m_changed.notify_all();
-    }
-
-    // Compute side: the block with this sequence number, or null when the input ended before
-    // it or the pass was aborted.
-    const Slot* waitForBlock(std::uint64_t sequence)
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_abort || m_produced > sequence || m_ended; });
-        if (m_abort || m_produced <= sequence) {
-            return nullptr;
-        }
-        return &m_slots[sequence % m_slots.size()];
-    }
-
-    void release(std::uint64_t sequence)
-    {
-        bool freed = false;
-        {
-            const std::lock_guard lock(m_mutex);
-            Slot& slot = m_slots[sequence % m_slots.size()];
-            freed = --slot.pending == 0;
-        }
-        if (freed) {
-            m_changed.notify_all();
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
     }
+    bool open()
+    {
+        m_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        return m_fd >= 0;
+    }
+    void signal() const
+    {
+        if (m_fd >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(m_fd, &one, sizeof one);
+        }
+    }
+    int fd() const { return m_fd; }
 
 private:
-    std::vector<Slot> m_slots;
-    std::size_t m_blockSize;
-    unsigned m_groups;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::uint64_t m_produced = 0; // blocks published so far
-    bool m_ended = false; // the reader has published its last block
-    bool m_abort = false; // stop, read failure or compute failure
+    int m_fd = -1;
 };
 
-// Reads until the buffer is full or the file ends, so that blocks are whole except the last.
-// Returns the byte count, or -1 with errno set.
-// A stream is read where it stands; a file from the offset, whatever its descriptor's position.
-long readFully(int fd, bool stream, std::uint64_t offset, std::uint8_t* buffer, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = stream
-            ? ::read(fd, buffer + done, size - done)
-            : ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+// Runs a function when the scope is left, however it is left.
+template <class Function> class ScopeExit {
+public:
+    explicit ScopeExit(Function function) : m_function(std::move(function)) { }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+    ~ScopeExit() { m_function(); }
+
+private:
+    Function m_function;
+};
+
+class Pass {
+public:
+    Pass(std::span<const PassInput> inputs, const PassOptions& options)
+        : m_options(options)
+        , m_hooks(fault::installedHooks())
+        , m_blockSize(std::max<std::size_t>(1, options.blockSize))
+    {
+        const std::size_t ringSlots = std::max<std::size_t>(2, options.blocksInFlight);
+        m_sides.resize(inputs.size());
+        double work = 0;
+        for (std::size_t s = 0; s < inputs.size(); ++s) {
+            Side& side = m_sides[s];
+            side.file = inputs[s].file;
+            side.memory = inputs[s].memory;
+            side.consumers = static_cast<unsigned>(inputs[s].consumers.size());
+            const std::uint64_t bytes = side.file == nullptr ? side.memory.size()
+                : side.file->isStream()                      ? std::uint64_t{1} << 30
+                                                             : side.file->size();
+            if (side.consumers == 0) {
+                side.ended = true; // nothing to feed: the input is not read at all
+            } else if (side.file == nullptr) {
+                side.produced = (side.memory.size() + m_blockSize - 1) / m_blockSize;
+                side.ended = true;
+            } else {
+                side.slots.resize(ringSlots);
+                m_readers.push_back(s);
+                m_anyStream = m_anyStream || side.file->isStream();
             }
-            return -1;
+            for (BlockConsumer* consumer : inputs[s].consumers) {
+                const double cost = std::max(consumer->costPerByte(), 1e-3);
+                const double sliceBytes = std::floor(SliceNanoseconds / cost);
+                Feed feed;
+                feed.consumer = consumer;
+                feed.side = s;
+                feed.slice =
+                    std::clamp<std::size_t>(static_cast<std::size_t>(std::min(sliceBytes, 1e12)),
+                        MinimumSlice, m_blockSize);
+                m_feeds.push_back(feed);
+                work += cost * static_cast<double>(bytes);
+            }
         }
-        if (n == 0) {
-            break;
+        // The costliest first: the slowest consumer is the length of the pass.
+        std::stable_sort(m_feeds.begin(), m_feeds.end(), [](const Feed& a, const Feed& b) {
+            return a.consumer->costPerByte() > b.consumer->costPerByte();
+        });
+        for (Feed& feed : m_feeds) {
+            markIfDone(feed);
         }
-        done += static_cast<std::size_t>(n);
+        const unsigned wanted =
+            options.computeThreads != 0 ? options.computeThreads : usableCores();
+        const auto byWork = static_cast<std::size_t>(std::ceil(work / WorkPerThreadNanoseconds));
+        m_computeThreads = static_cast<unsigned>(
+            std::clamp<std::size_t>(std::min<std::size_t>(wanted, byWork), 1, m_feeds.size()));
     }
-    return static_cast<long>(done);
-}
 
-class ThreadHookScope {
-public:
-    explicit ThreadHookScope(const PassOptions& options) : m_options(options)
+    // Starts the threads, works as one of the compute threads itself, and returns once all
+    // of them have ended.
+    void run()
     {
-        if (m_options.threadHook) {
-            m_id = currentThreadId();
-            m_options.threadHook(m_id, true);
+        if (m_feeds.empty()) {
+            return;
+        }
+        if (m_anyStream && !m_interrupter.open()) {
+            fail(m_readers.front(), PassOutcome::ReadFailed, systemErrorText(errno));
+            return;
+        }
+        std::vector<std::jthread> threads;
+        threads.reserve(m_readers.size() + m_computeThreads);
+        // Declared after the threads, so it runs first when the scope is left: every thread is
+        // told to end before any join can wait for it.
+        const ScopeExit endAll([this] { shutDown(); });
+        for (const std::size_t side : m_readers) {
+            try {
+                threads.push_back(fault::startThread([this, side] {
+                    const ThreadRegistration registration(m_options);
+                    readerLoop(side);
+                }));
+            } catch (const std::system_error& e) {
+                fail(side, PassOutcome::ComputeFailed,
+                    std::string("cannot start a thread to read: ") + e.what());
+                return;
+            }
+        }
+        for (unsigned i = 1; i < m_computeThreads; ++i) {
+            try {
+                threads.push_back(fault::startThread([this] {
+                    const ThreadRegistration registration(m_options);
+                    computeLoop();
+                }));
+            } catch (const std::system_error&) {
+                break; // fewer compute threads take longer, but give the same values
+            }
+        }
+        computeLoop();
+    }
+
+    void stopAll()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_failed) {
+                m_stopped = true;
+            }
+            m_aborted = true;
+        }
+        wake();
+    }
+
+    void fail(std::size_t side, PassOutcome outcome, std::string error)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            recordFailure(side, outcome, std::move(error));
+        }
+        wake();
+    }
+
+    // Finishes every consumer once all inputs were read whole.
+    void finishAll(const std::stop_token& stop)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_failed && stop.stop_requested()) {
+            m_stopped = true;
+        }
+        if (m_failed || m_stopped) {
+            return;
+        }
+        for (Feed& feed : m_feeds) {
+            try {
+                feed.consumer->finish();
+            } catch (const std::bad_alloc&) {
+                recordFailure(feed.side, PassOutcome::OutOfMemory, "out of memory");
+                return;
+            } catch (const std::exception& e) {
+                recordFailure(feed.side, PassOutcome::ComputeFailed, e.what());
+                return;
+            } catch (...) {
+                recordFailure(feed.side, PassOutcome::ComputeFailed, "unknown error");
+                return;
+            }
         }
     }
-    ~ThreadHookScope()
+
+    std::vector<PassResult> results() const
     {
-        if (m_options.threadHook) {
-            m_options.threadHook(m_id, false);
+        std::vector<PassResult> out(m_sides.size());
+        for (std::size_t s = 0; s < m_sides.size(); ++s) {
+            out[s].bytesRead = m_sides[s].bytesRead;
+            if (m_stopped) {
+                out[s].outcome = PassOutcome::Stopped;
+            } else if (m_failed) {
+                out[s].outcome = m_sides[s].outcome == PassOutcome::Completed ? PassOutcome::Stopped
+                                                                              : m_sides[s].outcome;
+                out[s].error = m_sides[s].error;
+            }
         }
+        return out;
     }
-    ThreadHookScope(const ThreadHookScope&) = delete;
-    ThreadHookScope& operator=(const ThreadHookScope&) = delete;
 
 private:
-    const PassOptions& m_options;
-    long m_id = 0;
-};
-
-// Finishes every consumer once its whole input was read; the library reports failures here
-// too, as exceptions.
-void finishAll(const std::vector<BlockConsumer*>& consumers, PassResult& result)
-{
-    try {
-        for (BlockConsumer* consumer : consumers) {
-            consumer->finish();
+    // Registers a thread of the pass with its owner for the priority changes.
+    class ThreadRegistration {
+    public:
+        explicit ThreadRegistration(const PassOptions& options) : m_options(options)
+        {
+            if (m_options.threadHook) {
+                m_id = currentThreadId();
+                notify(true);
+            }
         }
-    } catch (const std::exception& e) {
-        result.outcome = PassOutcome::ComputeFailed;
-        result.error = e.what();
+        ~ThreadRegistration()
+        {
+            if (m_options.threadHook) {
+                notify(false);
+            }
+        }
+        ThreadRegistration(const ThreadRegistration&) = delete;
+        ThreadRegistration& operator=(const ThreadRegistration&) = delete;
+
+    private:
+        void notify(bool started) const noexcept
+        {
+            try {
+                m_options.threadHook(m_id, started);
+            } catch (...) {
+                // Only the priority of this thread is at stake.
+            }
+        }
+        const PassOptions& m_options;
+        long m_id = 0;
+    };
+
+    void wake()
+    {
+        m_changed.notify_all();
+        m_interrupter.signal();
     }
-}
 
-} // namespace
-
-PassResult runFilePass(const OpenedFile& file, const std::vector<BlockConsumer*>& consumers,
-    std::stop_token stop, const PassOptions& options)
-{
-    PassResult result;
-    const int fd = file.fd();
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-
-    std::vector<double> costs;
-    costs.reserve(consumers.size());
-    for (const BlockConsumer* consumer : consumers) {
-        costs.push_back(consumer->costPerByte());
-    }
-    const unsigned wanted = options.computeThreads != 0 ? options.computeThreads : usableCores();
-    const auto groupCount = static_cast<unsigned>(
-        std::max<std::size_t>(1, std::min<std::size_t>(wanted, consumers.size())));
-    const std::vector<unsigned> assignment = balanceByCost(costs, groupCount);
-    std::vector<std::vector<BlockConsumer*>> groups(groupCount);
-    for (std::size_t i = 0; i < consumers.size(); ++i) {
-        groups[assignment[i]].push_back(consumers[i]);
+    // Ends every thread without recording anything; the outcome is already settled.
+    void shutDown()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_aborted = true;
+        }
+        wake();
     }
 
-    BlockRing ring(std::max<std::size_t>(2, options.blocksInFlight), options.blockSize, groupCount);
-    std::atomic<bool> computeFailed{false};
-    std::mutex errorMutex;
-    std::string computeError;
+    // Runs `work`; whatever it throws fails the pass for `side`.
+    template <class Work> bool guarded(std::size_t side, Work&& work)
+    {
+        try {
+            work();
+            return true;
+        } catch (const std::bad_alloc&) {
+            fail(side, PassOutcome::OutOfMemory, "out of memory");
+        } catch (const std::exception& e) {
+            fail(side, PassOutcome::ComputeFailed, e.what());
+        } catch (...) {
+            fail(side, PassOutcome::ComputeFailed, "unknown error");
+        }
+        return false;
+    }
 
-    std::vector<std::thread> threads;
-    threads.reserve(groupCount);
-    for (unsigned g = 0; g < groupCount; ++g) {
-        threads.emplace_back([&, g] {
-            const ThreadHookScope hook(options);
-            for (std::uint64_t sequence = 0;; ++sequence) {
-                const Slot* slot = ring.waitForBlock(sequence);
-                if (slot == nullptr) {
+    // Under the lock: the first failure (before any stop) is the one the pass reports.
+    void recordFailure(std::size_t side, PassOutcome outcome, std::string error)
+    {
+        if (!m_failed && !m_stopped) {
+            m_failed = true;
+            m_sides[side].outcome = outcome;
+            m_sides[side].error = std::move(error);
+        }
+        m_aborted = true;
+    }
+
+    // Under the lock.
+    void markIfDone(Feed& feed)
+    {
+        const Side& side = m_sides[feed.side];
+        if (!feed.done && side.ended && feed.next == side.produced) {
+            feed.done = true;
+            ++m_feedsDone;
+        }
+    }
+
+    // Under the lock: the costliest consumer whose next block is ready and that no other
+    // thread is feeding.
+    Feed* nextWork()
+    {
+        for (Feed& feed : m_feeds) {
+            if (!feed.busy && !feed.done && feed.next < m_sides[feed.side].produced) {
+                return &feed;
+            }
+        }
+        return nullptr;
+    }
+
+    std::pair<const std::uint8_t*, std::size_t> block(const Side& side, std::uint64_t sequence)
+    {
+        if (side.file == nullptr) {
+            const std::uint64_t offset = sequence * m_blockSize;
+            return {reinterpret_cast<const std::uint8_t*>(side.memory.data()) + offset,
+                std::min<std::uint64_t>(m_blockSize, side.memory.size() - offset)};
+        }
+        const Slot& slot = side.slots[sequence % side.slots.size()];
+        return {slot.data.get(), slot.size};
+    }
+
+    void computeLoop()
+    {
+        guarded(0, [this] {
+            std::unique_lock lock(m_mutex);
+            for (;;) {
+                Feed* feed = nullptr;
+                while (
+                    !m_aborted && m_feedsDone < m_feeds.size() && (feed = nextWork()) == nullptr) {
+                    m_changed.wait(lock);
+                }
+                if (feed == nullptr) {
                     return;
                 }
-                // Crypto++ reports its failures as exceptions; none may leave this thread.
-                try {
-                    for (BlockConsumer* consumer : groups[g]) {
-                        consumer->consume(slot->data.get(), slot->size);
-                    }
-                } catch (const std::exception& e) {
-                    {
-                        const std::lock_guard lock(errorMutex);
-                        computeError = e.what();
-                    }
-                    computeFailed = true;
-                    ring.abort();
+                feed->busy = true;
+                const std::uint64_t sequence = feed->next;
+                const auto [data, size] = block(m_sides[feed->side], sequence);
+                lock.unlock();
+                const bool fed = guarded(feed->side, [&] { take(*feed, sequence, data, size); });
+                lock.lock();
+                feed->busy = false;
+                if (!fed || m_aborted) {
                     return;
                 }
-                ring.release(sequence);
+                ++feed->next;
+                Side& side = m_sides[feed->side];
+                if (side.file != nullptr) {
+                    --side.slots[sequence % side.slots.size()].pending;
+                }
+                markIfDone(*feed);
+                m_changed.notify_all();
             }
         });
     }
 
-    // This thread is the reader.
-    for (std::uint64_t sequence = 0;; ++sequence) {
-        if (stop.stop_requested()) {
-            result.outcome = PassOutcome::Stopped;
-            ring.abort();
-            break;
+    // Feeds one block to one consumer in slices, looking at the stop between them.
+    void take(Feed& feed, std::uint64_t sequence, const std::uint8_t* data, std::size_t size)
+    {
+        if (m_hooks && m_hooks->consume) {
+            m_hooks->consume(feed.side, sequence);
         }
-        Slot* slot = ring.acquireForWriting(sequence);
-        if (slot == nullptr) {
-            break; // a compute thread failed
+        for (std::size_t offset = 0; offset < size; offset += feed.slice) {
+            if (m_aborted.load(std::memory_order_relaxed)) {
+                return;
+            }
+            feed.consumer->consume(data + offset, std::min(feed.slice, size - offset));
         }
-        const long n =
-            readFully(fd, file.isStream(), result.bytesRead, slot->data.get(), ring.blockSize());
-        if (n < 0) {
-            result.outcome = PassOutcome::ReadFailed;
-            result.error = systemErrorText(errno);
-            ring.abort();
-            break;
-        }
-        if (n == 0) {
-            ring.endOfInput();
-            break;
-        }
-        result.bytesRead += static_cast<std::uint64_t>(n);
-        ring.publish(*slot, static_cast<std::size_t>(n));
-        if (static_cast<std::size_t>(n) < ring.blockSize()) {
-            ring.endOfInput();
-            break;
-        }
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
     }
 
-    if (computeFailed) {
-        result.outcome = PassOutcome::ComputeFailed;
-        result.error = computeError;
+    // Waits until the stream has bytes (or its end) to give; false once the pass is aborted.
+    bool waitReadable(int fd) const
+    {
+        std::array<pollfd, 2> fds{{{fd, POLLIN, 0}, {m_interrupter.fd(), POLLIN, 0}}};
+        for (;;) {
+            if (m_aborted.load()) {
+                return false;
+            }
+            const int n = ::poll(fds.data(), fds.size(), -1);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            return n > 0 && fds[1].revents == 0;
+        }
     }
-    if (result.outcome == PassOutcome::Completed && stop.stop_requested()) {
-        result.outcome = PassOutcome::Stopped;
+
+    // Reads up to `size` bytes, fewer only at the end of the input. The byte count, -1 with
+    // errno set, or ReadAborted.
+    long readBlock(std::size_t s, std::uint8_t* buffer, std::size_t size, std::uint64_t offset)
+    {
+        const OpenedFile& file = *m_sides[s].file;
+        std::size_t done = 0;
+        while (done < size) {
+            if (m_aborted.load(std::memory_order_relaxed)) {
+                return ReadAborted;
+            }
+            ssize_t n = 0;
+            if (m_hooks && m_hooks->read) {
+                n = m_hooks->read(s, file.fd(), buffer + done, size - done, offset + done);
+            } else if (file.isStream()) {
+                if (!waitReadable(file.fd())) {
+                    return ReadAborted;
+                }
+                n = ::read(file.fd(), buffer + done, size - done);
+            } else {
+                n = ::pread(
+                    file.fd(), buffer + done, size - done, static_cast<off_t>(offset + done));
+            }
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN) {
+                    continue;
+                }
+                return -1;
+            }
+            if (n == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return static_cast<long>(done);
     }
-    if (result.outcome == PassOutcome::Completed) {
-        finishAll(consumers, result);
+
+    // A file read up to its size must end there and still have that size: a file that grew
+    // or was cut while it was read gives values of no version of it.
+    bool unchanged(std::size_t s)
+    {
+        const OpenedFile& file = *m_sides[s].file;
+        std::uint8_t probe = 0;
+        const long n = readBlock(s, &probe, 1, file.size());
+        if (n == ReadAborted) {
+            return false;
+        }
+        if (n < 0) {
+            fail(s, PassOutcome::ReadFailed, systemErrorText(errno));
+            return false;
+        }
+        struct stat info { };
+        if (n > 0 || ::fstat(file.fd(), &info) != 0 ||
+            static_cast<std::uint64_t>(info.st_size) != file.size()) {
+            fail(s, PassOutcome::Changed, "changed while it was read");
+            return false;
+        }
+        return true;
     }
-    return result;
+
+    void readerLoop(std::size_t s)
+    {
+        guarded(s, [&] {
+            Side& side = m_sides[s];
+            const bool stream = side.file->isStream();
+            const std::uint64_t expected = side.file->size();
+            std::uint64_t done = 0;
+            for (std::uint64_t sequence = 0;; ++sequence) {
+                if (!stream && done == expected) {
+                    if (!unchanged(s)) {
+                        return;
+                    }
+                    break;
+                }
+                Slot* slot = nullptr;
+                {
+                    std::unique_lock lock(m_mutex);
+                    Slot& next = side.slots[sequence % side.slots.size()];
+                    m_changed.wait(lock, [&] { return m_aborted || next.pending == 0; });
+                    if (m_aborted) {
+                        return;
+                    }
+                    slot = &next;
+                }
+                // No consumer holds this slot now, so it is written without the lock.
+                if (!slot->data) {
+                    if (m_hooks && m_hooks->failAllocation && m_hooks->failAllocation()) {
+                        throw std::bad_alloc();
+                    }
+                    slot->data = std::make_unique_for_overwrite<std::uint8_t[]>(m_blockSize);
+                }
+                const std::size_t wanted =
+                    stream ? m_blockSize : std::min<std::uint64_t>(m_blockSize, expected - done);
+                const long n = readBlock(s, slot->data.get(), wanted, done);
+                if (n == ReadAborted) {
+                    return;
+                }
+                if (n < 0) {
+                    fail(s, PassOutcome::ReadFailed, systemErrorText(errno));
+                    return;
+                }
+                const auto got = static_cast<std::size_t>(n);
+                if (!stream && got < wanted) {
+                    fail(s, PassOutcome::Changed, "changed while it was read");
+                    return;
+                }
+                if (got > 0) {
+                    {
+                        const std::lock_guard lock(m_mutex);
+                        slot->size = got;
+                        slot->pending = side.consumers;
+                        ++side.produced;
+                        side.bytesRead += got;
+                    }
+                    m_changed.notify_all();
+                    done += got;
+                    if (m_options.progress) {
+                        m_options.progress(s, done);
+                    }
+                }
+                if (stream && got < wanted) {
+                    break; // the end of the stream
+                }
+            }
+            {
+                const std::lock_guard lock(m_mutex);
+                side.ended = true;
+                for (Feed& feed : m_feeds) {
+                    markIfDone(feed);
+                }
+            }
+            m_changed.notify_all();
+        });
+    }
+
+    const PassOptions& m_options;
+    std::shared_ptr<const fault::Hooks> m_hooks;
+    std::size_t m_blockSize;
+    unsigned m_computeThreads = 1;
+    bool m_anyStream = false;
+    std::vector<std::size_t> m_readers; // the sides read by a thread of their own
+    Interrupter m_interrupter;
+
+    // Everything below is guarded by the mutex, except that blocks are written while no
+    // consumer holds them and `m_aborted` is also read without it between slices.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Side> m_sides;
+    std::vector<Feed> m_feeds;
+    std::size_t m_feedsDone = 0;
+    std::atomic<bool> m_aborted{false}; // a stop, a failure or the end of the pass
+    bool m_stopped = false; // a stop came before any failure
+    bool m_failed = false; // the first failure is recorded in its side
+};
+
+} // namespace
+
+std::vector<PassResult> runPass(
+    std::span<const PassInput> inputs, std::stop_token stop, const PassOptions& options)
+{
+    try {
+        Pass pass(inputs, options);
+        {
+            const std::stop_callback onStop(stop, [&pass] { pass.stopAll(); });
+            pass.run();
+        }
+        pass.finishAll(stop);
+        return pass.results();
+    } catch (const std::bad_alloc&) {
+        std::vector<PassResult> results(inputs.size());
+        for (PassResult& result : results) {
+            result.outcome = PassOutcome::OutOfMemory;
+            result.error = "out of memory";
+        }
+        return results;
+    }
+}
+
+PassResult runFilePass(const OpenedFile& file, const std::vector<BlockConsumer*>& consumers,
+    std::stop_token stop, const PassOptions& options)
+{
+    const PassInput input{&file, {}, consumers};
+    return runPass(std::span(&input, 1), std::move(stop), options).front();
 }
 
 PassResult runMemoryPass(std::string_view data, const std::vector<BlockConsumer*>& consumers,
     std::stop_token stop, const PassOptions& options)
 {
-    PassResult result;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
-    try {
-        std::size_t done = 0;
-        while (done < data.size()) {
-            if (stop.stop_requested()) {
-                result.outcome = PassOutcome::Stopped;
-                return result;
-            }
-            const std::size_t n = std::min(options.blockSize, data.size() - done);
-            for (BlockConsumer* consumer : consumers) {
-                consumer->consume(bytes + done, n);
-            }
-            done += n;
-        }
-        result.bytesRead = done;
-    } catch (const std::exception& e) {
-        result.outcome = PassOutcome::ComputeFailed;
-        result.error = e.what();
-        return result;
+    const PassInput input{nullptr, data, consumers};
+    PassResult result = runPass(std::span(&input, 1), std::move(stop), options).front();
+    if (result.outcome == PassOutcome::Completed) {
+        result.bytesRead = data.size();
     }
-    if (stop.stop_requested()) {
-        result.outcome = PassOutcome::Stopped;
-        return result;
-    }
-    finishAll(consumers, result);
     return result;
 }
 

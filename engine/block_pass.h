@@ -1,15 +1,15 @@
-// One read of a file (or of a text held in memory) feeds every selected algorithm. A reader
-// thread fills a fixed ring of blocks; compute threads, each owning a share of the
-// algorithms balanced by their cost, take the same read-only blocks in order. Memory stays at
-// the ring's size whatever the file size, and the pass costs about as much as its slowest
-// consumer instead of the sum of all of them.
+// One read of each file (or of a text held in memory) feeds every selected algorithm. A reader
+// thread per file fills a fixed ring of blocks; one pool of compute threads serves the
+// consumers of all inputs, each consumer taking the same read-only blocks in order, so memory
+// stays at the rings' size whatever the file size and the pass costs about as much as its
+// slowest consumer instead of the sum of all of them. Whichever input fails first ends the
+// reads of all; a stop ends every thread of the pass within a slice of work.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -26,7 +26,8 @@ public:
     virtual void consume(const std::uint8_t* data, std::size_t size) = 0;
     // Called once after the last block of a pass that read its whole input.
     virtual void finish() = 0;
-    // Relative cost per byte, used only to balance consumers across threads.
+    // Relative cost per byte: the costliest are served first, and each consumer is fed in
+    // slices of about the same time so that a stop reaches it promptly.
     [[nodiscard]] virtual double costPerByte() const = 0;
 };
 
@@ -45,39 +46,54 @@ private:
     std::function<void()> m_finish;
 };
 
-enum class PassOutcome { Completed, Stopped, OpenFailed, ReadFailed, ComputeFailed };
+enum class PassOutcome : std::uint8_t {
+    Completed,
+    Stopped, // a stop, or another input failed first
+    ReadFailed,
+    Changed, // a file read more or fewer bytes than its size at the open
+    ComputeFailed, // a consumer threw, or no thread could be started to read
+    OutOfMemory,
+};
 
 struct PassResult {
     PassOutcome outcome = PassOutcome::Completed;
     std::uint64_t bytesRead = 0;
-    std::string
-        error; // the system's text for a failed open or read; the library's for a compute failure
+    // The system's text for a failed read, the library's for a compute failure.
+    std::string error;
+};
+
+// One input of a pass: an opened file, read by a thread of its own from its start (a stream
+// where it stands), or bytes held in memory; and what it feeds.
+struct PassInput {
+    const OpenedFile* file = nullptr; // null: `memory` is the input
+    std::string_view memory;
+    std::vector<BlockConsumer*> consumers;
 };
 
 struct PassOptions {
-    std::size_t blockSize = std::size_t{1} << 20; // the stop flag is looked at once per block
-    std::size_t blocksInFlight = 16;
+    std::size_t blockSize = std::size_t{1} << 20;
+    std::size_t blocksInFlight = 16; // ring slots per file
     unsigned computeThreads = 0; // 0: follow the cores this process may use
     // Called by every thread the pass starts with its kernel id, once when it starts and once
     // when it ends, so the run's priority can reach all of them.
     std::function<void(long threadId, bool started)> threadHook;
+    // Called by the reader of input `input` after each block with the bytes read so far.
+    std::function<void(std::size_t input, std::uint64_t done)> progress;
 };
 
 // Cores this process may run on (the affinity mask), at least 1.
 [[nodiscard]] unsigned usableCores();
 
-// Splits consumers into at most `groups` groups of roughly equal total cost, the costliest
-// first (longest processing time first). Returns the group index of each consumer.
-[[nodiscard]] std::vector<unsigned> balanceByCost(
-    const std::vector<double>& costs, unsigned groups);
+// Reads all inputs at once and feeds their consumers. No consumer sees a block after a stop or
+// a failure, and finish() is called only when every input was read whole. Result i belongs to
+// input i: the input that failed first carries the failure, the others read Stopped.
+[[nodiscard]] std::vector<PassResult> runPass(
+    std::span<const PassInput> inputs, std::stop_token stop, const PassOptions& options = {});
 
-// Reads the opened file once, from its start, and feeds all consumers. No consumer sees a block
-// after a stop or a failure, and finish() is called only when the whole file was read.
+// One file, or one text in memory.
 [[nodiscard]] PassResult runFilePass(const OpenedFile& file,
     const std::vector<BlockConsumer*>& consumers, std::stop_token stop,
     const PassOptions& options = {});
-
-// The same over bytes held in memory (a Text run), in the caller's thread.
 [[nodiscard]] PassResult runMemoryPass(std::string_view data,
     const std::vector<BlockConsumer*>& consumers, std::stop_token stop,
     const PassOptions& options = {});

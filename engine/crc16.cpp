@@ -3,6 +3,8 @@
 // CRC-16/IBM-3740 in Greg Cook's catalogue).
 #include "engine/crc16.h"
 
+#include "engine/hex_text.h"
+
 #include <cstdio>
 
 namespace talvex {
@@ -42,13 +44,6 @@ constexpr CrcSliceTables<std::uint16_t> msbFirstSliceTables(std::uint16_t polyno
 constexpr auto ccittTables = msbFirstSliceTables(0x1021);
 static_assert(ccittTables[0][1] == 0x1021 && ccittTables[0][255] == 0x1EF0);
 
-std::string fourDigits(std::uint16_t value)
-{
-    char digits[5];
-    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(value));
-    return digits;
-}
-
 // The lowest n bits of v in reverse order; higher bits are dropped.
 std::uint32_t reflect(std::uint32_t v, int n)
 {
@@ -68,7 +63,7 @@ void Crc16Stream::update(const std::uint8_t* data, std::size_t size)
 
 std::string Crc16Stream::text() const
 {
-    return fourDigits(m_register);
+    return hexText(m_register, 4);
 }
 
 std::uint16_t Crc16Stream::tableEntry(std::uint8_t index)
@@ -105,7 +100,7 @@ void Crc16CcittStream::update(const std::uint8_t* data, std::size_t size)
 
 std::string Crc16CcittStream::text() const
 {
-    return fourDigits(m_register);
+    return hexText(m_register, 4);
 }
 
 std::uint32_t ParamCrcEngine::textCrc16(const char* text, bool ccitt)
@@ -118,9 +113,11 @@ std::uint32_t ParamCrcEngine::textCrc16(const char* text, bool ccitt)
 
 std::string ParamCrcEngine::valueText(std::uint32_t value)
 {
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%X", static_cast<unsigned>(value));
-    return digits;
+    unsigned digits = 1;
+    while (digits < 8 && (value >> (4 * digits)) != 0) {
+        ++digits;
+    }
+    return hexText(value, digits);
 }
 
 bool ParamCrcEngine::setParameters(const CrcParameters& parameters)

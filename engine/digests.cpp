@@ -1,6 +1,3 @@
-// MD2, MD4, MD5 and Panama live in Crypto++'s namespace of weak algorithms.
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-
 #include "engine/digests.h"
 #include "engine/haval.h"
 

@@ -1,34 +1,29 @@
 // ED2K hash of a file and the ed2k link and HTML anchor built from it. Each block of 9728000
 // bytes is hashed with MD4 (RFC 1320); several block digests are hashed once more into one.
-// The file entries read block by block in small pieces, so memory does not grow with the file.
+// The file entries open the file once and read it through the same block pass as the run, so
+// memory does not grow with the file.
 #include "engine/ed2k.h"
 
+#include "engine/hex_text.h"
+#include "engine/opened_file.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <mutex>
 #include <new>
-#include <system_error>
-
-#include <sys/types.h>
 
 namespace talvex {
 
 namespace {
 
-constexpr std::string_view HexDigits = "0123456789abcdef";
-// Pieces in which one block is read from the file.
-constexpr std::size_t ReadPiece = 4096;
+// Which of the three row texts.
+enum class Ed2kText { Hash, Link, Html };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string errorText(int error)
+Ed2kText textOf(HashKind kind)
 {
-    return std::generic_category().message(error);
+    return kind == HashKind::Ed2kHash ? Ed2kText::Hash
+        : kind == HashKind::Ed2kLink  ? Ed2kText::Link
+                                      : Ed2kText::Html;
 }
 
 // Every entry call replaces the last result, also when it fails, so an earlier file's value can
@@ -41,39 +36,6 @@ std::string ed2kReport(std::string text)
     const std::lock_guard lock(resultMutex);
     lastResult = text;
     return text;
-}
-
-// Hashes block k of the file into the stream, which is expected to have taken blocks 0..k-1.
-bool process_one_block(const Ed2kFileInfo& info, std::uint32_t k, Ed2kStream& stream)
-{
-    const FileHandle file(std::fopen(info.path.c_str(), "rb"));
-    if (!file) {
-        ed2kError(
-            "in process_one_block - fopen(" + info.path + ") failed: " + errorText(errno) + "\n\n");
-        return false;
-    }
-    if (fseeko(file.get(), static_cast<off_t>(k) * Ed2kBlockSize, SEEK_SET) != 0) {
-        ed2kError("in process_one_block - fseek() failed: " + errorText(errno) + "\n");
-        return false;
-    }
-    std::uint32_t length = Ed2kBlockSize;
-    if (k == info.blockCount - 1 && info.size % Ed2kBlockSize != 0) {
-        length = info.size % Ed2kBlockSize;
-    }
-    std::array<std::uint8_t, ReadPiece> piece{};
-    while (length > 0) {
-        const std::size_t wanted = std::min<std::size_t>(length, piece.size());
-        errno = 0;
-        // A short read means the file shrank or failed under us; either way the value is wrong.
-        if (std::fread(piece.data(), 1, wanted, file.get()) != wanted) {
-            ed2kError("in process_one_block - fread(" + info.path +
-                ") failed: " + errorText(errno) + "\n");
-            return false;
-        }
-        stream.update(piece.data(), wanted);
-        length -= static_cast<std::uint32_t>(wanted);
-    }
-    return true;
 }
 
 std::string formatText(
@@ -129,6 +91,27 @@ std::string escapeHtml(std::string_view text)
     return out;
 }
 
+// Opens the file for an entry call, with the diagnostic of a failed open.
+std::optional<OpenedFile> openForHashing(const std::string& path)
+{
+    std::string error;
+    std::optional<OpenedFile> file = OpenedFile::open(path, &error);
+    if (!file) {
+        ed2kError("in fopen(" + path + ") - " + error + "\n\n");
+    }
+    return file;
+}
+
+// The size of an opened file below the limit; no value (with the diagnostic) otherwise.
+std::optional<std::uint32_t> sizeBelowLimit(const OpenedFile& file)
+{
+    if (file.size() >= Ed2kSizeLimit) {
+        reportTooBig(file.path());
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(file.size());
+}
+
 } // namespace
 
 void Ed2kStream::init()
@@ -175,13 +158,7 @@ void Ed2kStream::final()
 
 std::string Ed2kStream::text() const
 {
-    std::string out;
-    out.reserve(2 * m_digest.size());
-    for (const std::uint8_t byte : m_digest) {
-        out += HexDigits[byte >> 4];
-        out += HexDigits[byte & 0x0F];
-    }
-    return out;
+    return hexText(m_digest, HexCase::Lower);
 }
 
 void Ed2kStream::closeBlock()
@@ -218,7 +195,8 @@ std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path)
     if (path.empty()) {
         return std::nullopt;
     }
-    const std::optional<std::uint32_t> size = ed2kFileSize(path);
+    const std::optional<OpenedFile> file = openForHashing(path);
+    const std::optional<std::uint32_t> size = file ? sizeBelowLimit(*file) : std::nullopt;
     if (!size) {
         reportNoSize(path);
         return std::nullopt;
@@ -228,23 +206,23 @@ std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path)
         return std::nullopt;
     }
     try {
+        Ed2kSource source(path, *size);
+        const PassResult result = runFilePass(*file, {&source}, std::stop_token{});
+        switch (result.outcome) {
+        case PassOutcome::Completed: break;
+        case PassOutcome::OutOfMemory: return std::nullopt;
+        default:
+            ed2kError("in process_one_block - fread(" + path + ") failed: " + result.error + "\n");
+            return std::nullopt;
+        }
         Ed2kFileInfo info;
         info.path = path;
         info.fileName = ed2kFileNameOf(path);
         info.size = *size;
-        info.blockCount = *size / Ed2kBlockSize + (*size % Ed2kBlockSize != 0 ? 1 : 0);
-
-        Ed2kStream stream;
-        stream.init();
-        for (std::uint32_t k = 0; k < info.blockCount; ++k) {
-            if (!process_one_block(info, k, stream)) {
-                return std::nullopt;
-            }
-        }
-        stream.final();
-        info.blockDigests = stream.blockDigests();
-        info.digest = stream.digest();
-        info.hashText = stream.text();
+        info.blockDigests = source.stream().blockDigests();
+        info.blockCount = static_cast<std::uint32_t>(info.blockDigests.size());
+        info.digest = source.stream().digest();
+        info.hashText = source.stream().text();
         return info;
     } catch (const std::bad_alloc&) {
         return std::nullopt;
@@ -253,46 +231,57 @@ std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path)
 
 std::optional<std::uint32_t> ed2kFileSize(const std::string& path)
 {
-    off_t end = 0;
-    {
-        const FileHandle file(std::fopen(path.c_str(), "rb"));
-        if (!file) {
-            ed2kError("in fopen(" + path + ") - " + errorText(errno) + "\n\n");
-            return std::nullopt;
-        }
-        if (fseeko(file.get(), 0, SEEK_END) != 0) {
-            return std::nullopt;
-        }
-        end = ftello(file.get());
-        if (end < 0) {
-            return std::nullopt;
-        }
-    }
-    if (static_cast<std::uint64_t>(end) >= Ed2kSizeLimit) {
-        reportTooBig(path);
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(end);
+    const std::optional<OpenedFile> file = openForHashing(path);
+    return file ? sizeBelowLimit(*file) : std::nullopt;
 }
 
-std::string ed2kTextOf(Ed2kText kind, const std::string& path, const Ed2kStream& stream)
+Ed2kSource::Ed2kSource(std::string path, std::optional<std::uint64_t> knownSize)
+    : m_path(std::move(path)), m_knownSize(knownSize)
 {
-    // The same refusals, in the same order of messages, as a computation that reads the file.
-    bool refused = false;
-    if (stream.size() >= Ed2kSizeLimit) {
-        reportTooBig(path);
-        reportNoSize(path);
-        refused = true;
-    } else if (stream.size() == 0) {
-        reportEmpty(path);
-        refused = true;
+    m_stream.init();
+}
+
+void Ed2kSource::consume(const std::uint8_t* data, std::size_t size)
+{
+    m_stream.update(data, size);
+}
+
+void Ed2kSource::finish()
+{
+    m_stream.final();
+}
+
+double Ed2kSource::costPerByte() const
+{
+    return HashCatalogue::info(HashKind::Ed2kHash).costPerByte;
+}
+
+bool Ed2kSource::needsBytes() const
+{
+    return !m_knownSize || (*m_knownSize != 0 && *m_knownSize < Ed2kSizeLimit);
+}
+
+std::uint64_t Ed2kSource::size() const
+{
+    return m_knownSize.value_or(m_stream.size());
+}
+
+RowValue Ed2kSource::value(HashKind kind) const
+{
+    // The same refusals, in the same order of messages, as an entry call for the path.
+    const std::uint64_t bytes = size();
+    if (bytes >= Ed2kSizeLimit || bytes == 0) {
+        if (bytes != 0) {
+            reportTooBig(m_path);
+            reportNoSize(m_path);
+        } else {
+            reportEmpty(m_path);
+        }
+        ed2kError("while processing file '" + m_path + "'\n");
+        return {{}, false};
     }
-    if (refused) {
-        ed2kError("while processing file '" + path + "'\n");
-        return {};
-    }
-    return formatText(
-        kind, ed2kFileNameOf(path), static_cast<std::uint32_t>(stream.size()), stream.text());
+    return {formatText(
+        textOf(kind), ed2kFileNameOf(m_path), static_cast<std::uint32_t>(bytes), m_stream.text())};
 }
 
 void ed2kError(std::string_view message)
@@ -312,7 +301,13 @@ std::string ed2kFileNameOf(std::string_view path)
 std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::string_view hashText)
 {
     std::string link = "ed2k://|file|";
-    link += fileName;
+    for (const char c : fileName) {
+        if (c == '|') {
+            link += "%7C";
+        } else {
+            link += c;
+        }
+    }
     link += '|';
     link += std::to_string(size);
     link += '|';
@@ -323,8 +318,8 @@ std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::str
 
 std::string makeEd2kHtml(std::string_view fileName, std::uint32_t size, std::string_view hashText)
 {
-    const std::string name = escapeHtml(fileName);
-    return "<a href=\"" + makeEd2kLink(name, size, hashText) + "\">" + name + "</a>";
+    return "<a href=\"" + escapeHtml(makeEd2kLink(fileName, size, hashText)) + "\">" +
+        escapeHtml(fileName) + "</a>";
 }
 
 } // namespace talvex

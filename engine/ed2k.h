@@ -4,9 +4,8 @@
 // multiple of the block size has no trailing empty block (some tools, RHash among them, add one).
 #pragma once
 
-#ifndef CRYPTOPP_ENABLE_NAMESPACE_WEAK
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-#endif
+#include "engine/row_source.h"
+
 #include <cryptopp/md4.h>
 
 #include <array>
@@ -62,7 +61,8 @@ struct Ed2kFileInfo {
 
 // The three row texts of a file; each computes the file on its own and returns an empty text
 // (after writing its diagnostics to stderr) when the file cannot be hashed: missing, unreadable,
-// empty, or of 4 GiB or more.
+// empty, or of 4 GiB or more. They open the file once and read it with the same pass and the
+// same Ed2kSource as the run.
 std::string ed2kHashText(const std::string& path);
 std::string ed2kLinkText(const std::string& path);
 std::string ed2kHtmlText(const std::string& path);
@@ -79,21 +79,38 @@ std::string ed2kResult();
 // Writes "ERROR:" followed by the message to stderr.
 void ed2kError(std::string_view message);
 
-// Which of the three row texts.
-enum class Ed2kText { Hash, Link, Html };
+// What a pass feeds for the three ED2K rows of one file: the stream, and the row texts built
+// from it. An empty file or one of 4 GiB or more gives an empty, uncomputed text, with the
+// same diagnostics as the path entries above each time a row asks for it. When the size is
+// known before the read (a regular file) and rules out a value, nothing needs to be read.
+class Ed2kSource final : public RowSource {
+public:
+    Ed2kSource(std::string path, std::optional<std::uint64_t> knownSize);
+    void consume(const std::uint8_t* data, std::size_t size) override;
+    void finish() override;
+    [[nodiscard]] double costPerByte() const override;
+    [[nodiscard]] bool needsBytes() const override;
+    // The text of Ed2kHash, Ed2kLink or Ed2kHtmlLink.
+    [[nodiscard]] RowValue value(HashKind kind) const override;
+    [[nodiscard]] const Ed2kStream& stream() const { return m_stream; }
 
-// A row text of a file that the caller read into an Ed2kStream itself. An empty file or one of
-// 4 GiB or more gives an empty text, with the same diagnostics as the path entries above.
-std::string ed2kTextOf(Ed2kText kind, const std::string& path, const Ed2kStream& stream);
+private:
+    std::uint64_t size() const;
+
+    std::string m_path;
+    std::optional<std::uint64_t> m_knownSize;
+    Ed2kStream m_stream;
+};
 
 // The texts from their parts, so a caller that hashed the file by other means (an Ed2kStream
 // fed by its own read) can build the rows.
 std::string ed2kFileNameOf(std::string_view path);
-// The file name goes in as it is: blanks, bars and non-ASCII pass through.
+// The file name goes in as it is (blanks and non-ASCII pass through), except a vertical bar,
+// which would end the name field of the link for every client: it is written %7C.
 std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::string_view hashText);
-// The link as an HTML anchor whose text is the file name. The name is HTML-escaped (& < > ")
-// in the anchor text and in the href, so it cannot end the attribute or inject markup; a browser
-// decodes the href back to exactly the plain link.
+// The link as an HTML anchor whose text is the file name. The link and the name are
+// HTML-escaped (& < > ") so the name cannot end the attribute or inject markup; a browser
+// decodes the href back to exactly the plain link, and the anchor text shows the name itself.
 std::string makeEd2kHtml(std::string_view fileName, std::uint32_t size, std::string_view hashText);
 
 } // namespace talvex

@@ -3,8 +3,7 @@
 #include "engine/fcs.h"
 
 #include "engine/crc16.h"
-
-#include <cstdio>
+#include "engine/hex_text.h"
 
 namespace talvex {
 
@@ -25,9 +24,7 @@ void Fcs16Stream::update(const std::uint8_t* data, std::size_t size)
 
 std::string Fcs16Stream::text() const
 {
-    char digits[5];
-    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(m_register));
-    return digits;
+    return hexText(m_register, 4);
 }
 
 std::uint16_t Fcs16Stream::tableEntry(std::uint8_t index)
@@ -42,9 +39,7 @@ void Fcs32Stream::update(const std::uint8_t* data, std::size_t size)
 
 std::string Fcs32Stream::text() const
 {
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(m_register));
-    return digits;
+    return hexText(m_register, 8);
 }
 
 std::uint32_t Fcs32Stream::tableEntry(std::uint8_t index)

@@ -3,8 +3,9 @@
 // byte-by-byte h := h * m + b but without a multiply chain as long as the input.
 #include "engine/ghash.h"
 
+#include "engine/hex_text.h"
+
 #include <array>
-#include <cstdio>
 
 namespace talvex {
 
@@ -68,11 +69,7 @@ void GHashStream::writeText(std::string& out, int variant) const
     } else {
         return;
     }
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%02X%02X%02X%02X", static_cast<unsigned>(value >> 24),
-        static_cast<unsigned>((value >> 16) & 0xFFU), static_cast<unsigned>((value >> 8) & 0xFFU),
-        static_cast<unsigned>(value & 0xFFU));
-    out = digits;
+    out = hexText(value, 8);
 }
 
 std::string GHashStream::text(int variant) const

@@ -3,6 +3,8 @@
 // GOST 28147-89 and mixes the result back in with the linear shift register psi.
 #include "engine/gost.h"
 
+#include "engine/hex_text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -348,14 +350,7 @@ void GostHashStream::final(std::uint8_t* out)
 
 std::string GostHashStream::text() const
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(64);
-    for (std::uint8_t byte : m_digest) {
-        out += digits[byte >> 4];
-        out += digits[byte & 0x0F];
-    }
-    return out;
+    return hexText(m_digest);
 }
 
 } // namespace talvex

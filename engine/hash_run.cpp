@@ -1,21 +1,20 @@
+// The run split by job: the output gate every event leaves through, the feed each file side
+// builds, one pass that reads both sides at once, and the delivery of the rows in their order
+// from the feeds' tables.
 #include "engine/hash_run.h"
 
 #include "engine/block_pass.h"
 #include "engine/crc16.h"
 #include "engine/digests.h"
 #include "engine/ed2k.h"
-#include "engine/fcs.h"
-#include "engine/ghash.h"
-#include "engine/gost.h"
+#include "engine/fault_hooks.h"
 #include "engine/request.h"
-#include "engine/sizehash.h"
-#include "engine/system_text.h"
+#include "engine/row_source.h"
 
 #include <cryptopp/filters.h>
 #include <cryptopp/hex.h>
 
 #include <array>
-#include <cerrno>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -24,134 +23,30 @@
 #include <set>
 #include <span>
 #include <thread>
-#include <unistd.h>
 
 namespace talvex {
 
-namespace {
-
-// Rough cost of each type in nanoseconds per byte on one core, measured with
-// bench/throughput; only the proportions matter, to spread the work over the threads.
-double costOf(HashKind kind)
+std::string describeFailure(const event::Failed& failure)
 {
-    switch (kind) {
-    case HashKind::MD2: return 115.0;
-    case HashKind::GOST: return 8.2;
-    case HashKind::Whirlpool: return 4.9;
-    case HashKind::RIPEMD160: return 4.1;
-    case HashKind::RIPEMD320: return 3.7;
-    case HashKind::RIPEMD128: return 2.5;
-    case HashKind::CRC32: return 2.4;
-    case HashKind::SHA384:
-    case HashKind::SHA512: return 2.15;
-    case HashKind::RIPEMD256: return 2.1;
-    case HashKind::Tiger: return 1.85;
-    case HashKind::MD5: return 1.8;
-    case HashKind::HAVAL: return 1.4;
-    case HashKind::MD4:
-    case HashKind::Ed2kHash: return 1.0;
-    case HashKind::GHash32_3:
-    case HashKind::GHash32_5: return 0.73;
-    case HashKind::SHA1:
-    case HashKind::SHA256: return 0.67;
-    case HashKind::Adler32: return 0.46;
-    default: return 0.64; // the CRC-16 family, FCS and Panama
+    const std::string name = failure.path.empty() ? std::string("the text") : failure.path;
+    switch (failure.failure) {
+    case FailureKind::Open: return "Cannot open " + name + ": " + failure.reason;
+    case FailureKind::Read: return "Cannot read " + name + ": " + failure.reason;
+    case FailureKind::Changed: return name + " changed while it was read";
+    case FailureKind::Compute: return "Cannot hash " + name + ": " + failure.reason;
+    case FailureKind::OutOfMemory: return "Cannot hash " + name + ": out of memory";
     }
+    return "Cannot hash " + name + ": " + failure.reason;
 }
 
-// A library digest (plain or keyed) behind a HashFilter without attachment, the way the
-// pass feeds it; the filter holds the finished digest until it is delivered.
-class LibraryConsumer final : public BlockConsumer {
-public:
-    LibraryConsumer(HashKind kind, std::unique_ptr<CryptoPP::HashTransformation> digest)
-        : m_kind(kind), m_digest(std::move(digest)), m_filter(*m_digest, nullptr, false)
-    {
-    }
-    void consume(const std::uint8_t* data, std::size_t size) override { m_filter.Put(data, size); }
-    void finish() override
-    {
-        m_filter.MessageEnd();
-        m_text = takeDigestText(m_kind, m_filter);
-    }
-    double costPerByte() const override { return costOf(m_kind); }
-    const std::string& text() const { return m_text; }
+namespace {
 
-private:
-    HashKind m_kind;
-    std::unique_ptr<CryptoPP::HashTransformation> m_digest; // the filter refers to it
-    CryptoPP::HashFilter m_filter;
-    std::string m_text;
-};
+using ThreadHook = std::function<void(long, bool)>;
 
-template <class Stream> class StreamConsumer final : public BlockConsumer {
-public:
-    explicit StreamConsumer(double cost) : m_cost(cost) { m_stream.init(); }
-    void consume(const std::uint8_t* data, std::size_t size) override
-    {
-        m_stream.update(data, size);
-    }
-    void finish() override { m_stream.final(); }
-    double costPerByte() const override { return m_cost; }
-    const Stream& stream() const { return m_stream; }
-
-private:
-    double m_cost;
-    Stream m_stream;
-};
-
-// Everything one file feeds in a run. The same set is built for the input and for the
-// comparison file, so that both sides are made the same way.
-struct PassSet {
-    std::array<std::unique_ptr<LibraryConsumer>, HashKindCount> library;
-    std::unique_ptr<StreamConsumer<GostHashStream>> gost;
-    std::unique_ptr<StreamConsumer<Crc16Stream>> crc16;
-    std::unique_ptr<StreamConsumer<Crc16CcittStream>> crc16Ccitt;
-    std::unique_ptr<StreamConsumer<GHashStream>> ghash; // one object serves both GHash rows
-    std::unique_ptr<StreamConsumer<SizeHashStream>> sizeHash;
-    std::unique_ptr<StreamConsumer<Fcs16Stream>> fcs16;
-    std::unique_ptr<StreamConsumer<Fcs32Stream>> fcs32;
-    std::unique_ptr<StreamConsumer<Ed2kStream>> ed2k;
-
-    std::vector<BlockConsumer*> consumers() const
-    {
-        std::vector<BlockConsumer*> all;
-        for (const auto& digest : library) {
-            if (digest) {
-                all.push_back(digest.get());
-            }
-        }
-        const std::array<BlockConsumer*, 8> own{gost.get(), crc16.get(), crc16Ccitt.get(),
-            ghash.get(), sizeHash.get(), fcs16.get(), fcs32.get(), ed2k.get()};
-        for (BlockConsumer* consumer : own) {
-            if (consumer != nullptr) {
-                all.push_back(consumer);
-            }
-        }
-        return all;
-    }
-
-    // The row text of an own-pass type, in the digits its row shows.
-    std::string ownText(HashKind kind) const
-    {
-        switch (kind) {
-        case HashKind::GOST: return gost->stream().text();
-        case HashKind::GHash32_3: return ghash->stream().text(3);
-        case HashKind::GHash32_5: return ghash->stream().text(5);
-        case HashKind::CRC16: return crc16->stream().text();
-        case HashKind::CRC16CCITT: return crc16Ccitt->stream().text();
-        case HashKind::SizeHash32: return sizeHash->stream().text();
-        case HashKind::FCS16: return fcs16->stream().text();
-        case HashKind::FCS32: return fcs32->stream().text();
-        default: return {};
-        }
-    }
-};
-
-} // namespace
-
-// The one way out of a run: every event passes here, one at a time. Once the run is stopped
-// (or closed by HashWorker::stop) nothing more passes; closing waits for an event that is being
-// delivered, so nothing arrives after stop() has returned. An observer that throws ends the run.
+// The one way out of a run: every event passes here, one at a time and in issue order. Once the
+// run is stopped (or closed by HashWorker::stop) nothing more passes; closing waits for an
+// event that is being delivered, so nothing arrives after stop() has returned. An observer that
+// throws ends the run and gets nothing more.
 class OutputGate {
 public:
     OutputGate(RunObserver& observer, std::uint64_t runId, std::stop_token stop)
@@ -163,14 +58,14 @@ public:
     bool issue(RunEventBody body)
     {
         const std::lock_guard lock(m_mutex);
-        if (m_closed || m_observerFailed || m_stop.stop_requested()) {
+        if (m_closed || m_stop.stop_requested()) {
             return false;
         }
         try {
             m_observer.runEvent(RunEvent{m_runId, std::move(body)});
             return true;
         } catch (...) {
-            m_observerFailed = true;
+            m_closed = true;
             return false;
         }
     }
@@ -181,56 +76,98 @@ public:
         m_closed = true;
     }
 
-    [[nodiscard]] bool observerFailed() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_observerFailed;
-    }
-
-    std::uint64_t runId() const { return m_runId; }
-    const std::stop_token& stopToken() const { return m_stop; }
+    [[nodiscard]] const std::stop_token& stopToken() const { return m_stop; }
 
 private:
     // Recursive so that an observer may call HashWorker::stop() from inside runEvent.
-    mutable std::recursive_mutex m_mutex;
+    std::recursive_mutex m_mutex;
     RunObserver& m_observer;
-    std::uint64_t m_runId;
-    std::stop_token m_stop;
+    const std::uint64_t m_runId;
+    const std::stop_token m_stop;
     bool m_closed = false;
-    bool m_observerFailed = false;
 };
 
-namespace {
+// The two file sides of a run; the numbers are the pass's input indexes.
+enum Side : std::size_t { InputSide = 0, ComparisonSide = 1 };
 
-std::string readWholeFile(const OpenedFile& file, int& error)
-{
-    std::string content;
-    std::array<char, 16384> buffer{};
-    for (;;) {
-        const ssize_t n = ::read(file.fd(), buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            return content;
+// Everything one side feeds, and which source gives each row's text.
+class SideFeed {
+public:
+    void add(std::unique_ptr<RowSource> source, std::initializer_list<HashKind> kinds)
+    {
+        for (const HashKind kind : kinds) {
+            m_byKind[static_cast<std::size_t>(kind)] = source.get();
         }
-        if (n == 0) {
-            return content;
-        }
-        content.append(buffer.data(), static_cast<std::size_t>(n));
+        m_owned.push_back(std::move(source));
     }
-}
+    [[nodiscard]] RowSource* source(HashKind kind) const
+    {
+        return m_byKind[static_cast<std::size_t>(kind)];
+    }
+    // What the pass has to feed: each source once, unless it knows its values already.
+    [[nodiscard]] std::vector<BlockConsumer*> consumers() const
+    {
+        std::vector<BlockConsumer*> all;
+        for (const auto& source : m_owned) {
+            if (source->needsBytes()) {
+                all.push_back(source.get());
+            }
+        }
+        return all;
+    }
+
+private:
+    std::vector<std::unique_ptr<RowSource>> m_owned;
+    std::array<RowSource*, HashKindCount> m_byKind{};
+};
+
+// BytesRead of one side, at most about ten a second.
+class ReadProgress {
+public:
+    static constexpr std::chrono::milliseconds Interval{100};
+
+    ReadProgress(FileRole role, std::uint64_t total)
+        : m_role(role), m_total(total), m_last(std::chrono::steady_clock::now())
+    {
+    }
+    // The event to issue now, if it is time for one.
+    std::optional<event::BytesRead> advance(std::uint64_t done)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_last < Interval) {
+            return std::nullopt;
+        }
+        m_last = now;
+        m_reported = done;
+        m_any = true;
+        return event::BytesRead{m_role, done, m_total};
+    }
+    // The closing event of a read that issued any: the last bytes were counted too.
+    std::optional<event::BytesRead> close(std::uint64_t done) const
+    {
+        if (!m_any || done == m_reported) {
+            return std::nullopt;
+        }
+        return event::BytesRead{m_role, done, m_total};
+    }
+
+private:
+    FileRole m_role;
+    std::uint64_t m_total;
+    std::chrono::steady_clock::time_point m_last;
+    std::uint64_t m_reported = 0;
+    bool m_any = false;
+};
 
 class RunExecution {
 public:
-    RunExecution(RunParameters& parameters, OutputGate& gate,
-        const std::function<void(long, bool)>& threadHook)
+    RunExecution(RunParameters& parameters, OutputGate& gate, ThreadHook threadHook)
         : m_p(parameters)
         , m_gate(gate)
-        , m_userStop(gate.stopToken(), [this] { m_passStop.request_stop(); })
+        , m_onStop(gate.stopToken(), [this] { m_passStop.request_stop(); })
     {
-        m_options.threadHook = threadHook;
+        m_options.threadHook = std::move(threadHook);
+        m_options.computeThreads = parameters.computeThreads;
     }
 
     void run()
@@ -241,33 +178,31 @@ public:
         // Nothing may escape the worker's thread: whatever the library or the allocator
         // throws ends the run like a failed read.
         try {
-            if (m_p.hmac) {
-                hmacRun();
-            } else {
-                plainRun();
+            if (readAll()) {
+                deliver();
             }
         } catch (const std::bad_alloc&) {
-            fail(FileRole::Input, FailureKind::OutOfMemory, m_p.inputAnsi, "out of memory");
+            fail(FileRole::Input, FailureKind::OutOfMemory, inputName(), "out of memory");
         } catch (const std::exception& e) {
-            fail(FileRole::Input, FailureKind::Compute, m_p.inputAnsi, e.what());
+            fail(FileRole::Input, FailureKind::Compute, inputName(), e.what());
         }
         emit(event::ReturnToIdle{});
     }
 
 private:
     bool selected(HashKind kind) const { return m_p.selection.has(kind); }
+    bool fileMode() const { return m_p.inputMode == InputMode::File; }
     bool comparingFiles() const
     {
-        return m_p.inputMode == InputMode::File && m_p.compareRequested &&
-            m_p.compareMode == CompareMode::File;
+        return fileMode() && m_p.compareRequested && m_p.compareMode == CompareMode::File;
     }
     bool comparingValue() const
     {
-        return m_p.inputMode == InputMode::File && m_p.compareRequested &&
-            m_p.compareMode == CompareMode::HashValue;
+        return fileMode() && m_p.compareRequested && m_p.compareMode == CompareMode::HashValue;
     }
+    std::string inputName() const { return fileMode() ? m_p.inputAnsi : std::string(); }
 
-    // Every change goes through the gate: once a stop is asked for, nothing more leaves the run.
+    // Every change goes through the gate; once it refuses, the passes end too.
     bool emit(RunEventBody body)
     {
         if (m_gate.issue(std::move(body))) {
@@ -290,99 +225,107 @@ private:
         emit(event::Failed{file, failure, std::move(path), std::move(reason)});
     }
 
-    // The typed value agrees regardless of letter case, untrimmed; two files agree exactly.
-    bool agreesWithTypedValue(const std::string& value) const
-    {
-        return lowerCaseAscii(value) == lowerCaseAscii(m_p.compareAnsi);
-    }
-    void buildPassSet(PassSet& set, bool forComparison, const std::string& key) const
-    {
-        const bool fileMode = m_p.inputMode == InputMode::File;
-        for (const HashInfo& row : HashCatalogue::all()) {
-            if (!selected(row.kind) || !HashCatalogue::isLibraryDigest(row.kind)) {
-                continue;
-            }
-            if (m_p.hmac && !row.keyed) {
-                continue;
-            }
-            auto digest = m_p.hmac ? makeKeyedDigest(row.kind, key) : makeDigest(row.kind);
-            set.library[static_cast<std::size_t>(row.kind)] =
-                std::make_unique<LibraryConsumer>(row.kind, std::move(digest));
-        }
-        if (m_p.hmac || !fileMode) {
-            return;
-        }
-        if (selected(HashKind::GOST)) {
-            set.gost = std::make_unique<StreamConsumer<GostHashStream>>(costOf(HashKind::GOST));
-        }
-        if (selected(HashKind::CRC16)) {
-            set.crc16 = std::make_unique<StreamConsumer<Crc16Stream>>(costOf(HashKind::CRC16));
-        }
-        if (selected(HashKind::CRC16CCITT)) {
-            set.crc16Ccitt =
-                std::make_unique<StreamConsumer<Crc16CcittStream>>(costOf(HashKind::CRC16CCITT));
-        }
-        if (selected(HashKind::GHash32_3) || selected(HashKind::GHash32_5)) {
-            set.ghash = std::make_unique<StreamConsumer<GHashStream>>(costOf(HashKind::GHash32_3));
-        }
-        if (selected(HashKind::SizeHash32)) {
-            set.sizeHash = std::make_unique<StreamConsumer<SizeHashStream>>(0.01);
-        }
-        if (selected(HashKind::FCS16)) {
-            set.fcs16 = std::make_unique<StreamConsumer<Fcs16Stream>>(costOf(HashKind::FCS16));
-        }
-        if (selected(HashKind::FCS32)) {
-            set.fcs32 = std::make_unique<StreamConsumer<Fcs32Stream>>(costOf(HashKind::FCS32));
-        }
-        // The comparison file only needs the ED2K hash; the links exist for the input alone.
-        const bool ed2kWanted = forComparison ? selected(HashKind::Ed2kHash)
-                                              : selected(HashKind::Ed2kHash) ||
-                selected(HashKind::Ed2kLink) || selected(HashKind::Ed2kHtmlLink);
-        if (ed2kWanted) {
-            set.ed2k = std::make_unique<StreamConsumer<Ed2kStream>>(costOf(HashKind::Ed2kHash));
-        }
-    }
-
-    // Issues the failure of a pass; false for a pass that completed or was stopped.
-    bool passFailed(const PassResult& result, FileRole role, const std::string& path,
-        const std::optional<OpenedFile>& file)
+    // The failure of a pass over one input; false for one that completed.
+    bool passFailed(const PassResult& result, FileRole role, const std::string& path)
     {
         switch (result.outcome) {
-        case PassOutcome::Completed:
-            if (file && !file->isStream() && result.bytesRead != file->size()) {
-                fail(role, FailureKind::Changed, path, "changed while it was read");
-                return true;
-            }
-            return false;
-        case PassOutcome::Stopped: return false;
-        case PassOutcome::OpenFailed: fail(role, FailureKind::Open, path, result.error); break;
+        case PassOutcome::Completed: return false;
+        case PassOutcome::Stopped: return true; // a stop, or the other side's failure
         case PassOutcome::ReadFailed: fail(role, FailureKind::Read, path, result.error); break;
+        case PassOutcome::Changed: fail(role, FailureKind::Changed, path, result.error); break;
         case PassOutcome::ComputeFailed:
             fail(role, FailureKind::Compute, path, result.error);
+            break;
+        case PassOutcome::OutOfMemory:
+            fail(role, FailureKind::OutOfMemory, path, result.error);
             break;
         }
         return true;
     }
 
-    // Reads the input (and, when comparing files, the comparison file alongside it) once.
-    // Returns false when the run has to end before anything is delivered.
-    bool makePasses(
-        PassSet& input, PassSet& comparison, std::optional<PassResult>& comparisonResult)
+    // ---- What each side feeds ----
+
+    void buildFeed(SideFeed& feed, Side side, const std::optional<OpenedFile>& file) const
     {
-        const std::vector<BlockConsumer*> inputConsumers = input.consumers();
-        if (inputConsumers.empty()) {
-            return true; // nothing selected that reads the input: no pass at all
-        }
-        if (m_p.inputMode == InputMode::Text) {
-            const PassResult result =
-                runMemoryPass(m_p.inputAnsi, inputConsumers, m_passStop.get_token(), m_options);
-            if (result.outcome != PassOutcome::Completed) {
-                passFailed(result, FileRole::Input, {}, std::nullopt);
-                return false;
+        for (const HashInfo& row : HashCatalogue::all()) {
+            if (!selected(row.kind)) {
+                continue;
             }
+            if (row.producer == Producer::Library) {
+                if (m_p.hmac && !row.keyed) {
+                    continue;
+                }
+                feed.add(std::make_unique<LibrarySource>(row.kind,
+                             m_p.hmac ? makeKeyedDigest(row.kind, m_key) : makeDigest(row.kind)),
+                    {row.kind});
+            } else if (fileMode() && !m_p.hmac && HashCatalogue::isOwnPassType(row.kind)) {
+                // One GHash object serves both GHash rows.
+                if (row.kind == HashKind::GHash32_5 && selected(HashKind::GHash32_3)) {
+                    continue;
+                }
+                if (row.kind == HashKind::GHash32_3 && selected(HashKind::GHash32_5)) {
+                    feed.add(
+                        makeOwnPassSource(row.kind), {HashKind::GHash32_3, HashKind::GHash32_5});
+                } else {
+                    feed.add(makeOwnPassSource(row.kind), {row.kind});
+                }
+            }
+        }
+        if (!fileMode() || m_p.hmac) {
+            return;
+        }
+        // The comparison file only needs the ED2K hash; the links exist for the input alone.
+        const bool ed2kWanted = side == ComparisonSide ? selected(HashKind::Ed2kHash)
+                                                       : selected(HashKind::Ed2kHash) ||
+                selected(HashKind::Ed2kLink) || selected(HashKind::Ed2kHtmlLink);
+        if (ed2kWanted) {
+            const std::string& path = side == ComparisonSide ? m_p.compareAnsi : m_p.inputAnsi;
+            std::optional<std::uint64_t> knownSize;
+            if (file && !file->isStream()) {
+                knownSize = file->size();
+            }
+            feed.add(std::make_unique<Ed2kSource>(path, knownSize),
+                {HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink});
+        }
+    }
+
+    // ---- Reading ----
+
+    // The key of a keyed run: the text itself, or the hex digits of the key file, read through
+    // its descriptor like any input.
+    bool readKey()
+    {
+        if (m_p.keySource == KeySource::Text) {
+            m_key = m_p.keyAnsi;
             return true;
         }
-        if (!m_p.inputFile) {
+        if (!m_p.keyFile) {
+            fail(FileRole::Key, FailureKind::Open, m_p.keyAnsi, "the file was not opened");
+            return false;
+        }
+        std::string digits;
+        FunctionConsumer collect(
+            0.01,
+            [&digits](const std::uint8_t* data, std::size_t size) {
+                digits.append(reinterpret_cast<const char*>(data), size);
+            },
+            nullptr);
+        const PassResult result =
+            runFilePass(*m_p.keyFile, {&collect}, m_passStop.get_token(), m_options);
+        m_p.keyFile.reset();
+        if (passFailed(result, FileRole::Key, m_p.keyAnsi)) {
+            return false;
+        }
+        CryptoPP::StringSource decode(
+            digits, true, new CryptoPP::HexDecoder(new CryptoPP::StringSink(m_key)));
+        return true;
+    }
+
+    // Reads the input, and the comparison file alongside it, once; false when the run ends
+    // before anything is delivered (its Failed already issued).
+    bool readAll()
+    {
+        if (fileMode() && !m_p.inputFile) {
             fail(FileRole::Input, FailureKind::Open, m_p.inputAnsi, "the file was not opened");
             return false;
         }
@@ -391,159 +334,123 @@ private:
                 "the file was not opened");
             return false;
         }
-        const std::stop_token stop = m_passStop.get_token();
+        if (m_p.hmac && !readKey()) {
+            return false;
+        }
+        buildFeed(m_feeds[InputSide], InputSide, m_p.inputFile);
+        if (comparingFiles()) {
+            buildFeed(m_feeds[ComparisonSide], ComparisonSide, m_p.compareFile);
+        }
 
-        const unsigned cores = m_p.computeThreads != 0 ? m_p.computeThreads : usableCores();
-        PassOptions inputOptions = m_options;
-        PassResult inputResult;
-        const std::vector<BlockConsumer*> comparisonConsumers = comparison.consumers();
-        const bool comparing = comparingFiles() && !comparisonConsumers.empty();
-        if (comparing && cores >= 2) {
-            // Both files at once, each with half of the cores.
-            PassOptions comparisonOptions = m_options;
-            inputOptions.computeThreads = (cores + 1) / 2;
-            comparisonOptions.computeThreads = cores / 2;
-            std::jthread comparisonThread([&] {
-                if (comparisonOptions.threadHook) {
-                    comparisonOptions.threadHook(currentThreadId(), true);
-                }
-                comparisonResult =
-                    runFilePass(*m_p.compareFile, comparisonConsumers, stop, comparisonOptions);
-                if (comparisonResult->outcome != PassOutcome::Completed) {
-                    m_passStop.request_stop(); // either side failing stops both
-                }
-                if (comparisonOptions.threadHook) {
-                    comparisonOptions.threadHook(currentThreadId(), false);
-                }
-            });
-            inputResult = runFilePass(*m_p.inputFile, inputConsumers, stop, inputOptions);
-            if (inputResult.outcome != PassOutcome::Completed) {
-                m_passStop.request_stop();
+        std::vector<PassInput> inputs;
+        std::vector<ReadProgress> progress;
+        if (fileMode()) {
+            inputs.push_back({&*m_p.inputFile, {}, m_feeds[InputSide].consumers()});
+            progress.emplace_back(FileRole::Input, m_p.inputFile->size());
+            if (comparingFiles()) {
+                inputs.push_back({&*m_p.compareFile, {}, m_feeds[ComparisonSide].consumers()});
+                progress.emplace_back(FileRole::Comparison, m_p.compareFile->size());
             }
         } else {
-            // One core: the files one after the other, as two threads would only take turns.
-            inputOptions.computeThreads = cores;
-            inputResult = runFilePass(*m_p.inputFile, inputConsumers, stop, inputOptions);
-            if (comparing && inputResult.outcome == PassOutcome::Completed) {
-                comparisonResult =
-                    runFilePass(*m_p.compareFile, comparisonConsumers, stop, inputOptions);
+            inputs.push_back({nullptr, m_p.inputAnsi, m_feeds[InputSide].consumers()});
+        }
+        PassOptions options = m_options;
+        if (fileMode()) {
+            // Each side's reader alone calls for its side, and the gate orders the events.
+            options.progress = [&](std::size_t side, std::uint64_t done) {
+                if (const auto due = progress[side].advance(done)) {
+                    emit(*due);
+                }
+            };
+        }
+        const std::vector<PassResult> results = runPass(inputs, m_passStop.get_token(), options);
+        for (std::size_t side = 0; side < progress.size(); ++side) {
+            if (const auto last = progress[side].close(results[side].bytesRead)) {
+                emit(*last);
             }
         }
-        if (inputResult.outcome != PassOutcome::Completed ||
-            (inputResult.bytesRead != m_p.inputFile->size() && !m_p.inputFile->isStream())) {
-            if (!passFailed(inputResult, FileRole::Input, m_p.inputAnsi, m_p.inputFile) &&
-                comparisonResult) {
-                passFailed(
-                    *comparisonResult, FileRole::Comparison, m_p.compareAnsi, m_p.compareFile);
-            }
-            return false;
+        // The files are read; they close now rather than with the run.
+        m_p.inputFile.reset();
+        m_p.compareFile.reset();
+        const FileRole roles[] = {FileRole::Input, FileRole::Comparison};
+        const std::string paths[] = {inputName(), m_p.compareAnsi};
+        bool failed = false;
+        for (std::size_t side = 0; side < results.size(); ++side) {
+            failed = passFailed(results[side], roles[side], paths[side]) || failed;
         }
-        if (comparisonResult &&
-            passFailed(*comparisonResult, FileRole::Comparison, m_p.compareAnsi, m_p.compareFile)) {
-            return false;
-        }
-        return true;
+        return !failed;
     }
 
-    // Entry 1 of a comparable row and its colour, or false when the run must end.
-    bool compareRow(HashKind kind, const std::string& original,
-        const std::function<std::string()>& comparisonValue,
-        const std::optional<PassResult>& comparisonResult)
+    // ---- Delivery ----
+
+    // A side's value of a row, taken once: the ED2K rows write their diagnostics when asked.
+    const RowValue& valueOf(Side side, HashKind kind)
     {
+        std::optional<RowValue>& value = m_values[side][static_cast<std::size_t>(kind)];
+        if (!value) {
+            const RowSource* source = m_feeds[side].source(kind);
+            value = source != nullptr ? source->value(kind) : RowValue{{}, false};
+        }
+        return *value;
+    }
+
+    // The typed value agrees regardless of letter case, untrimmed.
+    bool agreesWithTypedValue(const std::string& value) const
+    {
+        return lowerCaseAscii(value) == lowerCaseAscii(m_p.compareAnsi);
+    }
+
+    // Entry 1 and the colour of a comparable row, or false when the run must end. A value
+    // that could not be computed on either side is never compared: the row keeps its colour.
+    bool compareRow(HashKind kind)
+    {
+        const RowValue& original = valueOf(InputSide, kind);
         if (comparingValue()) {
-            return colour(kind, agreesWithTypedValue(original));
+            return !original.computed || colour(kind, agreesWithTypedValue(original.text));
         }
         if (!comparingFiles()) {
             return true;
         }
-        if (!comparisonResult || comparisonResult->outcome != PassOutcome::Completed) {
+        if (m_feeds[ComparisonSide].source(kind) == nullptr) {
             fail(FileRole::Comparison, FailureKind::Compute, m_p.compareAnsi,
                 "no comparison value was computed");
             return false;
         }
-        const std::string other = comparisonValue();
-        return append(kind, 1, other) && colour(kind, original == other);
+        const RowValue& other = valueOf(ComparisonSide, kind);
+        if (!append(kind, 1, other.text)) {
+            return false;
+        }
+        return !original.computed || !other.computed || colour(kind, original.text == other.text);
     }
 
-    bool deliverLibrary(std::span<const HashKind> order, const PassSet& input,
-        const PassSet& comparison, const std::optional<PassResult>& comparisonResult)
+    bool deliverOriginal(HashKind kind)
     {
-        for (HashKind kind : order) {
-            const auto& digest = input.library[static_cast<std::size_t>(kind)];
-            if (!digest) {
-                continue;
-            }
-            const std::string& original = digest->text();
-            if (!append(kind, 0, original)) {
-                return false;
-            }
-            const auto comparisonText = [&] {
-                return comparison.library[static_cast<std::size_t>(kind)]->text();
-            };
-            if (!compareRow(kind, original, comparisonText, comparisonResult) || !step()) {
-                return false;
-            }
+        if (m_feeds[InputSide].source(kind) == nullptr) {
+            fail(FileRole::Input, FailureKind::Compute, inputName(), "no value was computed");
+            return false;
         }
-        return true;
+        return append(kind, 0, valueOf(InputSide, kind).text);
     }
 
-    void plainRun()
+    void deliver()
     {
-        PassSet input;
-        PassSet comparison;
-        buildPassSet(input, false, {});
-        if (comparingFiles()) {
-            buildPassSet(comparison, true, {});
+        const std::span<const HashKind> libraryOrder =
+            m_p.hmac ? std::span<const HashKind>(HmacDeliveryOrder) : PlainDeliveryOrder;
+        for (const HashKind kind : libraryOrder) {
+            if (selected(kind) && (!deliverOriginal(kind) || !compareRow(kind) || !step())) {
+                return;
+            }
         }
-        std::optional<PassResult> comparisonResult;
-        if (!makePasses(input, comparison, comparisonResult)) {
+        if (m_p.hmac) {
             return;
         }
-        if (!deliverLibrary(PlainDeliveryOrder, input, comparison, comparisonResult)) {
-            return;
-        }
-        if (m_p.inputMode == InputMode::Text) {
+        if (!fileMode()) {
             deliverTextCrc16();
             return;
         }
-        if (!deliverOwnPass(input, comparison, comparisonResult)) {
-            return;
+        if (deliverOwnPass()) {
+            deliverEd2k();
         }
-        deliverEd2k(input, comparison, comparisonResult);
-    }
-
-    void hmacRun()
-    {
-        std::string key;
-        if (m_p.keySource == KeySource::Text) {
-            key = m_p.keyAnsi;
-        } else {
-            if (!m_p.keyFile) {
-                fail(FileRole::Key, FailureKind::Open, m_p.keyAnsi, "the file was not opened");
-                return;
-            }
-            int error = 0;
-            const std::string digits = readWholeFile(*m_p.keyFile, error);
-            m_p.keyFile->close();
-            if (error != 0) {
-                fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, systemErrorText(error));
-                return;
-            }
-            CryptoPP::StringSource source(
-                digits, true, new CryptoPP::HexDecoder(new CryptoPP::StringSink(key)));
-        }
-        PassSet input;
-        PassSet comparison;
-        buildPassSet(input, false, key);
-        if (comparingFiles()) {
-            // The comparison file gets the same keyed digest, so that equal files agree.
-            buildPassSet(comparison, true, key);
-        }
-        std::optional<PassResult> comparisonResult;
-        if (!makePasses(input, comparison, comparisonResult)) {
-            return;
-        }
-        deliverLibrary(HmacDeliveryOrder, input, comparison, comparisonResult);
     }
 
     void deliverTextCrc16()
@@ -560,47 +467,20 @@ private:
         }
     }
 
-    bool deliverOwnPass(const PassSet& input, const PassSet& comparison,
-        const std::optional<PassResult>& comparisonResult)
+    // All original values first, then the comparisons, then the steps: each in its own order.
+    bool deliverOwnPass()
     {
-        bool any = false;
-        for (HashKind kind : OwnPassValueOrder) {
-            if (!selected(kind)) {
-                continue;
-            }
-            any = true;
-            if (!append(kind, 0, input.ownText(kind))) {
+        for (const HashKind kind : OwnPassValueOrder) {
+            if (selected(kind) && !deliverOriginal(kind)) {
                 return false;
             }
         }
-        if (!any) {
-            return true;
-        }
-        if (comparingFiles()) {
-            if (!comparisonResult || comparisonResult->outcome != PassOutcome::Completed) {
-                // The original values stay; no entry 1, no colour and no steps follow.
-                fail(FileRole::Comparison, FailureKind::Compute, m_p.compareAnsi,
-                    "no comparison value was computed");
+        for (const HashKind kind : OwnPassCompareOrder) {
+            if (selected(kind) && !compareRow(kind)) {
                 return false;
             }
-            for (HashKind kind : OwnPassCompareOrder) {
-                if (!selected(kind)) {
-                    continue;
-                }
-                const std::string original = input.ownText(kind);
-                const std::string other = comparison.ownText(kind);
-                if (!append(kind, 1, other) || !colour(kind, original == other)) {
-                    return false;
-                }
-            }
-        } else if (comparingValue()) {
-            for (HashKind kind : OwnPassCompareOrder) {
-                if (selected(kind) && !colour(kind, agreesWithTypedValue(input.ownText(kind)))) {
-                    return false;
-                }
-            }
         }
-        for (HashKind kind : OwnPassProgressOrder) {
+        for (const HashKind kind : OwnPassProgressOrder) {
             if (selected(kind) && !step()) {
                 return false;
             }
@@ -608,52 +488,39 @@ private:
         return true;
     }
 
-    static std::string ed2kRowText(HashKind kind, const std::string& path, const Ed2kStream& stream)
+    void deliverEd2k()
     {
-        const Ed2kText text = kind == HashKind::Ed2kHash ? Ed2kText::Hash
-            : kind == HashKind::Ed2kLink                 ? Ed2kText::Link
-                                                         : Ed2kText::Html;
-        return ed2kTextOf(text, path, stream);
-    }
-
-    void deliverEd2k(const PassSet& input, const PassSet& comparison,
-        const std::optional<PassResult>& comparisonResult)
-    {
-        if (selected(HashKind::Ed2kHash)) {
-            const std::string original =
-                ed2kRowText(HashKind::Ed2kHash, m_p.inputAnsi, input.ed2k->stream());
-            const auto comparisonText = [&] {
-                return ed2kRowText(HashKind::Ed2kHash, m_p.compareAnsi, comparison.ed2k->stream());
-            };
-            if (!append(HashKind::Ed2kHash, 0, original) ||
-                !compareRow(HashKind::Ed2kHash, original, comparisonText, comparisonResult) ||
-                !step()) {
-                return;
-            }
+        if (selected(HashKind::Ed2kHash) &&
+            (!deliverOriginal(HashKind::Ed2kHash) || !compareRow(HashKind::Ed2kHash) || !step())) {
+            return;
         }
-        if (selected(HashKind::Ed2kLink)) {
-            if (!append(HashKind::Ed2kLink, 0,
-                    ed2kRowText(HashKind::Ed2kLink, m_p.inputAnsi, input.ed2k->stream())) ||
-                !emit(event::EnableEd2kLaunch{}) || !step()) {
-                return;
-            }
+        if (selected(HashKind::Ed2kLink) &&
+            (!deliverOriginal(HashKind::Ed2kLink) || !emit(event::EnableEd2kLaunch{}) || !step())) {
+            return;
         }
-        if (selected(HashKind::Ed2kHtmlLink)) {
-            if (!append(HashKind::Ed2kHtmlLink, 0,
-                    ed2kRowText(HashKind::Ed2kHtmlLink, m_p.inputAnsi, input.ed2k->stream())) ||
-                !step()) {
-                return;
-            }
+        if (selected(HashKind::Ed2kHtmlLink) &&
+            (!deliverOriginal(HashKind::Ed2kHtmlLink) || !step())) {
+            return;
         }
     }
 
     RunParameters& m_p;
     OutputGate& m_gate;
-    // Stops the passes: a stop of the run, a failed side or an observer that threw.
+    // Ends the passes: a stop of the run, or a gate that refuses.
     std::stop_source m_passStop;
-    std::stop_callback<std::function<void()>> m_userStop;
+    std::stop_callback<std::function<void()>> m_onStop;
     PassOptions m_options;
+    std::string m_key;
+    std::array<SideFeed, 2> m_feeds;
+    std::array<std::array<std::optional<RowValue>, HashKindCount>, 2> m_values;
 };
+
+// Runs one request body through the gate. The parameters, and with them the run's files, are
+// released before this returns.
+void runThroughGate(RunParameters parameters, OutputGate& gate, ThreadHook threadHook)
+{
+    RunExecution(parameters, gate, std::move(threadHook)).run();
+}
 
 } // namespace
 
@@ -671,18 +538,6 @@ int countSelected(const RunParameters& parameters)
     return count;
 }
 
-namespace {
-
-// Runs one request body through the gate. The parameters (and so the run's files) are released
-// before this returns.
-void runThroughGate(
-    RunParameters parameters, OutputGate& gate, const std::function<void(long, bool)>& threadHook)
-{
-    RunExecution(parameters, gate, threadHook).run();
-}
-
-} // namespace
-
 void executeRun(
     RunParameters parameters, RunObserver& observer, std::stop_token stop, std::uint64_t runId)
 {
@@ -690,20 +545,24 @@ void executeRun(
     runThroughGate(std::move(parameters), gate, {});
 }
 
-// One run of the worker: its gate, its stop and its threads. Shared by the worker and the run's
-// thread, so a stopped run can wind down after the worker has moved on or is gone.
+namespace {
+
+// One run of the worker: its gate, its stop and its threads. Shared by the worker and the
+// run's thread, so a stopped run can wind down after the worker has moved on or is gone.
 struct WorkerRun {
     WorkerRun(std::uint64_t id, std::shared_ptr<RunObserver> runObserver)
         : runId(id), observer(std::move(runObserver)), gate(*observer, id, stop.get_token())
     {
     }
-    std::uint64_t runId;
+    const std::uint64_t runId;
     std::stop_source stop;
-    std::shared_ptr<RunObserver> observer;
+    const std::shared_ptr<RunObserver> observer;
     OutputGate gate;
     std::mutex threadsMutex;
     std::set<long> threads; // kernel ids of the run's live threads
 };
+
+} // namespace
 
 struct HashWorker::Shared {
     mutable std::mutex mutex;
@@ -712,6 +571,31 @@ struct HashWorker::Shared {
     std::shared_ptr<WorkerRun> current; // null when none or after stop()
     std::vector<std::shared_ptr<WorkerRun>> live; // runs whose thread has not ended
     ThreadPriority priority = ThreadPriority::Normal;
+
+    ThreadPriority currentPriority() const
+    {
+        const std::lock_guard lock(mutex);
+        return priority;
+    }
+
+    // What the run's threads report as they start and end.
+    void threadEvent(WorkerRun& run, long threadId, bool started)
+    {
+        const std::lock_guard lock(run.threadsMutex);
+        if (started) {
+            run.threads.insert(threadId);
+            setThreadPriority(threadId, currentPriority());
+        } else {
+            run.threads.erase(threadId);
+        }
+    }
+
+    void runEnded(const std::shared_ptr<WorkerRun>& run)
+    {
+        const std::lock_guard lock(mutex);
+        std::erase(live, run);
+        ended.notify_all();
+    }
 };
 
 HashWorker::HashWorker() : m_shared(std::make_shared<Shared>()) { }
@@ -730,56 +614,50 @@ HashWorker::StartResult HashWorker::start(
         result.error = "no observer for the run";
         return result;
     }
-    std::shared_ptr<WorkerRun> run;
-    {
-        const std::lock_guard lock(m_shared->mutex);
-        m_shared->priority = parameters.priority;
-        run = std::make_shared<WorkerRun>(m_shared->lastRunId + 1, std::move(observer));
-    }
-    const auto threadEvent = [shared = m_shared, run](long threadId, bool started) {
-        const std::lock_guard lock(run->threadsMutex);
-        if (started) {
-            run->threads.insert(threadId);
-            ThreadPriority priority = ThreadPriority::Normal;
-            {
-                const std::lock_guard sharedLock(shared->mutex);
-                priority = shared->priority;
-            }
-            setThreadPriority(threadId, priority);
-        } else {
-            run->threads.erase(threadId);
-        }
-    };
-    {
-        const std::lock_guard lock(m_shared->mutex);
-        m_shared->live.push_back(run);
-    }
     try {
-        std::thread thread(
-            [shared = m_shared, run, threadEvent, parameters = std::move(parameters)]() mutable {
-                threadEvent(currentThreadId(), true);
-                runThroughGate(std::move(parameters), run->gate, threadEvent);
-                threadEvent(currentThreadId(), false);
+        std::shared_ptr<WorkerRun> run;
+        {
+            const std::lock_guard lock(m_shared->mutex);
+            m_shared->priority = parameters.priority;
+            run = std::make_shared<WorkerRun>(m_shared->lastRunId + 1, std::move(observer));
+            m_shared->live.push_back(run);
+        }
+        try {
+            // Detached: the window never waits for a worker, and a stopped one that is stuck in
+            // a slow read must not hold up anything. The thread keeps what it uses alive.
+            fault::startThread([shared = m_shared, run,
+                                   parameters = std::move(parameters)]() mutable noexcept {
+                const ThreadHook hook = [shared, run](long threadId, bool started) {
+                    shared->threadEvent(*run, threadId, started);
+                };
+                try {
+                    const long self = currentThreadId();
+                    hook(self, true);
+                    runThroughGate(std::move(parameters), run->gate, hook);
+                    hook(self, false);
+                } catch (...) {
+                    // runThroughGate catches what the run throws; this is the bookkeeping.
+                }
                 try {
                     run->observer->workerEnded(run->runId);
                 } catch (...) {
                     // The run is over either way.
                 }
-                const std::lock_guard lock(shared->mutex);
-                std::erase(shared->live, run);
-                shared->ended.notify_all();
-            });
-        thread.detach();
-    } catch (const std::system_error& e) {
+                shared->runEnded(run);
+            }).detach();
+        } catch (const std::system_error& e) {
+            // The parameters were never moved into a thread: their files close here.
+            m_shared->runEnded(run);
+            result.error = std::string("cannot start the worker thread: ") + e.what();
+            return result;
+        }
         const std::lock_guard lock(m_shared->mutex);
-        std::erase(m_shared->live, run);
-        result.error = std::string("cannot start the worker thread: ") + e.what();
-        return result;
+        m_shared->lastRunId = run->runId;
+        m_shared->current = run;
+        result.runId = run->runId;
+    } catch (const std::bad_alloc&) {
+        result.error = "cannot start the worker thread: out of memory";
     }
-    const std::lock_guard lock(m_shared->mutex);
-    m_shared->lastRunId = run->runId;
-    m_shared->current = run;
-    result.runId = run->runId;
     return result;
 }
 
@@ -788,11 +666,10 @@ void HashWorker::stop()
     std::shared_ptr<WorkerRun> run;
     {
         const std::lock_guard lock(m_shared->mutex);
-        run = std::move(m_shared->current);
-        m_shared->current.reset();
+        run = std::exchange(m_shared->current, nullptr);
     }
     if (run) {
-        run->gate.close();
+        run->gate.close(); // waits for an event being delivered; nothing follows it
         run->stop.request_stop();
     }
 }
@@ -844,19 +721,6 @@ std::vector<long> HashWorker::runThreadIds() const
         ids.insert(ids.end(), run->threads.begin(), run->threads.end());
     }
     return ids;
-}
-
-std::string describeFailure(const event::Failed& failure)
-{
-    const std::string name = failure.path.empty() ? std::string("the text") : failure.path;
-    switch (failure.failure) {
-    case FailureKind::Open: return "Cannot open " + name + ": " + failure.reason;
-    case FailureKind::Read: return "Cannot read " + name + ": " + failure.reason;
-    case FailureKind::Changed: return name + " changed while it was read";
-    case FailureKind::Compute: return "Cannot hash " + name + ": " + failure.reason;
-    case FailureKind::OutOfMemory: return "Cannot hash " + name + ": out of memory";
-    }
-    return "Cannot hash " + name + ": " + failure.reason;
 }
 
 } // namespace talvex

@@ -2,9 +2,10 @@
 // The bytes themselves are never read, so update() only adds the block length.
 #pragma once
 
+#include "engine/hex_text.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace talvex {
@@ -23,12 +24,7 @@ public:
 
     std::uint32_t value() const { return m_counter; }
     // Eight upper-case digits with leading zeros.
-    std::string text() const
-    {
-        char digits[9];
-        std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(m_counter));
-        return digits;
-    }
+    std::string text() const { return hexText(m_counter, 8); }
 
 private:
     std::uint32_t m_counter = 0; // bytes seen, modulo 2^32

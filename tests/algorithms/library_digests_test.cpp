@@ -1,8 +1,6 @@
 // Known answers for the 17 Crypto++ digests as the rows show them, each run through the
 // shared stream driver, so the way the run feeds the library (HashFilter, piece by piece) and
 // the way it turns a digest into text are checked together.
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-
 #include "algorithms/stream_driver.h"
 #include "engine/digests.h"
 

@@ -153,13 +153,19 @@ TEST(Ed2kTexts, LargestSizeIsPrintedInFull)
 
 struct NameVector {
     std::string_view fileName;
-    std::string_view link; // the plain link keeps the name as it is
+    std::string_view link; // the plain link keeps the name as it is, but for a bar (%7C)
     std::string_view html; // the anchor escapes it, in the href and in the visible text
 };
 
 constexpr NameVector SpecialNames[] = {
-    {"a b|c.txt", "ed2k://|file|a b|c.txt|9|2ae523785d0caf4d2fb557c12016185c|",
-        "<a href=\"ed2k://|file|a b|c.txt|9|2ae523785d0caf4d2fb557c12016185c|\">a b|c.txt</a>"},
+    // a bar would end the name field of the link: written %7C there, and only there
+    {"a b|c.txt", "ed2k://|file|a b%7Cc.txt|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|a b%7Cc.txt|9|2ae523785d0caf4d2fb557c12016185c|\">a b|c.txt</a>"},
+    {"||", "ed2k://|file|%7C%7C|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|%7C%7C|9|2ae523785d0caf4d2fb557c12016185c|\">||</a>"},
+    // a percent sign or a %7C already in the name stays as it is
+    {"100%7C.txt", "ed2k://|file|100%7C.txt|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|100%7C.txt|9|2ae523785d0caf4d2fb557c12016185c|\">100%7C.txt</a>"},
     {"x&y <b>\"q\".txt", "ed2k://|file|x&y <b>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|",
         "<a href=\"ed2k://|file|x&amp;y &lt;b&gt;&quot;q&quot;.txt|9|"
         "2ae523785d0caf4d2fb557c12016185c|\">x&amp;y &lt;b&gt;&quot;q&quot;.txt</a>"},
@@ -316,9 +322,9 @@ TEST_F(Ed2kFile, PathAndSpecialCharactersInTheName)
 {
     const std::string path = writeFile("sub dir/a b|c&<>\"q\".txt", "123456789");
     EXPECT_EQ(
-        ed2kLinkText(path), "ed2k://|file|a b|c&<>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|");
+        ed2kLinkText(path), "ed2k://|file|a b%7Cc&<>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|");
     EXPECT_EQ(ed2kHtmlText(path),
-        "<a href=\"ed2k://|file|a b|c&amp;&lt;&gt;&quot;q&quot;.txt|9|"
+        "<a href=\"ed2k://|file|a b%7Cc&amp;&lt;&gt;&quot;q&quot;.txt|9|"
         "2ae523785d0caf4d2fb557c12016185c|\">a b|c&amp;&lt;&gt;&quot;q&quot;.txt</a>");
 }
 

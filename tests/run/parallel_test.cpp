@@ -1,5 +1,5 @@
 // A pass spread over several threads must give exactly what one thread gives, however the
-// file is cut into blocks; and the work must be spread so the slow types run apart.
+// file is cut into blocks and however many threads share the work.
 #include "run/run_support.h"
 
 #include "engine/block_pass.h"
@@ -15,21 +15,6 @@ namespace {
 
 using test::Recorder;
 using test::TempDir;
-
-TEST(Balance, SlowTypesGetAThreadOfTheirOwn)
-{
-    // MD2, GOST and Whirlpool with seven cheap ones over three threads.
-    const std::vector<double> costs{0.5, 60.0, 0.6, 7.0, 0.4, 5.5, 0.4, 0.6, 1.0, 0.5};
-    const std::vector<unsigned> groups = balanceByCost(costs, 3);
-    EXPECT_NE(groups[1], groups[3]);
-    EXPECT_NE(groups[1], groups[5]);
-    for (std::size_t i = 0; i < costs.size(); ++i) {
-        if (i != 1) {
-            EXPECT_NE(groups[i], groups[1]) << "nothing else shares the thread of the slowest";
-        }
-    }
-    EXPECT_EQ(balanceByCost(costs, 1), std::vector<unsigned>(costs.size(), 0));
-}
 
 // A digest and a stream fed by a pass, read back as text.
 struct Probe {
