@@ -251,10 +251,12 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
                     if (onlyWeak) {
                         console.out(out);
                         out.clear();
+                        const bool one = verdict.matched.size() == 1;
                         console.error("warning: the value matched only " +
                             displayNameList(verdict.matched, " and ") +
-                            ", a checksum and no digest: it catches accidental damage, not a "
-                            "file altered on purpose");
+                            (one ? ", a checksum and no digest: it catches"
+                                 : ", checksums and no digests: they catch") +
+                            " accidental damage, not a file altered on purpose");
                     }
                 }
                 // Against a second file every type must agree; an expected value is meant for

@@ -146,7 +146,9 @@ std::string helpText()
 
 std::string typeListText()
 {
-    std::string text = "Type            Value            Computed for       Spellings\n";
+    std::string text =
+        "Names are matched without regard to case, blanks, hyphens or underscores.\n\n"
+        "Type            Value            Computed for       Spellings\n";
     for (const HashInfo& row : HashCatalogue::all()) {
         const std::size_t digits = valueLength(row.kind);
         const std::string value =

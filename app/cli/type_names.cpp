@@ -78,15 +78,19 @@ std::optional<HashKind> typeFromName(std::string_view name)
 std::vector<std::string> spellingsOf(HashKind kind)
 {
     const HashInfo& info = HashCatalogue::info(kind);
-    std::vector<std::string> spellings{std::string(info.displayName)};
+    std::vector<std::string> spellings;
     const auto add = [&spellings](std::string spelling) {
+        for (char& c : spelling) {
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
         for (const std::string& known : spellings) {
-            if (folded(known) == folded(spelling)) {
+            if (known == spelling) {
                 return;
             }
         }
         spellings.push_back(std::move(spelling));
     };
+    add(std::string(info.displayName));
     add(folded(info.displayName));
     add(std::string(info.rowText));
     for (const Alias& alias : Aliases) {

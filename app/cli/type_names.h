@@ -15,7 +15,7 @@ namespace talvex::cli {
 // The type a name stands for, if any.
 [[nodiscard]] std::optional<HashKind> typeFromName(std::string_view name);
 
-// The spellings a type is known by, the display name first; for --list.
+// The spellings a type is known by, in lower case, the display name's first; for --list.
 [[nodiscard]] std::vector<std::string> spellingsOf(HashKind kind);
 
 // Number of characters of a type's value, 0 for the link texts.

@@ -98,8 +98,8 @@ TEST_F(Check, DamagedAndMissingFilesFail)
 
     const Outcome outcome = run({"-c", "sums"});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.out,
-        joinedLines({"good: OK", "damaged: FAILED", "gone: FAILED open or read"}));
+    EXPECT_EQ(
+        outcome.out, joinedLines({"good: OK", "damaged: FAILED", "gone: FAILED open or read"}));
     EXPECT_EQ(outcome.err,
         joinedLines({"talvexsum: gone: No such file or directory",
             "talvexsum: WARNING: 1 listed file could not be read",
@@ -246,7 +246,8 @@ TEST_F(Check, SumsFromStandardInput)
     testing::RunSetup empty;
     const Outcome nothing = run({"-c", "-"}, empty);
     EXPECT_EQ(nothing.status, 1);
-    EXPECT_EQ(nothing.err, "talvexsum: standard input: no properly formatted checksum lines found\n");
+    EXPECT_EQ(
+        nothing.err, "talvexsum: standard input: no properly formatted checksum lines found\n");
 }
 
 TEST_F(Check, HmacValuesVerifyWithTheirKey)

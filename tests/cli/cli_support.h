@@ -14,11 +14,11 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -243,7 +243,8 @@ protected:
             posix_spawn_file_actions_addopen(&actions, 0, setup.standardInput.c_str(), O_RDONLY, 0);
         }
         const std::string& out = setup.standardOutput.empty() ? outPath : setup.standardOutput;
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(
+            &actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (setup.errorIsTerminal) {
             posix_spawn_file_actions_addopen(&actions, 2, terminal.slavePath().c_str(), O_RDWR, 0);
         } else {

@@ -114,8 +114,8 @@ TEST_F(Formats, NamesThatCouldForgeALineAreEscapedInTheReport)
         joinedLines({
             "File Name/Text: \\x.bin\\nSHA256: " + std::string(64, '0'),
             "SHA256: " + NineSha256,
-            "Ed2k Link: \\ed2k://|file|x.bin\\nSHA256: " + std::string(64, '0') + "|9|" +
-                NineEd2k + "|",
+            "Ed2k Link: \\ed2k://|file|x.bin\\nSHA256: " + std::string(64, '0') + "|9|" + NineEd2k +
+                "|",
             "",
             "File Name/Text: \\back\\\\slash",
             "SHA256: " + NineSha256,
@@ -246,8 +246,8 @@ TEST_F(Formats, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
         {"00000009", 0,
             {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
             "SizeHash-32", true},
-        {std::string(64, 'f'), 1, {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "},
-            "none", false},
+        {std::string(64, 'f'), 1,
+            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -100,8 +100,8 @@ TEST_F(Streams, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
     // A file named beside the folder is hashed too; without -r a folder is refused.
     const Outcome mixed = run({"--recursive", "--sum", "-a", "md5", "outside.txt", "tree/a/"});
     EXPECT_EQ(mixed.out,
-        joinedLines({NineMd5 + "  outside.txt", AbcMd5 + "  tree/a/inner/x",
-            NineMd5 + "  tree/a/z.txt"}));
+        joinedLines(
+            {NineMd5 + "  outside.txt", AbcMd5 + "  tree/a/inner/x", NineMd5 + "  tree/a/z.txt"}));
     const Outcome folder = run({"--sum", "-a", "md5", "tree"});
     EXPECT_EQ(folder.status, 2);
     EXPECT_EQ(folder.err, "talvexsum: tree: Invalid File Name!\n");
@@ -125,8 +125,8 @@ TEST_F(Streams, ProgressLineOnTheTerminalOnly)
         EXPECT_TRUE(contains(outcome.err, " MB/s")) << outcome.err;
         EXPECT_FALSE(contains(outcome.err, "%")) << outcome.err;
         EXPECT_EQ(outcome.err.back(), '\r') << outcome.err;
-        EXPECT_EQ(outcome.err.find_first_not_of(" \r", outcome.err.rfind("MB/s") + 4),
-            std::string::npos);
+        EXPECT_EQ(
+            outcome.err.find_first_not_of(" \r", outcome.err.rfind("MB/s") + 4), std::string::npos);
     }
     {
         const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(900));

@@ -143,16 +143,18 @@ TEST_F(Talvexsum, PrintsKnownValuesInReportOrder)
             foxWithKey},
         // The key is still the one the digits give, but the user hears what was left out.
         {"key file with an unpaired last digit", withKey({"--hmac-key-file", "KEYFILE"}), "6b6579f",
-            foxWithKey, {"warning: ", "key.hex", "dropped the unpaired last of 7 digits",
-                            "the key is 3 bytes long"}},
+            foxWithKey,
+            {"warning: ", "key.hex", "dropped the unpaired last of 7 digits",
+                "the key is 3 bytes long"}},
         {"empty key text", withKey({"--hmac-key", ""}), "", foxWithEmptyKey},
         {"key file without digits", withKey({"--hmac-key-file", "KEYFILE"}), "xyz\n",
-            foxWithEmptyKey, {"skipped 3 characters", "the first, 'x', at offset 0",
-                                 "the key is 0 bytes long"}},
+            foxWithEmptyKey,
+            {"skipped 3 characters", "the first, 'x', at offset 0", "the key is 0 bytes long"}},
         // A passphrase: "key" holds one hexadecimal digit by accident, which has no pair.
         {"key file with a passphrase", withKey({"--hmac-key-file", "KEYFILE"}), "key\n",
-            foxWithEmptyKey, {"skipped 2 characters", "'k'", "dropped the unpaired last of 1 digits",
-                                 "the key is 0 bytes long"}},
+            foxWithEmptyKey,
+            {"skipped 2 characters", "'k'", "dropped the unpaired last of 1 digits",
+                "the key is 0 bytes long"}},
     };
     for (const KnownValueCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,9 +412,8 @@ TEST_F(Talvexsum, NoFileFromATerminalIsAUsageError)
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.out, "");
         EXPECT_TRUE(contains(outcome.err, "usage: talvexsum")) << outcome.err;
-        EXPECT_TRUE(contains(outcome.err, arguments.empty() || arguments[0] != "-c"
-                                 ? "no FILE given"
-                                 : "no SUMFILE given"))
+        EXPECT_TRUE(contains(outcome.err,
+            arguments.empty() || arguments[0] != "-c" ? "no FILE given" : "no SUMFILE given"))
             << outcome.err;
     }
 }
@@ -423,12 +424,12 @@ TEST_F(Talvexsum, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     // Every option, and an example.
-    for (const char* part : {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE",
-             "--compare FILE2", "--expect VALUE", "--text STRING", "-r, --recursive", "--tag",
-             "--sum", "--progress", "--no-progress", "-c, --check", "--ignore-missing", "--quiet",
-             "--status", "--strict", "-w, --warn", "--help", "--version", "Examples:",
-             "talvexsum -c -a sha256 SHA256SUMS", "match", "MISMATCH", "Exit status",
-             "Ed2k HTML Link"}) {
+    for (const char* part :
+        {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE", "--compare FILE2",
+            "--expect VALUE", "--text STRING", "-r, --recursive", "--tag", "--sum", "--progress",
+            "--no-progress", "-c, --check", "--ignore-missing", "--quiet", "--status", "--strict",
+            "-w, --warn", "--help", "--version", "Examples:", "talvexsum -c -a sha256 SHA256SUMS",
+            "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
         EXPECT_TRUE(contains(help.out, part)) << part;
     }
 
@@ -444,9 +445,9 @@ TEST_F(Talvexsum, FailedWritesOfEveryOutputExitWithTwo)
     testing::RunSetup full;
     full.standardOutput = "/dev/full";
     const std::string sums = write("nine.sha1", NineSha1 + "  nine.bin\n");
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--help"}, {"--version"}, {"--list"}, {m_nine}, {"--tag", m_nine},
-             {"-c", "-a", "sha1", sums}}) {
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--list"}, {m_nine},
+            {"--tag", m_nine}, {"-c", "-a", "sha1", sums}}) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         const Outcome outcome = run(arguments, full);
         EXPECT_EQ(outcome.status, 2);
