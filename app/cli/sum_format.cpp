@@ -259,7 +259,17 @@ std::optional<Ed2kLinkParts> parseEd2kLink(std::string_view text)
         std::from_chars(size.data(), end, parts.size).ptr != end) {
         return std::nullopt;
     }
-    parts.fileName = std::string(body.substr(0, sizeBar));
+    // A bar in the name is written %7C, so that it cannot pass for the next field.
+    const std::string_view name = body.substr(0, sizeBar);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size() && name[i + 1] == '7' &&
+            (name[i + 2] == 'C' || name[i + 2] == 'c')) {
+            parts.fileName += '|';
+            i += 2;
+        } else {
+            parts.fileName += name[i];
+        }
+    }
     return parts;
 }
 
@@ -270,22 +280,21 @@ std::optional<Ed2kLinkParts> parseEd2kHtml(std::string_view text)
     }
     const std::string_view inner =
         text.substr(HtmlPrefix.size(), text.size() - HtmlPrefix.size() - HtmlEnd.size());
-    // The name may hold the closing of the attribute ("|\">") only HTML-escaped, so the first
-    // one that leaves a valid link before it and the same name after it is the real one.
-    for (std::size_t at = inner.find("|\">"); at != std::string_view::npos;
-         at = inner.find("|\">", at + 1)) {
-        std::optional<Ed2kLinkParts> parts = parseEd2kLink(inner.substr(0, at + 1));
-        if (!parts || inner.substr(at + 3) != parts->fileName) {
-            continue;
-        }
-        std::optional<std::string> name = unescapeHtml(parts->fileName);
-        if (!name) {
-            return std::nullopt;
-        }
-        parts->fileName = std::move(*name);
-        return parts;
+    // The attribute is HTML-escaped, so it holds no quote of its own: the first one ends it.
+    const std::size_t close = inner.find("\">");
+    if (close == std::string_view::npos) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::optional<std::string> href = unescapeHtml(inner.substr(0, close));
+    const std::optional<std::string> anchor = unescapeHtml(inner.substr(close + 2));
+    if (!href || !anchor) {
+        return std::nullopt;
+    }
+    std::optional<Ed2kLinkParts> parts = parseEd2kLink(*href);
+    if (!parts || parts->fileName != *anchor) {
+        return std::nullopt;
+    }
+    return parts;
 }
 
 SumFileLine parseSumFileLine(std::string_view text)

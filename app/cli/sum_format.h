@@ -20,7 +20,7 @@ namespace talvex::cli {
 // "VALUE  FILE", as sha256sum writes it.
 [[nodiscard]] std::string sumLine(std::string_view value, std::string_view fileName);
 
-// The parts of "ed2k://|file|NAME|SIZE|HASH|"; the name may itself hold bars.
+// The parts of "ed2k://|file|NAME|SIZE|HASH|", the name with its bars back ("%7C" in a link).
 struct Ed2kLinkParts {
     std::string fileName;
     std::uint64_t size = 0;

@@ -38,7 +38,7 @@ TEST_F(Check, TagOutputOfEveryTypeVerifies)
 {
     // Names with blanks, line ends, backslashes, and an empty file (which has no ED2K value).
     const std::vector<std::string> names{
-        "plain.bin", "two words.txt", "line\nend", "back\\slash", "cr\rname", "empty"};
+        "plain.bin", "two words.txt", "line\nend", "back\\slash", "cr\rname", "bar|name", "empty"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         write(names[i], names[i] == "empty" ? std::string() : "content " + std::to_string(i));
     }
@@ -52,7 +52,7 @@ TEST_F(Check, TagOutputOfEveryTypeVerifies)
     // One verdict per file, however many types it is listed under; names escaped as coreutils.
     EXPECT_EQ(outcome.out,
         joinedLines({"plain.bin: OK", "two words.txt: OK", "\\line\\nend: OK",
-            "\\back\\\\slash: OK", "\\cr\\rname: OK", "empty: OK"}));
+            "\\back\\\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "empty: OK"}));
 }
 
 TEST_F(Check, SumOutputVerifiesWithTheSameType)
@@ -134,6 +134,7 @@ TEST_F(Check, MixedSumFilesVerifyLineByLine)
     write("nine.bin", Nine);
     write("abc.txt", "abc");
     write("a&b <c>.txt", "abc");
+    write("x|y", "abc");
     const std::string sums = write("mixed",
         "# a comment, then an empty line\n"
         "\n"
@@ -146,12 +147,14 @@ TEST_F(Check, MixedSumFilesVerifyLineByLine)
             "ed2k://|file|nine.bin|9|" + NineEd2k + "|\n" + // the ED2K Link row
             "<a href=\"ed2k://|file|a&amp;b &lt;c&gt;.txt|3|" + AbcEd2k +
             "|\">a&amp;b &lt;c&gt;.txt</a>\n" + // the ED2K HTML row
+            "ed2k://|file|x%7Cy|3|" + AbcEd2k + "|\n" + // a bar in a link's name
             AbcTiger + " *abc.txt\n" + // GNU, binary mark; Tiger alone has 48 digits
             "  " + AbcTiger + "  a&b <c>.txt\n"); // leading blanks are skipped
     const Outcome outcome = run({"-c", sums});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(outcome.out, joinedLines({"nine.bin: OK", "abc.txt: OK", "a&b <c>.txt: OK"}));
+    EXPECT_EQ(
+        outcome.out, joinedLines({"nine.bin: OK", "abc.txt: OK", "a&b <c>.txt: OK", "x|y: OK"}));
 
     // A wrong size in a link is a failure even with the right hash.
     const std::string badLink = write("bad.link", "ed2k://|file|nine.bin|10|" + NineEd2k + "|\n");

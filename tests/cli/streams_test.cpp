@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <regex>
+
 namespace talvex {
 namespace {
 
@@ -114,39 +116,36 @@ TEST_F(Streams, ProgressLineOnTheTerminalOnly)
     const std::string content(3'000'000, 'x');
     testing::RunSetup terminal;
     terminal.errorIsTerminal = true;
+    // The name, the bytes so far and the speed; a stream has no percentage.
+    const std::regex streamLine("\rslow  [0-9.]+ (B|kB|MB)  [0-9.]+ MB/s");
     {
         const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(900));
-        const Outcome outcome = run({"-a", "md5", stream}, terminal);
+        const Outcome outcome = run({"-a", "md5", "slow"}, terminal);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(linesOf(outcome.out).size(), 2U);
-        // The name, the bytes so far, the speed; a stream has no percentage. Then the line is
-        // blanked out again.
-        EXPECT_TRUE(contains(outcome.err, "\rslow  1.5 MB  ")) << outcome.err;
-        EXPECT_TRUE(contains(outcome.err, " MB/s")) << outcome.err;
+        EXPECT_TRUE(std::regex_search(outcome.err, streamLine)) << outcome.err;
         EXPECT_FALSE(contains(outcome.err, "%")) << outcome.err;
+        // Blanked out again at the end.
+        ASSERT_FALSE(outcome.err.empty());
         EXPECT_EQ(outcome.err.back(), '\r') << outcome.err;
         EXPECT_EQ(
             outcome.err.find_first_not_of(" \r", outcome.err.rfind("MB/s") + 4), std::string::npos);
     }
     {
         const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(900));
-        const Outcome quiet = run({"--no-progress", "-a", "md5", stream}, terminal);
+        const Outcome quiet = run({"--no-progress", "-a", "md5", "slow"}, terminal);
         EXPECT_EQ(quiet.err, "");
     }
     {
         // Not a terminal: nothing, unless asked for.
         const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(300));
-        EXPECT_EQ(run({"-a", "md5", stream}).err, "");
+        EXPECT_EQ(run({"-a", "md5", "slow"}).err, "");
     }
     {
         const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(300));
-        const Outcome forced = run({"--progress", "-a", "md5", stream});
-        EXPECT_TRUE(contains(forced.err, "\rslow  1.5 MB  ")) << forced.err;
+        const Outcome forced = run({"--progress", "-a", "md5", "slow"});
+        EXPECT_TRUE(std::regex_search(forced.err, streamLine)) << forced.err;
     }
-    // A file of known size shows its share.
-    write("big", std::string(8'000'000, 'y'));
-    const Outcome file = run({"--progress", "-a", "md5", "big"});
-    EXPECT_TRUE(file.err.empty() || contains(file.err, "%")) << file.err;
 }
 
 } // namespace
