@@ -3,6 +3,7 @@
 #include "app/cli/console.h"
 #include "app/cli/file_hasher.h"
 #include "app/cli/hash_mode.h"
+#include "app/cli/ordered_hashing.h"
 #include "app/cli/progress_line.h"
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
@@ -243,54 +244,68 @@ private:
         std::size_t mismatches = 0;
         std::size_t unreadableFiles = 0;
         std::size_t verified = 0;
-        for (const ListedFile& file : sums.files) {
-            const std::string name = escapedNameField(file.name);
+        // What can be told before reading: missing files, folders.
+        struct Precheck {
+            std::optional<std::string> problem;
             bool missing = false;
-            std::optional<std::string> problem = unreadable(file.name, missing);
-            if (missing && m_options.ignoreMissing) {
-                continue;
+        };
+        std::vector<Precheck> prechecks(sums.files.size());
+        for (std::size_t i = 0; i < sums.files.size(); ++i) {
+            prechecks[i].problem = unreadable(sums.files[i].name, prechecks[i].missing);
+        }
+
+        const auto requestAt = [&](std::size_t index) -> std::optional<HashRequest> {
+            if (prechecks[index].problem) {
+                return std::nullopt;
             }
-            HashResult result;
-            if (!problem) {
-                HashRequest request;
-                request.input = file.name;
-                request.selection = file.selection;
-                request.hmac = m_options.hmac();
-                request.keySource = m_options.hmacKeyFile ? KeySource::File : KeySource::Text;
-                request.hmacText = m_options.hmacKeyFile
-                    ? *m_options.hmacKeyFile
-                    : m_options.hmacKey.value_or(std::string());
-                result = hashInput(request, m_progress);
-                if (result.status != HashResult::Status::Completed) {
-                    m_console.error(result.message);
-                    problem = result.message;
-                }
-            } else {
-                m_console.error(name + ": " + *problem);
+            HashRequest request;
+            request.input = sums.files[index].name;
+            request.selection = sums.files[index].selection;
+            request.hmac = m_options.hmac();
+            request.keySource = m_options.hmacKeyFile ? KeySource::File : KeySource::Text;
+            request.hmacText = m_options.hmacKeyFile ? *m_options.hmacKeyFile
+                                                     : m_options.hmacKey.value_or(std::string());
+            return request;
+        };
+        const auto deliver = [&](std::size_t index, std::optional<HashResult> result) {
+            const ListedFile& file = sums.files[index];
+            const std::string name = escapedNameField(file.name);
+            const Precheck& precheck = prechecks[index];
+            if (precheck.missing && m_options.ignoreMissing) {
+                return;
             }
-            if (problem) {
+            bool readable = true;
+            if (precheck.problem) {
+                m_console.error(name + ": " + *precheck.problem);
+                readable = false;
+            } else if (result->status != HashResult::Status::Completed) {
+                m_console.error(result->message);
+                readable = false;
+            }
+            if (!readable) {
                 ++unreadableFiles;
                 if (!m_options.status) {
                     m_console.out(name + ": FAILED open or read\n");
                 }
-                continue;
+                return;
             }
 
             ++verified;
             std::size_t failedHere = 0;
-            for (const std::size_t index : file.entries) {
-                const Entry& entry = sums.entries[index];
-                const std::vector<std::string>& values = result.entriesOf(entry.kind);
+            for (const std::size_t entryIndex : file.entries) {
+                const Entry& entry = sums.entries[entryIndex];
+                const std::vector<std::string>& values = result->entriesOf(entry.kind);
                 if (values.empty() || !valuesAgree(entry.kind, values.front(), entry.value)) {
                     ++failedHere;
                 }
             }
             mismatches += failedHere;
             if (m_options.status || (failedHere == 0 && m_options.quiet)) {
-                continue;
+                return;
             }
             m_console.out(name + (failedHere == 0 ? ": OK\n" : ": FAILED\n"));
-        }
+        };
+        hashInOrder(sums.files.size(), requestAt, deliver, m_progress);
 
         if (!m_options.status) {
             if (sums.malformed > 0) {

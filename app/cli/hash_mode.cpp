@@ -4,6 +4,7 @@
 #include "app/cli/file_hasher.h"
 #include "app/cli/file_walk.h"
 #include "app/cli/key_file_check.h"
+#include "app/cli/ordered_hashing.h"
 #include "app/cli/progress_line.h"
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
@@ -205,10 +206,10 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
 
     int status = ExitCompleted;
     bool firstBlock = true;
-    for (const std::string& input : plan.inputs) {
+    const auto requestAt = [&](std::size_t index) -> std::optional<HashRequest> {
         HashRequest request;
         request.inputMode = plan.mode;
-        request.input = input;
+        request.input = plan.inputs[index];
         request.selection = plan.selection;
         request.hmac = options.hmac();
         request.keySource = options.hmacKeyFile ? KeySource::File : KeySource::Text;
@@ -223,12 +224,16 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
             request.compareMode = CompareMode::HashValue;
             request.compareText = *options.expectValue;
         }
-
-        const HashResult result = hashInput(request, progress);
+        return request;
+    };
+    const auto deliver = [&](std::size_t index, std::optional<HashResult> computed) {
+        const HashRequest request = *requestAt(index);
+        const std::string& input = request.input;
+        const HashResult& result = *computed;
         if (result.status != HashResult::Status::Completed) {
             console.error(result.message);
             failed = true;
-            continue;
+            return;
         }
 
         switch (plan.format) {
@@ -293,7 +298,8 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
         }
         }
         firstBlock = false;
-    }
+    };
+    hashInOrder(plan.inputs.size(), requestAt, deliver, progress);
     return failed ? ExitBadInput : status;
 }
 
