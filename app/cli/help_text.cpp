@@ -94,7 +94,7 @@ constexpr std::string_view Help =
     "  talvexsum -c -a sha256 SHA256SUMS                verify them\n"
     "  talvexsum --tag -a md5,sha1 -r photos > sums     several types of a whole folder\n"
     "  talvexsum -c sums                                verify a tag list of any types\n"
-    "  talvexsum --expect 9f86d08...0a08 download.iso    check a published value\n"
+    "  talvexsum --expect VALUE download.iso            check a published value\n"
     "  tar c dir | talvexsum -a ed2k -                  hash a stream\n"
     "\n"
     "Exit status:\n"
