@@ -119,7 +119,7 @@ TEST_F(Streams, ProgressLineOnTheTerminalOnly)
     // The name, the bytes so far and the speed; a stream has no percentage.
     const std::regex streamLine("\rslow  [0-9.]+ (B|kB|MB)  [0-9.]+ MB/s");
     {
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(900));
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(650));
         const Outcome outcome = run({"-a", "md5", "slow"}, terminal);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(linesOf(outcome.out).size(), 2U);
@@ -132,17 +132,17 @@ TEST_F(Streams, ProgressLineOnTheTerminalOnly)
             outcome.err.find_first_not_of(" \r", outcome.err.rfind("MB/s") + 4), std::string::npos);
     }
     {
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(900));
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(650));
         const Outcome quiet = run({"--no-progress", "-a", "md5", "slow"}, terminal);
         EXPECT_EQ(quiet.err, "");
     }
     {
         // Not a terminal: nothing, unless asked for.
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(300));
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(250));
         EXPECT_EQ(run({"-a", "md5", "slow"}).err, "");
     }
     {
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(300));
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(250));
         const Outcome forced = run({"--progress", "-a", "md5", "slow"});
         EXPECT_TRUE(std::regex_search(forced.err, streamLine)) << forced.err;
     }
