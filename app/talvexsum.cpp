@@ -64,12 +64,13 @@ constexpr std::string_view HelpText =
     "  \"File Name/Text: \" and FILE or STRING, then one line per computed type, its label and\n"
     "  its value. After --compare or --expect: an empty line, \"File Name/Text: \" and FILE2 or\n"
     "  the lower-cased VALUE, the values of FILE2 (none for --expect), an empty line, and one\n"
-    "  line per compared type with its label and \"match\" or \"MISMATCH\".\n"
+    "  line per comparable type with its label and \"match\", \"MISMATCH\" or \"not compared\"\n"
+    "  (a value that could not be computed, such as the ED2K hash of an empty file).\n"
     "\n"
     "Exit status:\n"
     "  0  the run completed; with --compare every compared type agrees, with --expect at\n"
     "     least one does\n"
-    "  1  the comparison failed\n"
+    "  1  the comparison failed, or no selected type could be compared\n"
     "  2  bad input or a failed run; standard error names the problem\n";
 
 void printError(std::string_view message)
@@ -456,20 +457,29 @@ int run(int argc, char** argv)
         bool anyMismatch = false;
         out += '\n';
         for (HashKind kind : ReportOrder) {
+            if (!selection->has(kind) || !HashCatalogue::isComparable(kind)) {
+                continue;
+            }
+            out += HashCatalogue::info(kind).reportLabel;
+            // A row the run left without a colour had a value that could not be computed:
+            // two of those do not agree, they were not compared at all.
             const std::optional<RowColour>& colour = observer.colour(kind);
             if (!colour) {
+                out += "not compared\n";
                 continue;
             }
             const bool match = *colour == RowColour::Match;
             anyMatch = anyMatch || match;
             anyMismatch = anyMismatch || !match;
-            out += HashCatalogue::info(kind).reportLabel;
             out += match ? "match\n" : "MISMATCH\n";
         }
         // Against a second file every type must agree; an expected value is meant for one
-        // type, so it is enough that some type has it.
+        // type, so it is enough that some type has it. A check that compared nothing failed.
         const bool passed = form.compareMode == CompareMode::File ? !anyMismatch : anyMatch;
-        status = passed ? ExitCompleted : ExitComparisonFailed;
+        status = passed && (anyMatch || anyMismatch) ? ExitCompleted : ExitComparisonFailed;
+        if (!anyMatch && !anyMismatch) {
+            printError("no selected type could be compared");
+        }
     }
 
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {

@@ -142,7 +142,8 @@ protected:
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
     // Runs the program with stdout and stderr going to files, which no pipe can fill up.
-    Outcome run(std::vector<std::string> arguments) const
+    // `program` replaces talvexsum, with `arguments` as its whole argument list.
+    Outcome run(std::vector<std::string> arguments, const std::string& program = {}) const
     {
         const std::string outPath = path("stdout.captured");
         const std::string errPath = path("stderr.captured");
@@ -153,8 +154,11 @@ protected:
             &actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(
             &actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::string program = TALVEXSUM_PATH;
-        std::vector<char*> argv{program.data()};
+        std::string executable = program.empty() ? std::string(TALVEXSUM_PATH) : program;
+        std::vector<char*> argv;
+        if (program.empty()) {
+            argv.push_back(executable.data());
+        }
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }
@@ -163,9 +167,9 @@ protected:
         Outcome outcome;
         pid_t pid = 0;
         const int spawned =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+            posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0) << "cannot start " << program;
+        EXPECT_EQ(spawned, 0) << "cannot start " << executable;
         if (spawned != 0) {
             return outcome;
         }
@@ -375,6 +379,81 @@ TEST_F(Talvexsum, ExpectedValueIsComparedWithEveryType)
             const bool match = ComparedLabels[i] == c.matchingLabel;
             EXPECT_EQ(lines[block1 + 3 + i], ComparedLabels[i] + (match ? "match" : "MISMATCH"));
         }
+    }
+}
+
+TEST_F(Talvexsum, ValuesThatCouldNotBeComputedAreNotComparedAndNothingComparedFails)
+{
+    // ED2K has no value for an empty file or one of 4 GiB or more, so two such files do not
+    // agree: they were not compared. A check that compared no type at all fails in both modes.
+    const std::string emptyA = write("empty-a.bin", "");
+    const std::string emptyB = write("empty-b.bin", "");
+    const std::string bigA = write("big-a.bin", "");
+    fs::resize_file(bigA, 5000000000U);
+    const std::string bigB = write("big-b.bin", "");
+    fs::resize_file(bigB, 5000000000U);
+    {
+        std::fstream b(bigB, std::ios::in | std::ios::out | std::ios::binary);
+        b.seekp(1000);
+        b.put('X');
+    }
+    const std::string other = write("other.bin", "other");
+    const std::string nothing = "talvexsum: no selected type could be compared\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::vector<std::string> verdicts;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"-a", "ed2k hash", "--compare", bigB, bigA}, 1, {"Ed2k Hash: not compared"}, nothing},
+        {{"-a", "ed2k hash", "--compare", emptyB, emptyA}, 1, {"Ed2k Hash: not compared"}, nothing},
+        {{"-a", "ed2k hash", "--expect", "31d6cfe0d16ae931b73c59d7e0c089c0", emptyA}, 1,
+            {"Ed2k Hash: not compared"}, nothing},
+        {{"-a", "ed2k link", "--compare", other, m_nine}, 1, {}, nothing},
+        {{"-a", "ed2k link", "--expect", NineEd2k, m_nine}, 1, {}, nothing},
+        // md5sum of no bytes; the other row does not spoil the agreement
+        {{"-a", "md5,ed2k hash", "--compare", emptyB, emptyA}, 0,
+            {"MD5: match", "Ed2k Hash: not compared"}, ""},
+        {{"-a", "md5,ed2k hash", "--expect", "d41d8cd98f00b204e9800998ecf8427e", emptyA}, 0,
+            {"MD5: match", "Ed2k Hash: not compared"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
+        const std::vector<std::string> lines = linesOf(outcome.out);
+        ASSERT_GE(lines.size(), c.verdicts.size() + 1);
+        const std::vector<std::string> verdicts(lines.end() - c.verdicts.size(), lines.end());
+        EXPECT_EQ(verdicts, c.verdicts);
+        EXPECT_EQ(*(lines.end() - c.verdicts.size() - 1), "");
+        // The ED2K diagnostics go to stderr as well; the verdict about the check is last.
+        EXPECT_TRUE(outcome.err.ends_with(c.err)) << outcome.err;
+        if (c.err.empty()) {
+            EXPECT_EQ(outcome.err.find("could be compared"), std::string::npos) << outcome.err;
+        }
+    }
+}
+
+TEST_F(Talvexsum, RunningOutOfMemoryIsAFailedRunWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitized program reserves more address space than the limit";
+#endif
+    // 20 MB of real bytes: the rings of both sides cannot be had in 64 MiB of address space.
+    std::string bytes(20000000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 2654435761U) >> 13);
+    }
+    const std::string big = write("big.bin", bytes);
+    const std::string script = std::string("ulimit -v 65536; exec '") + TALVEXSUM_PATH +
+        "' -a all --compare '" + big + "' '" + m_nine + "'";
+    const Outcome outcome = run({"/bin/sh", "-c", script}, "/bin/sh");
+    // Never an abort: the run fails and says why, or it managed with what it got.
+    ASSERT_NE(outcome.status, -1) << outcome.err;
+    if (outcome.status != 0) {
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, "talvexsum: Cannot hash " + big + ": out of memory\n");
     }
 }
 
