@@ -137,15 +137,19 @@ Verdict verdictOf(const HashResult& result)
     return verdict;
 }
 
-std::string verdictLines(const HashResult& result)
+// One line per selected type that can be compared. A row the run left without a colour had a
+// value that could not be computed (the ED2K hash of an empty file): two of those do not
+// agree, they were not compared at all.
+std::string verdictLines(const HashResult& result, const HashSelection& selection)
 {
     std::string out;
     for (HashKind kind : ReportOrder) {
-        const std::optional<RowColour>& colour = result.colourOf(kind);
-        if (colour) {
-            out += HashCatalogue::info(kind).reportLabel;
-            out += *colour == RowColour::Match ? "match\n" : "MISMATCH\n";
+        if (!selection.has(kind) || !HashCatalogue::isComparable(kind)) {
+            continue;
         }
+        out += HashCatalogue::info(kind).reportLabel;
+        const std::optional<RowColour>& colour = result.colourOf(kind);
+        out += !colour ? "not compared\n" : *colour == RowColour::Match ? "match\n" : "MISMATCH\n";
     }
     return out;
 }
@@ -242,7 +246,7 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
             out += reportOf(result, request);
             if (result.compareRequested) {
                 out += '\n';
-                out += verdictLines(result);
+                out += verdictLines(result, request.selection);
                 const Verdict verdict = verdictOf(result);
                 if (request.compareMode == CompareMode::HashValue) {
                     out += "Matching types: " +
@@ -271,6 +275,12 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
                     : !verdict.matched.empty();
                 if (!passed) {
                     status = ExitComparisonFailed;
+                }
+                console.out(out);
+                out.clear();
+                // An --expect whose length no type has was explained before the run.
+                if (!verdict.comparedAny && !request.selection.empty()) {
+                    console.error("no selected type could be compared");
                 }
             }
             console.out(out);

@@ -41,6 +41,7 @@ struct RunSetup {
     bool errorIsTerminal = false; // standard error on a terminal; `err` holds what it showed
     std::string standardOutput; // empty: captured; else a path such as /dev/full
     std::string workingDirectory; // empty: the test's own folder
+    std::string program; // empty: talvexsum; else this program, the arguments after its name
 };
 
 inline std::vector<std::string> linesOf(const std::string& text)
@@ -251,7 +252,7 @@ protected:
             posix_spawn_file_actions_addopen(
                 &actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
-        std::string program = TALVEXSUM_PATH;
+        std::string program = setup.program.empty() ? std::string(TALVEXSUM_PATH) : setup.program;
         std::vector<char*> argv{program.data()};
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());

@@ -15,6 +15,7 @@ using testing::contains;
 using testing::joinedLines;
 using testing::linesOf;
 using testing::Outcome;
+namespace fs = std::filesystem;
 
 std::string labelOf(const std::string& line)
 {
@@ -308,6 +309,89 @@ TEST_F(Talvexsum, ExpectedValueIsComparedWithEveryType)
             EXPECT_EQ(lines[block1 + 3 + i], ComparedLabels[i] + (match ? "match" : "MISMATCH"));
         }
         EXPECT_EQ(lines.back(), "Matching types: " + c.matchingType);
+    }
+}
+
+TEST_F(Talvexsum, ValuesThatCouldNotBeComputedAreNotComparedAndNothingComparedFails)
+{
+    // ED2K has no value for an empty file or one of 4 GiB or more, so two such files do not
+    // agree: they were not compared. A check that compared no type at all fails in both modes.
+    const std::string emptyA = write("empty-a.bin", "");
+    const std::string emptyB = write("empty-b.bin", "");
+    const std::string bigA = write("big-a.bin", "");
+    fs::resize_file(bigA, 5000000000U);
+    const std::string bigB = write("big-b.bin", "");
+    fs::resize_file(bigB, 5000000000U);
+    {
+        std::fstream b(bigB, std::ios::in | std::ios::out | std::ios::binary);
+        b.seekp(1000);
+        b.put('X');
+    }
+    const std::string other = write("other.bin", "other");
+    const std::string nothing = "talvexsum: no selected type could be compared\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::vector<std::string> verdicts;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"-a", "ed2k hash", "--compare", bigB, bigA}, 1, {"Ed2k Hash: not compared"}, nothing},
+        {{"-a", "ed2k hash", "--compare", emptyB, emptyA}, 1, {"Ed2k Hash: not compared"}, nothing},
+        {{"-a", "ed2k hash", "--expect", "31d6cfe0d16ae931b73c59d7e0c089c0", emptyA}, 1,
+            {"Ed2k Hash: not compared"}, nothing},
+        {{"-a", "ed2k link", "--compare", other, m_nine}, 1, {}, nothing},
+        {{"-a", "ed2k link", "--expect", NineEd2k, m_nine}, 1, {}, nothing},
+        // md5sum of no bytes; the other row does not spoil the agreement
+        {{"-a", "md5,ed2k hash", "--compare", emptyB, emptyA}, 0,
+            {"MD5: match", "Ed2k Hash: not compared"}, ""},
+        {{"-a", "md5,ed2k hash", "--expect", "d41d8cd98f00b204e9800998ecf8427e", emptyA}, 0,
+            {"MD5: match", "Ed2k Hash: not compared"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
+        std::vector<std::string> lines = linesOf(outcome.out);
+        // An expected value ends with the types that have it, here only MD5 or none.
+        if (std::find(c.arguments.begin(), c.arguments.end(), "--expect") != c.arguments.end()) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), c.status == 0 ? "Matching types: MD5" : "Matching types: none");
+            lines.pop_back();
+        }
+        ASSERT_GE(lines.size(), c.verdicts.size() + 1);
+        const std::vector<std::string> verdicts(lines.end() - c.verdicts.size(), lines.end());
+        EXPECT_EQ(verdicts, c.verdicts);
+        EXPECT_EQ(*(lines.end() - c.verdicts.size() - 1), "");
+        // The ED2K diagnostics go to stderr as well; the verdict about the check is last.
+        EXPECT_TRUE(outcome.err.ends_with(c.err)) << outcome.err;
+        if (c.err.empty()) {
+            EXPECT_EQ(outcome.err.find("could be compared"), std::string::npos) << outcome.err;
+        }
+    }
+}
+
+TEST_F(Talvexsum, RunningOutOfMemoryIsAFailedRunWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitized program reserves more address space than the limit";
+#endif
+    // 20 MB of real bytes: the rings of both sides cannot be had in 64 MiB of address space.
+    std::string bytes(20000000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 2654435761U) >> 13);
+    }
+    const std::string big = write("big.bin", bytes);
+    const std::string script = std::string("ulimit -v 65536; exec '") + TALVEXSUM_PATH +
+        "' -a all --compare '" + big + "' '" + m_nine + "'";
+    testing::RunSetup shell;
+    shell.program = "/bin/sh";
+    const Outcome outcome = run({"-c", script}, shell);
+    // Never an abort: the run fails and says why, or it managed with what it got.
+    ASSERT_NE(outcome.status, -1) << outcome.err;
+    if (outcome.status != 0) {
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, "talvexsum: Cannot hash " + big + ": out of memory\n");
     }
 }
 
