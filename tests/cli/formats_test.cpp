@@ -212,8 +212,9 @@ TEST_F(Formats, ListShowsEveryTypeWithItsSpellings)
     };
     for (const auto& [name, parts] : rows) {
         SCOPED_TRACE(name);
+        const std::string start = name + " ";
         const auto line = std::find_if(lines.begin(), lines.end(),
-            [&](const std::string& l) { return l.rfind(name + " ", 0) == 0; });
+            [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
         ASSERT_NE(line, lines.end());
         for (const std::string& part : parts) {
             EXPECT_TRUE(contains(*line, part)) << part << " in " << *line;
