@@ -34,7 +34,7 @@ struct RowCase {
     const char* tooltip;
 };
 
-// Names and texts as the type tables give them.
+// Names and texts written out rather than read from the catalogue.
 const RowCase rowCases[] = {
     {HashKind::CRC16CCITT, "CRC16CPanel", "CRC-16-CCITT:", "Copy CRC-16-CCITT to clipboard."},
     {HashKind::SHA1, "SHA1Panel", "SHA-1:", "Copy SHA-1 to clipboard."},
