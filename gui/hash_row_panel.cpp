@@ -3,10 +3,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace talvex {
 
@@ -21,6 +26,8 @@ constexpr int RowHeight = 40;
 constexpr int CopySide = 22;
 constexpr QSize CopyPicture{16, 15};
 constexpr int InitialLayoutWidth = 662; // the window's client width when it is made
+constexpr int NarrowestStretch = 70; // below this the labels get hard to read
+constexpr int StretchStep = 5;
 
 QString toQString(std::string_view text)
 {
@@ -97,6 +104,7 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     });
     setValueBackground(lightControlColour(palette()));
 
+    fitCheckText();
     FitWidth(InitialLayoutWidth);
     move(24, 48);
 }
@@ -148,6 +156,54 @@ QStringList HashRowPanel::entries() const
         texts.append(m_box->item(i)->text());
     }
     return texts;
+}
+
+void HashRowPanel::fitCheckText()
+{
+    // The check box is 90 pixels wide and the value box starts right after it, a size made
+    // for a narrow font. With a wider system font the longest row texts ("CRC-16-CCITT:")
+    // would run into the value box; instead every row narrows its text by the same stretch,
+    // the least that lets all 28 texts fit, so the labels still look alike and keep their size.
+    m_check->setFont(QFont()); // inherit the row's font again, then measure with it
+    // The width a check box asks for with a text, computed as the check box computes it
+    // (not through its cached size hint, which may still describe the previous font).
+    const auto neededWidth = [this](const QFont& font, const QString& text) {
+        const QFontMetrics metrics(font);
+        QStyleOptionButton option;
+        option.initFrom(m_check);
+        option.fontMetrics = metrics;
+        option.text = text;
+        const QSize textSize = metrics.size(Qt::TextShowMnemonic, text);
+        return m_check->style()
+            ->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, m_check)
+            .width();
+    };
+    QFont probe = m_check->font();
+    int stretch = QFont::Unstretched;
+    for (; stretch > NarrowestStretch; stretch -= StretchStep) {
+        probe.setStretch(stretch);
+        int widest = 0;
+        for (const HashInfo& info : HashCatalogue::all()) {
+            widest =
+                std::max(widest, neededWidth(probe, toQString(info.rowText) + QLatin1Char(':')));
+        }
+        if (widest <= CheckWidth) {
+            break;
+        }
+    }
+    if (stretch != QFont::Unstretched) {
+        QFont narrower;
+        narrower.setStretch(stretch);
+        m_check->setFont(narrower);
+    }
+}
+
+void HashRowPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitCheckText();
+    }
+    QWidget::changeEvent(event);
 }
 
 void HashRowPanel::contextMenuEvent(QContextMenuEvent* event)

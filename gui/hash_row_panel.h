@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QContextMenuEvent;
+class QEvent;
 class QListWidget;
 class QToolButton;
 
@@ -57,10 +58,12 @@ signals:
     void areaMenuRequested(const QPoint& globalPos);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void copyOriginal();
+    void fitCheckText();
 
     HashKind m_kind;
     QToolButton* m_copy = nullptr;

@@ -29,7 +29,7 @@ Visibility allShown()
     return v;
 }
 
-// Slot of every row with all rows shown, as the stacking table lists them; slot 27 is the
+// Slot of every row with all rows shown, written out by hand; slot 27 is the
 // button strip's.
 const std::map<std::string, int> slotWithAllShown{
     {"MD2Panel", 0},

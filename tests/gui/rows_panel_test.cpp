@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace talvex {
 namespace {
 
@@ -31,7 +34,7 @@ struct RowCase {
     const char* tooltip;
 };
 
-// Names and texts as the type tables give them.
+// Names and texts written out rather than read from the catalogue.
 const RowCase rowCases[] = {
     {HashKind::CRC16CCITT, "CRC16CPanel", "CRC-16-CCITT:", "Copy CRC-16-CCITT to clipboard."},
     {HashKind::SHA1, "SHA1Panel", "SHA-1:", "Copy SHA-1 to clipboard."},
@@ -75,6 +78,35 @@ TEST(RowsPanel, ConstructionFollowsTheCatalogue)
         EXPECT_EQ(box->pos(), QPoint(90, 16));
         EXPECT_EQ(box->selectionMode(), QAbstractItemView::NoSelection);
         EXPECT_EQ(box->count(), 0);
+    }
+}
+
+TEST(RowsPanel, EveryRowTextFitsItsCheckBox)
+{
+    // With the window's font (the system sans-serif at 8.25 pt) and with a small one.
+    for (const qreal points : {8.25, 6.0}) {
+        SCOPED_TRACE(points);
+        QWidget window;
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(points);
+        window.setFont(font);
+        std::vector<int> stretches;
+        for (std::size_t i = 0; i < HashKindCount; ++i) {
+            auto* row = new HashRowPanel(HashCatalogue::kindAt(i), testPicture(), &window);
+            QCheckBox* check = row->checkBox();
+            EXPECT_LE(check->sizeHint().width(), check->width()) << check->text().toStdString();
+            EXPECT_EQ(check->font().pointSizeF(), points);
+            EXPECT_FALSE(check->font().bold());
+            stretches.push_back(check->font().stretch());
+        }
+        // All labels alike.
+        EXPECT_EQ(std::count(stretches.begin(), stretches.end(), stretches.front()),
+            static_cast<std::ptrdiff_t>(stretches.size()));
+        if (points < 7) {
+            EXPECT_TRUE(
+                stretches.front() == QFont::AnyStretch || stretches.front() == QFont::Unstretched);
+        }
     }
 }
 

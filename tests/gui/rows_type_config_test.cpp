@@ -15,7 +15,8 @@
 namespace talvex {
 namespace {
 
-// The configuration list's names, as the type table gives them, in HashKind order.
+// The configuration list's names in HashKind order, written out rather than read from the
+// catalogue, so that a wrong catalogue entry shows.
 const char* const displayNames[HashKindCount] = {"MD2", "MD4", "MD5", "SHA-1", "SHA-256", "SHA-384",
     "SHA-512", "GHash-32-3", "GHash-32-5", "FCS-16", "FCS-32", "RIPEMD-128", "RIPEMD-160",
     "RIPEMD-256", "RIPEMD-320", "Whirlpool", "HAVAL", "Panama", "Tiger", "GOST", "SizeHash-32",

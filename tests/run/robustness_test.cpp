@@ -1,0 +1,764 @@
+// How runs end when things go wrong: an observer or a consumer that throws, a stop while the
+// ring is full, threads and memory the system refuses, reads that fail, files swapped or
+// changed under the run, values that cannot be computed. Each case runs under a watchdog: it
+// must reach an outcome, and the process must hold as many descriptors afterwards as before.
+#include "run/run_support.h"
+
+#include "engine/digests.h"
+#include "engine/ed2k.h"
+#include "engine/fault_hooks.h"
+#include "engine/request.h"
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace talvex {
+namespace {
+
+using namespace std::chrono_literals;
+using test::compareWithFile;
+using test::fileRun;
+using test::Recorder;
+using test::runToEnd;
+using test::selectionOf;
+using test::TempDir;
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+constexpr auto Watchdog = 120s; // generous: the sanitizer builds are many times slower
+constexpr auto Patience = 30s; // the longest any single wait inside a case may take
+
+int openDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry :
+        std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// Installs fault hooks for one case and removes them again however the case ends.
+class HookScope {
+public:
+    explicit HookScope(fault::Hooks hooks) { fault::setHooksForTests(std::move(hooks)); }
+    ~HookScope() { fault::setHooksForTests({}); }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+};
+
+std::string patternBytes(std::size_t size, unsigned seed = 1)
+{
+    std::string bytes(size, '\0');
+    std::uint32_t state = 0x9E3779B9U * seed + 1;
+    for (char& c : bytes) {
+        state = state * 1664525U + 1013904223U;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+long plainRead(int fd, std::uint8_t* buffer, std::size_t size, std::uint64_t offset)
+{
+    return ::pread(fd, buffer, size, static_cast<off_t>(offset));
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = Patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+void expectFailure(const Recorder& r, FileRole file, FailureKind failure, const std::string& path,
+    const std::string& reason)
+{
+    const std::optional<event::Failed> f = r.failure();
+    ASSERT_TRUE(f.has_value()) << r.trace();
+    EXPECT_EQ(f->file, file);
+    EXPECT_EQ(f->failure, failure);
+    EXPECT_EQ(f->path, path);
+    EXPECT_EQ(f->reason, reason);
+    // A failed run ends with the final check, and nothing is issued after the failure but it.
+    const std::string trace = r.trace();
+    EXPECT_TRUE(trace.ends_with("failed idle")) << trace;
+}
+
+// Counts the events that arrive after the test said stop() has returned.
+class StopWatcher final : public RunObserver {
+public:
+    void runEvent(RunEvent event) override
+    {
+        if (m_stopReturned.load()) {
+            ++m_late;
+        }
+        m_recorder.runEvent(std::move(event));
+    }
+    void workerEnded(std::uint64_t runId) override { m_recorder.workerEnded(runId); }
+    void stopReturned() { m_stopReturned = true; }
+    int late() const { return m_late.load(); }
+    const Recorder& recorder() const { return m_recorder; }
+
+private:
+    std::atomic<bool> m_stopReturned{false};
+    std::atomic<int> m_late{0};
+    Recorder m_recorder;
+};
+
+// Throws from the k-th event on.
+class ThrowingObserver final : public RunObserver {
+public:
+    explicit ThrowingObserver(int k) : m_k(k) { }
+    void runEvent(RunEvent event) override
+    {
+        if (m_seen++ >= m_k) {
+            throw std::runtime_error("observer failed");
+        }
+        m_recorder.runEvent(std::move(event));
+    }
+    void workerEnded(std::uint64_t runId) override { m_recorder.workerEnded(runId); }
+    int seen() const { return m_seen.load(); }
+    const Recorder& recorder() const { return m_recorder; }
+
+private:
+    const int m_k;
+    std::atomic<int> m_seen{0};
+    Recorder m_recorder;
+};
+
+// ---- The cases ----
+
+void observerThrowsAtEventK()
+{
+    const TempDir dir;
+    const std::string content = patternBytes(4 * MiB);
+    const std::string input = dir.file("in", content);
+    const std::string copy = dir.file("copy", content);
+    for (const int k : {0, 2, 5, 9}) {
+        SCOPED_TRACE(k);
+        const auto parameters = [&] {
+            RunParameters p = fileRun(input,
+                selectionOf({HashKind::MD5, HashKind::SHA1, HashKind::GOST, HashKind::CRC32}));
+            compareWithFile(p, copy);
+            return p;
+        };
+        // In the caller's thread: the run ends and returns.
+        ThrowingObserver direct(k);
+        executeRun(parameters(), direct, std::stop_token{});
+        EXPECT_EQ(direct.seen(), k + 1) << "nothing more after the throw";
+
+        // On the worker: it ends, says so, and delivers nothing after the throw.
+        auto observer = std::make_shared<ThrowingObserver>(k);
+        HashWorker worker;
+        const HashWorker::StartResult started = worker.start(parameters(), observer);
+        ASSERT_TRUE(started.started()) << started.error;
+        ASSERT_TRUE(worker.waitUntilEnded(Patience));
+        EXPECT_EQ(observer->seen(), k + 1);
+        EXPECT_EQ(observer->recorder().endedRuns(), std::vector<std::uint64_t>{started.runId});
+    }
+}
+
+void consumerThrowsAtBlockK()
+{
+    const TempDir dir;
+    const std::string input = dir.file("in", patternBytes(8 * MiB));
+    const std::string other = dir.file("other", patternBytes(8 * MiB, 2));
+    struct Variant {
+        std::size_t side;
+        bool outOfMemory;
+    };
+    for (const Variant v : {Variant{0, false}, Variant{0, true}, Variant{1, false}}) {
+        SCOPED_TRACE(testing::Message() << "side " << v.side << " oom " << v.outOfMemory);
+        fault::Hooks hooks;
+        hooks.consume = [v](std::size_t side, std::uint64_t block) {
+            if (side == v.side && block == 3) {
+                if (v.outOfMemory) {
+                    throw std::bad_alloc();
+                }
+                throw std::runtime_error("thrown at block 3");
+            }
+        };
+        const HookScope scope(std::move(hooks));
+        RunParameters p =
+            fileRun(input, selectionOf({HashKind::MD5, HashKind::GOST, HashKind::Ed2kHash}));
+        compareWithFile(p, other);
+        const Recorder r = runToEnd(std::move(p));
+        EXPECT_EQ(r.trace(), "run max:3 failed idle");
+        expectFailure(r, v.side == 0 ? FileRole::Input : FileRole::Comparison,
+            v.outOfMemory ? FailureKind::OutOfMemory : FailureKind::Compute,
+            v.side == 0 ? input : other, v.outOfMemory ? "out of memory" : "thrown at block 3");
+    }
+}
+
+void stopAtBlockKWithTheRingFull()
+{
+    const TempDir dir;
+    const std::string input = dir.file("in", patternBytes(40 * MiB));
+    std::atomic<int> reads{0};
+    std::atomic<bool> release{false};
+    fault::Hooks hooks;
+    hooks.read = [&](std::size_t, int fd, std::uint8_t* buffer, std::size_t size,
+                     std::uint64_t offset) {
+        ++reads;
+        return plainRead(fd, buffer, size, offset);
+    };
+    // Every consumer sits on block 2, so the reader fills the ring behind it and waits.
+    hooks.consume = [&](std::size_t, std::uint64_t block) {
+        if (block == 2) {
+            waitFor([&] { return release.load(); });
+        }
+    };
+    const HookScope scope(std::move(hooks));
+    auto watcher = std::make_shared<StopWatcher>();
+    HashWorker worker;
+    ASSERT_TRUE(worker.start(fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA1})), watcher)
+                    .started());
+    // Blocks 0 and 1 are consumed, 2 to 17 fill the sixteen slots.
+    ASSERT_TRUE(waitFor([&] { return reads.load() >= 18; }));
+    std::this_thread::sleep_for(20ms);
+    const int readsAtStop = reads.load();
+    EXPECT_EQ(readsAtStop, 18) << "the reader waits for a free slot";
+    worker.stop();
+    watcher->stopReturned();
+    EXPECT_EQ(worker.currentRunId(), 0U);
+    release = true;
+    ASSERT_TRUE(worker.waitUntilEnded(Patience));
+    EXPECT_EQ(reads.load(), readsAtStop) << "no block is read after the stop";
+    EXPECT_EQ(watcher->late(), 0);
+    EXPECT_EQ(watcher->recorder().trace(), "run max:2");
+    EXPECT_EQ(watcher->recorder().endedRuns().size(), 1U);
+}
+
+void stopFromInsideAConsumer()
+{
+    const TempDir dir;
+    const std::string input = dir.file("in", patternBytes(8 * MiB));
+    HashWorker worker;
+    auto watcher = std::make_shared<StopWatcher>();
+    fault::Hooks hooks;
+    hooks.consume = [&](std::size_t, std::uint64_t block) {
+        if (block == 4) {
+            worker.stop();
+            watcher->stopReturned();
+        }
+    };
+    const HookScope scope(std::move(hooks));
+    ASSERT_TRUE(
+        worker.start(fileRun(input, selectionOf({HashKind::MD2, HashKind::SHA256})), watcher)
+            .started());
+    ASSERT_TRUE(worker.waitUntilEnded(Patience));
+    EXPECT_EQ(watcher->late(), 0);
+    EXPECT_EQ(watcher->recorder().trace(), "run max:2");
+}
+
+void threadCreationFails()
+{
+    const TempDir dir;
+    const std::string content = patternBytes(2 * MiB);
+    const std::string input = dir.file("in", content);
+    {
+        SCOPED_TRACE("the worker's own thread");
+        const HookScope scope(fault::Hooks{[] { return true; }, {}, {}, {}});
+        auto recorder = std::make_shared<Recorder>();
+        HashWorker worker;
+        const HashWorker::StartResult result =
+            worker.start(fileRun(input, selectionOf({HashKind::MD5})), recorder);
+        EXPECT_FALSE(result.started());
+        EXPECT_NE(result.error.find("cannot start the worker thread"), std::string::npos)
+            << result.error;
+        EXPECT_FALSE(worker.alive());
+        EXPECT_EQ(worker.currentRunId(), 0U);
+        EXPECT_TRUE(recorder->events().empty());
+    }
+    {
+        SCOPED_TRACE("the reader of a pass");
+        const HookScope scope(fault::Hooks{[] { return true; }, {}, {}, {}});
+        const Recorder r = runToEnd(fileRun(input, selectionOf({HashKind::MD5})));
+        EXPECT_EQ(r.trace(), "run max:1 failed idle");
+        ASSERT_TRUE(r.failure());
+        EXPECT_EQ(r.failure()->failure, FailureKind::Compute);
+        EXPECT_TRUE(r.failure()->reason.starts_with("cannot start a thread to read"))
+            << r.failure()->reason;
+    }
+    {
+        SCOPED_TRACE("compute threads: fewer of them give the same values");
+        const Recorder reference = runToEnd(fileRun(input, HashSelection::everything()));
+        std::atomic<int> created{0};
+        const HookScope scope(fault::Hooks{[&] { return created++ > 0; }, {}, {}, {}});
+        RunParameters p = fileRun(input, HashSelection::everything());
+        p.computeThreads = 8;
+        const Recorder r = runToEnd(std::move(p));
+        EXPECT_GT(created.load(), 1) << "a compute thread was asked for and refused";
+        EXPECT_FALSE(r.failed());
+        EXPECT_EQ(r.trace(), reference.trace());
+        for (const HashInfo& row : HashCatalogue::all()) {
+            EXPECT_EQ(r.values(row.kind), reference.values(row.kind)) << row.displayName;
+        }
+        // md5sum is not at hand here; Crypto++'s MD5 over the same bytes in one piece is.
+        EXPECT_EQ(r.value(HashKind::MD5), digestTextOf(HashKind::MD5, content));
+    }
+}
+
+void readFailsAtBlockK()
+{
+    const TempDir dir;
+    const std::string input = dir.file("in", patternBytes(6 * MiB));
+    const std::string other = dir.file("other", patternBytes(6 * MiB, 3));
+    for (const std::size_t failingSide : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(failingSide);
+        fault::Hooks hooks;
+        hooks.read = [failingSide](std::size_t side, int fd, std::uint8_t* buffer, std::size_t size,
+                         std::uint64_t offset) -> long {
+            if (side == failingSide && offset >= 3 * MiB) {
+                errno = EIO;
+                return -1;
+            }
+            return plainRead(fd, buffer, size, offset);
+        };
+        const HookScope scope(std::move(hooks));
+        RunParameters p = fileRun(input, selectionOf({HashKind::SHA1, HashKind::FCS32}));
+        compareWithFile(p, other);
+        const Recorder r = runToEnd(std::move(p));
+        EXPECT_EQ(r.trace(), "run max:2 failed idle");
+        const std::string path = failingSide == 0 ? input : other;
+        expectFailure(r, failingSide == 0 ? FileRole::Input : FileRole::Comparison,
+            FailureKind::Read, path, "Input/output error");
+        EXPECT_EQ(describeFailure(*r.failure()), "Cannot read " + path + ": Input/output error");
+    }
+}
+
+void fifoSwappedInAfterTheRequest()
+{
+    const TempDir dir;
+    const std::string target = dir.file("target", "abc");
+    const std::string key = dir.file("key", "4a656665");
+    const std::string text = dir.file("text", "what do ya want for nothing?");
+    const auto swapForFifo = [](const std::string& path) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    };
+    {
+        SCOPED_TRACE("input");
+        RequestForm form;
+        form.inputText = target;
+        RequestDecision decision = validateRequest(form);
+        ASSERT_TRUE(decision.startRun);
+        swapForFifo(target);
+        const Recorder r = runToEnd(makeRunParameters(
+            form, std::move(decision), selectionOf({HashKind::MD5}), ThreadPriority::Normal));
+        EXPECT_EQ(r.value(HashKind::MD5), "900150983cd24fb0d6963f7d28e17f72"); // md5sum of "abc"
+    }
+    {
+        SCOPED_TRACE("key file");
+        RequestForm form;
+        form.inputText = text;
+        form.hmac = true;
+        form.keySource = KeySource::File;
+        form.hmacText = key;
+        RequestDecision decision = validateRequest(form);
+        ASSERT_TRUE(decision.startRun);
+        swapForFifo(key);
+        const Recorder r = runToEnd(makeRunParameters(
+            form, std::move(decision), selectionOf({HashKind::SHA1}), ThreadPriority::Normal));
+        // RFC 2202 test case 2
+        EXPECT_EQ(r.value(HashKind::SHA1), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    }
+    {
+        SCOPED_TRACE("a FIFO at the request is refused at once, no writer needed");
+        RequestForm input;
+        input.inputText = target;
+        EXPECT_EQ(validateRequest(input).textBox1Message, std::string(InvalidFileNameMessage));
+        RequestForm comparison;
+        comparison.inputText = text;
+        comparison.compareMode = CompareMode::File;
+        comparison.compareText = target;
+        EXPECT_EQ(
+            validateRequest(comparison).compareBoxMessage, std::string(InvalidFileNameMessage));
+        RequestForm keyed;
+        keyed.inputText = text;
+        keyed.hmac = true;
+        keyed.keySource = KeySource::File;
+        keyed.hmacText = key;
+        EXPECT_EQ(validateRequest(keyed).hmacBoxMessage, std::string(InvalidHmacFileMessage));
+    }
+    {
+        SCOPED_TRACE("a stream without a writer (command line) still stops at once");
+        for (const bool asKey : {false, true}) {
+            RequestForm form;
+            form.allowStreams = true;
+            form.inputText = asKey ? text : target;
+            if (asKey) {
+                form.hmac = true;
+                form.keySource = KeySource::File;
+                form.hmacText = key;
+            }
+            RequestDecision decision = validateRequest(form);
+            ASSERT_TRUE(decision.startRun);
+            auto watcher = std::make_shared<StopWatcher>();
+            HashWorker worker;
+            ASSERT_TRUE(worker
+                            .start(makeRunParameters(form, std::move(decision),
+                                       selectionOf({HashKind::SHA1}), ThreadPriority::Normal),
+                                watcher)
+                            .started());
+            std::this_thread::sleep_for(50ms);
+            EXPECT_TRUE(worker.alive()) << "waiting for a writer";
+            worker.stop();
+            watcher->stopReturned();
+            ASSERT_TRUE(worker.waitUntilEnded(Patience));
+            EXPECT_EQ(watcher->late(), 0);
+            EXPECT_EQ(watcher->recorder().trace(), "run max:1");
+        }
+    }
+}
+
+void inputFailsWhileTheComparisonIsLong()
+{
+    const TempDir dir;
+    const std::string input = dir.file("in", patternBytes(4 * MiB));
+    const std::string other = dir.file("long", patternBytes(64 * MiB, 4));
+    std::atomic<int> comparisonReads{0};
+    fault::Hooks hooks;
+    hooks.read = [&](std::size_t side, int fd, std::uint8_t* buffer, std::size_t size,
+                     std::uint64_t offset) -> long {
+        if (side == 1) {
+            ++comparisonReads;
+            std::this_thread::sleep_for(2ms); // a slow disk: the whole file takes 130 ms or more
+            return plainRead(fd, buffer, size, offset);
+        }
+        if (offset >= MiB) {
+            waitFor([&] { return comparisonReads.load() >= 2; });
+            errno = EIO;
+            return -1;
+        }
+        return plainRead(fd, buffer, size, offset);
+    };
+    const HookScope scope(std::move(hooks));
+    RunParameters p = fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA512}));
+    compareWithFile(p, other);
+    const Recorder r = runToEnd(std::move(p));
+    expectFailure(r, FileRole::Input, FailureKind::Read, input, "Input/output error");
+    EXPECT_LT(comparisonReads.load(), 32) << "the comparison read ends with the input's";
+}
+
+void fileShrinksOrGrowsWhileRead()
+{
+    const TempDir dir;
+    struct Variant {
+        const char* name;
+        std::function<void(const std::string& path)> change;
+        std::uint64_t atOffset;
+    };
+    const Variant variants[] = {
+        {"cut to 1 MiB", [](const std::string& path) { std::filesystem::resize_file(path, MiB); },
+            2 * MiB},
+        {"cut to nothing", [](const std::string& path) { std::filesystem::resize_file(path, 0); },
+            0},
+        {"grown by a byte",
+            [](const std::string& path) { std::ofstream(path, std::ios::app) << 'x'; }, 3 * MiB},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string input = dir.file("in", patternBytes(4 * MiB));
+        std::atomic<bool> changed{false};
+        fault::Hooks hooks;
+        hooks.read = [&](std::size_t, int fd, std::uint8_t* buffer, std::size_t size,
+                         std::uint64_t offset) {
+            if (offset >= v.atOffset && !changed.exchange(true)) {
+                v.change(input);
+            }
+            return plainRead(fd, buffer, size, offset);
+        };
+        const HookScope scope(std::move(hooks));
+        const Recorder r = runToEnd(fileRun(
+            input, selectionOf({HashKind::SHA1, HashKind::SizeHash32, HashKind::Ed2kHash})));
+        EXPECT_EQ(r.trace(), "run max:3 failed idle") << "no value is shown as the file's";
+        expectFailure(r, FileRole::Input, FailureKind::Changed, input, "changed while it was read");
+        EXPECT_EQ(describeFailure(*r.failure()), input + " changed while it was read");
+    }
+}
+
+void ringAllocationFails()
+{
+    const TempDir dir;
+    const std::string input = dir.file("in", patternBytes(6 * MiB));
+    std::atomic<int> allocations{0};
+    const HookScope scope(fault::Hooks{{}, [&] { return ++allocations == 3; }, {}, {}});
+    const Recorder r = runToEnd(fileRun(input, selectionOf({HashKind::MD5, HashKind::GOST})));
+    EXPECT_EQ(r.trace(), "run max:2 failed idle");
+    expectFailure(r, FileRole::Input, FailureKind::OutOfMemory, input, "out of memory");
+    EXPECT_EQ(describeFailure(*r.failure()), "Cannot hash " + input + ": out of memory");
+}
+
+void comparisonOpenFailureIsRefusedBeforeTheRun()
+{
+    const TempDir dir;
+    RequestForm form;
+    form.inputText = dir.file("in", "abc");
+    form.compareMode = CompareMode::File;
+    form.compareText = dir.file("other", "abc");
+    // Leave room for exactly one more descriptor: the input opens, the comparison cannot
+    // (root included, which no file permission would stop).
+    std::vector<int> free;
+    for (int fd = 0; free.size() < 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            free.push_back(fd);
+        }
+    }
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(free[1]);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::optional<RequestDecision> decision;
+    decision.emplace(validateRequest(form));
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_FALSE(decision->startRun);
+    EXPECT_EQ(decision->openFailure, form.compareText + ": Too many open files");
+    EXPECT_FALSE(decision->compareBoxMessage.has_value());
+    EXPECT_TRUE(decision->inputFile.has_value()) << "opened, and closed with the decision";
+    decision.reset();
+}
+
+void uncomputableValuesAreNotCompared()
+{
+    const TempDir dir;
+    const std::string emptyA = dir.file("empty-a", "");
+    const std::string emptyB = dir.file("empty-b", "");
+    // Two different files of 5000000000 bytes (holes but one byte): no ED2K value exists for
+    // them, and none is read for it.
+    const std::string bigA = dir.file("big-a", "");
+    std::filesystem::resize_file(bigA, 5000000000U);
+    const std::string bigB = dir.file("big-b", "");
+    std::filesystem::resize_file(bigB, 5000000000U);
+    {
+        std::fstream b(bigB, std::ios::in | std::ios::out | std::ios::binary);
+        b.seekp(1000);
+        b.put('X');
+    }
+    testing::internal::CaptureStderr();
+    for (const auto& [a, b] : {std::pair{emptyA, emptyB}, std::pair{bigA, bigB}}) {
+        SCOPED_TRACE(a);
+        RunParameters files = fileRun(a, selectionOf({HashKind::Ed2kHash}));
+        compareWithFile(files, b);
+        const Recorder r = runToEnd(std::move(files));
+        EXPECT_EQ(r.trace(), "run max:1 +Ed2k Hash +Ed2k Hash step idle idle");
+        EXPECT_EQ(r.values(HashKind::Ed2kHash), (std::vector<std::string>{"", ""}));
+        EXPECT_FALSE(r.colour(HashKind::Ed2kHash).has_value()) << "the neutral colour stays";
+
+        // An expected value meets an uncomputed one: no comparison either. (SizeHash, which
+        // reads the file, only for the small pair.)
+        const bool small = a == emptyA;
+        RunParameters typed = fileRun(a,
+            small ? selectionOf({HashKind::Ed2kHash, HashKind::SizeHash32})
+                  : selectionOf({HashKind::Ed2kHash}));
+        typed.compareRequested = true;
+        typed.compareMode = CompareMode::HashValue;
+        typed.compareAnsi = "";
+        const Recorder t = runToEnd(std::move(typed));
+        EXPECT_FALSE(t.colour(HashKind::Ed2kHash).has_value());
+        if (small) {
+            EXPECT_EQ(t.colour(HashKind::SizeHash32), RowColour::Mismatch);
+        }
+    }
+    // One side computable, the other not: still nothing to compare.
+    RunParameters mixed = fileRun(dir.file("nine", "123456789"), selectionOf({HashKind::Ed2kHash}));
+    compareWithFile(mixed, emptyA);
+    const Recorder m = runToEnd(std::move(mixed));
+    EXPECT_EQ(m.values(HashKind::Ed2kHash),
+        (std::vector<std::string>{"2ae523785d0caf4d2fb557c12016185c", ""}));
+    EXPECT_FALSE(m.colour(HashKind::Ed2kHash).has_value());
+    testing::internal::GetCapturedStderr();
+}
+
+void concurrentFailuresKeepTheirOwnSystemText()
+{
+    const TempDir dir;
+    const std::string first = dir.file("first", patternBytes(2 * MiB));
+    const std::string second = dir.file("second", patternBytes(2 * MiB, 5));
+    // Each file fails with its own error; the texts must not mix when both fail at once.
+    const auto inodeOf = [](const std::string& path) {
+        struct stat info { };
+        ::stat(path.c_str(), &info);
+        return info.st_ino;
+    };
+    const ino_t firstInode = inodeOf(first);
+    fault::Hooks hooks;
+    hooks.read = [firstInode](std::size_t, int fd, std::uint8_t*, std::size_t, std::uint64_t) {
+        struct stat info { };
+        ::fstat(fd, &info);
+        errno = info.st_ino == firstInode ? EIO : ENOSPC;
+        return -1L;
+    };
+    const HookScope scope(std::move(hooks));
+    const auto failRepeatedly = [](const std::string& path, const std::string& text) {
+        for (int i = 0; i < 40; ++i) {
+            const Recorder r = runToEnd(fileRun(path, selectionOf({HashKind::CRC32})));
+            ASSERT_TRUE(r.failure());
+            EXPECT_EQ(r.failure()->reason, text);
+        }
+    };
+    std::thread other(failRepeatedly, second, "No space left on device");
+    failRepeatedly(first, "Input/output error");
+    other.join();
+}
+
+void barInTheEd2kFileName()
+{
+    const TempDir dir;
+    const std::string path = dir.file("a|b.txt", "123456789");
+    const Recorder r =
+        runToEnd(fileRun(path, selectionOf({HashKind::Ed2kLink, HashKind::Ed2kHtmlLink})));
+    // The ED2K example's hash; only the link text spells the bar %7C, the anchor text keeps it.
+    EXPECT_EQ(
+        r.value(HashKind::Ed2kLink), "ed2k://|file|a%7Cb.txt|9|2ae523785d0caf4d2fb557c12016185c|");
+    EXPECT_EQ(r.value(HashKind::Ed2kHtmlLink),
+        "<a href=\"ed2k://|file|a%7Cb.txt|9|2ae523785d0caf4d2fb557c12016185c|\">a|b.txt</a>");
+}
+
+void nothingArrivesAfterStop()
+{
+    const TempDir dir;
+    const std::string content = patternBytes(256 * 1024);
+    const std::string input = dir.file("in", content);
+    const std::string copy = dir.file("copy", content);
+    std::mt19937 random(11);
+    HashWorker worker;
+    std::vector<std::shared_ptr<StopWatcher>> watchers;
+    for (int i = 0; i < 200; ++i) {
+        auto watcher = std::make_shared<StopWatcher>();
+        RunParameters p = fileRun(input, HashSelection::everything());
+        p.selection.set(HashKind::MD2, false);
+        compareWithFile(p, copy);
+        const HashWorker::StartResult started = worker.start(std::move(p), watcher);
+        ASSERT_TRUE(started.started()) << started.error;
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+        worker.stop();
+        watcher->stopReturned();
+        EXPECT_EQ(worker.currentRunId(), 0U);
+        watchers.push_back(std::move(watcher));
+    }
+    ASSERT_TRUE(worker.waitUntilEnded(Patience));
+    for (std::size_t i = 0; i < watchers.size(); ++i) {
+        EXPECT_EQ(watchers[i]->late(), 0) << "run " << i;
+        EXPECT_EQ(watchers[i]->recorder().endedRuns().size(), 1U) << "run " << i;
+    }
+}
+
+void randomStartStopCyclesWithPriorityChanges()
+{
+    const TempDir dir;
+    const std::string small = dir.file("small", patternBytes(64 * 1024));
+    const std::string medium = dir.file("medium", patternBytes(MiB + 12345));
+    HashSelection allButMd2 = HashSelection::everything();
+    allButMd2.set(HashKind::MD2, false); // MD2 alone would take most of the time
+    std::mt19937 random(2024);
+    HashWorker worker;
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<StopWatcher>>> runs;
+    std::jthread priorities([&worker](std::stop_token stop) {
+        std::mt19937 choose(5);
+        while (!stop.stop_requested()) {
+            worker.setPriority(priorityAtIndex(std::uniform_int_distribution<int>(0, 4)(choose)));
+            [[maybe_unused]] const auto ids = worker.runThreadIds();
+            std::this_thread::sleep_for(200us);
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        auto watcher = std::make_shared<StopWatcher>();
+        const bool large = random() % 4 == 0;
+        RunParameters p = fileRun(large ? medium : small,
+            random() % 2 == 0 ? allButMd2
+                              : selectionOf({HashKind::SHA1, HashKind::GOST, HashKind::Ed2kLink}));
+        if (random() % 3 == 0) {
+            compareWithFile(p, small);
+        }
+        p.priority = priorityAtIndex(std::uniform_int_distribution<int>(0, 4)(random));
+        const HashWorker::StartResult started = worker.start(std::move(p), watcher);
+        ASSERT_TRUE(started.started()) << started.error;
+        runs.emplace_back(started.runId, watcher);
+        switch (random() % 3) {
+        case 0: break; // the next start stops it
+        case 1:
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random)));
+            worker.stop();
+            watcher->stopReturned();
+            break;
+        default: ASSERT_TRUE(worker.waitUntilEnded(Patience)); break;
+        }
+    }
+    priorities.request_stop();
+    priorities.join();
+    ASSERT_TRUE(worker.waitUntilEnded(Patience));
+    for (const auto& [runId, watcher] : runs) {
+        EXPECT_EQ(watcher->late(), 0) << "run " << runId;
+        EXPECT_EQ(watcher->recorder().endedRuns(), std::vector<std::uint64_t>{runId});
+        for (const RunEvent& e : watcher->recorder().events()) {
+            EXPECT_EQ(e.runId, runId);
+        }
+    }
+}
+
+struct RobustnessCase {
+    const char* name;
+    void (*body)();
+};
+
+const RobustnessCase Cases[] = {
+    {"ObserverThrowsAtEventK", observerThrowsAtEventK},
+    {"ConsumerThrowsAtBlockK", consumerThrowsAtBlockK},
+    {"StopAtBlockKWithTheRingFull", stopAtBlockKWithTheRingFull},
+    {"StopFromInsideAConsumer", stopFromInsideAConsumer},
+    {"ThreadCreationFails", threadCreationFails},
+    {"ReadFailsAtBlockK", readFailsAtBlockK},
+    {"FifoSwappedInAfterTheRequest", fifoSwappedInAfterTheRequest},
+    {"InputFailsWhileTheComparisonIsLong", inputFailsWhileTheComparisonIsLong},
+    {"FileShrinksOrGrowsWhileRead", fileShrinksOrGrowsWhileRead},
+    {"RingAllocationFails", ringAllocationFails},
+    {"ComparisonOpenFailureIsRefusedBeforeTheRun", comparisonOpenFailureIsRefusedBeforeTheRun},
+    {"UncomputableValuesAreNotCompared", uncomputableValuesAreNotCompared},
+    {"ConcurrentFailuresKeepTheirOwnSystemText", concurrentFailuresKeepTheirOwnSystemText},
+    {"BarInTheEd2kFileName", barInTheEd2kFileName},
+    {"NothingArrivesAfterStop", nothingArrivesAfterStop},
+    {"RandomStartStopCyclesWithPriorityChanges", randomStartStopCyclesWithPriorityChanges},
+};
+
+class Robustness : public testing::TestWithParam<RobustnessCase> { };
+
+TEST_P(Robustness, EndsWithAnOutcomeAndLeavesNoDescriptorOpen)
+{
+    const int before = openDescriptors();
+    std::packaged_task<void()> task(GetParam().body);
+    std::future<void> done = task.get_future();
+    std::thread body(std::move(task));
+    if (done.wait_for(Watchdog) != std::future_status::ready) {
+        ADD_FAILURE() << GetParam().name << " did not end within the watchdog's time";
+        std::fflush(stdout);
+        std::_Exit(1); // a hung thread cannot be joined; end the program with the failure
+    }
+    body.join();
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Robustness, testing::ValuesIn(Cases),
+    [](const testing::TestParamInfo<RobustnessCase>& param) { return param.param.name; });
+
+} // namespace
+} // namespace talvex
