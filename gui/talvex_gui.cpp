@@ -506,8 +506,7 @@ void TalvexGUI::buildRows()
     valueMenu->setObjectName(QStringLiteral("valueMenu"));
     auto* areaMenu = new RowAreaMenu([this](bool select) { SetAllChecks(select); }, this);
     areaMenu->setObjectName(QStringLiteral("rowAreaMenu"));
-    attachRowMenus(m_rows, valueMenu, areaMenu,
-        {m_mainPanel, m_rowArea, m_ed2kStrip, m_edButton, m_edButton2});
+    attachRowMenus(m_rows, valueMenu, areaMenu, {m_mainPanel, m_rowArea, m_ed2kStrip});
 }
 
 void TalvexGUI::wireEvents()
