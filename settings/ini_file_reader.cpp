@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace talvex {
@@ -81,6 +82,139 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes)
 }
 
 constexpr QIODevice::OpenMode WholeWrite = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+// The document is written by the code below rather than by QDomDocument::save, which puts an
+// element's attributes out in the order of a hash seeded anew in every process: the same
+// settings saved in two runs would then give two different files (value="True" key="checked"
+// one time, key="checked" value="True" the next). Here attributes come in name order, each
+// element on a line of its own, indented by two blanks per level.
+constexpr int IndentWidth = 2;
+
+// Markup characters as entities. A carriage return is always a reference, since a reader turns
+// a literal one into a line feed; in an attribute a line feed and a tab are references too,
+// since a reader turns literal ones into blanks.
+QString escapedText(const QString& text, bool inAttribute)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'\r': out += QLatin1String("&#xd;"); break;
+        case u'"': out += inAttribute ? QStringLiteral("&quot;") : QString(c); break;
+        case u'\n': out += inAttribute ? QStringLiteral("&#xa;") : QString(c); break;
+        case u'\t': out += inAttribute ? QStringLiteral("&#x9;") : QString(c); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+QString startTag(const QDomElement& element)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    QList<QDomAttr> sorted;
+    sorted.reserve(attributes.count());
+    for (int i = 0; i < attributes.count(); ++i) {
+        sorted.append(attributes.item(i).toAttr());
+    }
+    std::sort(sorted.begin(), sorted.end(),
+        [](const QDomAttr& a, const QDomAttr& b) { return a.name() < b.name(); });
+    QString tag = QLatin1Char('<') + element.tagName();
+    for (const QDomAttr& attribute : sorted) {
+        tag += QLatin1Char(' ') + attribute.name() + QLatin1String("=\"") +
+            escapedText(attribute.value(), true) + QLatin1Char('"');
+    }
+    return tag;
+}
+
+// Text, CDATA and entity references are content whose blanks matter: an element holding any
+// of them is written on one line, without indentation inside.
+bool holdsText(const QDomNode& node)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText() || child.isCDATASection() || child.isEntityReference()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A node that is not an element, as it stands in the text.
+QString leafText(const QDomNode& node)
+{
+    if (node.isCDATASection()) {
+        QString data = node.toCDATASection().data();
+        data.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+        return QLatin1String("<![CDATA[") + data + QLatin1String("]]>");
+    }
+    if (node.isText()) {
+        return escapedText(node.toText().data(), false);
+    }
+    if (node.isComment()) {
+        return QLatin1String("<!--") + node.toComment().data() + QLatin1String("-->");
+    }
+    if (node.isProcessingInstruction()) {
+        const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+        return QLatin1String("<?") + instruction.target() + QLatin1Char(' ') + instruction.data() +
+            QLatin1String("?>");
+    }
+    if (node.isEntityReference()) {
+        return QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
+    }
+    // A document type, the one other kind a loaded file can hold: Qt writes it as it was read.
+    QString text;
+    QTextStream stream(&text);
+    node.save(stream, 0);
+    return text.trimmed();
+}
+
+void appendInline(QString& out, const QDomNode& node)
+{
+    if (!node.isElement()) {
+        out += leafText(node);
+        return;
+    }
+    const QDomElement element = node.toElement();
+    out += startTag(element);
+    if (!element.hasChildNodes()) {
+        out += QLatin1String("/>");
+        return;
+    }
+    out += QLatin1Char('>');
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        appendInline(out, child);
+    }
+    out += QLatin1String("</") + element.tagName() + QLatin1Char('>');
+}
+
+void appendBlock(QString& out, const QDomNode& node, int depth)
+{
+    const QString indent(depth * IndentWidth, QLatin1Char(' '));
+    if (!node.isElement() || !node.hasChildNodes() || holdsText(node)) {
+        out += indent;
+        appendInline(out, node);
+        out += QLatin1Char('\n');
+        return;
+    }
+    const QDomElement element = node.toElement();
+    out += indent + startTag(element) + QLatin1String(">\n");
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        appendBlock(out, child, depth + 1);
+    }
+    out += indent + QLatin1String("</") + element.tagName() + QLatin1String(">\n");
+}
+
+QString documentText(const QDomDocument& document)
+{
+    QString out;
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        appendBlock(out, node, 0);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -487,7 +621,7 @@ QByteArray IniFileReader::serialised()
     // writing bytes that would read back as other text.
     QDomProcessingInstruction declaration = m_document.firstChild().toProcessingInstruction();
     if (declaration.isNull() || declaration.target() != QLatin1String("xml")) {
-        return m_document.toString(2).toUtf8();
+        return documentText(m_document).toUtf8();
     }
     static const QRegularExpression encodingPattern(
         QStringLiteral("encoding\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
@@ -507,11 +641,7 @@ QByteArray IniFileReader::serialised()
             encoding = QStringConverter::Utf8;
         }
     }
-    QString text;
-    {
-        QTextStream stream(&text);
-        m_document.save(stream, 2, QDomNode::EncodingFromDocument);
-    }
+    const QString text = documentText(m_document);
     if (*encoding == QStringConverter::Utf8) {
         return text.toUtf8();
     }
@@ -524,12 +654,7 @@ QByteArray IniFileReader::serialised()
         return bytes;
     }
     useUtf8();
-    text.clear();
-    {
-        QTextStream stream(&text);
-        m_document.save(stream, 2, QDomNode::EncodingFromDocument);
-    }
-    return text.toUtf8();
+    return documentText(m_document).toUtf8();
 }
 
 SaveOutcome IniFileReader::Save(QString* error)

@@ -466,6 +466,49 @@ TEST_F(StoreTest, SavedFileLoadsAgainWithTheSameSectionsItemsAndComments)
     EXPECT_TRUE(m_messages.shown.isEmpty());
 }
 
+// The exact text of a saved file, written out by hand: attributes in name order whatever order
+// the file or the program gave them (so that every run writes the same bytes for the same
+// content), one element per line, text and CDATA kept on their element's line, markup and line
+// ends in values as references, XML comments and other processing instructions kept.
+TEST_F(StoreTest, SavedTextHasAFixedLayoutAndAttributeOrder)
+{
+    const QString file = fileWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<!-- kept by hand -->\n"
+                                  "<sections><?app hint?>"
+                                  "<section zeta=\"1\" name=\"s\" alpha=\"2\">"
+                                  "<item value=\"v\" mid=\"3\" key=\"k\" zeta=\"4\" alpha=\"5\"/>"
+                                  "<comment>a &lt; b</comment></section>"
+                                  "<section name=\"empty\"/></sections>");
+    IniFileReader store(file, m_messages.callback());
+    ASSERT_TRUE(store.SetValue(
+        QStringLiteral("New"), QStringLiteral("Text"), QStringLiteral("x\"<>&\r\n\ty")));
+    ASSERT_TRUE(store.SetComments(QStringLiteral("new"), {QStringLiteral("  "), QString()}));
+    ASSERT_EQ(store.Save(), SaveOutcome::Written);
+    const QByteArray expected =
+        "<?xml version='1.0' encoding='UTF-8'?>\n"
+        "<!-- kept by hand -->\n"
+        "<sections>\n"
+        "  <?app hint?>\n"
+        "  <section alpha=\"2\" name=\"s\" zeta=\"1\">\n"
+        "    <item alpha=\"5\" key=\"k\" mid=\"3\" value=\"v\" zeta=\"4\"/>\n"
+        "    <comment>a &lt; b</comment>\n"
+        "  </section>\n"
+        "  <section name=\"empty\"/>\n"
+        "  <section name=\"new\">\n"
+        "    <comment><![CDATA[  ]]></comment>\n"
+        "    <comment/>\n"
+        "    <item key=\"text\" value=\"x&quot;&lt;&gt;&amp;&#xd;&#xa;&#x9;y\"/>\n"
+        "  </section>\n"
+        "</sections>\n";
+    EXPECT_EQ(readBytes(file), expected);
+
+    const IniFileReader again(file, m_messages.callback());
+    EXPECT_EQ(again.GetValue(QStringLiteral("new"), QStringLiteral("text")),
+        QStringLiteral("x\"<>&\r\n\ty"));
+    EXPECT_EQ(again.GetValue(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("v"));
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
 TEST_F(StoreTest, SaveAfterTheFileWasDeletedWritesNothing)
 {
     const QString file = path(QStringLiteral("config.xml"));
