@@ -32,7 +32,13 @@ PlacementKeeper::PlacementKeeper(QWidget* window, const QString& key)
         m_settings = std::make_unique<QSettings>(
             QSettings::NativeFormat, QSettings::UserScope, organisation, application);
     }
-    restore();
+    // A keeper made for a window on the screen (the option turned on while the program runs)
+    // takes the window where the user has it; moving it to a place recorded in some earlier
+    // run would throw it across the screen. The recorded place comes back only for a window
+    // that is still being built.
+    if (m_window != nullptr && !m_window->isVisible()) {
+        restore();
+    }
     if (m_window != nullptr) {
         m_window->installEventFilter(this);
     }

@@ -1,5 +1,6 @@
 // Remembers where a window was: the geometry recorded under a placement key is restored when
-// the keeper is made, and recorded again whenever the window moves, is resized or closes.
+// the keeper is made for a window not yet shown, and recorded again whenever the window moves,
+// is resized or closes. A keeper made for a window already on the screen leaves it where it is.
 //
 // Storage: QSettings (INI text on Linux). The key text names organisation and application,
 // split at the first backslash ("Talvex\Settings" -> $XDG_CONFIG_HOME/Talvex/Settings.conf,

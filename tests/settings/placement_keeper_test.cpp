@@ -82,6 +82,33 @@ TEST_F(PlacementTest, TheLastMoveBeforeClosingIsTheOneKept)
     EXPECT_PLACED(again, QRect(210, 120, 360, 260));
 }
 
+TEST_F(PlacementTest, AKeeperForAShownWindowLeavesItWhereItIs)
+{
+    placeAndClose(Key, QRect(60, 70, 300, 200));
+
+    // The option turned on while the window is on the screen: it stays put, and that place is
+    // the one the next window gets.
+    const QRect here(240, 180, 420, 260);
+    auto window = std::make_unique<QWidget>();
+    window->move(here.topLeft());
+    window->resize(here.size());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_PLACED(window, here);
+    auto* keeper = new PlacementKeeper(window.get(), Key);
+    keeper->Save();
+    QTest::qWait(50);
+    EXPECT_PLACED(window, here);
+    window->close();
+    window.reset();
+
+    auto again = std::make_unique<QWidget>();
+    new PlacementKeeper(again.get(), Key);
+    again->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
+    EXPECT_PLACED(again, here);
+}
+
 TEST_F(PlacementTest, SaveRecordsAtOnce)
 {
     auto window = std::make_unique<QWidget>();
