@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
 
 namespace talvex {
 
@@ -64,6 +65,10 @@ AboutForm* AboutForm::showNew(QWidget* parent)
 {
     auto* form = new AboutForm(parent);
     form->show();
+    // Shown as a window of its own that takes the keyboard, as any newly opened box does;
+    // some window managers give a tool window no focus unless it asks.
+    form->raise();
+    form->activateWindow();
     return form;
 }
 
@@ -80,7 +85,16 @@ QLabel* AboutForm::makeLink(
     link->setFocusPolicy(Qt::StrongFocus);
     // The page goes to the desktop's browser through the one desktop opener, not QLabel's own.
     link->setOpenExternalLinks(false);
-    connect(link, &QLabel::linkActivated, this, [target] { openWithDesktop(target); });
+    connect(link, &QLabel::linkActivated, this, [this, target] {
+        if (openWithDesktop(target)) {
+            return;
+        }
+        // Without a browser the click would otherwise do nothing at all.
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error!"),
+            QStringLiteral("Error, no web browser could open %1!").arg(target.toDisplayString()),
+            QMessageBox::Ok, this);
+        box.exec();
+    });
     return link;
 }
 

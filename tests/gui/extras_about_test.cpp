@@ -1,5 +1,7 @@
 // The About box: its frame, texts, fonts and places, the two links, and that every request
 // opens one more box without blocking.
+#include "extras_support.h"
+
 #include "gui/about_form.h"
 #include "gui/desktop_launcher.h"
 
@@ -92,6 +94,26 @@ TEST(ExtrasAbout, LinksOpenTheHomeAndSupportPages)
 
     // Focus goes from the home page link to the support link.
     EXPECT_EQ(home->nextInFocusChain(), support);
+    form->close();
+}
+
+TEST(ExtrasAbout, ALinkNoBrowserTakesIsSaidToBeSo)
+{
+    setDesktopOpenerForTests([](const QUrl&) { return false; });
+    QPointer<AboutForm> form = AboutForm::showNew(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    auto* support = form->findChild<QLabel*>(QStringLiteral("linkLabel2"));
+    ASSERT_NE(support, nullptr);
+    test::MessageCatcher catcher;
+    QTest::mouseClick(support, Qt::LeftButton, {}, QPoint(4, support->height() / 2));
+    setDesktopOpenerForTests({});
+    ASSERT_EQ(catcher.seen().size(), 1U);
+    EXPECT_EQ(catcher.seen().front().caption, QStringLiteral("Error!"));
+    EXPECT_EQ(catcher.seen().front().text,
+        QStringLiteral("Error, no web browser could open https://talvex.org/support!"));
+    EXPECT_EQ(catcher.seen().front().buttons, QMessageBox::Ok);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
     form->close();
 }
 
