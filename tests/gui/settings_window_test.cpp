@@ -1,0 +1,406 @@
+// config.xml and the remembered window position through the real window: what a start reads,
+// what "Save Config" writes and keeps, that nothing is written without it, the messages of a
+// save that cannot be written, and "Remember Window Position" across two starts. Expected
+// files are written out by hand from the settings layout (section names, keys, value texts).
+#include "settings/store_support.h"
+#include "window_support.h"
+
+#include "gui/placement_keeper.h"
+#include "gui/type_config.h"
+
+#include <QComboBox>
+#include <QTimer>
+#include <QToolButton>
+
+namespace talvex {
+namespace {
+
+using test::describeFile;
+using test::readBytes;
+using testing_support::WindowTest;
+
+// The 28 type sections in the order a new file holds them, as the store keeps them.
+const QStringList TypeSections{QStringLiteral("md2"), QStringLiteral("md4"), QStringLiteral("md5"),
+    QStringLiteral("sha-1"), QStringLiteral("sha-256"), QStringLiteral("sha-384"),
+    QStringLiteral("sha-512"), QStringLiteral("ghash-32-3"), QStringLiteral("ghash-32-5"),
+    QStringLiteral("fcs-16"), QStringLiteral("fcs-32"), QStringLiteral("ripemd-128"),
+    QStringLiteral("ripemd-160"), QStringLiteral("ripemd-256"), QStringLiteral("ripemd-320"),
+    QStringLiteral("whirlpool"), QStringLiteral("haval"), QStringLiteral("panama"),
+    QStringLiteral("tiger"), QStringLiteral("gost"), QStringLiteral("sizehash-32"),
+    QStringLiteral("adler32"), QStringLiteral("ed2k hash"), QStringLiteral("ed2k link"),
+    QStringLiteral("ed2k html link"), QStringLiteral("crc-16"), QStringLiteral("crc-16-ccitt"),
+    QStringLiteral("crc-32")};
+
+// Runs `act` on the next modal dialog once it shows.
+void onNextModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(10, qApp, [act = std::move(act)]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            onNextModal(std::move(act));
+            return;
+        }
+        act(modal);
+    });
+}
+
+class SettingsWindow : public WindowTest {
+protected:
+    QString configFile() const { return m_dir.filePath(QStringLiteral("config.xml")); }
+
+    void writeConfig(const QByteArray& sections)
+    {
+        file(QStringLiteral("config.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections>" + sections + "</sections>");
+    }
+
+    // The lines describeFile gives for a new file saved with these per-type values.
+    static QStringList newFileLines(const QString& compareType, const QString& priority,
+        const std::function<std::pair<QString, QString>(int index)>& typeValues)
+    {
+        QStringList lines{QStringLiteral("sections"), QStringLiteral("  section name=[compare to]"),
+            QStringLiteral("    item key=[type] value=[%1]").arg(compareType),
+            QStringLiteral("  section name=[priority]"),
+            QStringLiteral("    item key=[checked] value=[%1]").arg(priority)};
+        for (int i = 0; i < TypeSections.size(); ++i) {
+            const auto [checked, visible] = typeValues(i);
+            lines << QStringLiteral("  section name=[%1]").arg(TypeSections[i])
+                  << QStringLiteral("    item key=[checked] value=[%1]").arg(checked)
+                  << QStringLiteral("    item key=[visible] value=[%1]").arg(visible);
+        }
+        return lines;
+    }
+
+    QString registryText() const
+    {
+        QFile in(m_registry);
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    }
+
+    QComboBox* priorityList() const { return find<QComboBox>("PriorityList"); }
+    PlacementKeeper* keeper() const { return m_window->findChild<PlacementKeeper*>(); }
+
+    // Closes the window as its close button does, then lets it go.
+    void quit()
+    {
+        m_window->close();
+        closeWindow();
+    }
+};
+
+TEST_F(SettingsWindow, NoFileGivesTheDefaultsAndLoadingCreatesNone)
+{
+    open();
+    for (const HashInfo& info : HashCatalogue::all()) {
+        EXPECT_TRUE(RowVisibility[static_cast<std::size_t>(info.kind)]) << info.rowName;
+        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.rowName;
+        EXPECT_FALSE(check(info.kind)->isChecked()) << info.rowName;
+    }
+    EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
+    EXPECT_FALSE(menuItem("CompareFileItem")->isChecked());
+    EXPECT_FALSE(find<QToolButton>("openButton2")->isEnabled());
+    EXPECT_EQ(priorityList()->currentText(), QStringLiteral("Normal"));
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+    quit();
+    EXPECT_FALSE(QFileInfo::exists(configFile()));
+}
+
+TEST_F(SettingsWindow, SaveConfigOnANewInstallationWritesTheSectionsInTheirOrder)
+{
+    open();
+    check(HashKind::MD5)->setChecked(true);
+    menuItem("SaveConfigItem")->trigger();
+    const QStringList expected =
+        newFileLines(QStringLiteral("Hash"), QStringLiteral("2"), [](int index) {
+            return std::pair{index == 2 ? QStringLiteral("True") : QStringLiteral("False"),
+                QStringLiteral("True")};
+        });
+    EXPECT_EQ(describeFile(configFile()), expected);
+    EXPECT_TRUE(messageBoxTexts().isEmpty()); // nothing is confirmed
+
+    // The other values: the compare mode, every priority index, hidden rows.
+    menuItem("CompareFileItem")->trigger();
+    priorityList()->setCurrentIndex(4);
+    RowVisibility[static_cast<std::size_t>(HashKind::CRC32)] = false;
+    m_window->LayoutRows();
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(describeFile(configFile()),
+        newFileLines(QStringLiteral("File"), QStringLiteral("4"), [](int index) {
+            return std::pair{index == 2 ? QStringLiteral("True") : QStringLiteral("False"),
+                index == 27 ? QStringLiteral("False") : QStringLiteral("True")};
+        }));
+}
+
+TEST_F(SettingsWindow, HiddenAndCheckedByHandLoadsHiddenAndUnselectedAndSavesSo)
+{
+    writeConfig("<section name=\"md5\"><item key=\"checked\" value=\"True\"/>"
+                "<item key=\"visible\" value=\"False\"/></section>"
+                "<section name=\"sha-1\"><item key=\"checked\" value=\"True\"/></section>");
+    open();
+    EXPECT_FALSE(RowVisibility[static_cast<std::size_t>(HashKind::MD5)]);
+    EXPECT_TRUE(m_window->row(HashKind::MD5)->isHidden());
+    EXPECT_FALSE(check(HashKind::MD5)->isChecked());
+    // A missing "Visible" shows the row; its "Checked" is read.
+    EXPECT_FALSE(m_window->row(HashKind::SHA1)->isHidden());
+    EXPECT_TRUE(check(HashKind::SHA1)->isChecked());
+    EXPECT_EQ(progress()->maximum(), 1);
+
+    menuItem("SaveConfigItem")->trigger();
+    const QStringList lines = describeFile(configFile());
+    const auto at = lines.indexOf(QStringLiteral("  section name=[md5]"));
+    ASSERT_GE(at, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(at, 3),
+        (QStringList{QStringLiteral("  section name=[md5]"),
+            QStringLiteral("    item key=[checked] value=[False]"),
+            QStringLiteral("    item key=[visible] value=[False]")}));
+}
+
+TEST_F(SettingsWindow, OnlyTheExactTextsChooseThePriorityAndTheCompareMode)
+{
+    const struct {
+        const char* stored; // nullptr: the item is absent
+        const char* priority;
+    } priorities[] = {{"0", "Lowest"}, {"1", "Below Normal"}, {"2", "Normal"},
+        {"3", "Above Normal"}, {"4", "Highest"}, {"7", "Normal"}, {" 4", "Normal"}, {"", "Normal"},
+        {nullptr, "Normal"}};
+    for (const auto& c : priorities) {
+        SCOPED_TRACE(c.stored == nullptr ? "absent" : c.stored);
+        writeConfig(c.stored == nullptr
+                ? QByteArray("<section name=\"priority\"/>")
+                : "<section name=\"priority\"><item key=\"checked\" value=\"" +
+                    QByteArray(c.stored) + "\"/></section>");
+        open();
+        EXPECT_EQ(priorityList()->currentText(), QString::fromLatin1(c.priority));
+        quit();
+    }
+
+    const struct {
+        const char* stored;
+        bool file;
+    } compares[] = {{"File", true}, {"file", false}, {"FILE", false}, {"Hash", false},
+        {"hash", false}, {"File ", false}, {nullptr, false}};
+    for (const auto& c : compares) {
+        SCOPED_TRACE(c.stored == nullptr ? "absent" : c.stored);
+        writeConfig(c.stored == nullptr
+                ? QByteArray()
+                : "<section name=\"compare to\"><item key=\"type\" value=\"" +
+                    QByteArray(c.stored) + "\"/></section>");
+        open();
+        EXPECT_EQ(menuItem("CompareFileItem")->isChecked(), c.file);
+        EXPECT_EQ(menuItem("CompareHashItem")->isChecked(), !c.file);
+        EXPECT_EQ(find<QToolButton>("openButton2")->isEnabled(), c.file);
+        quit();
+    }
+}
+
+TEST_F(SettingsWindow, CapitalsWrittenByHandAreNotFound)
+{
+    writeConfig("<section name=\"MD5\"><item key=\"checked\" value=\"True\"/></section>"
+                "<section name=\"md4\"><item key=\"Checked\" value=\"True\"/></section>"
+                "<section name=\"Compare To\"><item key=\"type\" value=\"File\"/></section>");
+    open();
+    EXPECT_FALSE(check(HashKind::MD5)->isChecked());
+    EXPECT_FALSE(check(HashKind::MD4)->isChecked());
+    EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
+}
+
+TEST_F(SettingsWindow, SavingTwiceLeavesTheSameFileAndHandAddedPartsSurvive)
+{
+    writeConfig("<comment>kept at the top</comment>"
+                "<section name=\"mine\"><item key=\"colour\" value=\"Blue\"/></section>"
+                "<section name=\"md5\"><comment>by hand</comment>"
+                "<item key=\"visible\" value=\"True\"/><item key=\"extra\" value=\"x\"/>"
+                "<item key=\"checked\" value=\"False\"/></section>");
+    open();
+    check(HashKind::MD5)->setChecked(true);
+    menuItem("SaveConfigItem")->trigger();
+    const QByteArray first = readBytes(configFile());
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(readBytes(configFile()), first);
+
+    const QStringList lines = describeFile(configFile());
+    // The foreign parts where they were; md5's values replaced in place and nothing appended
+    // to it; the sections the file lacked appended after the others, each in full.
+    QStringList expected{QStringLiteral("sections"), QStringLiteral("  comment [kept at the top]"),
+        QStringLiteral("  section name=[mine]"),
+        QStringLiteral("    item key=[colour] value=[Blue]"),
+        QStringLiteral("  section name=[md5]"), QStringLiteral("    comment [by hand]"),
+        QStringLiteral("    item key=[visible] value=[True]"),
+        QStringLiteral("    item key=[extra] value=[x]"),
+        QStringLiteral("    item key=[checked] value=[True]"),
+        QStringLiteral("  section name=[compare to]"),
+        QStringLiteral("    item key=[type] value=[Hash]"),
+        QStringLiteral("  section name=[priority]"),
+        QStringLiteral("    item key=[checked] value=[2]")};
+    for (const QString& section : TypeSections) {
+        if (section == QStringLiteral("md5")) {
+            continue;
+        }
+        expected << QStringLiteral("  section name=[%1]").arg(section)
+                 << QStringLiteral("    item key=[checked] value=[False]")
+                 << QStringLiteral("    item key=[visible] value=[True]");
+    }
+    EXPECT_EQ(lines, expected);
+
+    // The next start reads it back and saves the same bytes again.
+    quit();
+    open();
+    EXPECT_TRUE(check(HashKind::MD5)->isChecked());
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(readBytes(configFile()), first);
+}
+
+TEST_F(SettingsWindow, HidingARowAndQuittingWithoutSavingChangesNothingOnDisk)
+{
+    open();
+    check(HashKind::SHA1)->setChecked(true);
+    menuItem("SaveConfigItem")->trigger();
+    const QByteArray saved = readBytes(configFile());
+    quit();
+
+    open();
+    ASSERT_TRUE(check(HashKind::SHA1)->isChecked());
+    // Hide SHA-1 in the type configuration dialog, select another row, change the modes.
+    onNextModal([](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("checkedListBox1"));
+        ASSERT_NE(list, nullptr);
+        list->item(3)->setCheckState(Qt::Unchecked);
+        dialog->findChild<QPushButton*>(QStringLiteral("button1"))->click();
+    });
+    menuItem("TypeConfigItem")->trigger();
+    ASSERT_TRUE(m_window->row(HashKind::SHA1)->isHidden());
+    check(HashKind::MD5)->setChecked(true);
+    menuItem("CompareFileItem")->trigger();
+    priorityList()->setCurrentIndex(0);
+    quit();
+    EXPECT_EQ(readBytes(configFile()), saved);
+
+    open();
+    EXPECT_FALSE(m_window->row(HashKind::SHA1)->isHidden());
+    EXPECT_TRUE(check(HashKind::SHA1)->isChecked());
+    EXPECT_FALSE(check(HashKind::MD5)->isChecked());
+    EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
+    EXPECT_EQ(priorityList()->currentText(), QStringLiteral("Normal"));
+}
+
+TEST_F(SettingsWindow, SaveConfigThatCannotWriteSaysSoAndTheWindowGoesOn)
+{
+    // The installation folder is gone: the store says "Invalid path." without a caption.
+    const QString gone = m_dir.filePath(QStringLiteral("gone"));
+    writeRegistry(QStringLiteral("Install_Dir=") + gone + QStringLiteral("\n"));
+    open();
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(messageBoxTexts(), QStringList{QStringLiteral(" | Invalid path.")});
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    quit();
+
+    // A write that breaks off part way: the reason in an "Error!" box, the old file intact.
+    writeRegistry(QStringLiteral("Install_Dir=") + m_dir.path() + QStringLiteral("\n"));
+    writeConfig("<section name=\"md2\"><item key=\"checked\" value=\"True\"/></section>");
+    const QByteArray old = readBytes(configFile());
+    open();
+    ASSERT_TRUE(check(HashKind::MD2)->isChecked());
+    {
+        const test::FileSizeLimit limit(256);
+        ASSERT_TRUE(limit.active());
+        menuItem("SaveConfigItem")->trigger();
+    }
+    const QStringList shown = messageBoxTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("Error! | Cannot write ") + configFile()))
+        << shown.front().toStdString();
+    EXPECT_EQ(readBytes(configFile()), old);
+    // The window still works: a run, then a save that succeeds.
+    for (QMessageBox* box : m_window->findChildren<QMessageBox*>()) {
+        box->close();
+    }
+    textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
+    hashAndWait();
+    EXPECT_EQ(
+        entries(HashKind::MD2), QStringList{QStringLiteral("da853b0d3f88d99b30283a69e6ded6bb")});
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+    EXPECT_NE(readBytes(configFile()), old);
+}
+
+TEST_F(SettingsWindow, TheRememberedPositionComesBackAtTheNextStart)
+{
+    const auto placedAt = [this](QPoint where) {
+        return QTest::qWaitFor([&] { return m_window->pos() == where; });
+    };
+    // First run: the option on, the window moved, closed.
+    open();
+    ASSERT_FALSE(menuItem("RememberItem")->isChecked());
+    ASSERT_EQ(keeper(), nullptr);
+    menuItem("RememberItem")->trigger();
+    EXPECT_TRUE(menuItem("RememberItem")->isChecked());
+    ASSERT_NE(keeper(), nullptr);
+    EXPECT_TRUE(registryText().contains(QStringLiteral("\nRemember Window Location 2=True\n")));
+    const QPoint first(137, 151);
+    m_window->move(first);
+    ASSERT_TRUE(placedAt(first));
+    quit();
+
+    // Second run: back there. Then the option off and the window moved on.
+    open();
+    EXPECT_TRUE(menuItem("RememberItem")->isChecked());
+    EXPECT_NE(keeper(), nullptr);
+    EXPECT_TRUE(placedAt(first)) << m_window->pos().x() << "," << m_window->pos().y();
+    menuItem("RememberItem")->trigger();
+    m_window->move(260, 40);
+    quit();
+
+    // Third run: not remembered, so the window stays where it is put. Turning the option on
+    // leaves it there (the place the second run recorded is not taken up again), and there
+    // the fourth run finds it.
+    open();
+    EXPECT_EQ(keeper(), nullptr);
+    const QPoint third(300, 120);
+    m_window->move(third);
+    ASSERT_TRUE(placedAt(third));
+    menuItem("RememberItem")->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(m_window->pos(), third);
+    quit();
+
+    open();
+    EXPECT_TRUE(placedAt(third)) << m_window->pos().x() << "," << m_window->pos().y();
+}
+
+TEST_F(SettingsWindow, OnAndOffInOneRunLeavesTheNextStartUntickedWithoutAKeeper)
+{
+    open();
+    menuItem("RememberItem")->trigger();
+    menuItem("RememberItem")->trigger();
+    EXPECT_FALSE(menuItem("RememberItem")->isChecked());
+    EXPECT_NE(keeper(), nullptr); // left in place for this run
+    EXPECT_TRUE(registryText().contains(QStringLiteral("\nRemember Window Location 2=False\n")));
+    EXPECT_EQ(registryText().count(QStringLiteral("Remember Window Location 2")), 1);
+    m_window->move(201, 97);
+    quit();
+
+    open();
+    EXPECT_FALSE(menuItem("RememberItem")->isChecked());
+    EXPECT_EQ(keeper(), nullptr);
+    EXPECT_TRUE(registryText().startsWith(QStringLiteral("Install_Dir=") + m_dir.path()));
+}
+
+TEST_F(SettingsWindow, WithoutTheKeyTheOptionLastsForThisRunOnly)
+{
+    QFile::remove(m_registry);
+    onNextModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    open();
+    menuItem("RememberItem")->trigger();
+    EXPECT_TRUE(menuItem("RememberItem")->isChecked());
+    EXPECT_NE(keeper(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(m_registry));
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+    menuItem("RememberItem")->trigger();
+    EXPECT_FALSE(menuItem("RememberItem")->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(m_registry));
+}
+
+} // namespace
+} // namespace talvex
