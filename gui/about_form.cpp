@@ -12,6 +12,9 @@ namespace talvex {
 
 namespace {
 
+// How far each further About box is set off from the one opened before it.
+constexpr int CascadeStep = 24;
+
 // The desktop's sans-serif face at the given size.
 QFont sansSerif(qreal points, QFont::Weight weight)
 {
@@ -63,7 +66,20 @@ AboutForm::AboutForm(QWidget* parent) : QDialog(parent)
 
 AboutForm* AboutForm::showNew(QWidget* parent)
 {
+    // Each box opens a little below and to the right of the last one still open, so that a
+    // second box does not hide exactly behind the first.
+    AboutForm* previous = nullptr;
+    if (parent != nullptr) {
+        for (AboutForm* open : parent->findChildren<AboutForm*>(Qt::FindDirectChildrenOnly)) {
+            if (open->isVisible()) {
+                previous = open;
+            }
+        }
+    }
     auto* form = new AboutForm(parent);
+    if (previous != nullptr) {
+        form->move(previous->pos() + QPoint(CascadeStep, CascadeStep));
+    }
     form->show();
     // Shown as a window of its own that takes the keyboard, as any newly opened box does;
     // some window managers give a tool window no focus unless it asks.

@@ -130,6 +130,8 @@ TEST(ExtrasAbout, TwoBoxesAtOnceEachClosingAlone)
     // Neither blocks the window.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(first->windowTitle(), second->windowTitle());
+    // The second one stands off from the first instead of covering it exactly.
+    EXPECT_EQ(second->pos(), first->pos() + QPoint(24, 24));
 
     first->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
