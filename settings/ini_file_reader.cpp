@@ -88,7 +88,7 @@ constexpr QIODevice::OpenMode WholeWrite = QIODevice::WriteOnly | QIODevice::Unb
 // settings saved in two runs would then give two different files (value="True" key="checked"
 // one time, key="checked" value="True" the next). Here attributes come in name order, each
 // element on a line of its own, indented by two blanks per level.
-constexpr int IndentWidth = 2;
+constexpr qsizetype IndentWidth = 2;
 
 // Markup characters as entities. A carriage return is always a reference, since a reader turns
 // a literal one into a line feed; in an attribute a line feed and a tab are references too,
@@ -190,7 +190,7 @@ void appendInline(QString& out, const QDomNode& node)
     out += QLatin1String("</") + element.tagName() + QLatin1Char('>');
 }
 
-void appendBlock(QString& out, const QDomNode& node, int depth)
+void appendBlock(QString& out, const QDomNode& node, qsizetype depth)
 {
     const QString indent(depth * IndentWidth, QLatin1Char(' '));
     if (!node.isElement() || !node.hasChildNodes() || holdsText(node)) {

@@ -54,7 +54,8 @@ inline void describe(const QDomElement& element, int depth, QStringList& lines)
 {
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        QString line = QString(depth * 2, QLatin1Char(' ')) + child.tagName();
+        QString line =
+            QString(static_cast<qsizetype>(depth) * 2, QLatin1Char(' ')) + child.tagName();
         if (child.tagName() == QLatin1String("comment")) {
             line += QStringLiteral(" [%1]").arg(child.text());
         }
