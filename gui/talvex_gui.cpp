@@ -17,6 +17,7 @@
 #include "settings/settings_schema.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,10 +36,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionProgressBar>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
@@ -84,6 +89,34 @@ protected:
         }
         painter.drawControl(QStyle::CE_ProgressBar, option);
     }
+};
+
+// Room between the copy buttons' right edge (W - 29 in the row area) and the inner edge of
+// the row area's border (the panel is W - 16 wide with a 1-pixel border).
+constexpr int RowScrollBarRoom = 11;
+
+// Smallest client area: narrower, the bottom panels, which keep to the middle, would leave the
+// window on the left (8 + dw / 2 < 0); lower, the row area would not show two whole rows.
+constexpr int MinimumClientWidth = 646;
+constexpr int MinimumClientHeight = 243;
+
+// The application's style with scroll bars of another width, for one scroll bar.
+class ScrollBarExtentStyle final : public QProxyStyle {
+public:
+    explicit ScrollBarExtentStyle(int extent)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_extent(extent)
+    {
+    }
+
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_ScrollBarExtent ? m_extent
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int m_extent;
 };
 
 // The system's sans-serif face at a given size, as every text of the window uses it.
@@ -192,6 +225,7 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
 
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     resize(ClientWidth, ClientHeight + menuHeight);
+    m_client->setMinimumSize(MinimumClientWidth, MinimumClientHeight);
 
     LoadSettings();
     ApplyInitialPath(initialPath);
@@ -333,6 +367,21 @@ void TalvexGUI::buildControls()
     m_rowArea->resize(0, 0);
     m_mainPanel->setWidget(m_rowArea);
     place(m_mainPanel, 8, 96, 646, 160, Anchor::AllEdges);
+    // The rows are as wide as the window, wider than the panel, but all that lies right of the
+    // copy buttons is their empty margin: there is nothing to scroll to sideways. The copy
+    // buttons end 11 pixels short of the panel's inner edge, which is all the room the
+    // vertical scroll bar has if it is not to cut them.
+    m_mainPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* rowScrollBar = m_mainPanel->verticalScrollBar();
+    QStyleOptionSlider scrollOption;
+    scrollOption.initFrom(rowScrollBar);
+    const int styleExtent =
+        rowScrollBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, &scrollOption, rowScrollBar);
+    if (styleExtent > RowScrollBarRoom) {
+        auto* narrow = new ScrollBarExtentStyle(RowScrollBarRoom);
+        narrow->setParent(m_mainPanel);
+        rowScrollBar->setStyle(narrow);
+    }
 
     {
         auto [frame, inside] = panel("panel4", SizeToolTip, 8, 265, 224, 24);
@@ -1078,7 +1127,11 @@ void TalvexGUI::showMessage(const QString& text, const QString& caption)
         caption == ErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
     auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    if (m_drawn) {
+        box->open();
+    } else {
+        m_pendingBoxes.emplace_back(box);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1088,6 +1141,19 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
         applyAnchors();
+        return false;
+    }
+    if (watched == m_client && event->type() == QEvent::Paint && !m_drawn) {
+        // The first paint comes once the window manager has placed the window. The boxes wait
+        // for the paint to finish.
+        m_drawn = true;
+        QTimer::singleShot(0, this, [this] {
+            for (const QPointer<QMessageBox>& box : std::exchange(m_pendingBoxes, {})) {
+                if (box) {
+                    box->open();
+                }
+            }
+        });
         return false;
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
