@@ -1181,7 +1181,9 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (droppedPaths(drag->mimeData()).isEmpty()) {
+            // A read-only box (during a run) takes no path, as it takes no typing: the report
+            // written after the run names the file that was hashed.
+            if (box->isReadOnly() || droppedPaths(drag->mimeData()).isEmpty()) {
                 drag->ignore();
             } else {
                 drag->setDropAction(Qt::LinkAction);
@@ -1192,7 +1194,7 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             const QStringList paths = droppedPaths(drop->mimeData());
-            if (paths.isEmpty()) {
+            if (box->isReadOnly() || paths.isEmpty()) {
                 drop->ignore();
             } else {
                 box->setText(paths.first());
@@ -1219,7 +1221,8 @@ void TalvexGUI::closeEvent(QCloseEvent* event)
 
 void TalvexGUI::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedPaths(event->mimeData()).isEmpty()) {
+    // During a run the input and comparison boxes are read-only, so a drop has nowhere to go.
+    if (m_textBox1->isReadOnly() || droppedPaths(event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
@@ -1229,7 +1232,7 @@ void TalvexGUI::dragEnterEvent(QDragEnterEvent* event)
 
 void TalvexGUI::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (droppedPaths(event->mimeData()).isEmpty()) {
+    if (m_textBox1->isReadOnly() || droppedPaths(event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
@@ -1240,7 +1243,7 @@ void TalvexGUI::dragMoveEvent(QDragMoveEvent* event)
 void TalvexGUI::dropEvent(QDropEvent* event)
 {
     const QStringList paths = droppedPaths(event->mimeData());
-    if (paths.isEmpty()) {
+    if (m_textBox1->isReadOnly() || paths.isEmpty()) {
         event->ignore();
         return;
     }

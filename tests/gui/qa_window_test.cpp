@@ -1,7 +1,8 @@
 // What a user sees of the window at sizes other than the first one, and where its message
 // boxes stand: the row area never cuts a copy button nor offers a sideways scroll to the rows'
-// empty margin, the window cannot be made so small that a control leaves it, and a box asked
-// for while the window is still being built opens over the window once it is on screen.
+// empty margin, the window cannot be made so small that a control leaves it, a box asked for
+// while the window is still being built opens over the window once it is on screen, and the
+// read-only boxes of a run take no dropped path.
 #include "window_support.h"
 
 #include <QListWidget>
@@ -12,6 +13,8 @@
 namespace talvex {
 namespace {
 
+using testing_support::dragAndDrop;
+using testing_support::fileDrag;
 using testing_support::WindowTest;
 
 class QaWindow : public WindowTest {
@@ -127,6 +130,38 @@ TEST_F(QaWindow, BoxAskedForBeforeTheWindowIsShownOpensOverIt)
     m_window->SaveConfig();
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(box()->isVisible());
+}
+
+TEST_F(QaWindow, NoPathIsDroppedIntoTheBoxesOfARun)
+{
+    open();
+    // Long enough to be still going while the drops are tried.
+    const QString input = sparseFile(QStringLiteral("long.bin"), qint64(8) << 30);
+    check(HashKind::MD2)->setChecked(true);
+    textBox1()->setText(input);
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    ASSERT_TRUE(waitRunning());
+
+    const auto drag =
+        fileDrag({QStringLiteral("/data/other.iso"), QStringLiteral("/data/second.iso")});
+    QWidget* rows = m_window->row(HashKind::MD2)->valueBox();
+    const QPoint overTheRows = rows->mapTo(m_window.get(), rows->rect().center());
+    const QPoint overTheInput = textBox1()->mapTo(m_window.get(), textBox1()->rect().center());
+    const QPoint overTheComparison =
+        compareBox()->mapTo(m_window.get(), compareBox()->rect().center());
+    for (const QPoint& at : {overTheRows, overTheInput, overTheComparison}) {
+        EXPECT_FALSE(dragAndDrop(m_window.get(), at, drag.get()));
+    }
+    EXPECT_EQ(textBox1()->text(), input);
+    EXPECT_TRUE(compareBox()->text().isEmpty());
+
+    // Idle again, the same drops are taken.
+    m_window->RequestHash();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(dragAndDrop(m_window.get(), overTheRows, drag.get()));
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/other.iso"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("/data/second.iso"));
+    EXPECT_TRUE(dragAndDrop(m_window.get(), overTheInput, drag.get()));
 }
 
 } // namespace
