@@ -44,6 +44,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionProgressBar>
 #include <QStyleOptionSlider>
+#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +96,11 @@ protected:
 // the row area's border (the panel is W - 16 wide with a 1-pixel border).
 constexpr int RowScrollBarRoom = 11;
 
+// Captions that would run under the control beside them are condensed in these steps, down to
+// this stretch at most.
+constexpr int CaptionStretchStep = 5;
+constexpr int NarrowestCaption = 75;
+
 // Smallest client area: narrower, the bottom panels, which keep to the middle, would leave the
 // window on the left (8 + dw / 2 < 0); lower, the row area would not show two whole rows.
 constexpr int MinimumClientWidth = 646;
@@ -117,6 +123,38 @@ public:
 
 private:
     int m_extent;
+};
+
+// An open button: its 16 by 16 picture stands at the top-left of the button, inside the
+// button's border, rather than in its middle.
+class TopLeftImageButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QIcon picture = option.icon;
+        option.icon = QIcon();
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        QIcon::Mode mode = QIcon::Normal;
+        if (!isEnabled()) {
+            mode = QIcon::Disabled;
+        } else if (option.state.testFlag(QStyle::State_MouseOver)) {
+            mode = QIcon::Active;
+        }
+        // A pressed button shows its picture one pixel down and right, as buttons do.
+        const int shift = isDown() ? 1 : 0;
+        picture.paint(&painter, QRect(QPoint(ImageInset + shift, ImageInset + shift), iconSize()),
+            Qt::AlignCenter, mode);
+    }
+
+private:
+    static constexpr int ImageInset = 3; // the button's border and one pixel
 };
 
 // The system's sans-serif face at a given size, as every text of the window uses it.
@@ -281,12 +319,20 @@ void TalvexGUI::buildControls()
     m_client->installEventFilter(this);
 
     // A caption label keeps its specified box, widened only when this system's font needs
-    // more room than the reference font did, so that no caption is cut off.
+    // more room than the reference font did, so that no caption is cut off. `room` is the
+    // distance to the control on its right: a caption that would run under that control is
+    // set a little narrower instead (the same face and size, condensed), as far as it takes.
     const auto caption = [](QWidget* parent, const char* name, const QString& text, int x, int y,
-                             int width, int height) {
+                             int width, int height, int room) {
         auto* label = new QLabel(text, parent);
         label->setObjectName(QString::fromLatin1(name));
-        label->setFont(captionFont());
+        QFont font = captionFont();
+        for (int stretch = QFont::Unstretched - CaptionStretchStep;
+             QFontMetrics(font).horizontalAdvance(text) > room && stretch >= NarrowestCaption;
+             stretch -= CaptionStretchStep) {
+            font.setStretch(stretch);
+        }
+        label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
         label->setGeometry(x, y, std::max(width, needed), height);
@@ -301,7 +347,7 @@ void TalvexGUI::buildControls()
     };
     const QIcon openImage = openFileIcon();
     const auto openButton = [this, &openImage](const char* name, const QString& toolTip) {
-        auto* button = new QToolButton(m_client);
+        auto* button = new TopLeftImageButton(m_client);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(toolTip);
         button->setIcon(openImage);
@@ -325,13 +371,13 @@ void TalvexGUI::buildControls()
         return {frame, inside};
     };
 
-    caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11, 64, 16);
+    caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11, 64, 16, 80);
     m_textBox1 = lineEdit("textBox1", InputToolTip);
     place(m_textBox1, 88, 8, 532, 20, Anchor::TopLeftRight);
     m_openButton = openButton("openButton", QStringLiteral("Open a file to hash."));
     place(m_openButton, 628, 5, 26, 26, Anchor::TopRight);
 
-    caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72, 16);
+    caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72, 16, 80);
     m_compareBox = lineEdit("CompareBox",
         QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
     place(m_compareBox, 88, 38, 532, 20, Anchor::TopLeftRight);
@@ -385,7 +431,7 @@ void TalvexGUI::buildControls()
 
     {
         auto [frame, inside] = panel("panel4", SizeToolTip, 8, 265, 224, 24);
-        caption(inside, "sizeLabel1a", QStringLiteral("File Size:"), 0, 4, 56, 24)
+        caption(inside, "sizeLabel1a", QStringLiteral("File Size:"), 0, 4, 56, 24, 64)
             ->setToolTip(SizeToolTip);
         m_sizeLabel = new QLabel(inside);
         m_sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
@@ -395,7 +441,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("panel5", SizeToolTip, 240, 265, 224, 24);
-        caption(inside, "sizeLabel2a", QStringLiteral("Comparison Size:"), 0, 4, 104, 24)
+        caption(inside, "sizeLabel2a", QStringLiteral("Comparison Size:"), 0, 4, 104, 24, 112)
             ->setToolTip(SizeToolTip);
         m_sizeLabel2 = new QLabel(inside);
         m_sizeLabel2->setObjectName(QStringLiteral("sizeLabel2"));
@@ -405,7 +451,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("TypePanel", TypeToolTip, 472, 265, 180, 24);
-        caption(inside, "TypeLabel", QStringLiteral("Hash Object:"), 0, 4, 80, 23)
+        caption(inside, "TypeLabel", QStringLiteral("Hash Object:"), 0, 4, 80, 23, 78)
             ->setToolTip(TypeToolTip);
         // Made after the caption, so they lie above it where the two overlap.
         m_radioButton1 = new QRadioButton(QStringLiteral("File"), inside);
@@ -420,7 +466,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("PriorityPanel", PriorityToolTip, 8, 295, 182, 24);
-        caption(inside, "PriorityLabel", QStringLiteral("Priority:"), 0, 4, 80, 24)
+        caption(inside, "PriorityLabel", QStringLiteral("Priority:"), 0, 4, 80, 24, 56)
             ->setToolTip(PriorityToolTip);
         m_priorityList = new QComboBox(inside);
         m_priorityList->setObjectName(QStringLiteral("PriorityList"));
@@ -433,7 +479,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("StatusPanel", StatusToolTip, 208, 295, 286, 24);
-        caption(inside, "StatusLabel", QStringLiteral("Status:"), 0, 4, 48, 23)
+        caption(inside, "StatusLabel", QStringLiteral("Status:"), 0, 4, 48, 23, 46)
             ->setToolTip(StatusToolTip);
         m_statLabel = new QLabel(IdleText, inside);
         m_statLabel->setObjectName(QStringLiteral("statLabel"));

@@ -164,5 +164,62 @@ TEST_F(QaWindow, NoPathIsDroppedIntoTheBoxesOfARun)
     EXPECT_TRUE(dragAndDrop(m_window.get(), overTheInput, drag.get()));
 }
 
+TEST_F(QaWindow, CaptionsStayClearOfTheControlBesideThem)
+{
+    open();
+    struct Pair {
+        const char* caption;
+        const char* beside;
+    };
+    const Pair pairs[] = {{"AnalyzingLabel", "textBox1"}, {"CompareLabel", "CompareBox"},
+        {"sizeLabel1a", "sizeLabel"}, {"sizeLabel2a", "sizeLabel2"}, {"TypeLabel", "radioButton1"},
+        {"PriorityLabel", "PriorityList"}, {"StatusLabel", "statLabel"}};
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.caption);
+        auto* label = find<QLabel>(pair.caption);
+        auto* beside = find<QWidget>(pair.beside);
+        ASSERT_EQ(label->parentWidget(), beside->parentWidget());
+        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(textEnd, beside->x());
+        // Still the caption face: bold, 8.25 points.
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+    }
+}
+
+TEST_F(QaWindow, OpenButtonsShowTheirPictureAtTheTopLeft)
+{
+    open();
+    for (const char* name : {"openButton", "openButton2", "openButton3"}) {
+        SCOPED_TRACE(name);
+        auto* button = find<QToolButton>(name);
+        const QImage with = button->grab().toImage();
+        const QIcon picture = button->icon();
+        button->setIcon(QIcon());
+        const QImage without = button->grab().toImage();
+        button->setIcon(picture);
+        ASSERT_EQ(with.size(), without.size());
+        // Where the two differ is where the picture was drawn.
+        QRect drawn;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    drawn |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const qreal ratio = with.devicePixelRatio();
+        const QRect logical(drawn.topLeft() / ratio, drawn.size() / ratio);
+        ASSERT_FALSE(logical.isEmpty());
+        EXPECT_LE(logical.width(), 16);
+        EXPECT_LE(logical.height(), 16);
+        EXPECT_LE(logical.left(), 5); // a centred picture would start at 5 + its own margin
+        EXPECT_LE(logical.top(), 5);
+        EXPECT_GE(logical.left(), 2); // inside the border
+        EXPECT_GE(logical.top(), 2);
+        EXPECT_LT(logical.left() + logical.width(), 21); // well left of the middle's end
+    }
+}
+
 } // namespace
 } // namespace talvex
