@@ -2,6 +2,7 @@
 // hashes that file at once when it names one) and runs the event loop until the window closes.
 
 #include "gui/talvex_gui.h"
+#include "gui/talvex_resources.h"
 #include "platform/long_path.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvex"));
     QApplication::setDesktopFileName(QStringLiteral("talvex"));
+    // Every window of the program carries its icon, the box shown before the main window too.
+    QApplication::setWindowIcon(talvex::applicationIcon());
 
     // Only the first argument counts (after Qt has taken its own options out of argv). It
     // arrives in the locale's 8-bit encoding.

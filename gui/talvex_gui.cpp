@@ -17,6 +17,7 @@
 #include "settings/settings_schema.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,10 +36,15 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionProgressBar>
+#include <QStyleOptionSlider>
+#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
@@ -84,6 +90,71 @@ protected:
         }
         painter.drawControl(QStyle::CE_ProgressBar, option);
     }
+};
+
+// Room between the copy buttons' right edge (W - 29 in the row area) and the inner edge of
+// the row area's border (the panel is W - 16 wide with a 1-pixel border).
+constexpr int RowScrollBarRoom = 11;
+
+// Captions that would run under the control beside them are condensed in these steps, down to
+// this stretch at most.
+constexpr int CaptionStretchStep = 5;
+constexpr int NarrowestCaption = 75;
+
+// Smallest client area: narrower, the bottom panels, which keep to the middle, would leave the
+// window on the left (8 + dw / 2 < 0); lower, the row area would not show two whole rows.
+constexpr int MinimumClientWidth = 646;
+constexpr int MinimumClientHeight = 243;
+
+// The application's style with scroll bars of another width, for one scroll bar.
+class ScrollBarExtentStyle final : public QProxyStyle {
+public:
+    explicit ScrollBarExtentStyle(int extent)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_extent(extent)
+    {
+    }
+
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_ScrollBarExtent ? m_extent
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int m_extent;
+};
+
+// An open button: its 16 by 16 picture stands at the top-left of the button, inside the
+// button's border, rather than in its middle.
+class TopLeftImageButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QIcon picture = option.icon;
+        option.icon = QIcon();
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        QIcon::Mode mode = QIcon::Normal;
+        if (!isEnabled()) {
+            mode = QIcon::Disabled;
+        } else if (option.state.testFlag(QStyle::State_MouseOver)) {
+            mode = QIcon::Active;
+        }
+        // A pressed button shows its picture one pixel down and right, as buttons do.
+        const int shift = isDown() ? 1 : 0;
+        picture.paint(&painter, QRect(QPoint(ImageInset + shift, ImageInset + shift), iconSize()),
+            Qt::AlignCenter, mode);
+    }
+
+private:
+    static constexpr int ImageInset = 3; // the button's border and one pixel
 };
 
 // The system's sans-serif face at a given size, as every text of the window uses it.
@@ -192,6 +263,7 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
 
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     resize(ClientWidth, ClientHeight + menuHeight);
+    m_client->setMinimumSize(MinimumClientWidth, MinimumClientHeight);
 
     LoadSettings();
     ApplyInitialPath(initialPath);
@@ -247,12 +319,20 @@ void TalvexGUI::buildControls()
     m_client->installEventFilter(this);
 
     // A caption label keeps its specified box, widened only when this system's font needs
-    // more room than the reference font did, so that no caption is cut off.
+    // more room than the reference font did, so that no caption is cut off. `room` is the
+    // distance to the control on its right: a caption that would run under that control is
+    // set a little narrower instead (the same face and size, condensed), as far as it takes.
     const auto caption = [](QWidget* parent, const char* name, const QString& text, int x, int y,
-                             int width, int height) {
+                             int width, int height, int room) {
         auto* label = new QLabel(text, parent);
         label->setObjectName(QString::fromLatin1(name));
-        label->setFont(captionFont());
+        QFont font = captionFont();
+        for (int stretch = QFont::Unstretched - CaptionStretchStep;
+             QFontMetrics(font).horizontalAdvance(text) > room && stretch >= NarrowestCaption;
+             stretch -= CaptionStretchStep) {
+            font.setStretch(stretch);
+        }
+        label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
         label->setGeometry(x, y, std::max(width, needed), height);
@@ -267,7 +347,7 @@ void TalvexGUI::buildControls()
     };
     const QIcon openImage = openFileIcon();
     const auto openButton = [this, &openImage](const char* name, const QString& toolTip) {
-        auto* button = new QToolButton(m_client);
+        auto* button = new TopLeftImageButton(m_client);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(toolTip);
         button->setIcon(openImage);
@@ -291,13 +371,13 @@ void TalvexGUI::buildControls()
         return {frame, inside};
     };
 
-    caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11, 64, 16);
+    caption(m_client, "AnalyzingLabel", QStringLiteral("Analyzing:"), 8, 11, 64, 16, 80);
     m_textBox1 = lineEdit("textBox1", InputToolTip);
     place(m_textBox1, 88, 8, 532, 20, Anchor::TopLeftRight);
     m_openButton = openButton("openButton", QStringLiteral("Open a file to hash."));
     place(m_openButton, 628, 5, 26, 26, Anchor::TopRight);
 
-    caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72, 16);
+    caption(m_client, "CompareLabel", QStringLiteral("Compare To:"), 8, 40, 72, 16, 80);
     m_compareBox = lineEdit("CompareBox",
         QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
     place(m_compareBox, 88, 38, 532, 20, Anchor::TopLeftRight);
@@ -333,10 +413,25 @@ void TalvexGUI::buildControls()
     m_rowArea->resize(0, 0);
     m_mainPanel->setWidget(m_rowArea);
     place(m_mainPanel, 8, 96, 646, 160, Anchor::AllEdges);
+    // The rows are as wide as the window, wider than the panel, but all that lies right of the
+    // copy buttons is their empty margin: there is nothing to scroll to sideways. The copy
+    // buttons end 11 pixels short of the panel's inner edge, which is all the room the
+    // vertical scroll bar has if it is not to cut them.
+    m_mainPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* rowScrollBar = m_mainPanel->verticalScrollBar();
+    QStyleOptionSlider scrollOption;
+    scrollOption.initFrom(rowScrollBar);
+    const int styleExtent =
+        rowScrollBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, &scrollOption, rowScrollBar);
+    if (styleExtent > RowScrollBarRoom) {
+        auto* narrow = new ScrollBarExtentStyle(RowScrollBarRoom);
+        narrow->setParent(m_mainPanel);
+        rowScrollBar->setStyle(narrow);
+    }
 
     {
         auto [frame, inside] = panel("panel4", SizeToolTip, 8, 265, 224, 24);
-        caption(inside, "sizeLabel1a", QStringLiteral("File Size:"), 0, 4, 56, 24)
+        caption(inside, "sizeLabel1a", QStringLiteral("File Size:"), 0, 4, 56, 24, 64)
             ->setToolTip(SizeToolTip);
         m_sizeLabel = new QLabel(inside);
         m_sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
@@ -346,7 +441,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("panel5", SizeToolTip, 240, 265, 224, 24);
-        caption(inside, "sizeLabel2a", QStringLiteral("Comparison Size:"), 0, 4, 104, 24)
+        caption(inside, "sizeLabel2a", QStringLiteral("Comparison Size:"), 0, 4, 104, 24, 112)
             ->setToolTip(SizeToolTip);
         m_sizeLabel2 = new QLabel(inside);
         m_sizeLabel2->setObjectName(QStringLiteral("sizeLabel2"));
@@ -356,7 +451,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("TypePanel", TypeToolTip, 472, 265, 180, 24);
-        caption(inside, "TypeLabel", QStringLiteral("Hash Object:"), 0, 4, 80, 23)
+        caption(inside, "TypeLabel", QStringLiteral("Hash Object:"), 0, 4, 80, 23, 78)
             ->setToolTip(TypeToolTip);
         // Made after the caption, so they lie above it where the two overlap.
         m_radioButton1 = new QRadioButton(QStringLiteral("File"), inside);
@@ -371,7 +466,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("PriorityPanel", PriorityToolTip, 8, 295, 182, 24);
-        caption(inside, "PriorityLabel", QStringLiteral("Priority:"), 0, 4, 80, 24)
+        caption(inside, "PriorityLabel", QStringLiteral("Priority:"), 0, 4, 80, 24, 56)
             ->setToolTip(PriorityToolTip);
         m_priorityList = new QComboBox(inside);
         m_priorityList->setObjectName(QStringLiteral("PriorityList"));
@@ -384,7 +479,7 @@ void TalvexGUI::buildControls()
     }
     {
         auto [frame, inside] = panel("StatusPanel", StatusToolTip, 208, 295, 286, 24);
-        caption(inside, "StatusLabel", QStringLiteral("Status:"), 0, 4, 48, 23)
+        caption(inside, "StatusLabel", QStringLiteral("Status:"), 0, 4, 48, 23, 46)
             ->setToolTip(StatusToolTip);
         m_statLabel = new QLabel(IdleText, inside);
         m_statLabel->setObjectName(QStringLiteral("statLabel"));
@@ -1078,7 +1173,11 @@ void TalvexGUI::showMessage(const QString& text, const QString& caption)
         caption == ErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
     auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    if (m_drawn) {
+        box->open();
+    } else {
+        m_pendingBoxes.emplace_back(box);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1088,6 +1187,19 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
         applyAnchors();
+        return false;
+    }
+    if (watched == m_client && event->type() == QEvent::Paint && !m_drawn) {
+        // The first paint comes once the window manager has placed the window. The boxes wait
+        // for the paint to finish.
+        m_drawn = true;
+        QTimer::singleShot(0, this, [this] {
+            for (const QPointer<QMessageBox>& box : std::exchange(m_pendingBoxes, {})) {
+                if (box) {
+                    box->open();
+                }
+            }
+        });
         return false;
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -1115,7 +1227,9 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (droppedPaths(drag->mimeData()).isEmpty()) {
+            // A read-only box (during a run) takes no path, as it takes no typing: the report
+            // written after the run names the file that was hashed.
+            if (box->isReadOnly() || droppedPaths(drag->mimeData()).isEmpty()) {
                 drag->ignore();
             } else {
                 drag->setDropAction(Qt::LinkAction);
@@ -1126,7 +1240,7 @@ bool TalvexGUI::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             const QStringList paths = droppedPaths(drop->mimeData());
-            if (paths.isEmpty()) {
+            if (box->isReadOnly() || paths.isEmpty()) {
                 drop->ignore();
             } else {
                 box->setText(paths.first());
@@ -1153,7 +1267,8 @@ void TalvexGUI::closeEvent(QCloseEvent* event)
 
 void TalvexGUI::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedPaths(event->mimeData()).isEmpty()) {
+    // During a run the input and comparison boxes are read-only, so a drop has nowhere to go.
+    if (m_textBox1->isReadOnly() || droppedPaths(event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
@@ -1163,7 +1278,7 @@ void TalvexGUI::dragEnterEvent(QDragEnterEvent* event)
 
 void TalvexGUI::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (droppedPaths(event->mimeData()).isEmpty()) {
+    if (m_textBox1->isReadOnly() || droppedPaths(event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
@@ -1174,7 +1289,7 @@ void TalvexGUI::dragMoveEvent(QDragMoveEvent* event)
 void TalvexGUI::dropEvent(QDropEvent* event)
 {
     const QStringList paths = droppedPaths(event->mimeData());
-    if (paths.isEmpty()) {
+    if (m_textBox1->isReadOnly() || paths.isEmpty()) {
         event->ignore();
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -24,6 +25,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -196,6 +198,12 @@ private:
     };
     std::array<ReadRate, 3> m_readRates{};
     QElapsedTimer m_runClock;
+
+    // Message boxes asked for before the window was first drawn (a file named on the command
+    // line that cannot be read, a settings file that cannot be loaded). They open once it is,
+    // so that they stand over the window and not where the window was before it was placed.
+    bool m_drawn = false;
+    std::vector<QPointer<QMessageBox>> m_pendingBoxes;
 };
 
 } // namespace talvex

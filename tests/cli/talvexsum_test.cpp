@@ -387,11 +387,13 @@ TEST_F(Talvexsum, RunningOutOfMemoryIsAFailedRunWithAMessage)
     testing::RunSetup shell;
     shell.program = "/bin/sh";
     const Outcome outcome = run({"-c", script}, shell);
-    // Never an abort: the run fails and says why, or it managed with what it got.
+    // Never an abort: the run fails and says why, or it managed with what it got (with few
+    // cores it needs fewer threads and rings) and then finds the two files different.
     ASSERT_NE(outcome.status, -1) << outcome.err;
-    if (outcome.status != 0) {
-        EXPECT_EQ(outcome.status, 2);
+    if (outcome.status == 2) {
         EXPECT_EQ(outcome.err, "talvexsum: Cannot hash " + big + ": out of memory\n");
+    } else {
+        EXPECT_EQ(outcome.status, 1) << outcome.err;
     }
 }
 
