@@ -98,6 +98,10 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_box->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_box->setUniformItemSizes(true);
+    // The longest values (SHA-512, Whirlpool) are wider than the box: cutting them in the
+    // middle keeps both ends in sight, which is what people compare by eye, and the tooltip
+    // shows the whole value.
+    m_box->setTextElideMode(Qt::ElideMiddle);
     m_box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_box, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         emit valueMenuRequested(this, m_box->viewport()->mapToGlobal(pos));
@@ -127,6 +131,7 @@ void HashRowPanel::appendValue(const QString& text)
 {
     auto* entry = new QListWidgetItem(text, m_box);
     entry->setFlags(Qt::ItemIsEnabled);
+    entry->setToolTip(text);
     // The entry fills the box's inside exactly, so one scroll step shows the next one whole.
     entry->setSizeHint(QSize(0, BoxHeight - 2 * m_box->frameWidth()));
 }

@@ -234,5 +234,20 @@ TEST(RowsPanel, RightClicksAskForTheirMenus)
     EXPECT_EQ(valueMenu.count(), 1);
 }
 
+TEST(RowsPanel, AValueWiderThanTheBoxKeepsBothEndsAndShowsWholeInItsTooltip)
+{
+    // SHA-512("abc"), FIPS 180-2: 128 digits, far wider than the 508-pixel box.
+    const QString value =
+        QStringLiteral("ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+                       "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
+    HashRowPanel row(HashKind::SHA512, testPicture());
+    row.appendValue(value);
+    QListWidget* box = row.valueBox();
+    EXPECT_EQ(box->textElideMode(), Qt::ElideMiddle);
+    ASSERT_EQ(box->count(), 1);
+    EXPECT_EQ(box->item(0)->text(), value);
+    EXPECT_EQ(box->item(0)->toolTip(), value);
+}
+
 } // namespace
 } // namespace talvex
