@@ -64,6 +64,9 @@ constexpr double SliceNanoseconds = 1.0e6;
 constexpr std::size_t MinimumSlice = 4096;
 // Below this much estimated work a second compute thread costs more than it saves.
 constexpr double WorkPerThreadNanoseconds = 2.0e6;
+// Compute threads beyond the share of the longest consumer, for costs that differ from the
+// catalogue's.
+constexpr double BalanceMargin = 1.5;
 
 constexpr long ReadAborted = -2;
 
@@ -148,6 +151,7 @@ public:
         const std::size_t ringSlots = std::max<std::size_t>(2, options.blocksInFlight);
         m_sides.resize(inputs.size());
         double work = 0;
+        double longest = 0;
         for (std::size_t s = 0; s < inputs.size(); ++s) {
             Side& side = m_sides[s];
             side.file = inputs[s].file;
@@ -177,20 +181,28 @@ public:
                         MinimumSlice, m_blockSize);
                 m_feeds.push_back(feed);
                 work += cost * static_cast<double>(bytes);
+                longest = std::max(longest, cost * static_cast<double>(bytes));
             }
         }
-        // The costliest first: the slowest consumer is the length of the pass.
+        // The costliest first, so that of the consumers equally far behind it is served first.
         std::stable_sort(m_feeds.begin(), m_feeds.end(), [](const Feed& a, const Feed& b) {
             return a.consumer->costPerByte() > b.consumer->costPerByte();
         });
         for (Feed& feed : m_feeds) {
             markIfDone(feed);
         }
+        // No more threads than the work can keep busy: the pass lasts at least as long as its
+        // longest consumer, and threads beyond what the others need in that time would only
+        // take turns with it, and with the other programs on the machine. The margin covers
+        // costs that differ from the catalogue's on this machine.
         const unsigned wanted =
             options.computeThreads != 0 ? options.computeThreads : usableCores();
         const auto byWork = static_cast<std::size_t>(std::ceil(work / WorkPerThreadNanoseconds));
-        m_computeThreads = static_cast<unsigned>(
-            std::clamp<std::size_t>(std::min<std::size_t>(wanted, byWork), 1, m_feeds.size()));
+        const auto byBalance = longest > 0
+            ? static_cast<std::size_t>(std::ceil(BalanceMargin * work / longest))
+            : std::size_t{1};
+        m_computeThreads = static_cast<unsigned>(std::clamp<std::size_t>(
+            std::min({std::size_t{wanted}, byWork, byBalance}), 1, m_feeds.size()));
     }
 
     // Starts the threads, works as one of the compute threads itself, and returns once all
@@ -332,7 +344,8 @@ private:
 
     void wake()
     {
-        m_changed.notify_all();
+        m_work.notify_all();
+        m_space.notify_all();
         m_interrupter.signal();
     }
 
@@ -383,16 +396,20 @@ private:
         }
     }
 
-    // Under the lock: the costliest consumer whose next block is ready and that no other
-    // thread is feeding.
+    // Under the lock: of the consumers whose next block is ready and that no other thread is
+    // feeding, the one furthest behind, the costliest of those. A consumer left behind holds
+    // its blocks in the ring, and a full ring stops the reader and with it the slowest
+    // consumer, which sets the pace of the whole pass.
     Feed* nextWork()
     {
+        Feed* best = nullptr;
         for (Feed& feed : m_feeds) {
-            if (!feed.busy && !feed.done && feed.next < m_sides[feed.side].produced) {
-                return &feed;
+            if (!feed.busy && !feed.done && feed.next < m_sides[feed.side].produced &&
+                (best == nullptr || feed.next < best->next)) {
+                best = &feed;
             }
         }
-        return nullptr;
+        return best;
     }
 
     std::pair<const std::uint8_t*, std::size_t> block(const Side& side, std::uint64_t sequence)
@@ -414,12 +431,16 @@ private:
                 Feed* feed = nullptr;
                 while (
                     !m_aborted && m_feedsDone < m_feeds.size() && (feed = nextWork()) == nullptr) {
-                    m_changed.wait(lock);
+                    m_work.wait(lock);
                 }
                 if (feed == nullptr) {
                     return;
                 }
                 feed->busy = true;
+                // One more thread is woken only while there is work for it.
+                if (nextWork() != nullptr) {
+                    m_work.notify_one();
+                }
                 const std::uint64_t sequence = feed->next;
                 const auto [data, size] = block(m_sides[feed->side], sequence);
                 lock.unlock();
@@ -431,11 +452,14 @@ private:
                 }
                 ++feed->next;
                 Side& side = m_sides[feed->side];
-                if (side.file != nullptr) {
-                    --side.slots[sequence % side.slots.size()].pending;
+                if (side.file != nullptr &&
+                    --side.slots[sequence % side.slots.size()].pending == 0) {
+                    m_space.notify_all();
                 }
                 markIfDone(*feed);
-                m_changed.notify_all();
+                if (m_feedsDone == m_feeds.size()) {
+                    m_work.notify_all();
+                }
             }
         });
     }
@@ -547,7 +571,7 @@ private:
                 {
                     std::unique_lock lock(m_mutex);
                     Slot& next = side.slots[sequence % side.slots.size()];
-                    m_changed.wait(lock, [&] { return m_aborted || next.pending == 0; });
+                    m_space.wait(lock, [&] { return m_aborted || next.pending == 0; });
                     if (m_aborted) {
                         return;
                     }
@@ -583,7 +607,7 @@ private:
                         ++side.produced;
                         side.bytesRead += got;
                     }
-                    m_changed.notify_all();
+                    m_work.notify_all();
                     done += got;
                     if (m_options.progress) {
                         m_options.progress(s, done);
@@ -600,7 +624,7 @@ private:
                     markIfDone(feed);
                 }
             }
-            m_changed.notify_all();
+            m_work.notify_all();
         });
     }
 
@@ -615,7 +639,8 @@ private:
     // Everything below is guarded by the mutex, except that blocks are written while no
     // consumer holds them and `m_aborted` is also read without it between slices.
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_work; // compute threads wait here for a block to feed
+    std::condition_variable m_space; // readers wait here for a free slot
     std::vector<Side> m_sides;
     std::vector<Feed> m_feeds;
     std::size_t m_feedsDone = 0;
