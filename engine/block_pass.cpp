@@ -404,12 +404,17 @@ private:
     {
         Feed* best = nullptr;
         for (Feed& feed : m_feeds) {
-            if (!feed.busy && !feed.done && feed.next < m_sides[feed.side].produced &&
-                (best == nullptr || feed.next < best->next)) {
+            if (runnable(feed) && (best == nullptr || feed.next < best->next)) {
                 best = &feed;
             }
         }
         return best;
+    }
+
+    // Under the lock.
+    bool runnable(const Feed& feed) const
+    {
+        return !feed.busy && !feed.done && feed.next < m_sides[feed.side].produced;
     }
 
     std::pair<const std::uint8_t*, std::size_t> block(const Side& side, std::uint64_t sequence)
@@ -427,16 +432,21 @@ private:
     {
         guarded(0, [this] {
             std::unique_lock lock(m_mutex);
+            Feed* last = nullptr; // the consumer this thread fed last
             for (;;) {
-                Feed* feed = nullptr;
-                while (
-                    !m_aborted && m_feedsDone < m_feeds.size() && (feed = nextWork()) == nullptr) {
+                // A thread stays with its consumer while that one has a block ready: its state
+                // and tables stay in this core's caches. Only then does it look for the one
+                // furthest behind.
+                Feed* feed = last != nullptr && runnable(*last) ? last : nullptr;
+                while (!m_aborted && m_feedsDone < m_feeds.size() && feed == nullptr &&
+                    (feed = nextWork()) == nullptr) {
                     m_work.wait(lock);
                 }
                 if (feed == nullptr) {
                     return;
                 }
                 feed->busy = true;
+                last = feed;
                 // One more thread is woken only while there is work for it.
                 if (nextWork() != nullptr) {
                     m_work.notify_one();

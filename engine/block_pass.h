@@ -71,7 +71,7 @@ struct PassInput {
 };
 
 struct PassOptions {
-    std::size_t blockSize = std::size_t{1} << 18;
+    std::size_t blockSize = std::size_t{1} << 20;
     std::size_t blocksInFlight = 16; // ring slots per file
     unsigned computeThreads = 0; // 0: follow the cores this process may use
     // Called by every thread the pass starts with its kernel id, once when it starts and once
