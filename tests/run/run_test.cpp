@@ -6,7 +6,10 @@
 #include "engine/request.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -211,6 +214,20 @@ TEST(Comparison, FilesRemovedAfterTheRequestAreStillReadThroughTheirDescriptors)
         (std::vector<std::string>{
             "900150983cd24fb0d6963f7d28e17f72", "900150983cd24fb0d6963f7d28e17f72"}));
     EXPECT_EQ(r.colour(HashKind::MD5), RowColour::Match);
+}
+
+TEST(PlainRun, KernelFilesAreReadToTheirEndWhateverSizeTheyShow)
+{
+    // /proc says 0 bytes for a file that reads as a line of text.
+    std::ifstream stream("/proc/version", std::ios::binary);
+    const std::string content{
+        std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(content.empty());
+    const Recorder r = runToEnd(fileRun("/proc/version", selectionOf({HashKind::SizeHash32})));
+    EXPECT_FALSE(r.failed()) << describeFailure(*r.failure());
+    char expected[9];
+    std::snprintf(expected, sizeof expected, "%08zX", content.size());
+    EXPECT_EQ(r.value(HashKind::SizeHash32), expected);
 }
 
 TEST(Failures, FileModeWithoutAnOpenedFileEndsTheRunIdle)
