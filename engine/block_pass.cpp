@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,27 @@ unsigned usableCores()
 }
 
 namespace {
+
+// The cores this process may use that other programs are not running on right now, but never
+// fewer than half of them: a pass that starts during a short burst elsewhere should not stay
+// small for its whole length. Threads beyond the free cores would take turns with the other
+// programs, and with the pass's own slowest consumer.
+unsigned freeCores()
+{
+    const unsigned cores = usableCores();
+    unsigned running = 0;
+    if (FILE* stat = std::fopen("/proc/stat", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, stat) != nullptr) {
+            if (std::sscanf(line, "procs_running %u", &running) == 1) {
+                break;
+            }
+        }
+        std::fclose(stat);
+    }
+    const unsigned others = running > 0 ? running - 1 : 0; // the thread asking is one of them
+    return std::max((cores + 1) / 2, cores > others ? cores - others : 0U);
+}
 
 // About a millisecond of work between two looks at the stop, whatever the consumer's speed.
 constexpr double SliceNanoseconds = 1.0e6;
@@ -195,8 +217,7 @@ public:
         // longest consumer, and threads beyond what the others need in that time would only
         // take turns with it, and with the other programs on the machine. The margin covers
         // costs that differ from the catalogue's on this machine.
-        const unsigned wanted =
-            options.computeThreads != 0 ? options.computeThreads : usableCores();
+        const unsigned wanted = options.computeThreads != 0 ? options.computeThreads : freeCores();
         const auto byWork = static_cast<std::size_t>(std::ceil(work / WorkPerThreadNanoseconds));
         const auto byBalance = longest > 0
             ? static_cast<std::size_t>(std::ceil(BalanceMargin * work / longest))
