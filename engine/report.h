@@ -6,6 +6,7 @@
 #include "engine/catalogue.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,12 @@ struct ReportState {
     std::array<ReportRow, HashKindCount> rows; // indexed by HashKind
 };
 
-// Every line, the last one included, ends with lineEnd ("\r\n" in a saved report).
-[[nodiscard]] std::string buildReport(const ReportState& state, std::string_view lineEnd);
+// Printed text ends every line; a saved report file has nothing after its last line.
+enum class FinalLineEnd : std::uint8_t { Written, Omitted };
+
+// Lines are separated by lineEnd ("\r\n" in a saved report); finalLineEnd says whether the
+// last line ends with it too.
+[[nodiscard]] std::string buildReport(const ReportState& state, std::string_view lineEnd,
+    FinalLineEnd finalLineEnd = FinalLineEnd::Written);
 
 } // namespace talvex

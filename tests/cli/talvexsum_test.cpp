@@ -2,52 +2,20 @@
 // files of its own, and looks at what a user or a script sees: standard output, standard
 // error and the exit status.
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "cli_support.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace talvex {
 namespace {
 
+using testing::contains;
+using testing::joinedLines;
+using testing::linesOf;
+using testing::Outcome;
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1; // exit status; -1 when the program did not exit normally
-    std::string out;
-    std::string err;
-};
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string joinedLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + '\n';
-    }
-    return text;
-}
 
 std::string labelOf(const std::string& line)
 {
@@ -118,76 +86,14 @@ const std::vector<std::string> KeyedLabels{
 // All but the two link types, which are never compared.
 const std::vector<std::string> ComparedLabels(FileLabels.begin(), FileLabels.end() - 2);
 
-class Talvexsum : public ::testing::Test {
+class Talvexsum : public testing::CliTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = ::testing::TempDir() + "talvexsum-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        CliTest::SetUp();
         m_nine = write("nine.bin", NineDigits);
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
 
-    std::string write(const std::string& name, const std::string& content) const
-    {
-        const fs::path path = m_dir / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
-
-    // Runs the program with stdout and stderr going to files, which no pipe can fill up.
-    // `program` replaces talvexsum, with `arguments` as its whole argument list.
-    Outcome run(std::vector<std::string> arguments, const std::string& program = {}) const
-    {
-        const std::string outPath = path("stdout.captured");
-        const std::string errPath = path("stderr.captured");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(
-            &actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(
-            &actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::string executable = program.empty() ? std::string(TALVEXSUM_PATH) : program;
-        std::vector<char*> argv;
-        if (program.empty()) {
-            argv.push_back(executable.data());
-        }
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-
-        Outcome outcome;
-        pid_t pid = 0;
-        const int spawned =
-            posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0) << "cannot start " << executable;
-        if (spawned != 0) {
-            return outcome;
-        }
-        int status = 0;
-        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = readAll(outPath);
-        outcome.err = readAll(errPath);
-        return outcome;
-    }
-
-    static std::string readAll(const std::string& file)
-    {
-        std::ifstream stream(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path m_dir;
     std::string m_nine; // a file holding NineDigits
 };
 
@@ -198,6 +104,8 @@ struct KnownValueCase {
     std::vector<std::string> arguments;
     std::string keyFile;
     std::vector<std::string> expectedAfterNameLine;
+    // What standard error must say, as parts of its one line; none: it stays empty.
+    std::vector<std::string> warning = {};
 };
 
 TEST_F(Talvexsum, PrintsKnownValuesInReportOrder)
@@ -234,11 +142,20 @@ TEST_F(Talvexsum, PrintsKnownValuesInReportOrder)
             foxWithKey},
         {"key file in capitals with blanks", withKey({"--hmac-key-file=KEYFILE"}), "6B 65\t79\r\n",
             foxWithKey},
+        // The key is still the one the digits give, but the user hears what was left out.
         {"key file with an unpaired last digit", withKey({"--hmac-key-file", "KEYFILE"}), "6b6579f",
-            foxWithKey},
+            foxWithKey,
+            {"warning: ", "key.hex", "dropped the unpaired last of 7 digits",
+                "the key is 3 bytes long"}},
         {"empty key text", withKey({"--hmac-key", ""}), "", foxWithEmptyKey},
         {"key file without digits", withKey({"--hmac-key-file", "KEYFILE"}), "xyz\n",
-            foxWithEmptyKey},
+            foxWithEmptyKey,
+            {"skipped 3 characters", "the first, 'x', at offset 0", "the key is 0 bytes long"}},
+        // A passphrase: "key" holds one hexadecimal digit by accident, which has no pair.
+        {"key file with a passphrase", withKey({"--hmac-key-file", "KEYFILE"}), "key\n",
+            foxWithEmptyKey,
+            {"skipped 2 characters", "'k'", "dropped the unpaired last of 1 digits",
+                "the key is 0 bytes long"}},
     };
     for (const KnownValueCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +183,15 @@ TEST_F(Talvexsum, PrintsKnownValuesInReportOrder)
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out, joinedLines(expected));
-        EXPECT_EQ(outcome.err, "");
+        if (c.warning.empty()) {
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            EXPECT_EQ(linesOf(outcome.err).size(), 1U) << outcome.err;
+            EXPECT_EQ(outcome.err.rfind("talvexsum: warning: ", 0), 0U) << outcome.err;
+            for (const std::string& part : c.warning) {
+                EXPECT_TRUE(contains(outcome.err, part)) << part << " in " << outcome.err;
+            }
+        }
     }
 }
 
@@ -347,6 +272,7 @@ TEST_F(Talvexsum, ExpectedValueIsComparedWithEveryType)
         std::string value;
         int status;
         std::string matchingLabel; // empty: no type has the value
+        std::string matchingType;
     };
     std::string upperMd5 = NineMd5;
     for (char& c : upperMd5) {
@@ -357,16 +283,19 @@ TEST_F(Talvexsum, ExpectedValueIsComparedWithEveryType)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     const Case cases[] = {
-        {upperMd5, 0, "MD5: "}, {lowerGost, 0, "GOST Hash: "}, // the row shows capitals
-        {"not a hash at all", 1, ""}, {" " + NineMd5, 1, ""}, // blanks take part in the comparison
+        {upperMd5, 0, "MD5: ", "MD5"},
+        {lowerGost, 0, "GOST Hash: ", "GOST"}, // the row shows capitals
+        {"not a hash at all", 1, "", "none"},
+        {" " + NineMd5, 1, "", "none"}, // blanks take part in the comparison
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const Outcome outcome = run({"--expect", c.value, m_nine});
+        // "-a all" asks for every type whatever the value's length.
+        const Outcome outcome = run({"-a", "all", "--expect", c.value, m_nine});
         EXPECT_EQ(outcome.status, c.status);
         const std::vector<std::string> lines = linesOf(outcome.out);
         const std::size_t block1 = 1 + FileLabels.size();
-        ASSERT_EQ(lines.size(), block1 + 3 + ComparedLabels.size()) << outcome.out;
+        ASSERT_EQ(lines.size(), block1 + 3 + ComparedLabels.size() + 1) << outcome.out;
         std::string lowered = c.value;
         for (char& ch : lowered) {
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -379,6 +308,7 @@ TEST_F(Talvexsum, ExpectedValueIsComparedWithEveryType)
             const bool match = ComparedLabels[i] == c.matchingLabel;
             EXPECT_EQ(lines[block1 + 3 + i], ComparedLabels[i] + (match ? "match" : "MISMATCH"));
         }
+        EXPECT_EQ(lines.back(), "Matching types: " + c.matchingType);
     }
 }
 
@@ -419,10 +349,16 @@ TEST_F(Talvexsum, ValuesThatCouldNotBeComputedAreNotComparedAndNothingComparedFa
             {"MD5: match", "Ed2k Hash: not compared"}, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const Outcome outcome = run(c.arguments);
         EXPECT_EQ(outcome.status, c.status);
-        const std::vector<std::string> lines = linesOf(outcome.out);
+        std::vector<std::string> lines = linesOf(outcome.out);
+        // An expected value ends with the types that have it, here only MD5 or none.
+        if (std::find(c.arguments.begin(), c.arguments.end(), "--expect") != c.arguments.end()) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), c.status == 0 ? "Matching types: MD5" : "Matching types: none");
+            lines.pop_back();
+        }
         ASSERT_GE(lines.size(), c.verdicts.size() + 1);
         const std::vector<std::string> verdicts(lines.end() - c.verdicts.size(), lines.end());
         EXPECT_EQ(verdicts, c.verdicts);
@@ -447,12 +383,14 @@ TEST_F(Talvexsum, RunningOutOfMemoryIsAFailedRunWithAMessage)
         bytes[i] = static_cast<char>((i * 2654435761U) >> 13);
     }
     const std::string big = write("big.bin", bytes);
+    testing::RunSetup shell;
+    shell.program = "/bin/sh";
     for (const int kib : {65536, 40000, 30000, 20000}) {
         SCOPED_TRACE(kib);
         const std::string script = "ulimit -v " + std::to_string(kib) + "; exec '" +
             TALVEXSUM_PATH + "' -a sha-512,whirlpool,gost,'ed2k hash',crc-32 --compare '" + big +
             "' '" + m_nine + "'";
-        const Outcome outcome = run({"/bin/sh", "-c", script}, "/bin/sh");
+        const Outcome outcome = run({"-c", script}, shell);
         // Never an abort: the run completes (the files differ: 1), or it fails and says why.
         ASSERT_NE(outcome.status, -1) << outcome.err;
         if (outcome.status == 1) {
@@ -533,10 +471,19 @@ TEST_F(Talvexsum, UsageErrorsShowTheUsage)
         {"--compare"},
         {"--compare", m_nine, "--expect", NineMd5, m_nine},
         {"--hmac-key", "key", "--hmac-key-file", m_nine, m_nine},
-        {},
-        {m_nine, m_nine},
         {"--text", "abc", m_nine},
         {"--expect", NineMd5, "--text", "abc"},
+        {"--compare", m_nine, m_nine, m_nine + "2"}, // a comparison is of one FILE
+        {"--expect", NineMd5, "-r", m_nine},
+        {"--tag", "--sum", m_nine},
+        {"--tag", "--expect", NineMd5, m_nine},
+        {"--quiet", m_nine}, // the check options need --check
+        {"--strict", m_nine},
+        {"-c", "--text", "abc"},
+        {"-c", "--tag", m_nine},
+        {"-x", m_nine},
+        {"--tag=yes", m_nine},
+        {"-r", "--text", "abc"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -547,15 +494,38 @@ TEST_F(Talvexsum, UsageErrorsShowTheUsage)
     }
 }
 
+TEST_F(Talvexsum, NoFileFromATerminalIsAUsageError)
+{
+    // Standard input stands in for FILE and SUMFILE only when it is no terminal; nobody is left
+    // typing into a program that waits without saying so.
+    testing::RunSetup terminal;
+    terminal.inputIsTerminal = true;
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{}, {"-a", "md5"}, {"-c"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments, terminal);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_TRUE(contains(outcome.err, "usage: talvexsum")) << outcome.err;
+        EXPECT_TRUE(contains(outcome.err,
+            arguments.empty() || arguments[0] != "-c" ? "no FILE given" : "no SUMFILE given"))
+            << outcome.err;
+    }
+}
+
 TEST_F(Talvexsum, HelpAndVersion)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
+    // Every option, and an example.
     for (const char* part :
-        {"-a LIST", "--hmac-key TEXT", "--hmac-key-file FILE", "--compare FILE2", "--expect VALUE",
-            "--text STRING", "--version", "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
-        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+        {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE", "--compare FILE2",
+            "--expect VALUE", "--text STRING", "-r, --recursive", "--tag", "--sum", "--progress",
+            "--no-progress", "-c, --check", "--ignore-missing", "--quiet", "--status", "--strict",
+            "-w, --warn", "--help", "--version", "Examples:", "talvexsum -c -a sha256 SHA256SUMS",
+            "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
+        EXPECT_TRUE(contains(help.out, part)) << part;
     }
 
     const Outcome version = run({"--version"});
@@ -563,6 +533,22 @@ TEST_F(Talvexsum, HelpAndVersion)
     EXPECT_EQ(version.err, "");
     EXPECT_TRUE(std::regex_match(version.out, std::regex("talvexsum [0-9]+(\\.[0-9]+)*\n")))
         << version.out;
+}
+
+TEST_F(Talvexsum, FailedWritesOfEveryOutputExitWithTwo)
+{
+    testing::RunSetup full;
+    full.standardOutput = "/dev/full";
+    const std::string sums = write("nine.sha1", NineSha1 + "  nine.bin\n");
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--list"}, {m_nine},
+            {"--tag", m_nine}, {"-c", "-a", "sha1", sums}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments, full);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(contains(outcome.err, "talvexsum: cannot write to standard output: No space"))
+            << outcome.err;
+    }
 }
 
 } // namespace

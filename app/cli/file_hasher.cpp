@@ -1,0 +1,153 @@
+#include "app/cli/file_hasher.h"
+
+#include "app/cli/progress_line.h"
+#include "engine/hash_run.h"
+#include "engine/request.h"
+
+#include <fcntl.h>
+#include <memory>
+#include <stop_token>
+#include <sys/stat.h>
+#include <type_traits>
+#include <unistd.h>
+#include <variant>
+
+namespace talvex::cli {
+
+namespace {
+
+class ResultObserver final : public RunObserver {
+public:
+    ResultObserver(HashResult& result, ProgressLine& progress)
+        : m_result(result), m_progress(progress)
+    {
+    }
+
+    // The run hands its events over one at a time, so no lock is needed here.
+    void runEvent(RunEvent event) override
+    {
+        std::visit(
+            [this](auto& body) {
+                using Body = std::decay_t<decltype(body)>;
+                if constexpr (std::is_same_v<Body, event::AppendValue>) {
+                    m_result.entries[static_cast<std::size_t>(body.kind)].push_back(
+                        std::move(body.text));
+                } else if constexpr (std::is_same_v<Body, event::SetColour>) {
+                    m_result.colours[static_cast<std::size_t>(body.kind)] = body.colour;
+                } else if constexpr (std::is_same_v<Body, event::BytesRead>) {
+                    if (body.file == FileRole::Input) {
+                        m_progress.update(body.done, body.total);
+                    }
+                } else if constexpr (std::is_same_v<Body, event::Failed>) {
+                    m_result.status = HashResult::Status::Failed;
+                    m_result.message = describeFailure(body);
+                }
+            },
+            event.body);
+    }
+    void workerEnded(std::uint64_t /*runId*/) override { }
+
+private:
+    HashResult& m_result;
+    ProgressLine& m_progress;
+};
+
+std::string refusalText(const RequestDecision& decision, const RequestForm& form)
+{
+    const auto aboutPath = [](const std::string& path, const std::string& message) {
+        return path.empty() ? message : path + ": " + message;
+    };
+    if (decision.textBox1Message) {
+        if (form.inputMode == InputMode::Text) {
+            return *decision.textBox1Message;
+        }
+        return aboutPath(form.inputText, *decision.textBox1Message);
+    }
+    if (decision.compareBoxMessage) {
+        if (*decision.compareBoxMessage == SameFileMessage) {
+            return *decision.compareBoxMessage;
+        }
+        return aboutPath(form.compareText, *decision.compareBoxMessage);
+    }
+    if (decision.hmacBoxMessage) {
+        return aboutPath(form.hmacText, *decision.hmacBoxMessage);
+    }
+    if (decision.openFailure) {
+        return *decision.openFailure;
+    }
+    return "the request was refused";
+}
+
+// A FIFO that the request opens without waiting reads as empty if its writer has not opened it
+// yet, which is the usual order when both are started together (`talvexsum f & cmd > f`).
+// Holding a reader of our own, opened the blocking way, waits for the writer; the pipe then
+// keeps its data for the run's descriptor even if the writer has already finished.
+class FifoWriterWait final {
+public:
+    explicit FifoWriterWait(const std::string& path)
+    {
+        struct stat info { };
+        if (path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
+            m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        }
+    }
+    ~FifoWriterWait()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FifoWriterWait(const FifoWriterWait&) = delete;
+    FifoWriterWait& operator=(const FifoWriterWait&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+HashResult hashInput(const HashRequest& request, ProgressLine& progress)
+{
+    RequestForm form;
+    form.inputMode = request.inputMode;
+    form.inputText = request.input;
+    if (request.compare) {
+        form.compareMode = request.compareMode;
+        form.compareText = request.compareText;
+    }
+    form.hmac = request.hmac;
+    form.keySource = request.keySource;
+    form.hmacText = request.hmacText;
+    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
+    form.allowStreams = true;
+
+    std::vector<std::unique_ptr<FifoWriterWait>> writers;
+    if (request.inputMode == InputMode::File) {
+        writers.push_back(std::make_unique<FifoWriterWait>(request.input));
+        if (request.compare && request.compareMode == CompareMode::File) {
+            writers.push_back(std::make_unique<FifoWriterWait>(request.compareText));
+        }
+    }
+    if (request.hmac && request.keySource == KeySource::File) {
+        writers.push_back(std::make_unique<FifoWriterWait>(request.hmacText));
+    }
+
+    HashResult result;
+    RequestDecision decision = validateRequest(form);
+    if (!decision.startRun) {
+        result.status = HashResult::Status::Refused;
+        result.message = refusalText(decision, form);
+        return result;
+    }
+    result.compareRequested = decision.compareRequested;
+    result.compareText = decision.compareText;
+    progress.begin(request.input);
+    ResultObserver observer(result, progress);
+    executeRun(
+        makeRunParameters(form, std::move(decision), request.selection, ThreadPriority::Normal),
+        observer, std::stop_token{});
+    progress.clear();
+    return result;
+}
+
+} // namespace talvex::cli

@@ -1,0 +1,55 @@
+// One request of the command line carried out in this thread: the same checks the window
+// makes, the same run, and what the rows would hold afterwards.
+#pragma once
+
+#include "engine/catalogue.h"
+#include "engine/run_events.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvex::cli {
+
+class ProgressLine;
+
+struct HashRequest {
+    InputMode inputMode = InputMode::File;
+    std::string input; // a path, "-" for standard input, or the text to hash
+    bool compare = false;
+    CompareMode compareMode = CompareMode::HashValue;
+    std::string compareText; // the comparison path or the expected value
+    bool hmac = false;
+    KeySource keySource = KeySource::Text;
+    std::string hmacText; // the key, or the key file path
+    HashSelection selection;
+};
+
+struct HashResult {
+    enum class Status : std::uint8_t {
+        Completed,
+        Refused, // the request was refused before any read; `message` says why
+        Failed, // the run ended early; `message` names the file and the reason
+    };
+    Status status = Status::Completed;
+    std::string message;
+    bool compareRequested = false;
+    std::string compareText; // as the run compared it: an expected value lower-cased
+    std::array<std::vector<std::string>, HashKindCount> entries; // by HashKind
+    std::array<std::optional<RowColour>, HashKindCount> colours; // compared rows only
+
+    [[nodiscard]] const std::vector<std::string>& entriesOf(HashKind kind) const
+    {
+        return entries[static_cast<std::size_t>(kind)];
+    }
+    [[nodiscard]] const std::optional<RowColour>& colourOf(HashKind kind) const
+    {
+        return colours[static_cast<std::size_t>(kind)];
+    }
+};
+
+// `progress` sees the bytes read of the input while the run goes on.
+[[nodiscard]] HashResult hashInput(const HashRequest& request, ProgressLine& progress);
+
+} // namespace talvex::cli

@@ -1,0 +1,175 @@
+#include "app/cli/help_text.h"
+
+#include "app/cli/type_names.h"
+#include "engine/catalogue.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace talvex::cli {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "usage: talvexsum [OPTION]... [FILE]...\n"
+    "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE]"
+    " [--compare FILE2 | --expect VALUE] FILE\n"
+    "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE] --text STRING\n"
+    "       talvexsum -c [-a LIST] [--quiet] [--status] [--strict] [--warn] [--ignore-missing]"
+    " [SUMFILE]...\n";
+
+constexpr std::string_view Help =
+    "Computes message digests and checksums of files or of a text, optionally keyed (HMAC),\n"
+    "checks them against a second file or an expected value, writes them in the forms\n"
+    "sha256sum and rhash use, and verifies such sum files.\n"
+    "\n"
+    "With no FILE, or when FILE is -, standard input is read, unless it is a terminal.\n"
+    "A pipe or FIFO named as FILE is read as a stream.\n"
+    "\n"
+    "Choosing types:\n"
+    "  -a LIST               types to compute: a comma-separated list of type names, matched\n"
+    "                        without regard to case, blanks or hyphens (SHA-256, sha256,\n"
+    "                        rmd160, ed2k, ghash-32-3...), or \"all\" (the default): every\n"
+    "                        type the run can compute, 28 for a file, 19 for a text, and the\n"
+    "                        14 keyed types with an HMAC key\n"
+    "  --list                list every type with its spellings and value length, and exit\n"
+    "\n"
+    "Input:\n"
+    "  --text STRING         hash the bytes of STRING instead of files\n"
+    "  -r, --recursive       hash every regular file under each FILE that is a folder, in\n"
+    "                        sorted order; symbolic links to folders are not followed\n"
+    "  --hmac-key TEXT       compute keyed digests (HMAC) with the bytes of TEXT as the key\n"
+    "  --hmac-key-file FILE  the same with the key read from FILE as hexadecimal digits, two\n"
+    "                        per byte; anything else is skipped (with a warning unless it is\n"
+    "                        blanks and line ends) and an unpaired last digit is dropped\n"
+    "\n"
+    "Comparing (one FILE):\n"
+    "  --compare FILE2       compute the same types of FILE2 and compare them with FILE's\n"
+    "  --expect VALUE        compare the types with VALUE, regardless of case; without -a,\n"
+    "                        only the types whose values are as long as VALUE are computed\n"
+    "\n"
+    "Output:\n"
+    "  (default)             the report: \"File Name/Text: \" and FILE or STRING, then one line\n"
+    "                        per type, its label and its value; one block per FILE, separated\n"
+    "                        by an empty line. After --compare or --expect: an empty line,\n"
+    "                        \"File Name/Text: \" and FILE2 or the lower-cased VALUE, the values\n"
+    "                        of FILE2, an empty line, one line per type that can be compared\n"
+    "                        with its label and \"match\", \"MISMATCH\" or \"not compared\" (a\n"
+    "                        value that could not be computed, such as the ED2K hash of an\n"
+    "                        empty file), and for --expect the line \"Matching types: \" with\n"
+    "                        the types that have VALUE, or \"none\"\n"
+    "  --tag                 one line per file and type: NAME (FILE) = VALUE, NAME being the\n"
+    "                        type's display name (HMAC-NAME for a keyed value)\n"
+    "  --sum                 with exactly one type: VALUE  FILE, one line per file, as\n"
+    "                        sha256sum writes it\n"
+    "  --progress            show the progress line on standard error even when it is no\n"
+    "                        terminal\n"
+    "  --no-progress         never show it; by default it is shown when standard error is a\n"
+    "                        terminal and a file takes more than a moment\n"
+    "File names holding a backslash or a line end are written escaped as coreutils does: a\n"
+    "backslash in front, and \\\\ for a backslash, \\n and \\r for the line ends.\n"
+    "\n"
+    "Checking sum files:\n"
+    "  -c, --check           read SUMFILEs (- or none: standard input) and verify the files\n"
+    "                        they list. Lines may be VALUE  FILE (the type from -a, or from\n"
+    "                        the value's length when only one type has it), NAME (FILE) =\n"
+    "                        VALUE with our names or the usual spellings (MD5, SHA1, SHA256,\n"
+    "                        RMD160, WHIRLPOOL, TIGER, CRC32, ED2K, GOST94...), or ed2k links\n"
+    "                        as the ED2K rows show them. Each file is read once for all the\n"
+    "                        lines that name it; prints FILE: OK, FILE: FAILED or\n"
+    "                        FILE: FAILED open or read, and a summary on standard error\n"
+    "  --ignore-missing      do not fail or report for listed files that do not exist\n"
+    "  --quiet               do not print OK for each file that agrees\n"
+    "  --status              print nothing; the exit status tells the result\n"
+    "  --strict              fail when a line is improperly formatted\n"
+    "  -w, --warn            warn about each improperly formatted line\n"
+    "\n"
+    "  --help                show this help and exit\n"
+    "  --version             show the version and exit\n"
+    "  --                    end of options; the next arguments are FILEs\n"
+    "\n"
+    "Type names:\n"
+    "{names}"
+    "\n"
+    "Examples:\n"
+    "  talvexsum -a sha256 --sum *.iso > SHA256SUMS     list SHA-256 values as sha256sum does\n"
+    "  talvexsum -c -a sha256 SHA256SUMS                verify them\n"
+    "  talvexsum --tag -a md5,sha1 -r photos > sums     several types of a whole folder\n"
+    "  talvexsum -c sums                                verify a tag list of any types\n"
+    "  talvexsum --expect VALUE download.iso            check a published value\n"
+    "  tar c dir | talvexsum -a ed2k -                  hash a stream\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done; with --compare every compared type agrees, with --expect at least one does,\n"
+    "     with --check every listed file agrees\n"
+    "  1  a comparison or check failed or compared nothing, or a listed file could not be read\n"
+    "  2  bad input, a file that could not be hashed, or a failed write; standard error names\n"
+    "     the problem\n";
+
+// The names, broken into lines that fit a terminal.
+std::string wrappedTypeNames()
+{
+    constexpr std::size_t width = 78;
+    constexpr std::string_view indent = "  ";
+    std::vector<std::string> items{"all"};
+    for (const HashInfo& row : HashCatalogue::all()) {
+        items.back() += ',';
+        items.emplace_back(row.displayName);
+    }
+    std::string text;
+    std::string line(indent);
+    for (const std::string& item : items) {
+        const bool lineEmpty = line.size() == indent.size();
+        if (!lineEmpty && line.size() + 1 + item.size() > width) {
+            text += line + '\n';
+            line = indent;
+        } else if (!lineEmpty) {
+            line += ' ';
+        }
+        line += item;
+    }
+    return text + line + '\n';
+}
+
+} // namespace
+
+std::string usageText()
+{
+    return std::string(Usage);
+}
+
+std::string helpText()
+{
+    std::string help(Help);
+    const std::string_view placeholder = "{names}";
+    help.replace(help.find(placeholder), placeholder.size(), wrappedTypeNames());
+    return std::string(Usage) + '\n' + help;
+}
+
+std::string typeListText()
+{
+    std::string text =
+        "Names are matched without regard to case, blanks, hyphens or underscores.\n\n"
+        "Type            Value            Computed for       Spellings\n";
+    for (const HashInfo& row : HashCatalogue::all()) {
+        const std::size_t digits = valueLength(row.kind);
+        const std::string value =
+            digits == 0 ? std::string("link text") : std::to_string(digits) + " hex digits";
+        std::string modes = computedIn(row.inputModes, InputMode::Text) ? "files, texts" : "files";
+        if (row.keyed) {
+            modes += ", HMAC";
+        }
+        std::string spellings;
+        for (const std::string& spelling : spellingsOf(row.kind)) {
+            spellings += spellings.empty() ? "" : ", ";
+            spellings += spelling;
+        }
+        char line[256];
+        std::snprintf(line, sizeof line, "%-15s %-16s %-18s %s\n",
+            std::string(row.displayName).c_str(), value.c_str(), modes.c_str(), spellings.c_str());
+        text += line;
+    }
+    return text;
+}
+
+} // namespace talvex::cli

@@ -1,0 +1,223 @@
+#include "app/cli/options.h"
+
+#include <array>
+#include <string_view>
+
+namespace talvex::cli {
+
+namespace {
+
+struct ValueOption {
+    std::string_view name;
+    std::optional<std::string> Options::*field;
+};
+
+constexpr std::array<ValueOption, 5> LongValueOptions{{
+    {"--text", &Options::text},
+    {"--hmac-key", &Options::hmacKey},
+    {"--hmac-key-file", &Options::hmacKeyFile},
+    {"--compare", &Options::compareFile},
+    {"--expect", &Options::expectValue},
+}};
+
+struct FlagOption {
+    std::string_view name;
+    bool Options::*field;
+};
+
+constexpr std::array<FlagOption, 9> LongFlags{{
+    {"--tag", &Options::tag},
+    {"--sum", &Options::sum},
+    {"--recursive", &Options::recursive},
+    {"--check", &Options::check},
+    {"--quiet", &Options::quiet},
+    {"--status", &Options::status},
+    {"--strict", &Options::strict},
+    {"--warn", &Options::warn},
+    {"--ignore-missing", &Options::ignoreMissing},
+}};
+
+class Parser {
+public:
+    Parser(int argc, const char* const* argv) : m_argc(argc), m_argv(argv) { }
+
+    ParseResult parse()
+    {
+        bool optionsEnded = false;
+        for (m_index = 1; m_index < m_argc; ++m_index) {
+            const std::string_view argument = m_argv[m_index];
+            if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+                m_result.options.operands.emplace_back(argument);
+                continue;
+            }
+            if (argument == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            const bool ok = argument[1] == '-' ? longOption(argument) : shortOptions(argument);
+            if (!ok || m_result.outcome != ParseOutcome::Run) {
+                return m_result;
+            }
+        }
+        if (!checkCombinations()) {
+            m_result.outcome = ParseOutcome::UsageError;
+        }
+        return m_result;
+    }
+
+private:
+    bool refuse(std::string problem)
+    {
+        m_result.outcome = ParseOutcome::UsageError;
+        m_result.problem = std::move(problem);
+        return false;
+    }
+
+    bool setValue(std::string_view name, std::optional<std::string>& field,
+        std::optional<std::string> attached)
+    {
+        if (field) {
+            return refuse("option '" + std::string(name) + "' given twice");
+        }
+        if (attached) {
+            field = std::move(attached);
+        } else if (m_index + 1 < m_argc) {
+            field = std::string(m_argv[++m_index]);
+        } else {
+            return refuse("option '" + std::string(name) + "' needs an argument");
+        }
+        return true;
+    }
+
+    bool longOption(std::string_view argument)
+    {
+        Options& options = m_result.options;
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        std::optional<std::string> attached;
+        if (equals != std::string_view::npos) {
+            attached = std::string(argument.substr(equals + 1));
+        }
+        for (const ValueOption& option : LongValueOptions) {
+            if (name == option.name) {
+                return setValue(option.name, options.*(option.field), std::move(attached));
+            }
+        }
+        const auto noValue = [&]() {
+            return attached ? refuse("option '" + std::string(name) + "' takes no argument") : true;
+        };
+        for (const FlagOption& flag : LongFlags) {
+            if (name == flag.name) {
+                options.*(flag.field) = true;
+                return noValue();
+            }
+        }
+        if (name == "--progress" || name == "--no-progress") {
+            options.progress = name == "--progress";
+            return noValue();
+        }
+        if (name == "--help" || name == "--version" || name == "--list") {
+            if (!noValue()) {
+                return false;
+            }
+            m_result.outcome = name == "--help" ? ParseOutcome::Help
+                : name == "--version"           ? ParseOutcome::Version
+                                                : ParseOutcome::List;
+            return true;
+        }
+        return refuse("unknown option '" + std::string(argument) + "'");
+    }
+
+    // "-c", "-r", "-w" and "-a LIST" (or "-aLIST"), which may be bundled: "-cw", "-ra md5".
+    bool shortOptions(std::string_view argument)
+    {
+        Options& options = m_result.options;
+        for (std::size_t i = 1; i < argument.size(); ++i) {
+            switch (argument[i]) {
+            case 'c': options.check = true; break;
+            case 'r': options.recursive = true; break;
+            case 'w': options.warn = true; break;
+            case 'a': {
+                std::optional<std::string> attached;
+                if (i + 1 < argument.size()) {
+                    attached = std::string(argument.substr(i + 1));
+                }
+                return setValue("-a", options.typeList, std::move(attached));
+            }
+            default: return refuse("unknown option '-" + std::string(1, argument[i]) + "'");
+            }
+        }
+        return true;
+    }
+
+    bool checkCombinations()
+    {
+        const Options& o = m_result.options;
+        if (o.hmacKey && o.hmacKeyFile) {
+            return refuse("--hmac-key and --hmac-key-file exclude each other");
+        }
+        if (o.compareFile && o.expectValue) {
+            return refuse("--compare and --expect exclude each other");
+        }
+        // An empty comparison box means "no comparison" to the request; on the command line
+        // the option was given on purpose, so an empty argument is a mistake, not a no-op.
+        if (o.compareFile && o.compareFile->empty()) {
+            return refuse("--compare needs a file name");
+        }
+        if (o.expectValue && o.expectValue->empty()) {
+            return refuse("--expect needs a value");
+        }
+        if (o.tag && o.sum) {
+            return refuse("--tag and --sum exclude each other");
+        }
+        const bool comparing = o.compareFile || o.expectValue;
+        if (o.check) {
+            if (o.text || comparing || o.tag || o.sum || o.recursive) {
+                return refuse(
+                    "--check takes none of --text, --compare, --expect, --tag, --sum, -r");
+            }
+        } else {
+            const std::pair<bool, std::string_view> checkOnly[] = {{o.quiet, "--quiet"},
+                {o.status, "--status"}, {o.strict, "--strict"}, {o.warn, "--warn"},
+                {o.ignoreMissing, "--ignore-missing"}};
+            for (const auto& [given, name] : checkOnly) {
+                if (given) {
+                    return refuse(std::string(name) + " is meaningful only with --check");
+                }
+            }
+        }
+        if ((o.tag || o.sum) && comparing) {
+            return refuse(
+                "--tag and --sum print values only: --compare and --expect go without them");
+        }
+        if (o.text) {
+            if (comparing) {
+                return refuse("a text is never compared: --compare and --expect need a FILE");
+            }
+            if (!o.operands.empty()) {
+                return refuse("--text takes no FILE");
+            }
+            if (o.recursive || o.tag || o.sum) {
+                return refuse("-r, --tag and --sum need files, not --text");
+            }
+        }
+        if (comparing && (o.operands.size() > 1 || o.recursive)) {
+            return refuse("--compare and --expect take exactly one FILE");
+        }
+        return true;
+    }
+
+    int m_argc;
+    const char* const* m_argv;
+    int m_index = 1;
+    ParseResult m_result;
+};
+
+} // namespace
+
+ParseResult parseArguments(int argc, const char* const* argv)
+{
+    return Parser(argc, argv).parse();
+}
+
+} // namespace talvex::cli

@@ -1,0 +1,357 @@
+#include "app/cli/sum_format.h"
+
+#include "app/cli/type_names.h"
+#include "engine/name_escape.h"
+
+#include <charconv>
+
+namespace talvex::cli {
+
+namespace {
+
+constexpr std::string_view LinkPrefix = "ed2k://|file|";
+constexpr std::string_view HtmlPrefix = "<a href=\"";
+constexpr std::string_view HtmlEnd = "</a>";
+constexpr std::string_view KeyedPrefix = "HMAC-";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+char lowered(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowered(a[i]) != lowered(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view trimmedRight(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The inverse of the engine's HTML escaping of a file name (& < > ").
+std::optional<std::string> unescapeHtml(std::string_view text)
+{
+    struct Entity {
+        std::string_view name;
+        char c;
+    };
+    constexpr Entity entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '&') {
+            out += text[i++];
+            continue;
+        }
+        bool known = false;
+        for (const Entity& entity : entities) {
+            if (text.substr(i).starts_with(entity.name)) {
+                out += entity.c;
+                i += entity.name.size();
+                known = true;
+                break;
+            }
+        }
+        if (!known) {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// "HMAC-SHA-256" or "SHA256" as a tag names it.
+std::optional<HashKind> tagType(std::string_view name, bool& keyed)
+{
+    keyed = false;
+    if (std::optional<HashKind> kind = typeFromName(name)) {
+        return kind;
+    }
+    if (name.size() > KeyedPrefix.size() &&
+        equalIgnoringCase(name.substr(0, KeyedPrefix.size()), KeyedPrefix)) {
+        if (std::optional<HashKind> kind = typeFromName(name.substr(KeyedPrefix.size()))) {
+            keyed = true;
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+// After a tag's closing parenthesis: blanks, "=", blanks, then the value. No value when the
+// text does not have that shape.
+std::optional<std::string_view> valueAfterParenthesis(std::string_view rest)
+{
+    std::size_t i = 0;
+    while (i < rest.size() && isBlank(rest[i])) {
+        ++i;
+    }
+    if (i == rest.size() || rest[i] != '=') {
+        return std::nullopt;
+    }
+    ++i;
+    while (i < rest.size() && isBlank(rest[i])) {
+        ++i;
+    }
+    const std::string_view value = trimmedRight(rest.substr(i));
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+SumFileLine malformed()
+{
+    return {};
+}
+
+bool unescapeInto(bool escaped, std::string_view text, std::string& out)
+{
+    if (!escaped) {
+        out = std::string(text);
+        return true;
+    }
+    std::optional<std::string> plain = unescapeNameBody(text);
+    if (!plain) {
+        return false;
+    }
+    out = std::move(*plain);
+    return true;
+}
+
+std::optional<SumFileLine> parseTagLine(std::string_view text, bool escaped)
+{
+    const std::size_t open = text.find('(');
+    if (open == std::string_view::npos) {
+        return std::nullopt;
+    }
+    SumFileLine line;
+    line.kind = tagType(trimmedRight(text.substr(0, open)), line.keyed);
+    if (!line.kind) {
+        return std::nullopt;
+    }
+    line.form = SumFileLine::Form::Tag;
+    const HashKind kind = *line.kind;
+    const bool linkValue = kind == HashKind::Ed2kLink || kind == HashKind::Ed2kHtmlLink;
+
+    // A digest holds no parenthesis, so the last one closes the name, whatever the name holds.
+    // A link holds the name itself: there the first parenthesis followed by a link closes it.
+    std::optional<std::size_t> close;
+    std::optional<std::string_view> value;
+    if (linkValue) {
+        const std::string_view start = kind == HashKind::Ed2kLink ? LinkPrefix : HtmlPrefix;
+        for (std::size_t at = text.find(')', open + 1); at != std::string_view::npos;
+             at = text.find(')', at + 1)) {
+            value = valueAfterParenthesis(text.substr(at + 1));
+            if (value && value->starts_with(start)) {
+                close = at;
+                break;
+            }
+        }
+    } else {
+        const std::size_t at = text.rfind(')');
+        if (at != std::string_view::npos && at > open) {
+            value = valueAfterParenthesis(text.substr(at + 1));
+            close = at;
+        }
+    }
+    if (!close || !value || *close == open + 1) {
+        return malformed();
+    }
+    if (!unescapeInto(escaped, text.substr(open + 1, *close - open - 1), line.fileName) ||
+        !unescapeInto(escaped, *value, line.value)) {
+        return malformed();
+    }
+    return line;
+}
+
+SumFileLine parseGnuLine(std::string_view text, bool escaped)
+{
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank == 0 || !isHexText(text.substr(0, blank))) {
+        return malformed();
+    }
+    SumFileLine line;
+    line.form = SumFileLine::Form::Gnu;
+    line.value = std::string(text.substr(0, blank));
+    std::size_t nameStart = blank + 1;
+    // "VALUE  FILE" (text mode), "VALUE *FILE" (binary mode) or "VALUE FILE" as `md5 -r` writes.
+    if (nameStart < text.size() && (text[nameStart] == ' ' || text[nameStart] == '*')) {
+        ++nameStart;
+    }
+    if (nameStart >= text.size() || !unescapeInto(escaped, text.substr(nameStart), line.fileName)) {
+        return malformed();
+    }
+    return line;
+}
+
+} // namespace
+
+std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value)
+{
+    const bool escape = nameNeedsEscape(fileName) || nameNeedsEscape(value);
+    std::string line;
+    if (escape) {
+        line += '\\';
+    }
+    if (keyed) {
+        line += KeyedPrefix;
+    }
+    line += HashCatalogue::info(kind).displayName;
+    line += " (";
+    line += escape ? escapeNameBody(fileName) : std::string(fileName);
+    line += ") = ";
+    line += escape ? escapeNameBody(value) : std::string(value);
+    return line;
+}
+
+std::string sumLine(std::string_view value, std::string_view fileName)
+{
+    const bool escape = nameNeedsEscape(fileName);
+    std::string line;
+    if (escape) {
+        line += '\\';
+    }
+    line += value;
+    line += "  ";
+    line += escape ? escapeNameBody(fileName) : std::string(fileName);
+    return line;
+}
+
+std::optional<Ed2kLinkParts> parseEd2kLink(std::string_view text)
+{
+    if (!text.starts_with(LinkPrefix) || !text.ends_with('|')) {
+        return std::nullopt;
+    }
+    std::string_view body = text.substr(LinkPrefix.size());
+    body.remove_suffix(1);
+    const std::size_t hashBar = body.rfind('|');
+    if (hashBar == std::string_view::npos) {
+        return std::nullopt;
+    }
+    Ed2kLinkParts parts;
+    parts.hash = std::string(body.substr(hashBar + 1));
+    if (parts.hash.size() != 32 || !isHexText(parts.hash)) {
+        return std::nullopt;
+    }
+    body = body.substr(0, hashBar);
+    const std::size_t sizeBar = body.rfind('|');
+    if (sizeBar == std::string_view::npos || sizeBar == 0) {
+        return std::nullopt;
+    }
+    const std::string_view size = body.substr(sizeBar + 1);
+    const char* const end = size.data() + size.size();
+    if (size.empty() || size.find_first_not_of("0123456789") != std::string_view::npos ||
+        std::from_chars(size.data(), end, parts.size).ptr != end) {
+        return std::nullopt;
+    }
+    // A bar in the name is written %7C, so that it cannot pass for the next field.
+    const std::string_view name = body.substr(0, sizeBar);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size() && name[i + 1] == '7' &&
+            (name[i + 2] == 'C' || name[i + 2] == 'c')) {
+            parts.fileName += '|';
+            i += 2;
+        } else {
+            parts.fileName += name[i];
+        }
+    }
+    return parts;
+}
+
+std::optional<Ed2kLinkParts> parseEd2kHtml(std::string_view text)
+{
+    if (!text.starts_with(HtmlPrefix) || !text.ends_with(HtmlEnd)) {
+        return std::nullopt;
+    }
+    const std::string_view inner =
+        text.substr(HtmlPrefix.size(), text.size() - HtmlPrefix.size() - HtmlEnd.size());
+    // The attribute is HTML-escaped, so it holds no quote of its own: the first one ends it.
+    const std::size_t close = inner.find("\">");
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> href = unescapeHtml(inner.substr(0, close));
+    const std::optional<std::string> anchor = unescapeHtml(inner.substr(close + 2));
+    if (!href || !anchor) {
+        return std::nullopt;
+    }
+    std::optional<Ed2kLinkParts> parts = parseEd2kLink(*href);
+    if (!parts || parts->fileName != *anchor) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+SumFileLine parseSumFileLine(std::string_view text)
+{
+    if (text.empty() || text.front() == '#') {
+        SumFileLine ignored;
+        ignored.form = SumFileLine::Form::Ignored;
+        return ignored;
+    }
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    const bool escaped = !text.empty() && text.front() == '\\';
+    if (escaped) {
+        text.remove_prefix(1);
+    }
+
+    if (text.starts_with(LinkPrefix) || text.starts_with(HtmlPrefix)) {
+        const bool html = text.starts_with(HtmlPrefix);
+        SumFileLine line;
+        std::string plain;
+        if (!unescapeInto(escaped, trimmedRight(text), plain)) {
+            return malformed();
+        }
+        const std::optional<Ed2kLinkParts> parts =
+            html ? parseEd2kHtml(plain) : parseEd2kLink(plain);
+        if (!parts) {
+            return malformed();
+        }
+        line.form = SumFileLine::Form::Link;
+        line.kind = html ? HashKind::Ed2kHtmlLink : HashKind::Ed2kLink;
+        line.fileName = parts->fileName;
+        line.value = std::move(plain);
+        return line;
+    }
+    if (std::optional<SumFileLine> tag = parseTagLine(text, escaped)) {
+        return *tag;
+    }
+    return parseGnuLine(text, escaped);
+}
+
+bool valuesAgree(HashKind kind, std::string_view computed, std::string_view listed)
+{
+    if (kind == HashKind::Ed2kLink || kind == HashKind::Ed2kHtmlLink) {
+        const auto parse = kind == HashKind::Ed2kLink ? parseEd2kLink : parseEd2kHtml;
+        const std::optional<Ed2kLinkParts> mine = parse(computed);
+        const std::optional<Ed2kLinkParts> theirs = parse(listed);
+        return mine && theirs && mine->fileName == theirs->fileName && mine->size == theirs->size &&
+            equalIgnoringCase(mine->hash, theirs->hash);
+    }
+    return !computed.empty() && equalIgnoringCase(computed, listed);
+}
+
+bool isHexText(std::string_view text)
+{
+    return !text.empty() &&
+        text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
+} // namespace talvex::cli

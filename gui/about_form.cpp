@@ -1,0 +1,87 @@
+#include "gui/about_form.h"
+
+#include "gui/desktop_launcher.h"
+#include "gui/product_links.h"
+#include "gui/talvex_resources.h"
+
+#include <QFont>
+#include <QLabel>
+
+namespace talvex {
+
+namespace {
+
+// The desktop's sans-serif face at the given size.
+QFont sansSerif(qreal points, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("sans-serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+    const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+AboutForm::AboutForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("About Talvex Suite 6.0.0"));
+    setWindowIcon(applicationIcon());
+    setFixedSize(314, 144);
+    setSizeGripEnabled(false);
+
+    QLabel* name = makeLabel(this, QStringLiteral("label1"), QStringLiteral("Talvex Suite"),
+        QRect(16, 8, 288, 24), sansSerif(14, QFont::Normal));
+    name->setAlignment(Qt::AlignCenter);
+    QLabel* version = makeLabel(this, QStringLiteral("label3"), QStringLiteral("Version 6.0.0"),
+        QRect(16, 39, 288, 16), sansSerif(8.25, QFont::Bold));
+    version->setAlignment(Qt::AlignCenter);
+
+    // Made in focus order: from the home page link to the support link.
+    QLabel* home = makeLink(QStringLiteral("linkLabel1"), QStringLiteral("Product Home Page"),
+        productHomePage(), 176, 128);
+    QLabel* support = makeLink(QStringLiteral("linkLabel2"), QStringLiteral("Talvex Support"),
+        productSupportPage(), 16, 144);
+    setTabOrder(home, support);
+    home->setFocus();
+}
+
+AboutForm* AboutForm::showNew(QWidget* parent)
+{
+    auto* form = new AboutForm(parent);
+    form->show();
+    return form;
+}
+
+QLabel* AboutForm::makeLink(
+    const QString& name, const QString& text, const QUrl& target, int x, int width)
+{
+    const QString anchor =
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(target.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
+    QLabel* link =
+        makeLabel(this, name, anchor, QRect(x, 120, width, 16), sansSerif(10, QFont::Normal));
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setFocusPolicy(Qt::StrongFocus);
+    // The page goes to the desktop's browser through the one desktop opener, not QLabel's own.
+    link->setOpenExternalLinks(false);
+    connect(link, &QLabel::linkActivated, this, [target] { openWithDesktop(target); });
+    return link;
+}
+
+} // namespace talvex

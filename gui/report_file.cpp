@@ -1,0 +1,137 @@
+#include "gui/report_file.h"
+
+#include "gui/hash_row_panel.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace talvex {
+
+QByteArray reportFileBytes(const ReportState& state)
+{
+    const std::string text = buildReport(state, "\r\n", FinalLineEnd::Omitted);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool writeReportFile(const QString& path, const ReportState& state, QString* error)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error != nullptr) {
+            *error = reason;
+        }
+        return false;
+    };
+    if (path.isEmpty()) {
+        return fail(QStringLiteral("No file name given"));
+    }
+    // The file is replaced by renaming a finished copy over it, which would also get past a
+    // file the user made read-only; refuse that as writing into it would.
+    const QFileInfo existing(path);
+    if (existing.exists() && existing.isFile() && !existing.isWritable()) {
+        return fail(QStringLiteral("Permission denied"));
+    }
+
+    const QByteArray bytes = reportFileBytes(state);
+    // Unbuffered, so that every write reaches the file here and its failure is seen: a failed
+    // flush inside commit() would not be noticed and would put a cut-off report in place of
+    // the earlier one. A short write is retried for the rest, which then fails with the
+    // system's reason (a full disk, a size limit) instead of an unknown error.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return fail(file.errorString());
+    }
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(reason);
+        }
+        done += static_cast<qsizetype>(written);
+    }
+    if (!file.commit()) {
+        return fail(file.errorString());
+    }
+    return true;
+}
+
+ReportState reportStateOf(const std::array<HashRowPanel*, HashKindCount>& rows,
+    const QString& inputText, const QString& compareText, InputMode inputMode,
+    bool compareRequested)
+{
+    ReportState state;
+    state.inputText = inputText.toStdString();
+    state.compareText = compareText.toStdString();
+    state.inputMode = inputMode;
+    state.compareRequested = compareRequested;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const HashRowPanel* row = rows[i];
+        if (row == nullptr) {
+            continue;
+        }
+        ReportRow& reportRow = state.rows[i];
+        reportRow.checked = row->checkBox()->isChecked();
+        for (const QString& entry : row->entries()) {
+            reportRow.entries.push_back(entry.toStdString());
+        }
+    }
+    return state;
+}
+
+namespace {
+
+QFileDialog* makeSaveDialog(QWidget* parent)
+{
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(QStringLiteral("saveFileDialog1"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+    return dialog;
+}
+
+} // namespace
+
+QString saveReportWithDialog(QWidget* parent, const std::function<ReportState()>& currentState)
+{
+    // The window keeps its dialog; without a window the dialog serves this one save.
+    std::unique_ptr<QFileDialog> ownDialog;
+    QFileDialog* dialog = nullptr;
+    if (parent != nullptr) {
+        dialog = parent->findChild<QFileDialog*>(
+            QStringLiteral("saveFileDialog1"), Qt::FindDirectChildrenOnly);
+        if (dialog == nullptr) {
+            dialog = makeSaveDialog(parent);
+        }
+    } else {
+        ownDialog.reset(makeSaveDialog(nullptr));
+        dialog = ownDialog.get();
+    }
+    if (dialog->exec() != QDialog::Accepted) {
+        return {};
+    }
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) {
+        return {};
+    }
+
+    const QString path = chosen.front();
+    QString reason;
+    if (!writeReportFile(path, currentState(), &reason)) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Save Error"),
+            QStringLiteral("Cannot save the report to %1: %2").arg(path, reason), QMessageBox::Ok,
+            parent);
+        box.exec();
+        return {};
+    }
+    return path;
+}
+
+} // namespace talvex

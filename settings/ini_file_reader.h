@@ -1,0 +1,110 @@
+// An INI-style store of sections holding key/value items, kept in an XML file:
+//
+//   <sections>
+//     <comment>text</comment>
+//     <section name="md2"><item key="checked" value="True"/></section>
+//   </sections>
+//
+// The whole file is read at construction; changes stay in memory until Save(). A file that is
+// not XML is imported as classic INI text. Names and keys are lower-cased by the user's locale
+// unless the store is case-sensitive; values are kept as they are.
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace talvex {
+
+// How the store's message boxes reach the user: the window shows a QMessageBox with the text,
+// tests record it. Without a callback the text goes to standard error.
+using StoreMessage = std::function<void(const QString& text)>;
+
+// "None" where the store tells it apart from the empty text.
+using OptionalText = std::optional<QString>;
+
+// Raised by every operation that needs a bound document when the store has none.
+class IniFileReaderException final : public std::runtime_error {
+public:
+    IniFileReaderException();
+};
+
+enum class ItemListMode { Keys = 0, Values = 1, KeyValuePairs = 2 };
+
+// What Save() did. Only WriteFailed leaves something for the caller to report.
+enum class SaveOutcome {
+    Written,
+    InvalidPath, // the folder is gone; the store has shown "Invalid path."
+    FileGone, // the file was deleted after construction: nothing written, nothing shown
+    WriteFailed, // the old file is untouched; the reason is in Save()'s error text
+};
+
+class IniFileReader final {
+public:
+    // The text of the document a new or unreadable file starts from.
+    static constexpr const char* EmptyDocument =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections></sections>";
+
+    explicit IniFileReader(const OptionalText& fileName, StoreMessage message = {});
+    IniFileReader(const OptionalText& fileName, bool caseSensitive, StoreMessage message = {});
+
+    IniFileReader(const IniFileReader&) = delete;
+    IniFileReader& operator=(const IniFileReader&) = delete;
+
+    [[nodiscard]] QString FileName() const;
+    [[nodiscard]] bool Initialized() const { return m_initialized; }
+    [[nodiscard]] bool CaseSensitive() const { return m_caseSensitive; }
+    // A handle on the store's own document: changes made through it are the store's changes.
+    [[nodiscard]] QDomDocument Document() const;
+
+    [[nodiscard]] OptionalText GetValue(const OptionalText& section, const OptionalText& key) const;
+    // None as the key removes the section, none as the value removes the item; a missing
+    // section is made first (see the .cpp for every branch).
+    bool SetValue(const OptionalText& section, const OptionalText& key, const OptionalText& value);
+    bool RenameSection(const OptionalText& oldName, const OptionalText& newName);
+    bool RenameKey(const OptionalText& section, const OptionalText& oldKey, const QString& newKey);
+    // Replaces the comments of the section (none: of the root) with `texts`, at its top.
+    bool SetComments(const OptionalText& section, const QStringList& texts);
+    // Writes the document over the file without ever leaving it half written.
+    [[nodiscard]] SaveOutcome Save(QString* error = nullptr);
+
+    // The operations below work on whatever document the store holds and do not check that
+    // it is initialised.
+    bool AddSection(const OptionalText& name);
+    bool RemoveSection(const OptionalText& name);
+    bool RemoveItem(const OptionalText& section, const OptionalText& key);
+    [[nodiscard]] std::optional<QStringList> ListItems(
+        const OptionalText& section, ItemListMode mode) const;
+    // One line of classic INI text into the document.
+    void ImportIniLine(const QString& line);
+    // The names of the root's sections in document order, as stored.
+    [[nodiscard]] const QStringList& SectionNames() const { return m_sectionNames; }
+
+private:
+    void requireInitialized() const;
+    [[nodiscard]] QString normalised(const QString& name) const;
+    [[nodiscard]] QDomElement findSection(const OptionalText& name) const;
+    [[nodiscard]] QDomElement findStoredSection(const QString& storedName) const;
+    [[nodiscard]] QDomElement findItem(const QDomElement& section, const OptionalText& key) const;
+    [[nodiscard]] QDomElement currentImportTarget() const;
+    void rebuildSectionNames();
+    bool loadXml();
+    bool importIniFile();
+    bool createFile();
+    void show(const QString& text) const;
+    [[nodiscard]] QByteArray serialised();
+
+    QString m_fileName;
+    QDomDocument m_document;
+    QStringList m_sectionNames;
+    bool m_caseSensitive = false;
+    bool m_initialized = false;
+    StoreMessage m_message;
+};
+
+} // namespace talvex

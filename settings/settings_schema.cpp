@@ -1,0 +1,114 @@
+#include "settings/settings_schema.h"
+
+#include <QFileInfo>
+
+namespace talvex {
+
+namespace {
+
+// The names handed to the store; it keeps them in lower case.
+const QString CompareSection = QStringLiteral("Compare To");
+const QString CompareKey = QStringLiteral("Type");
+const QString PrioritySection = QStringLiteral("Priority");
+const QString PriorityKey = QStringLiteral("Checked");
+const QString CheckedKey = QStringLiteral("Checked");
+const QString VisibleKey = QStringLiteral("Visible");
+const QString TrueText = QStringLiteral("True");
+const QString FalseText = QStringLiteral("False");
+
+QString sectionOf(std::size_t index)
+{
+    const std::string_view name = HashCatalogue::info(HashCatalogue::kindAt(index)).displayName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Every test is of the whole text, case included; an absent value equals none of them.
+bool is(const OptionalText& value, const QString& text)
+{
+    return value && *value == text;
+}
+
+int priorityFrom(const OptionalText& value)
+{
+    if (is(value, QStringLiteral("4"))) {
+        return 4;
+    }
+    if (is(value, QStringLiteral("3"))) {
+        return 3;
+    }
+    if (is(value, QStringLiteral("1"))) {
+        return 1;
+    }
+    if (is(value, QStringLiteral("0"))) {
+        return 0;
+    }
+    return 2;
+}
+
+} // namespace
+
+SettingsValues readSettings(const QString& configPath, const StoreMessage& message)
+{
+    SettingsValues values;
+    if (!QFileInfo(configPath).isFile()) {
+        return values;
+    }
+    const IniFileReader store(configPath, message);
+    if (!store.Initialized()) {
+        return values;
+    }
+    if (is(store.GetValue(CompareSection, CompareKey), QStringLiteral("File"))) {
+        values.compareMode = CompareMode::File;
+    }
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        const QString section = sectionOf(i);
+        if (is(store.GetValue(section, VisibleKey), FalseText)) {
+            values.visible[i] = false;
+        } else if (is(store.GetValue(section, CheckedKey), TrueText)) {
+            values.checked[i] = true;
+        }
+    }
+    values.priorityIndex = priorityFrom(store.GetValue(PrioritySection, PriorityKey));
+    return values;
+}
+
+bool writeSettings(const QString& configPath, const SettingsValues& values,
+    const StoreMessage& message, QString* error)
+{
+    IniFileReader store(configPath, message);
+    if (!store.Initialized()) {
+        // A blank name is the one reason the store does not show itself.
+        if (error != nullptr && configPath.trimmed().isEmpty()) {
+            *error = QStringLiteral("No settings file is named.");
+        }
+        return false;
+    }
+    // With text for every name and value, SetValue fails only where the store has shown why.
+    bool stored = store.SetValue(CompareSection, CompareKey,
+        values.compareMode == CompareMode::HashValue ? QStringLiteral("Hash")
+                                                     : QStringLiteral("File"));
+    stored = stored &&
+        store.SetValue(PrioritySection, PriorityKey, QString::number(values.priorityIndex));
+    for (std::size_t i = 0; stored && i < HashKindCount; ++i) {
+        const QString section = sectionOf(i);
+        stored = store.SetValue(section, CheckedKey, values.checked[i] ? TrueText : FalseText) &&
+            store.SetValue(section, VisibleKey, values.visible[i] ? TrueText : FalseText);
+    }
+    if (!stored) {
+        return false;
+    }
+    QString failure;
+    switch (store.Save(&failure)) {
+    case SaveOutcome::Written: return true;
+    case SaveOutcome::InvalidPath:
+    case SaveOutcome::FileGone: return false;
+    case SaveOutcome::WriteFailed:
+        if (error != nullptr) {
+            *error = failure;
+        }
+        return false;
+    }
+    return false;
+}
+
+} // namespace talvex

@@ -1,0 +1,152 @@
+// Inputs beyond one named file: standard input, FIFOs, several files, folders walked with -r,
+// and the progress line that long reads show on a terminal.
+
+#include "cli_support.h"
+
+#include <sys/stat.h>
+
+#include <regex>
+
+namespace talvex {
+namespace {
+
+using testing::contains;
+using testing::joinedLines;
+using testing::linesOf;
+using testing::Outcome;
+namespace fs = std::filesystem;
+
+// "123456789": md5sum, sha256sum and `rhash --ed2k`.
+const std::string Nine = "123456789";
+const std::string NineMd5 = "25f9e794323b453885f5181f1b624d0b";
+const std::string NineSha256 = "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225";
+const std::string NineEd2k = "2ae523785d0caf4d2fb557c12016185c";
+// `md5sum` of no bytes and of "abc".
+const std::string EmptyMd5 = "d41d8cd98f00b204e9800998ecf8427e";
+const std::string AbcMd5 = "900150983cd24fb0d6963f7d28e17f72";
+
+using Streams = testing::CliTest;
+
+TEST_F(Streams, StandardInputIsReadForDashOrForNoFile)
+{
+    testing::RunSetup setup;
+    setup.standardInput = write("input", Nine);
+    const std::string expected = joinedLines({"File Name/Text: -", "MD5: " + NineMd5,
+        "Ed2k Hash: " + NineEd2k, "Ed2k Link: ed2k://|file|-|9|" + NineEd2k + "|"});
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"-a", "md5,ed2k,ed2k-link", "-"}, {"-a", "md5,ed2k,ed2k-link"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments, setup);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, expected);
+    }
+    // Standard input among files, and a comparison against it.
+    write("abc.txt", "abc");
+    const Outcome mixed = run({"--sum", "-a", "md5", "abc.txt", "-"}, setup);
+    EXPECT_EQ(mixed.out, AbcMd5 + "  abc.txt\n" + NineMd5 + "  -\n");
+    const std::string copy = write("copy", Nine);
+    const Outcome compared = run({"-a", "md5,sha256", "--compare", copy, "-"}, setup);
+    EXPECT_EQ(compared.status, 0) << compared.out << compared.err;
+    EXPECT_TRUE(contains(compared.out, "SHA256: match\nMD5: match\n")) << compared.out;
+}
+
+TEST_F(Streams, AFifoIsReadAsAStream)
+{
+    const std::string stream = fifo("stream");
+    {
+        // The writer opens only after talvexsum has started, as in `talvexsum f & cmd > f`.
+        const testing::FifoFeeder feeder(stream, Nine, std::chrono::milliseconds(100));
+        const Outcome outcome = run({"-a", "md5,ed2k,ed2k-link", stream});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        // The ED2K values of a stream, its size known only at the end, equal those of a file.
+        EXPECT_EQ(outcome.out,
+            joinedLines({"File Name/Text: " + stream, "MD5: " + NineMd5, "Ed2k Hash: " + NineEd2k,
+                "Ed2k Link: ed2k://|file|stream|9|" + NineEd2k + "|"}));
+    }
+    {
+        const testing::FifoFeeder feeder(stream, std::string());
+        const Outcome empty = run({"-a", "md5", stream});
+        EXPECT_EQ(empty.out, joinedLines({"File Name/Text: " + stream, "MD5: " + EmptyMd5}));
+    }
+}
+
+TEST_F(Streams, SeveralFilesGoOnPastOneThatFails)
+{
+    write("a", "abc");
+    write("b", Nine);
+    const Outcome outcome = run({"--sum", "-a", "md5", "a", "missing", "b"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, AbcMd5 + "  a\n" + NineMd5 + "  b\n");
+    EXPECT_EQ(outcome.err, "talvexsum: missing: Invalid File Name!\n");
+}
+
+TEST_F(Streams, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
+{
+    write("tree/b.txt", "abc");
+    write("tree/a/z.txt", Nine);
+    write("tree/a/inner/x", "abc");
+    write("tree/C", "abc"); // capitals sort before small letters, byte by byte
+    write("outside.txt", Nine);
+    fs::create_directory_symlink("..", path("tree/a/loop")); // back up the tree: a loop
+    fs::create_directory_symlink(path("."), path("tree/elsewhere"));
+    fs::create_symlink("../outside.txt", path("tree/link.txt")); // a link to a file is a file
+    fs::create_symlink("nothing-here", path("tree/dangling"));
+    ASSERT_EQ(::mkfifo(path("tree/pipe").c_str(), 0600), 0); // not a regular file: left alone
+
+    const Outcome outcome = run({"-r", "--sum", "-a", "md5", "tree"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+        joinedLines({AbcMd5 + "  tree/C", AbcMd5 + "  tree/a/inner/x", NineMd5 + "  tree/a/z.txt",
+            AbcMd5 + "  tree/b.txt", NineMd5 + "  tree/link.txt"}));
+
+    // A file named beside the folder is hashed too; without -r a folder is refused.
+    const Outcome mixed = run({"--recursive", "--sum", "-a", "md5", "outside.txt", "tree/a/"});
+    EXPECT_EQ(mixed.out,
+        joinedLines(
+            {NineMd5 + "  outside.txt", AbcMd5 + "  tree/a/inner/x", NineMd5 + "  tree/a/z.txt"}));
+    const Outcome folder = run({"--sum", "-a", "md5", "tree"});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.err, "talvexsum: tree: Invalid File Name!\n");
+}
+
+TEST_F(Streams, ProgressLineOnTheTerminalOnly)
+{
+    // A stream that pauses halfway takes long enough for the line to show.
+    const std::string stream = fifo("slow");
+    const std::string content(3'000'000, 'x');
+    testing::RunSetup terminal;
+    terminal.errorIsTerminal = true;
+    // The name, the bytes so far and the speed; a stream has no percentage.
+    const std::regex streamLine("\rslow  [0-9.]+ (B|kB|MB)  [0-9.]+ MB/s");
+    {
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(650));
+        const Outcome outcome = run({"-a", "md5", "slow"}, terminal);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(linesOf(outcome.out).size(), 2U);
+        EXPECT_TRUE(std::regex_search(outcome.err, streamLine)) << outcome.err;
+        EXPECT_FALSE(contains(outcome.err, "%")) << outcome.err;
+        // Blanked out again at the end.
+        ASSERT_FALSE(outcome.err.empty());
+        EXPECT_EQ(outcome.err.back(), '\r') << outcome.err;
+        EXPECT_EQ(
+            outcome.err.find_first_not_of(" \r", outcome.err.rfind("MB/s") + 4), std::string::npos);
+    }
+    {
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(650));
+        const Outcome quiet = run({"--no-progress", "-a", "md5", "slow"}, terminal);
+        EXPECT_EQ(quiet.err, "");
+    }
+    {
+        // Not a terminal: nothing, unless asked for.
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(250));
+        EXPECT_EQ(run({"-a", "md5", "slow"}).err, "");
+    }
+    {
+        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(250));
+        const Outcome forced = run({"--progress", "-a", "md5", "slow"});
+        EXPECT_TRUE(std::regex_search(forced.err, streamLine)) << forced.err;
+    }
+}
+
+} // namespace
+} // namespace talvex

@@ -1,0 +1,165 @@
+// Stopping a run: Abort keeps what was delivered and makes the window idle at once, with the
+// progress bar full; closing or destroying the window during a run neither waits nor crashes,
+// and nothing of the stopped run reaches the window afterwards.
+#include "window_support.h"
+
+#include "gui/run_bridge.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <thread>
+
+namespace talvex {
+namespace {
+
+using testing_support::WindowTest;
+
+constexpr const char* Md5Abc = "900150983cd24fb0d6963f7d28e17f72";
+
+// Threads of this process that carry its own name: the main thread and the ones it started
+// itself, such as the run's, which inherit the name. Qt's pooled helper threads name themselves
+// and come and go on their own.
+int ownThreadCount()
+{
+    QFile self(QStringLiteral("/proc/self/comm"));
+    if (!self.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray name = self.readAll();
+    int count = 0;
+    const QStringList tasks =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll() == name) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+class WindowAbort : public WindowTest {
+protected:
+    // A run that reads for a long time: a small input and a 1 GiB comparison file through
+    // MD2, which computes at some tens of megabytes a second.
+    void startLongComparison()
+    {
+        menuItem("CompareFileItem")->trigger();
+        textBox1()->setText(file(QStringLiteral("small.txt"), "abc"));
+        compareBox()->setText(sparseFile(QStringLiteral("large.bin"), qint64(1) << 30));
+        select({HashKind::MD2, HashKind::MD5});
+        QSignalSpy started(m_window.get(), &TalvexGUI::runStarted);
+        QTest::mouseClick(button1(), Qt::LeftButton);
+        ASSERT_EQ(started.size(), 1);
+        m_runId = started.first().first().toULongLong();
+        ASSERT_TRUE(waitRunning());
+        QTest::qWait(100);
+        ASSERT_TRUE(m_window->isRunning());
+    }
+
+    std::uint64_t m_runId = 0;
+};
+
+TEST_F(WindowAbort, AbortKeepsTheRowsAndGoesIdle)
+{
+    open();
+    startLongComparison();
+    QSignalSpy ended(m_window.get(), &TalvexGUI::workerEnded);
+    const QStringList md5 = entries(HashKind::MD5);
+    const QStringList md2 = entries(HashKind::MD2);
+    const QColor colour = m_window->row(HashKind::MD5)->valueBackground();
+
+    QTest::mouseClick(button1(), Qt::LeftButton); // "Abort"
+    EXPECT_FALSE(m_window->isRunning());
+    EXPECT_EQ(button1()->text(), QStringLiteral("Hash It!"));
+    EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
+    EXPECT_EQ(progress()->value(), progress()->maximum());
+    EXPECT_GT(progress()->maximum(), 0);
+    EXPECT_FALSE(textBox1()->isReadOnly());
+    EXPECT_TRUE(find<QWidget>("openButton")->isEnabled());
+
+    // The stopped worker ends on its own; nothing of it arrives any more.
+    ASSERT_TRUE(ended.wait(20000) || !ended.isEmpty());
+    EXPECT_EQ(ended.first().first().toULongLong(), m_runId);
+    QTest::qWait(100);
+    EXPECT_EQ(entries(HashKind::MD5), md5);
+    EXPECT_EQ(entries(HashKind::MD2), md2);
+    EXPECT_EQ(m_window->row(HashKind::MD5)->valueBackground(), colour);
+    EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
+    EXPECT_FALSE(m_window->workerAlive());
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+
+    // The next request runs normally.
+    compareBox()->clear();
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(entries(HashKind::MD5), QStringList{QString::fromLatin1(Md5Abc)});
+}
+
+TEST_F(WindowAbort, ANewRunWhileTheStoppedOneWindsDown)
+{
+    open();
+    startLongComparison();
+    QTest::mouseClick(button1(), Qt::LeftButton); // stop
+    // At once again, without waiting for the stopped worker.
+    compareBox()->clear();
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(entries(HashKind::MD5), QStringList{QString::fromLatin1(Md5Abc)});
+    EXPECT_EQ(entries(HashKind::MD2).size(), 1);
+    EXPECT_EQ(progress()->value(), 2);
+}
+
+// Events reach the window through the bridge from any thread, in order; those of a run that is
+// not the current one, and all once the bridge is detached, are dropped.
+TEST_F(WindowAbort, TheBridgeDropsWhatIsNotOfTheCurrentRun)
+{
+    open();
+    startLongComparison();
+    auto bridge = std::make_shared<RunBridge>(m_window.get());
+    const auto post = [&bridge](std::uint64_t runId, const char* text) {
+        std::thread worker([&bridge, runId, text] {
+            bridge->runEvent(RunEvent{runId, event::AppendValue{HashKind::SHA1, 0, text}});
+        });
+        worker.join();
+    };
+    post(m_runId, "current");
+    post(m_runId + 1000, "other");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !entries(HashKind::SHA1).isEmpty(); }, 5000));
+    QTest::qWait(20);
+    EXPECT_EQ(entries(HashKind::SHA1), QStringList{QStringLiteral("current")});
+
+    QTest::mouseClick(button1(), Qt::LeftButton); // stop: that run is no longer current
+    post(m_runId, "late");
+    bridge->detach();
+    post(m_runId, "detached");
+    QTest::qWait(50);
+    EXPECT_EQ(entries(HashKind::SHA1), QStringList{QStringLiteral("current")});
+}
+
+TEST_F(WindowAbort, ClosingDuringARunEndsItWithoutWaiting)
+{
+    open();
+    startLongComparison();
+    const QStringList md5 = entries(HashKind::MD5);
+    m_window->close();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->workerAlive(); }, 20000));
+    EXPECT_EQ(entries(HashKind::MD5), md5);
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+}
+
+TEST_F(WindowAbort, DestroyingTheWindowDuringARunLeavesTheWorkerHarmless)
+{
+    open();
+    const int before = ownThreadCount();
+    startLongComparison();
+    ASSERT_GT(ownThreadCount(), before);
+    m_window.reset(); // returns without waiting for the worker, which now posts nowhere
+    QTest::qWait(50); // queued calls for the gone window, had any been posted, would run now
+    EXPECT_TRUE(QTest::qWaitFor([before] { return ownThreadCount() <= before; }, 20000));
+}
+
+} // namespace
+} // namespace talvex

@@ -1,0 +1,108 @@
+// Files dropped on the window: the first path goes into the box under the pointer, and a drop
+// anywhere else fills the input box and, with a second path, the comparison box.
+#include "window_support.h"
+
+#include <QListWidget>
+
+namespace talvex {
+namespace {
+
+using testing_support::dragAndDrop;
+using testing_support::fileDrag;
+using testing_support::WindowTest;
+
+class WindowDrop : public WindowTest {
+protected:
+    // A point over the MD2 row's value box, in window coordinates.
+    QPoint overTheRows() const
+    {
+        QWidget* box = m_window->row(HashKind::MD2)->valueBox();
+        return box->mapTo(m_window.get(), box->rect().center());
+    }
+    QPoint over(QWidget* widget) const
+    {
+        return widget->mapTo(m_window.get(), widget->rect().center());
+    }
+};
+
+TEST_F(WindowDrop, TwoFilesOnTheRowsFillInputAndComparison)
+{
+    open();
+    const auto drag =
+        fileDrag({QStringLiteral("/data/first.iso"), QStringLiteral("/data/second.iso")});
+    Qt::DropAction action = Qt::IgnoreAction;
+    ASSERT_TRUE(dragAndDrop(m_window.get(), overTheRows(), drag.get(), &action));
+    EXPECT_EQ(action, Qt::LinkAction);
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/first.iso"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("/data/second.iso"));
+    EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE")); // a drop starts no run
+}
+
+TEST_F(WindowDrop, OneFileLeavesTheComparisonAndAThirdIsIgnored)
+{
+    open();
+    compareBox()->setText(QStringLiteral("kept"));
+    const auto one = fileDrag({QStringLiteral("/data/only.bin")});
+    ASSERT_TRUE(dragAndDrop(m_window.get(), overTheRows(), one.get()));
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/only.bin"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("kept"));
+
+    const auto three = fileDrag({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
+    ASSERT_TRUE(dragAndDrop(m_window.get(), over(find<QWidget>("StatusPanel")), three.get()));
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("/a"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("/b"));
+    EXPECT_EQ(hmacBox()->text(), QString());
+}
+
+TEST_F(WindowDrop, DropOnABoxFillsThatBoxOnly)
+{
+    open();
+    find<QCheckBox>("HMACCheck")->setChecked(true);
+    const auto drag = fileDrag({QStringLiteral("/data/x"), QStringLiteral("/data/y")});
+    struct Case {
+        const char* box;
+    };
+    for (const char* name : {"CompareBox", "HMACBox", "textBox1"}) {
+        SCOPED_TRACE(name);
+        textBox1()->setText(QStringLiteral("t"));
+        compareBox()->setText(QStringLiteral("c"));
+        hmacBox()->setText(QStringLiteral("h"));
+        Qt::DropAction action = Qt::IgnoreAction;
+        ASSERT_TRUE(dragAndDrop(m_window.get(), over(find<QWidget>(name)), drag.get(), &action));
+        EXPECT_EQ(action, Qt::LinkAction);
+        EXPECT_EQ(find<QLineEdit>(name)->text(), QStringLiteral("/data/x"));
+        for (const char* other : {"CompareBox", "HMACBox", "textBox1"}) {
+            if (QLatin1String(other) != QLatin1String(name)) {
+                EXPECT_EQ(find<QLineEdit>(other)->text().size(), 1) << other;
+            }
+        }
+    }
+}
+
+TEST_F(WindowDrop, DragsWithoutFilesAreRefused)
+{
+    open();
+    QMimeData text;
+    text.setText(QStringLiteral("/not/a/file/list"));
+    EXPECT_FALSE(dragAndDrop(m_window.get(), overTheRows(), &text));
+    EXPECT_FALSE(dragAndDrop(m_window.get(), over(textBox1()), &text));
+    EXPECT_TRUE(textBox1()->text().isEmpty());
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.org/file.iso"))});
+    EXPECT_FALSE(dragAndDrop(m_window.get(), overTheRows(), &web));
+}
+
+TEST_F(WindowDrop, ADropChangesNoMode)
+{
+    open();
+    find<QRadioButton>("radioButton2")->setChecked(true);
+    const auto drag = fileDrag({QStringLiteral("/data/a"), QStringLiteral("/data/b")});
+    ASSERT_TRUE(dragAndDrop(m_window.get(), overTheRows(), drag.get()));
+    EXPECT_TRUE(find<QRadioButton>("radioButton2")->isChecked());
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/a"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("/data/b")); // disabled, still filled
+    EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
+}
+
+} // namespace
+} // namespace talvex

@@ -1,0 +1,68 @@
+// Start-up: a file named on the command line is hashed once the window is built, anything
+// else is ignored, and every window starts with all rows shown.
+#include "window_support.h"
+
+#include "platform/long_path.h"
+
+namespace talvex {
+namespace {
+
+using testing_support::WindowTest;
+
+class WindowStartup : public WindowTest { };
+
+TEST_F(WindowStartup, CommandLineFileStartsARun)
+{
+    const QString input = file(QStringLiteral("start.txt"), "abc");
+    m_window = std::make_unique<TalvexGUI>(input);
+    // Construction is over and the run not yet started: it starts from the event loop.
+    EXPECT_EQ(textBox1()->text(), input);
+    EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
+    check(HashKind::MD5)->setChecked(true);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !entries(HashKind::MD5).isEmpty(); }, 20000));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("900150983cd24fb0d6963f7d28e17f72")});
+    EXPECT_EQ(progress()->value(), 1);
+    EXPECT_EQ(progress()->maximum(), 1);
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("3 bytes"));
+    EXPECT_TRUE(find<QRadioButton>("radioButton1")->isChecked());
+}
+
+TEST_F(WindowStartup, AnythingButAnExistingFileIsIgnored)
+{
+    for (const QString& path :
+        {QString(), m_dir.path(), m_dir.filePath(QStringLiteral("nothing"))}) {
+        SCOPED_TRACE(path.toStdString());
+        open(path);
+        QTest::qWait(20);
+        EXPECT_TRUE(textBox1()->text().isEmpty());
+        EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
+        EXPECT_EQ(button1()->text(), QStringLiteral("Hash It!"));
+        closeWindow();
+    }
+}
+
+TEST_F(WindowStartup, LongPathIsTheArgumentWhenItNamesSomething)
+{
+    const QString input = file(QStringLiteral("name with blanks.txt"), "x");
+    const std::string narrow = input.toLocal8Bit().toStdString();
+    EXPECT_EQ(longPathName(narrow), narrow);
+    EXPECT_EQ(longPathName(m_dir.path().toStdString()), m_dir.path().toStdString());
+    EXPECT_EQ(longPathName(narrow + ".missing"), "");
+    EXPECT_EQ(longPathName(""), "");
+}
+
+TEST_F(WindowStartup, EveryWindowStartsWithAllRowsShown)
+{
+    RowVisibility.fill(false);
+    open();
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        EXPECT_TRUE(RowVisibility[i]);
+        EXPECT_FALSE(m_window->row(HashCatalogue::kindAt(i))->isHidden());
+    }
+}
+
+} // namespace
+} // namespace talvex

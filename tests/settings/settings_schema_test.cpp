@@ -1,0 +1,361 @@
+// What LoadSettings reads from and SaveConfig writes to config.xml, on temporary files.
+#include "settings/settings_schema.h"
+#include "store_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace talvex::test {
+namespace {
+
+// The stored section names in index order: the type table's names in lower case.
+const QStringList StoredTypeSections{
+    QStringLiteral("md2"),
+    QStringLiteral("md4"),
+    QStringLiteral("md5"),
+    QStringLiteral("sha-1"),
+    QStringLiteral("sha-256"),
+    QStringLiteral("sha-384"),
+    QStringLiteral("sha-512"),
+    QStringLiteral("ghash-32-3"),
+    QStringLiteral("ghash-32-5"),
+    QStringLiteral("fcs-16"),
+    QStringLiteral("fcs-32"),
+    QStringLiteral("ripemd-128"),
+    QStringLiteral("ripemd-160"),
+    QStringLiteral("ripemd-256"),
+    QStringLiteral("ripemd-320"),
+    QStringLiteral("whirlpool"),
+    QStringLiteral("haval"),
+    QStringLiteral("panama"),
+    QStringLiteral("tiger"),
+    QStringLiteral("gost"),
+    QStringLiteral("sizehash-32"),
+    QStringLiteral("adler32"),
+    QStringLiteral("ed2k hash"),
+    QStringLiteral("ed2k link"),
+    QStringLiteral("ed2k html link"),
+    QStringLiteral("crc-16"),
+    QStringLiteral("crc-16-ccitt"),
+    QStringLiteral("crc-32"),
+};
+
+constexpr std::size_t MD2 = 0;
+constexpr std::size_t MD5 = 2;
+constexpr std::size_t SHA1 = 3;
+constexpr std::size_t Ed2kHtmlLink = 24;
+constexpr std::size_t CRC32 = 27;
+
+class SchemaTest : public ::testing::Test {
+protected:
+    QString configPath() const { return m_folder.filePath(QStringLiteral("config.xml")); }
+
+    void writeConfig(const QByteArray& bytes) { writeBytes(configPath(), bytes); }
+
+    // A config file holding the given sections, each a list of key/value pairs.
+    void writeSections(const QList<QPair<QString, QList<QPair<QString, QString>>>>& sections)
+    {
+        QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sections>\n";
+        for (const auto& [name, items] : sections) {
+            text += "  <section name=\"" + name.toUtf8() + "\">\n";
+            for (const auto& [key, value] : items) {
+                text +=
+                    "    <item key=\"" + key.toUtf8() + "\" value=\"" + value.toUtf8() + "\"/>\n";
+            }
+            text += "  </section>\n";
+        }
+        text += "</sections>\n";
+        writeConfig(text);
+    }
+
+    SettingsValues read() { return readSettings(configPath(), m_messages.callback()); }
+
+    void write(const SettingsValues& values)
+    {
+        QString error;
+        ASSERT_TRUE(writeSettings(configPath(), values, m_messages.callback(), &error))
+            << error.toStdString();
+        EXPECT_TRUE(error.isEmpty());
+    }
+
+    QTemporaryDir m_folder;
+    Messages m_messages;
+};
+
+void expectDefaults(const SettingsValues& values)
+{
+    EXPECT_EQ(values.compareMode, CompareMode::HashValue);
+    EXPECT_EQ(values.priorityIndex, 2);
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        EXPECT_FALSE(values.checked[i]) << i;
+        EXPECT_TRUE(values.visible[i]) << i;
+    }
+}
+
+TEST_F(SchemaTest, NoFileGivesTheDefaultsAndIsNotCreated)
+{
+    expectDefaults(read());
+    EXPECT_FALSE(QFileInfo::exists(configPath()));
+    // A folder under the name is no settings file either.
+    ASSERT_TRUE(QDir().mkdir(configPath()));
+    expectDefaults(read());
+    EXPECT_TRUE(QFileInfo(configPath()).isDir());
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+TEST_F(SchemaTest, NewFileHoldsExactlyTheSectionsInTheirOrder)
+{
+    SettingsValues values;
+    values.checked[MD5] = true;
+    write(values);
+
+    QStringList expected{
+        QStringLiteral("sections"),
+        QStringLiteral("  section name=[compare to]"),
+        QStringLiteral("    item key=[type] value=[Hash]"),
+        QStringLiteral("  section name=[priority]"),
+        QStringLiteral("    item key=[checked] value=[2]"),
+    };
+    for (qsizetype i = 0; i < StoredTypeSections.size(); ++i) {
+        expected.append(QStringLiteral("  section name=[%1]").arg(StoredTypeSections[i]));
+        expected.append(QStringLiteral("    item key=[checked] value=[%1]")
+                            .arg(i == static_cast<qsizetype>(MD5) ? "True" : "False"));
+        expected.append(QStringLiteral("    item key=[visible] value=[True]"));
+    }
+    EXPECT_EQ(describeFile(configPath()), expected);
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+TEST_F(SchemaTest, EveryValueComesBackAsItWasSaved)
+{
+    SettingsValues values;
+    values.compareMode = CompareMode::File;
+    values.priorityIndex = 4;
+    values.checked[MD2] = true;
+    values.checked[CRC32] = true;
+    values.visible[SHA1] = false;
+    values.visible[Ed2kHtmlLink] = false;
+    write(values);
+    const SettingsValues back = read();
+    EXPECT_EQ(back.compareMode, CompareMode::File);
+    EXPECT_EQ(back.priorityIndex, 4);
+    EXPECT_EQ(back.checked, values.checked);
+    EXPECT_EQ(back.visible, values.visible);
+    const QStringList lines = describeFile(configPath());
+    EXPECT_TRUE(lines.contains(QStringLiteral("    item key=[type] value=[File]")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("    item key=[checked] value=[4]")));
+}
+
+TEST_F(SchemaTest, HiddenAndCheckedByHandLoadsHiddenAndUnselectedAndIsSavedSo)
+{
+    writeSections({{QStringLiteral("md2"),
+                       {{QStringLiteral("visible"), QStringLiteral("False")},
+                           {QStringLiteral("checked"), QStringLiteral("True")}}},
+        {QStringLiteral("md5"),
+            {{QStringLiteral("checked"), QStringLiteral("True")},
+                {QStringLiteral("visible"), QStringLiteral("True")}}}});
+    const SettingsValues values = read();
+    EXPECT_FALSE(values.visible[MD2]);
+    EXPECT_FALSE(values.checked[MD2]);
+    EXPECT_TRUE(values.visible[MD5]);
+    EXPECT_TRUE(values.checked[MD5]);
+    write(values);
+    const QStringList lines = describeFile(configPath());
+    EXPECT_EQ(lines.mid(0, 4),
+        (QStringList{
+            QStringLiteral("sections"),
+            QStringLiteral("  section name=[md2]"),
+            QStringLiteral("    item key=[visible] value=[False]"),
+            QStringLiteral("    item key=[checked] value=[False]"),
+        }));
+}
+
+TEST_F(SchemaTest, PriorityTextsSelectTheirEntryAndAnythingElseNormal)
+{
+    const std::vector<std::pair<std::optional<QString>, int>> cases = {
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("1"), 1},
+        {QStringLiteral("2"), 2},
+        {QStringLiteral("3"), 3},
+        {QStringLiteral("4"), 4},
+        {QStringLiteral("7"), 2},
+        {QStringLiteral("04"), 2},
+        {QStringLiteral(" 4"), 2},
+        {QStringLiteral("-1"), 2},
+        {QString(), 2},
+        {std::nullopt, 2},
+    };
+    for (const auto& [text, index] : cases) {
+        if (text) {
+            writeSections({{QStringLiteral("priority"), {{QStringLiteral("checked"), *text}}}});
+        } else {
+            writeSections({{QStringLiteral("priority"), {}}});
+        }
+        EXPECT_EQ(read().priorityIndex, index) << (text ? text->toStdString() : "absent");
+    }
+}
+
+TEST_F(SchemaTest, OnlyFileSelectsTheFileCompareMode)
+{
+    const std::vector<std::pair<std::optional<QString>, CompareMode>> cases = {
+        {QStringLiteral("File"), CompareMode::File},
+        {QStringLiteral("file"), CompareMode::HashValue},
+        {QStringLiteral("FILE"), CompareMode::HashValue},
+        {QStringLiteral("File "), CompareMode::HashValue},
+        {QStringLiteral("Hash"), CompareMode::HashValue},
+        {QStringLiteral("hash"), CompareMode::HashValue},
+        {std::nullopt, CompareMode::HashValue},
+    };
+    for (const auto& [text, mode] : cases) {
+        if (text) {
+            writeSections({{QStringLiteral("compare to"), {{QStringLiteral("type"), *text}}}});
+        } else {
+            writeSections({{QStringLiteral("compare to"), {}}});
+        }
+        EXPECT_EQ(read().compareMode, mode) << (text ? text->toStdString() : "absent");
+    }
+}
+
+TEST_F(SchemaTest, OnlyTheExactTextsSelectOrHideARow)
+{
+    writeSections({
+        {QStringLiteral("md2"), {{QStringLiteral("checked"), QStringLiteral("true")}}},
+        {QStringLiteral("md4"), {{QStringLiteral("visible"), QStringLiteral("false")}}},
+        {QStringLiteral("md5"), {{QStringLiteral("checked"), QStringLiteral("True")}}},
+        {QStringLiteral("sha-1"), {{QStringLiteral("visible"), QStringLiteral("False")}}},
+        {QStringLiteral("crc-32"), {{QStringLiteral("checked"), QStringLiteral("1")}}},
+    });
+    const SettingsValues values = read();
+    EXPECT_FALSE(values.checked[MD2]);
+    EXPECT_TRUE(values.visible[1]);
+    EXPECT_TRUE(values.checked[MD5]);
+    EXPECT_FALSE(values.visible[SHA1]);
+    EXPECT_FALSE(values.checked[CRC32]);
+}
+
+TEST_F(SchemaTest, CapitalSectionNamesByHandAreNotFound)
+{
+    writeSections({{QStringLiteral("MD2"),
+                       {{QStringLiteral("checked"), QStringLiteral("True")},
+                           {QStringLiteral("visible"), QStringLiteral("False")}}},
+        {QStringLiteral("Priority"), {{QStringLiteral("checked"), QStringLiteral("4")}}}});
+    expectDefaults(read());
+}
+
+TEST_F(SchemaTest, SavingTwiceLeavesTheSameFile)
+{
+    SettingsValues values;
+    values.checked[MD5] = true;
+    values.visible[SHA1] = false;
+    write(values);
+    const QByteArray first = readBytes(configPath());
+    write(values);
+    EXPECT_EQ(readBytes(configPath()), first);
+    write(read());
+    EXPECT_EQ(readBytes(configPath()), first);
+}
+
+TEST_F(SchemaTest, SavingKeepsCommentsForeignSectionsAndItemsAndReplacesValuesInPlace)
+{
+    writeConfig("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sections>\n"
+                "  <comment>written by hand</comment>\n"
+                "  <section name=\"md5\">\n"
+                "    <comment>my favourite</comment>\n"
+                "    <item key=\"visible\" value=\"True\"/>\n"
+                "    <item key=\"note\" value=\"keep me\"/>\n"
+                "  </section>\n"
+                "  <section name=\"mine\">\n"
+                "    <item key=\"colour\" value=\"blue\"/>\n"
+                "  </section>\n"
+                "  <section name=\"priority\">\n"
+                "    <item key=\"checked\" value=\"0\"/>\n"
+                "  </section>\n"
+                "</sections>\n");
+    SettingsValues values;
+    values.checked[MD5] = true;
+    values.priorityIndex = 3;
+    write(values);
+    const QStringList lines = describeFile(configPath());
+    const QStringList head{
+        QStringLiteral("sections"),
+        QStringLiteral("  comment [written by hand]"),
+        QStringLiteral("  section name=[md5]"),
+        QStringLiteral("    comment [my favourite]"),
+        QStringLiteral("    item key=[visible] value=[True]"),
+        QStringLiteral("    item key=[note] value=[keep me]"),
+        QStringLiteral("    item key=[checked] value=[True]"),
+        QStringLiteral("  section name=[mine]"),
+        QStringLiteral("    item key=[colour] value=[blue]"),
+        QStringLiteral("  section name=[priority]"),
+        QStringLiteral("    item key=[checked] value=[3]"),
+        QStringLiteral("  section name=[compare to]"),
+        QStringLiteral("    item key=[type] value=[Hash]"),
+        QStringLiteral("  section name=[md2]"),
+    };
+    EXPECT_EQ(lines.mid(0, head.size()), head);
+    // 27 type sections of two items each follow the appended md2's first line.
+    EXPECT_EQ(lines.size(), head.size() + 2 + 26 * 3);
+    EXPECT_EQ(lines.count(QStringLiteral("  section name=[md5]")), 1);
+}
+
+TEST_F(SchemaTest, SaveIntoAMissingFolderIsShownByTheStore)
+{
+    const QString missing = m_folder.filePath(QStringLiteral("gone/config.xml"));
+    QString error;
+    EXPECT_FALSE(writeSettings(missing, SettingsValues{}, m_messages.callback(), &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.")});
+    EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(QStringLiteral("gone"))));
+}
+
+TEST_F(SchemaTest, AFailedWriteIsReportedAndKeepsTheOldFile)
+{
+    SettingsValues values;
+    values.checked[MD5] = true;
+    write(values);
+    const QByteArray old = readBytes(configPath());
+    values.checked[MD2] = true;
+    QString error;
+    {
+        // The whole file is a few kilobytes: a limit below its size breaks the write.
+        const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(writeSettings(configPath(), values, m_messages.callback(), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.contains(configPath())) << error.toStdString();
+    EXPECT_EQ(readBytes(configPath()), old);
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+TEST_F(SchemaTest, AnUnreadableFileIsShownAndGivesTheDefaults)
+{
+    if (runningAsRoot()) {
+        GTEST_SKIP() << "root reads a file without read permission";
+    }
+    writeConfig("<sections><section name=\"md2\"><item key=\"checked\" value=\"True\"/>"
+                "</section></sections>");
+    ASSERT_EQ(::chmod(configPath().toLocal8Bit().constData(), 0), 0);
+    expectDefaults(read());
+    ::chmod(configPath().toLocal8Bit().constData(), 0600);
+    EXPECT_EQ(m_messages.shown.size(), 1);
+}
+
+TEST_F(SchemaTest, AClassicIniFileIsReadThroughTheImport)
+{
+    writeConfig("; old style\n[Compare To]\nType=File\n[Priority]\nChecked=1\n[MD5]\n"
+                "Checked=True\n[SHA-1]\nVisible=False\n");
+    const SettingsValues values = read();
+    EXPECT_EQ(values.compareMode, CompareMode::File);
+    EXPECT_EQ(values.priorityIndex, 1);
+    EXPECT_TRUE(values.checked[MD5]);
+    EXPECT_FALSE(values.visible[SHA1]);
+    EXPECT_EQ(readBytes(configPath()).left(12), QByteArray("; old style\n"));
+}
+
+} // namespace
+} // namespace talvex::test
