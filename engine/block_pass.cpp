@@ -215,15 +215,21 @@ public:
         }
         // No more threads than the work can keep busy: the pass lasts at least as long as its
         // longest consumer, and threads beyond what the others need in that time would only
-        // take turns with it, and with the other programs on the machine. The margin covers
-        // costs that differ from the catalogue's on this machine.
-        const unsigned wanted = options.computeThreads != 0 ? options.computeThreads : freeCores();
+        // take turns with it. The margin covers costs that differ from the catalogue's on this
+        // machine. When that many fit on the cores other programs leave free, the longest
+        // consumer keeps a core to itself; when the sum of the work is what takes long, every
+        // core this process may use helps, and the system shares them out.
         const auto byWork = static_cast<std::size_t>(std::ceil(work / WorkPerThreadNanoseconds));
         const auto byBalance = longest > 0
             ? static_cast<std::size_t>(std::ceil(BalanceMargin * work / longest))
             : std::size_t{1};
-        m_computeThreads = static_cast<unsigned>(std::clamp<std::size_t>(
-            std::min({std::size_t{wanted}, byWork, byBalance}), 1, m_feeds.size()));
+        std::size_t wanted = options.computeThreads;
+        if (wanted == 0) {
+            const std::size_t free = freeCores();
+            wanted = byBalance <= free ? byBalance : usableCores();
+        }
+        m_computeThreads = static_cast<unsigned>(
+            std::clamp<std::size_t>(std::min({wanted, byWork, byBalance}), 1, m_feeds.size()));
     }
 
     // Starts the threads, works as one of the compute threads itself, and returns once all
