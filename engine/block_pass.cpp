@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -59,11 +60,35 @@ unsigned usableCores()
 
 namespace {
 
+// The cores this process may use that other programs are not running on right now, but never
+// fewer than half of them: a pass that starts during a short burst elsewhere should not stay
+// small for its whole length. Threads beyond the free cores would take turns with the other
+// programs, and with the pass's own slowest consumer.
+unsigned freeCores()
+{
+    const unsigned cores = usableCores();
+    unsigned running = 0;
+    if (FILE* stat = std::fopen("/proc/stat", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, stat) != nullptr) {
+            if (std::sscanf(line, "procs_running %u", &running) == 1) {
+                break;
+            }
+        }
+        std::fclose(stat);
+    }
+    const unsigned others = running > 0 ? running - 1 : 0; // the thread asking is one of them
+    return std::max((cores + 1) / 2, cores > others ? cores - others : 0U);
+}
+
 // About a millisecond of work between two looks at the stop, whatever the consumer's speed.
 constexpr double SliceNanoseconds = 1.0e6;
 constexpr std::size_t MinimumSlice = 4096;
 // Below this much estimated work a second compute thread costs more than it saves.
 constexpr double WorkPerThreadNanoseconds = 2.0e6;
+// Compute threads beyond the share of the longest consumer, for costs that differ from the
+// catalogue's.
+constexpr double BalanceMargin = 1.5;
 
 constexpr long ReadAborted = -2;
 
@@ -148,6 +173,7 @@ public:
         const std::size_t ringSlots = std::max<std::size_t>(2, options.blocksInFlight);
         m_sides.resize(inputs.size());
         double work = 0;
+        double longest = 0;
         for (std::size_t s = 0; s < inputs.size(); ++s) {
             Side& side = m_sides[s];
             side.file = inputs[s].file;
@@ -177,20 +203,33 @@ public:
                         MinimumSlice, m_blockSize);
                 m_feeds.push_back(feed);
                 work += cost * static_cast<double>(bytes);
+                longest = std::max(longest, cost * static_cast<double>(bytes));
             }
         }
-        // The costliest first: the slowest consumer is the length of the pass.
+        // The costliest first, so that of the consumers equally far behind it is served first.
         std::stable_sort(m_feeds.begin(), m_feeds.end(), [](const Feed& a, const Feed& b) {
             return a.consumer->costPerByte() > b.consumer->costPerByte();
         });
         for (Feed& feed : m_feeds) {
             markIfDone(feed);
         }
-        const unsigned wanted =
-            options.computeThreads != 0 ? options.computeThreads : usableCores();
+        // No more threads than the work can keep busy: the pass lasts at least as long as its
+        // longest consumer, and threads beyond what the others need in that time would only
+        // take turns with it. The margin covers costs that differ from the catalogue's on this
+        // machine. When that many fit on the cores other programs leave free, the longest
+        // consumer keeps a core to itself; when the sum of the work is what takes long, every
+        // core this process may use helps, and the system shares them out.
         const auto byWork = static_cast<std::size_t>(std::ceil(work / WorkPerThreadNanoseconds));
+        const auto byBalance = longest > 0
+            ? static_cast<std::size_t>(std::ceil(BalanceMargin * work / longest))
+            : std::size_t{1};
+        std::size_t wanted = options.computeThreads;
+        if (wanted == 0) {
+            const std::size_t free = freeCores();
+            wanted = byBalance <= free ? byBalance : usableCores();
+        }
         m_computeThreads = static_cast<unsigned>(
-            std::clamp<std::size_t>(std::min<std::size_t>(wanted, byWork), 1, m_feeds.size()));
+            std::clamp<std::size_t>(std::min({wanted, byWork, byBalance}), 1, m_feeds.size()));
     }
 
     // Starts the threads, works as one of the compute threads itself, and returns once all
@@ -332,7 +371,8 @@ private:
 
     void wake()
     {
-        m_changed.notify_all();
+        m_work.notify_all();
+        m_space.notify_all();
         m_interrupter.signal();
     }
 
@@ -383,16 +423,25 @@ private:
         }
     }
 
-    // Under the lock: the costliest consumer whose next block is ready and that no other
-    // thread is feeding.
+    // Under the lock: of the consumers whose next block is ready and that no other thread is
+    // feeding, the one furthest behind, the costliest of those. A consumer left behind holds
+    // its blocks in the ring, and a full ring stops the reader and with it the slowest
+    // consumer, which sets the pace of the whole pass.
     Feed* nextWork()
     {
+        Feed* best = nullptr;
         for (Feed& feed : m_feeds) {
-            if (!feed.busy && !feed.done && feed.next < m_sides[feed.side].produced) {
-                return &feed;
+            if (runnable(feed) && (best == nullptr || feed.next < best->next)) {
+                best = &feed;
             }
         }
-        return nullptr;
+        return best;
+    }
+
+    // Under the lock.
+    bool runnable(const Feed& feed) const
+    {
+        return !feed.busy && !feed.done && feed.next < m_sides[feed.side].produced;
     }
 
     std::pair<const std::uint8_t*, std::size_t> block(const Side& side, std::uint64_t sequence)
@@ -410,16 +459,25 @@ private:
     {
         guarded(0, [this] {
             std::unique_lock lock(m_mutex);
+            Feed* last = nullptr; // the consumer this thread fed last
             for (;;) {
-                Feed* feed = nullptr;
-                while (
-                    !m_aborted && m_feedsDone < m_feeds.size() && (feed = nextWork()) == nullptr) {
-                    m_changed.wait(lock);
+                // A thread stays with its consumer while that one has a block ready: its state
+                // and tables stay in this core's caches. Only then does it look for the one
+                // furthest behind.
+                Feed* feed = last != nullptr && runnable(*last) ? last : nullptr;
+                while (!m_aborted && m_feedsDone < m_feeds.size() && feed == nullptr &&
+                    (feed = nextWork()) == nullptr) {
+                    m_work.wait(lock);
                 }
                 if (feed == nullptr) {
                     return;
                 }
                 feed->busy = true;
+                last = feed;
+                // One more thread is woken only while there is work for it.
+                if (nextWork() != nullptr) {
+                    m_work.notify_one();
+                }
                 const std::uint64_t sequence = feed->next;
                 const auto [data, size] = block(m_sides[feed->side], sequence);
                 lock.unlock();
@@ -431,11 +489,14 @@ private:
                 }
                 ++feed->next;
                 Side& side = m_sides[feed->side];
-                if (side.file != nullptr) {
-                    --side.slots[sequence % side.slots.size()].pending;
+                if (side.file != nullptr &&
+                    --side.slots[sequence % side.slots.size()].pending == 0) {
+                    m_space.notify_all();
                 }
                 markIfDone(*feed);
-                m_changed.notify_all();
+                if (m_feedsDone == m_feeds.size()) {
+                    m_work.notify_all();
+                }
             }
         });
     }
@@ -547,7 +608,7 @@ private:
                 {
                     std::unique_lock lock(m_mutex);
                     Slot& next = side.slots[sequence % side.slots.size()];
-                    m_changed.wait(lock, [&] { return m_aborted || next.pending == 0; });
+                    m_space.wait(lock, [&] { return m_aborted || next.pending == 0; });
                     if (m_aborted) {
                         return;
                     }
@@ -583,7 +644,7 @@ private:
                         ++side.produced;
                         side.bytesRead += got;
                     }
-                    m_changed.notify_all();
+                    m_work.notify_all();
                     done += got;
                     if (m_options.progress) {
                         m_options.progress(s, done);
@@ -600,7 +661,7 @@ private:
                     markIfDone(feed);
                 }
             }
-            m_changed.notify_all();
+            m_work.notify_all();
         });
     }
 
@@ -615,7 +676,8 @@ private:
     // Everything below is guarded by the mutex, except that blocks are written while no
     // consumer holds them and `m_aborted` is also read without it between slices.
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_work; // compute threads wait here for a block to feed
+    std::condition_variable m_space; // readers wait here for a free slot
     std::vector<Side> m_sides;
     std::vector<Feed> m_feeds;
     std::size_t m_feedsDone = 0;

@@ -73,7 +73,7 @@ struct PassInput {
 struct PassOptions {
     std::size_t blockSize = std::size_t{1} << 20;
     std::size_t blocksInFlight = 16; // ring slots per file
-    unsigned computeThreads = 0; // 0: follow the cores this process may use
+    unsigned computeThreads = 0; // 0: as many as the work and the free cores call for
     // Called by every thread the pass starts with its kernel id, once when it starts and once
     // when it ends, so the run's priority can reach all of them.
     std::function<void(long threadId, bool started)> threadHook;

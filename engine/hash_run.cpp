@@ -560,7 +560,18 @@ struct WorkerRun {
     OutputGate gate;
     std::mutex threadsMutex;
     std::set<long> threads; // kernel ids of the run's live threads
+    bool stopped = false; // under threadsMutex: winding down, at Normal priority at least
 };
+
+// A stopped run's threads have a few slices of work left before they notice the stop; at a
+// low priority on a busy machine each of those can wait a long time for the processor. They
+// are raised to Normal for that last stretch where the system allows it (otherwise they keep
+// their level, which is no error).
+ThreadPriority windingDownPriority(ThreadPriority priority)
+{
+    return niceValueOf(priority) > niceValueOf(ThreadPriority::Normal) ? ThreadPriority::Normal
+                                                                       : priority;
+}
 
 } // namespace
 
@@ -584,7 +595,8 @@ struct HashWorker::Shared {
         const std::lock_guard lock(run.threadsMutex);
         if (started) {
             run.threads.insert(threadId);
-            setThreadPriority(threadId, currentPriority());
+            const ThreadPriority level = currentPriority();
+            setThreadPriority(threadId, run.stopped ? windingDownPriority(level) : level);
         } else {
             run.threads.erase(threadId);
         }
@@ -671,6 +683,12 @@ void HashWorker::stop()
     if (run) {
         run->gate.close(); // waits for an event being delivered; nothing follows it
         run->stop.request_stop();
+        const ThreadPriority priority = windingDownPriority(m_shared->currentPriority());
+        const std::lock_guard lock(run->threadsMutex);
+        run->stopped = true;
+        for (const long threadId : run->threads) {
+            setThreadPriority(threadId, priority);
+        }
     }
 }
 
@@ -696,6 +714,9 @@ void HashWorker::setPriority(ThreadPriority priority)
     }
     for (const auto& run : live) {
         const std::lock_guard lock(run->threadsMutex);
+        if (run->stopped) {
+            continue; // winding down; it keeps the level it got at the stop
+        }
         for (const long threadId : run->threads) {
             setThreadPriority(threadId, priority);
         }

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -16,6 +18,26 @@ void setError(std::string* error, std::string text)
 {
     if (error != nullptr) {
         *error = std::move(text);
+    }
+}
+
+// The kernel's own file systems give their files a size that says nothing of what a read
+// returns (0 in /proc, 4096 in /sys): such a file is read as a stream, to its end.
+bool sizeIsMeaningless(int fd)
+{
+    struct statfs info { };
+    if (::fstatfs(fd, &info) != 0) {
+        return false;
+    }
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC: return true;
+    default: return false;
     }
 }
 
@@ -53,7 +75,11 @@ std::optional<OpenedFile> OpenedFile::open(
         return std::nullopt;
     }
     if (S_ISREG(info.st_mode)) {
-        file.m_size = static_cast<std::uint64_t>(info.st_size);
+        if (sizeIsMeaningless(fd)) {
+            file.m_stream = true;
+        } else {
+            file.m_size = static_cast<std::uint64_t>(info.st_size);
+        }
     } else if (allowStream && S_ISFIFO(info.st_mode)) {
         file.m_stream = true;
     } else {

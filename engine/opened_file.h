@@ -30,6 +30,8 @@ public:
     [[nodiscard]] int fd() const { return m_fd; }
     // The size fstat gave at the open; 0 for a stream.
     [[nodiscard]] std::uint64_t size() const { return m_size; }
+    // A FIFO or pipe, or a file of the kernel's own file systems (/proc, /sys), whose size is
+    // known only at its end.
     [[nodiscard]] bool isStream() const { return m_stream; }
     // The path as given, for messages and the ED2K file name.
     [[nodiscard]] const std::string& path() const { return m_path; }

@@ -116,9 +116,7 @@ RequestDecision validateRequest(const RequestForm& form)
         decision.openFailure = std::move(input.error);
         return decision;
     }
-    if (!input.file->isStream()) {
-        decision.inputBytes = input.file->size();
-    }
+    decision.inputBytes = input.file->size();
     decision.inputFile = std::move(input.file);
 
     Opening comparison;
@@ -144,9 +142,7 @@ RequestDecision validateRequest(const RequestForm& form)
                 decision.openFailure = std::move(comparison.error);
                 return decision;
             }
-            if (!comparison.file->isStream()) {
-                decision.compareBytes = comparison.file->size();
-            }
+            decision.compareBytes = comparison.file->size();
             decision.compareFile = std::move(comparison.file);
             decision.compareText = form.compareText;
         } else {

@@ -374,26 +374,35 @@ TEST_F(Talvexsum, ValuesThatCouldNotBeComputedAreNotComparedAndNothingComparedFa
 TEST_F(Talvexsum, RunningOutOfMemoryIsAFailedRunWithAMessage)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitized program reserves more address space than the limit";
+    GTEST_SKIP() << "a sanitized program reserves more address space than any of the limits";
 #endif
-    // 20 MB of real bytes: the rings of both sides cannot be had in 64 MiB of address space.
+    // 20 MB of real bytes against the nine digits, under ever less address space: the threads
+    // and the rings of the two sides stop fitting somewhere on the way.
     std::string bytes(20000000, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>((i * 2654435761U) >> 13);
     }
     const std::string big = write("big.bin", bytes);
-    const std::string script = std::string("ulimit -v 65536; exec '") + TALVEXSUM_PATH +
-        "' -a all --compare '" + big + "' '" + m_nine + "'";
     testing::RunSetup shell;
     shell.program = "/bin/sh";
-    const Outcome outcome = run({"-c", script}, shell);
-    // Never an abort: the run fails and says why, or it managed with what it got (with few
-    // cores it needs fewer threads and rings) and then finds the two files different.
-    ASSERT_NE(outcome.status, -1) << outcome.err;
-    if (outcome.status == 2) {
-        EXPECT_EQ(outcome.err, "talvexsum: Cannot hash " + big + ": out of memory\n");
-    } else {
-        EXPECT_EQ(outcome.status, 1) << outcome.err;
+    for (const int kib : {65536, 40000, 30000, 20000}) {
+        SCOPED_TRACE(kib);
+        const std::string script = "ulimit -v " + std::to_string(kib) + "; exec '" +
+            TALVEXSUM_PATH + "' -a sha-512,whirlpool,gost,'ed2k hash',crc-32 --compare '" + big +
+            "' '" + m_nine + "'";
+        const Outcome outcome = run({"-c", script}, shell);
+        // Never an abort: the run completes (the files differ: 1), or it fails and says why.
+        ASSERT_NE(outcome.status, -1) << outcome.err;
+        if (outcome.status == 1) {
+            EXPECT_NE(outcome.out.find("SHA512: MISMATCH"), std::string::npos) << outcome.out;
+            continue;
+        }
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.err.starts_with("talvexsum: Cannot hash ")) << outcome.err;
+        EXPECT_TRUE(outcome.err.ends_with(": out of memory\n") ||
+            outcome.err.find(": cannot start a thread") != std::string::npos)
+            << outcome.err;
+        EXPECT_EQ(outcome.out, "") << "no values presented for a failed run";
     }
 }
 

@@ -2,10 +2,14 @@
 // the values each row receives and how runs that cannot finish end.
 #include "run/run_support.h"
 
+#include "engine/fault_hooks.h"
 #include "engine/request.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -212,6 +216,20 @@ TEST(Comparison, FilesRemovedAfterTheRequestAreStillReadThroughTheirDescriptors)
     EXPECT_EQ(r.colour(HashKind::MD5), RowColour::Match);
 }
 
+TEST(PlainRun, KernelFilesAreReadToTheirEndWhateverSizeTheyShow)
+{
+    // /proc says 0 bytes for a file that reads as a line of text.
+    std::ifstream stream("/proc/version", std::ios::binary);
+    const std::string content{
+        std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(content.empty());
+    const Recorder r = runToEnd(fileRun("/proc/version", selectionOf({HashKind::SizeHash32})));
+    EXPECT_FALSE(r.failed()) << describeFailure(*r.failure());
+    char expected[9];
+    std::snprintf(expected, sizeof expected, "%08zX", content.size());
+    EXPECT_EQ(r.value(HashKind::SizeHash32), expected);
+}
+
 TEST(Failures, FileModeWithoutAnOpenedFileEndsTheRunIdle)
 {
     RunParameters p;
@@ -403,6 +421,50 @@ TEST(Worker, PriorityReachesTheRunningThreadsAtOnce)
     }
     worker.stop();
     EXPECT_TRUE(worker.waitUntilEnded(std::chrono::seconds(10)));
+}
+
+TEST(Progress, BytesReadComesAtMostTenTimesASecondAndEndsAtTheSize)
+{
+    const TempDir dir;
+    constexpr std::size_t block = std::size_t{1} << 20;
+    const std::string path = dir.file("slow", std::string(12 * block + 7, 'b'));
+    // A slow disk: each read of a block takes 40 ms, so the read lasts about half a second.
+    fault::Hooks hooks;
+    hooks.read = [](std::size_t, int fd, std::uint8_t* buffer, std::size_t size,
+                     std::uint64_t offset) -> long {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        return ::pread(fd, buffer, size, static_cast<off_t>(offset));
+    };
+    fault::setHooksForTests(std::move(hooks));
+    const auto start = std::chrono::steady_clock::now();
+    const Recorder r = runToEnd(fileRun(path, selectionOf({HashKind::CRC32})));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    fault::setHooksForTests({});
+    std::vector<event::BytesRead> progress;
+    bool valueSeen = false;
+    for (const RunEvent& e : r.events()) {
+        if (const auto* p = test::bodyOf<event::BytesRead>(e)) {
+            EXPECT_FALSE(valueSeen) << "the read is over before the first value";
+            progress.push_back(*p);
+        }
+        valueSeen = valueSeen || std::holds_alternative<event::AppendValue>(e.body);
+    }
+    ASSERT_FALSE(progress.empty());
+    EXPECT_LE(
+        progress.size(), static_cast<std::size_t>(elapsed / std::chrono::milliseconds(100)) + 1);
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        EXPECT_EQ(progress[i].file, FileRole::Input);
+        EXPECT_EQ(progress[i].total, 12 * block + 7);
+        EXPECT_TRUE(i == 0 || progress[i].done > progress[i - 1].done);
+    }
+    EXPECT_EQ(progress.back().done, 12 * block + 7);
+    // The progress bar is the run's own; none for a file read at once.
+    EXPECT_EQ(r.trace(), "run max:1 +CRC-32 step idle idle");
+    const Recorder quick =
+        runToEnd(fileRun(dir.file("quick", "abc"), selectionOf({HashKind::CRC32})));
+    for (const RunEvent& e : quick.events()) {
+        EXPECT_FALSE(std::holds_alternative<event::BytesRead>(e.body));
+    }
 }
 
 TEST(Priority, LevelsMapToNiceValues)
