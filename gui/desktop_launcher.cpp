@@ -329,7 +329,7 @@ std::optional<QString> schemeHandlerEntry(const QString& scheme)
             const KeyFile lists = readKeyFile(file);
             const QString ids = lists.value(QStringLiteral("Default Applications")).value(mimeType);
             for (const QString& id : listValue(ids)) {
-                if (const auto path = installed(id)) {
+                if (auto path = installed(id)) {
                     return path;
                 }
             }
@@ -353,7 +353,7 @@ std::optional<QString> schemeHandlerEntry(const QString& scheme)
             if (removed.contains(id)) {
                 continue;
             }
-            if (const auto path = installed(id)) {
+            if (auto path = installed(id)) {
                 return path;
             }
         }

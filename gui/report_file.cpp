@@ -122,7 +122,7 @@ QString saveReportWithDialog(QWidget* parent, const std::function<ReportState()>
         return {};
     }
 
-    const QString path = chosen.front();
+    QString path = chosen.front();
     QString reason;
     if (!writeReportFile(path, currentState(), &reason)) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Save Error"),
