@@ -102,6 +102,7 @@ struct Side {
     const OpenedFile* file = nullptr;
     std::string_view memory;
     std::vector<Slot> slots; // the ring of a file; empty for memory
+    std::size_t slotBytes = 0; // what a slot holds: a block, or a file smaller than one
     std::uint64_t produced = 0; // blocks published so far
     bool ended = false; // the last block is published
     unsigned consumers = 0;
@@ -188,9 +189,16 @@ public:
                 side.produced = (side.memory.size() + m_blockSize - 1) / m_blockSize;
                 side.ended = true;
             } else {
-                side.slots.resize(ringSlots);
+                const bool stream = side.file->isStream();
+                // A file that fits in one block needs one slot of its own size; a ring of
+                // blocks only pays off when a reader runs ahead of the consumers.
+                const bool oneBlock = !stream && side.file->size() <= m_blockSize;
+                side.slots.resize(oneBlock ? 1 : ringSlots);
+                side.slotBytes =
+                    oneBlock ? static_cast<std::size_t>(side.file->size()) : m_blockSize;
                 m_readers.push_back(s);
-                m_anyStream = m_anyStream || side.file->isStream();
+                m_anyStream = m_anyStream || stream;
+                m_readInline = m_readInline && oneBlock;
             }
             for (BlockConsumer* consumer : inputs[s].consumers) {
                 const double cost = std::max(consumer->costPerByte(), 1e-3);
@@ -224,7 +232,9 @@ public:
             ? static_cast<std::size_t>(std::ceil(BalanceMargin * work / longest))
             : std::size_t{1};
         std::size_t wanted = options.computeThreads;
-        if (wanted == 0) {
+        if (wanted == 0 && std::min(byWork, byBalance) <= 1) {
+            wanted = 1; // looking at the other programs would not change anything
+        } else if (wanted == 0) {
             const std::size_t free = freeCores();
             wanted = byBalance <= free ? byBalance : usableCores();
         }
@@ -248,7 +258,16 @@ public:
         // Declared after the threads, so it runs first when the scope is left: every thread is
         // told to end before any join can wait for it.
         const ScopeExit endAll([this] { shutDown(); });
-        for (const std::size_t side : m_readers) {
+        if (m_readInline) {
+            // Files that fit in one block each: this thread reads them before it computes.
+            // Starting a reader would cost more than the read, and with every block in place
+            // before the consumers start, a reader could not have overlapped with them anyway.
+            // The reads, their checks, the stop and the failures are those of a reader.
+            for (const std::size_t side : m_readers) {
+                readerLoop(side);
+            }
+        }
+        for (const std::size_t side : m_readInline ? std::span<const std::size_t>{} : m_readers) {
             try {
                 threads.push_back(fault::startThread([this, side] {
                     const ThreadRegistration registration(m_options);
@@ -619,7 +638,7 @@ private:
                     if (m_hooks && m_hooks->failAllocation && m_hooks->failAllocation()) {
                         throw std::bad_alloc();
                     }
-                    slot->data = std::make_unique_for_overwrite<std::uint8_t[]>(m_blockSize);
+                    slot->data = std::make_unique_for_overwrite<std::uint8_t[]>(side.slotBytes);
                 }
                 const std::size_t wanted =
                     stream ? m_blockSize : std::min<std::uint64_t>(m_blockSize, expected - done);
@@ -670,6 +689,7 @@ private:
     std::size_t m_blockSize;
     unsigned m_computeThreads = 1;
     bool m_anyStream = false;
+    bool m_readInline = true; // every file fits in one block: read by the thread of run()
     std::vector<std::size_t> m_readers; // the sides read by a thread of their own
     Interrupter m_interrupter;
 

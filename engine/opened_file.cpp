@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
@@ -22,9 +23,13 @@ void setError(std::string* error, std::string text)
 }
 
 // The kernel's own file systems give their files a size that says nothing of what a read
-// returns (0 in /proc, 4096 in /sys): such a file is read as a stream, to its end.
-bool sizeIsMeaningless(int fd)
+// returns (0 in /proc, 4096 in /sys): such a file is read as a stream, to its end. Those file
+// systems have no device behind them (major number 0), so a file on a disk needs no look.
+bool sizeIsMeaningless(int fd, const struct stat& file)
 {
+    if (major(file.st_dev) != 0) {
+        return false;
+    }
     struct statfs info { };
     if (::fstatfs(fd, &info) != 0) {
         return false;
@@ -75,7 +80,7 @@ std::optional<OpenedFile> OpenedFile::open(
         return std::nullopt;
     }
     if (S_ISREG(info.st_mode)) {
-        if (sizeIsMeaningless(fd)) {
+        if (sizeIsMeaningless(fd, info)) {
             file.m_stream = true;
         } else {
             file.m_size = static_cast<std::uint64_t>(info.st_size);
@@ -86,7 +91,10 @@ std::optional<OpenedFile> OpenedFile::open(
         setError(error, S_ISDIR(info.st_mode) ? systemErrorText(EISDIR) : "not a regular file");
         return std::nullopt;
     }
-    if (!clearNonBlocking(fd)) {
+    // A regular file on a disk's file system reads the same with or without the flag; a FIFO,
+    // and files that network or user-space file systems serve, may not.
+    const bool onDisk = S_ISREG(info.st_mode) && major(info.st_dev) != 0;
+    if (!onDisk && !clearNonBlocking(fd)) {
         setError(error, systemErrorText(errno));
         return std::nullopt;
     }

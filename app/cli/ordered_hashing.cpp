@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -43,6 +46,115 @@ unsigned parallelRuns()
     return std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
 }
 
+// The helper threads of the small-file batches, started at the first batch and kept for all
+// the others: a batch of small files takes about as long as starting its threads would.
+class BatchHelpers final {
+public:
+    explicit BatchHelpers(unsigned wanted) : m_wanted(wanted) { }
+    ~BatchHelpers()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_start.notify_all();
+        // The threads are joined as the vector goes.
+    }
+    BatchHelpers(const BatchHelpers&) = delete;
+    BatchHelpers& operator=(const BatchHelpers&) = delete;
+
+    // Calls job(k) for every k below count, on the helpers and the calling thread, and returns
+    // once all calls have returned.
+    void runAll(std::size_t count, const std::function<void(std::size_t)>& job)
+    {
+        startThreads(count);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_job = &job;
+            m_count = count;
+            m_next = 0;
+            m_working = static_cast<unsigned>(m_threads.size());
+            ++m_generation;
+        }
+        m_start.notify_all();
+        // The helpers use the job and what it refers to until they are done with the batch,
+        // so this waits for them even when its own part throws.
+        std::exception_ptr failure;
+        try {
+            take(job, count);
+        } catch (...) {
+            failure = std::current_exception();
+            m_next = count; // the helpers take nothing more
+        }
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [this] { return m_working == 0; });
+        m_job = nullptr;
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+
+private:
+    // No more helpers than the batch can use besides the calling thread: a single file
+    // starts none.
+    void startThreads(std::size_t count)
+    {
+        const std::size_t needed = std::min<std::size_t>(m_wanted, count > 0 ? count - 1 : 0);
+        while (!m_refused && m_threads.size() < needed) {
+            try {
+                // It waits for the batch about to start, not one that is over.
+                m_threads.emplace_back([this, seen = m_generation] { helperLoop(seen); });
+            } catch (const std::system_error&) {
+                m_refused = true; // fewer threads only take longer
+            }
+        }
+    }
+
+    void take(const std::function<void(std::size_t)>& job, std::size_t count)
+    {
+        for (std::size_t k = m_next++; k < count; k = m_next++) {
+            job(k);
+        }
+    }
+
+    void helperLoop(std::uint64_t seen)
+    {
+        for (;;) {
+            const std::function<void(std::size_t)>* job = nullptr;
+            std::size_t count = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_start.wait(lock, [&] { return m_quit || m_generation != seen; });
+                if (m_quit) {
+                    return;
+                }
+                seen = m_generation;
+                job = m_job;
+                count = m_count;
+            }
+            take(*job, count);
+            {
+                const std::lock_guard lock(m_mutex);
+                --m_working;
+            }
+            m_finished.notify_one();
+        }
+    }
+
+    const unsigned m_wanted;
+    bool m_refused = false; // the system refused a thread; only the calling thread looks at it
+    std::mutex m_mutex;
+    std::condition_variable m_start; // helpers wait here for a batch
+    std::condition_variable m_finished; // the calling thread waits here for the helpers
+    const std::function<void(std::size_t)>* m_job = nullptr;
+    std::size_t m_count = 0;
+    std::atomic<std::size_t> m_next{0};
+    unsigned m_working = 0; // helpers still on the current batch
+    std::uint64_t m_generation = 0;
+    bool m_quit = false;
+    std::vector<std::jthread> m_threads; // last, so they are joined before the rest goes
+};
+
 } // namespace
 
 void hashInOrder(std::size_t count,
@@ -53,6 +165,7 @@ void hashInOrder(std::size_t count,
     // Small files of one batch share no progress line.
     ProgressLine silent(-1, false, std::chrono::milliseconds(0));
     const unsigned threads = parallelRuns();
+    BatchHelpers helpers(threads - 1);
 
     std::size_t next = 0;
     while (next < count) {
@@ -84,27 +197,11 @@ void hashInOrder(std::size_t count,
         }
 
         std::vector<std::optional<HashResult>> results(requests.size());
-        std::atomic<std::size_t> taken{0};
-        {
-            std::vector<std::jthread> workers;
-            const auto work = [&] {
-                for (std::size_t k = taken++; k < requests.size(); k = taken++) {
-                    if (requests[k]) {
-                        results[k] = hashInput(*requests[k], silent);
-                    }
-                }
-            };
-            const unsigned helpers =
-                static_cast<unsigned>(std::min<std::size_t>(threads, requests.size())) - 1;
-            for (unsigned t = 0; t < helpers; ++t) {
-                try {
-                    workers.emplace_back(work);
-                } catch (const std::system_error&) {
-                    break; // fewer threads only take longer
-                }
+        helpers.runAll(requests.size(), [&](std::size_t k) {
+            if (requests[k]) {
+                results[k] = hashInput(*requests[k], silent);
             }
-            work();
-        }
+        });
         for (std::size_t k = 0; k < indexes.size(); ++k) {
             deliver(indexes[k], std::move(results[k]));
         }

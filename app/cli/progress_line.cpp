@@ -91,7 +91,11 @@ ProgressLine::~ProgressLine()
 
 void ProgressLine::begin(const std::string& name)
 {
-    clear();
+    if (!m_enabled) {
+        return; // nothing is ever drawn, so nothing is kept
+    }
+    const std::lock_guard lock(m_mutex);
+    clearLocked();
     m_name = name;
     m_started = Clock::now();
     m_lastDraw = {};
@@ -102,6 +106,7 @@ void ProgressLine::update(std::uint64_t done, std::uint64_t total)
     if (!m_enabled) {
         return;
     }
+    const std::lock_guard lock(m_mutex);
     const Clock::time_point now = Clock::now();
     if (now - m_started < m_delay || (m_shownWidth > 0 && now - m_lastDraw < RedrawInterval)) {
         return;
@@ -112,6 +117,15 @@ void ProgressLine::update(std::uint64_t done, std::uint64_t total)
 }
 
 void ProgressLine::clear()
+{
+    if (!m_enabled) {
+        return;
+    }
+    const std::lock_guard lock(m_mutex);
+    clearLocked();
+}
+
+void ProgressLine::clearLocked()
 {
     if (m_shownWidth == 0) {
         return;

@@ -1,10 +1,13 @@
 // The progress line on standard error while a long file is read: its name, the bytes read and
 // of how many, the percentage and the speed, redrawn a few times a second in place and erased
 // before anything else is written. Drawn only when asked (a terminal, or --progress).
+// One line may be shared by runs on several threads (the parallel runs of small files), so
+// every call takes the line's lock.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace talvex::cli {
@@ -33,12 +36,14 @@ public:
         std::uint64_t total, double seconds, std::size_t columns);
 
 private:
+    void clearLocked();
     void draw(const std::string& text);
     [[nodiscard]] std::size_t columns() const;
 
-    int m_fd;
-    bool m_enabled;
-    std::chrono::milliseconds m_delay;
+    const int m_fd;
+    const bool m_enabled;
+    const std::chrono::milliseconds m_delay;
+    std::mutex m_mutex; // guards the members below
     std::string m_name;
     Clock::time_point m_started{};
     Clock::time_point m_lastDraw{};

@@ -506,6 +506,126 @@ void ringAllocationFails()
     EXPECT_EQ(describeFailure(*r.failure()), "Cannot hash " + input + ": out of memory");
 }
 
+// Files that fit in one block are read by the run's own thread, with no reader started and
+// one buffer of their size; each fault still ends the run the way it does for a long file.
+void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
+{
+    const TempDir dir;
+    const std::string content = patternBytes(64 * 1024);
+    const std::string otherContent = patternBytes(300 * 1000, 5);
+    struct Variant {
+        const char* name;
+        std::size_t side; // the side the fault hits
+        std::function<void(fault::Hooks&, const std::string& path)> install;
+        FailureKind failure;
+        const char* reason;
+    };
+    const auto failingRead = [](std::size_t failing) {
+        return [failing](fault::Hooks& hooks, const std::string&) {
+            hooks.read = [failing](std::size_t side, int fd, std::uint8_t* buffer, std::size_t size,
+                             std::uint64_t offset) -> long {
+                if (side == failing) {
+                    errno = EIO;
+                    return -1;
+                }
+                return plainRead(fd, buffer, size, offset);
+            };
+        };
+    };
+    const auto changing = [](std::function<void(const std::string&)> change) {
+        return [change](fault::Hooks& hooks, const std::string& path) {
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            hooks.read = [change, path, done](std::size_t side, int fd, std::uint8_t* buffer,
+                             std::size_t size, std::uint64_t offset) {
+                if (side == 0 && !done->exchange(true)) {
+                    change(path);
+                }
+                return plainRead(fd, buffer, size, offset);
+            };
+        };
+    };
+    const Variant variants[] = {
+        {"the input's read fails", 0, failingRead(0), FailureKind::Read, "Input/output error"},
+        {"the comparison's read fails", 1, failingRead(1), FailureKind::Read, "Input/output error"},
+        {"grown by a byte", 0,
+            changing([](const std::string& path) { std::ofstream(path, std::ios::app) << 'x'; }),
+            FailureKind::Changed, "changed while it was read"},
+        {"cut to nothing", 0,
+            changing([](const std::string& path) { std::filesystem::resize_file(path, 0); }),
+            FailureKind::Changed, "changed while it was read"},
+        {"its buffer cannot be allocated", 0,
+            [](fault::Hooks& hooks, const std::string&) {
+                hooks.failAllocation = [] { return true; };
+            },
+            FailureKind::OutOfMemory, "out of memory"},
+        {"a consumer of the comparison throws", 1,
+            [](fault::Hooks& hooks, const std::string&) {
+                hooks.consume = [](std::size_t side, std::uint64_t) {
+                    if (side == 1) {
+                        throw std::runtime_error("thrown at block 0");
+                    }
+                };
+            },
+            FailureKind::Compute, "thrown at block 0"},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string input = dir.file("in", content);
+        const std::string other = dir.file("other", otherContent);
+        fault::Hooks hooks;
+        v.install(hooks, input);
+        const HookScope scope(std::move(hooks));
+        RunParameters p = fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA1}));
+        compareWithFile(p, other);
+        const Recorder r = runToEnd(std::move(p));
+        EXPECT_EQ(r.trace(), "run max:2 failed idle") << "no value is shown as the file's";
+        expectFailure(r, v.side == 0 ? FileRole::Input : FileRole::Comparison, v.failure,
+            v.side == 0 ? input : other, v.reason);
+    }
+    {
+        SCOPED_TRACE("no thread is asked for, so a system refusing them changes nothing");
+        const std::string input = dir.file("in", content);
+        const std::string other = dir.file("other", otherContent);
+        std::atomic<int> asked{0};
+        const HookScope scope(fault::Hooks{[&] { return ++asked > 0; }, {}, {}, {}});
+        RunParameters p = fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA1}));
+        compareWithFile(p, other);
+        const Recorder r = runToEnd(std::move(p));
+        EXPECT_FALSE(r.failed()) << r.trace();
+        EXPECT_EQ(asked.load(), 0);
+        EXPECT_EQ(r.value(HashKind::MD5), digestTextOf(HashKind::MD5, content));
+        EXPECT_EQ(r.value(HashKind::SHA1), digestTextOf(HashKind::SHA1, content));
+    }
+    {
+        SCOPED_TRACE("a stop during the read");
+        const std::string input = dir.file("in", content);
+        HashWorker worker;
+        auto watcher = std::make_shared<StopWatcher>();
+        std::atomic<int> readsAfterStop{0};
+        std::atomic<bool> stopped{false};
+        fault::Hooks hooks;
+        hooks.read = [&](std::size_t, int fd, std::uint8_t* buffer, std::size_t size,
+                         std::uint64_t offset) {
+            if (stopped.load()) {
+                ++readsAfterStop;
+            } else {
+                worker.stop();
+                watcher->stopReturned();
+                stopped = true;
+            }
+            return plainRead(fd, buffer, size, offset);
+        };
+        const HookScope scope(std::move(hooks));
+        ASSERT_TRUE(
+            worker.start(fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA256})), watcher)
+                .started());
+        ASSERT_TRUE(worker.waitUntilEnded(Patience));
+        EXPECT_EQ(watcher->late(), 0);
+        EXPECT_EQ(watcher->recorder().trace(), "run max:2");
+        EXPECT_EQ(readsAfterStop.load(), 0) << "not even the check for growth";
+    }
+}
+
 void comparisonOpenFailureIsRefusedBeforeTheRun()
 {
     const TempDir dir;
@@ -732,6 +852,8 @@ const RobustnessCase Cases[] = {
     {"InputFailsWhileTheComparisonIsLong", inputFailsWhileTheComparisonIsLong},
     {"FileShrinksOrGrowsWhileRead", fileShrinksOrGrowsWhileRead},
     {"RingAllocationFails", ringAllocationFails},
+    {"OneBlockFilesReadWithoutAThreadKeepEveryCheck",
+        oneBlockFilesReadWithoutAThreadKeepEveryCheck},
     {"ComparisonOpenFailureIsRefusedBeforeTheRun", comparisonOpenFailureIsRefusedBeforeTheRun},
     {"UncomputableValuesAreNotCompared", uncomputableValuesAreNotCompared},
     {"ConcurrentFailuresKeepTheirOwnSystemText", concurrentFailuresKeepTheirOwnSystemText},
