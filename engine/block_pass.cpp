@@ -498,9 +498,11 @@ private:
                     m_work.notify_one();
                 }
                 const std::uint64_t sequence = feed->next;
-                const auto [data, size] = block(m_sides[feed->side], sequence);
+                const std::pair<const std::uint8_t*, std::size_t> data =
+                    block(m_sides[feed->side], sequence);
                 lock.unlock();
-                const bool fed = guarded(feed->side, [&] { take(*feed, sequence, data, size); });
+                const bool fed =
+                    guarded(feed->side, [&] { take(*feed, sequence, data.first, data.second); });
                 lock.lock();
                 feed->busy = false;
                 if (!fed || m_aborted) {
