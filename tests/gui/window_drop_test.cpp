@@ -79,6 +79,26 @@ TEST_F(WindowDrop, DropOnABoxFillsThatBoxOnly)
     }
 }
 
+TEST_F(WindowDrop, ADropOnADisabledBoxIsADropOnTheWindow)
+{
+    open();
+    // Text mode disables the comparison box; the key box is disabled without HMAC.
+    find<QRadioButton>("radioButton2")->setChecked(true);
+    ASSERT_FALSE(compareBox()->isEnabled());
+    ASSERT_FALSE(hmacBox()->isEnabled());
+    const auto drag = fileDrag({QStringLiteral("/data/x"), QStringLiteral("/data/y")});
+    for (QLineEdit* box : {compareBox(), hmacBox()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        textBox1()->setText(QStringLiteral("t"));
+        compareBox()->setText(QStringLiteral("c"));
+        hmacBox()->setText(QStringLiteral("h"));
+        ASSERT_TRUE(dragAndDrop(m_window.get(), over(box), drag.get()));
+        EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/x"));
+        EXPECT_EQ(compareBox()->text(), QStringLiteral("/data/y"));
+        EXPECT_EQ(hmacBox()->text(), QStringLiteral("h"));
+    }
+}
+
 TEST_F(WindowDrop, DragsWithoutFilesAreRefused)
 {
     open();

@@ -190,7 +190,9 @@ inline bool dragAndDrop(
     if (target == nullptr) {
         target = window;
     }
-    while (target != window && !(target->acceptDrops() && target->isEnabled())) {
+    // The nearest widget that accepts drops; Qt itself passes a drag on from a disabled one to
+    // its parents, as the window's drop rule expects.
+    while (target != window && !target->acceptDrops()) {
         target = target->parentWidget();
     }
     if (!target->acceptDrops()) {
