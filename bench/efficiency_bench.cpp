@@ -11,6 +11,7 @@
 // Every time is the best of REPEAT runs, which keeps out most of what other programs do.
 // Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 32 MiB in /tmp, 3). The files are
 // removed at the end.
+#include "bench/busy_load.h"
 #include "engine/block_pass.h"
 #include "engine/catalogue.h"
 #include "engine/hash_run.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +28,6 @@
 #include <variant>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -36,33 +35,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using talvex::HashKind;
 using talvex::HashSelection;
-
-std::vector<std::string> g_files;
-std::vector<pid_t> g_load;
-
-void cleanUp()
-{
-    for (const pid_t pid : g_load) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-    g_load.clear();
-    for (const std::string& file : g_files) {
-        ::unlink(file.c_str());
-    }
-    g_files.clear();
-}
-
-void onSignal(int signalNumber)
-{
-    for (const pid_t pid : g_load) {
-        ::kill(pid, SIGKILL);
-    }
-    for (const std::string& file : g_files) {
-        ::unlink(file.c_str());
-    }
-    std::_Exit(128 + signalNumber);
-}
 
 class CountingObserver final : public talvex::RunObserver {
 public:
@@ -129,31 +101,6 @@ bool writeFile(const std::string& path, std::uint64_t size, std::uint64_t seed)
     return std::fclose(file) == 0 && ok;
 }
 
-void startLoad(unsigned processes)
-{
-    for (unsigned i = 0; i < processes; ++i) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            volatile std::uint64_t spin = 0;
-            for (;;) {
-                spin = spin + 1;
-            }
-        }
-        if (pid > 0) {
-            g_load.push_back(pid);
-        }
-    }
-}
-
-void stopLoad()
-{
-    for (const pid_t pid : g_load) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-    g_load.clear();
-}
-
 struct Set {
     const char* name;
     HashSelection selection;
@@ -190,16 +137,16 @@ int main(int argc, char** argv)
             argv[0]);
         return 2;
     }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    talvex::bench::cleanUpOnSignal();
     const std::string input = dir + "/talvex_efficiency_" + std::to_string(::getpid()) + ".a";
     const std::string other = dir + "/talvex_efficiency_" + std::to_string(::getpid()) + ".b";
-    g_files = {input, other};
+    talvex::bench::addScratchFile(input);
+    talvex::bench::addScratchFile(other);
     const std::uint64_t size = static_cast<std::uint64_t>(mib) << 20;
     if (!writeFile(input, size, 0x2545F4914F6CDD1DULL) ||
         !writeFile(other, size, 0x9E3779B97F4A7C15ULL)) {
         std::fprintf(stderr, "cannot write the files in %s\n", dir.c_str());
-        cleanUp();
+        talvex::bench::removeScratchFiles();
         return 1;
     }
     const unsigned cores = talvex::usableCores();
@@ -273,11 +220,11 @@ int main(int argc, char** argv)
     measure("idle machine", cores);
     const unsigned loaders = cores / 2;
     if (loaders > 0) {
-        startLoad(loaders);
+        talvex::bench::startLoad(loaders);
         measure("half of the cores loaded by busy processes", cores - loaders);
-        stopLoad();
+        talvex::bench::stopLoad();
     }
     std::printf("\n%d of the figures below the target of 0.9\n", below);
-    cleanUp();
+    talvex::bench::removeScratchFiles();
     return 0;
 }

@@ -4,6 +4,7 @@
 // each priority, on an idle machine and with busy child processes (started here, at normal
 // priority) on every core, where a thread at the lowest priority gets little time.
 // Usage: stop_latency [RUNS [DIR]]  (default 5 runs per line, in /tmp).
+#include "bench/busy_load.h"
 #include "engine/block_pass.h"
 #include "engine/catalogue.h"
 #include "engine/hash_run.h"
@@ -12,14 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -27,25 +26,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string g_file;
-std::vector<pid_t> g_load;
-
-void stopLoad()
-{
-    for (const pid_t pid : g_load) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-    g_load.clear();
-}
-
-void onSignal(int signalNumber)
-{
-    for (const pid_t pid : g_load) {
-        ::kill(pid, SIGKILL);
-    }
-    ::unlink(g_file.c_str());
-    std::_Exit(128 + signalNumber);
-}
 
 class EndClock final : public talvex::RunObserver {
 public:
@@ -109,8 +89,8 @@ int main(int argc, char** argv)
         return 2;
     }
     g_file = dir + "/talvex_stop_latency_" + std::to_string(::getpid());
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    talvex::bench::addScratchFile(g_file);
+    talvex::bench::cleanUpOnSignal();
     {
         FILE* file = std::fopen(g_file.c_str(), "wb");
         if (file == nullptr) {
@@ -126,20 +106,9 @@ int main(int argc, char** argv)
     const unsigned cores = talvex::usableCores();
     std::printf("stop to workerEnded, %d runs each, %u usable cores\n", runs, cores);
     measure("idle machine", runs);
-    for (unsigned i = 0; i < cores; ++i) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            volatile unsigned long spin = 0;
-            for (;;) {
-                spin = spin + 1;
-            }
-        }
-        if (pid > 0) {
-            g_load.push_back(pid);
-        }
-    }
+    talvex::bench::startLoad(cores);
     measure("every core loaded by a busy process", runs);
-    stopLoad();
-    ::unlink(g_file.c_str());
+    talvex::bench::stopLoad();
+    talvex::bench::removeScratchFiles();
     return 0;
 }

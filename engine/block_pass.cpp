@@ -17,6 +17,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -326,14 +327,9 @@ public:
         for (Feed& feed : m_feeds) {
             try {
                 feed.consumer->finish();
-            } catch (const std::bad_alloc&) {
-                recordFailure(feed.side, PassOutcome::OutOfMemory, "out of memory");
-                return;
-            } catch (const std::exception& e) {
-                recordFailure(feed.side, PassOutcome::ComputeFailed, e.what());
-                return;
             } catch (...) {
-                recordFailure(feed.side, PassOutcome::ComputeFailed, "unknown error");
+                auto [outcome, error] = currentFailure();
+                recordFailure(feed.side, outcome, std::move(error));
                 return;
             }
         }
@@ -405,18 +401,29 @@ private:
         wake();
     }
 
+    // Inside a catch: what the exception being handled means for the pass.
+    static std::pair<PassOutcome, std::string> currentFailure()
+    {
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            return {PassOutcome::OutOfMemory, "out of memory"};
+        } catch (const std::exception& e) {
+            return {PassOutcome::ComputeFailed, e.what()};
+        } catch (...) {
+            return {PassOutcome::ComputeFailed, "unknown error"};
+        }
+    }
+
     // Runs `work`; whatever it throws fails the pass for `side`.
     template <class Work> bool guarded(std::size_t side, Work&& work)
     {
         try {
             work();
             return true;
-        } catch (const std::bad_alloc&) {
-            fail(side, PassOutcome::OutOfMemory, "out of memory");
-        } catch (const std::exception& e) {
-            fail(side, PassOutcome::ComputeFailed, e.what());
         } catch (...) {
-            fail(side, PassOutcome::ComputeFailed, "unknown error");
+            auto [outcome, error] = currentFailure();
+            fail(side, outcome, std::move(error));
         }
         return false;
     }

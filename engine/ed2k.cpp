@@ -16,16 +16,6 @@ namespace talvex {
 
 namespace {
 
-// Which of the three row texts.
-enum class Ed2kText { Hash, Link, Html };
-
-Ed2kText textOf(HashKind kind)
-{
-    return kind == HashKind::Ed2kHash ? Ed2kText::Hash
-        : kind == HashKind::Ed2kLink  ? Ed2kText::Link
-                                      : Ed2kText::Html;
-}
-
 // Every entry call replaces the last result, also when it fails, so an earlier file's value can
 // never be shown for a later one.
 std::mutex resultMutex;
@@ -38,18 +28,20 @@ std::string ed2kReport(std::string text)
     return text;
 }
 
+// The text of row `kind`: Ed2kHash, Ed2kLink, or else Ed2kHtmlLink.
 std::string formatText(
-    Ed2kText kind, std::string_view fileName, std::uint32_t size, std::string_view hashText)
+    HashKind kind, std::string_view fileName, std::uint32_t size, std::string_view hashText)
 {
-    switch (kind) {
-    case Ed2kText::Hash: return std::string(hashText);
-    case Ed2kText::Link: return makeEd2kLink(fileName, size, hashText);
-    case Ed2kText::Html: return makeEd2kHtml(fileName, size, hashText);
+    if (kind == HashKind::Ed2kHash) {
+        return std::string(hashText);
     }
-    return {};
+    if (kind == HashKind::Ed2kLink) {
+        return makeEd2kLink(fileName, size, hashText);
+    }
+    return makeEd2kHtml(fileName, size, hashText);
 }
 
-std::string entryCall(const std::string& path, Ed2kText kind)
+std::string entryCall(const std::string& path, HashKind kind)
 {
     const std::optional<Ed2kFileInfo> info = ed2kHashFile(path);
     if (!info) {
@@ -171,17 +163,17 @@ void Ed2kStream::closeBlock()
 
 std::string ed2kHashText(const std::string& path)
 {
-    return entryCall(path, Ed2kText::Hash);
+    return entryCall(path, HashKind::Ed2kHash);
 }
 
 std::string ed2kLinkText(const std::string& path)
 {
-    return entryCall(path, Ed2kText::Link);
+    return entryCall(path, HashKind::Ed2kLink);
 }
 
 std::string ed2kHtmlText(const std::string& path)
 {
-    return entryCall(path, Ed2kText::Html);
+    return entryCall(path, HashKind::Ed2kHtmlLink);
 }
 
 std::string ed2kResult()
@@ -281,7 +273,7 @@ RowValue Ed2kSource::value(HashKind kind) const
         return {{}, false};
     }
     return {formatText(
-        textOf(kind), ed2kFileNameOf(m_path), static_cast<std::uint32_t>(bytes), m_stream.text())};
+        kind, ed2kFileNameOf(m_path), static_cast<std::uint32_t>(bytes), m_stream.text())};
 }
 
 void ed2kError(std::string_view message)
