@@ -216,7 +216,6 @@ int stackRows(
             takeOut(row, area);
             continue;
         }
-        row->FitWidth(W);
         showInSlot(row, area, y);
         y += SlotPitch;
         shown.rows.emplace_back(row);
@@ -225,7 +224,6 @@ int stackRows(
         chainFocus(row->copyButton());
 
         if (ed2kStripFollows) {
-            fitEd2kButtonStrip(stack.ed2kStrip, W);
             showInSlot(stack.ed2kStrip, area, y);
             y += SlotPitch;
             shown.strip = stack.ed2kStrip;
@@ -238,6 +236,7 @@ int stackRows(
         takeOut(stack.ed2kStrip, area);
     }
 
+    // The shown rows and the strip are fitted to W here, once, with the area's size.
     const int lowest = fitStack(area, shown, W);
     anchoringOf(area)->anchor(enclosingScrollArea(area), std::move(shown), W);
     return lowest;

@@ -241,7 +241,7 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
 {
     // Several windows may be built in one process (the tests do); each starts with every row
     // shown, before its settings hide any.
-    RowVisibility.fill(true);
+    showAllRows();
 
     readRegistry();
 
@@ -429,26 +429,24 @@ void TalvexGUI::buildControls()
         rowScrollBar->setStyle(narrow);
     }
 
-    {
-        auto [frame, inside] = panel("panel4", SizeToolTip, 8, 265, 224, 24);
-        caption(inside, "sizeLabel1a", QStringLiteral("File Size:"), 0, 4, 56, 24, 64)
+    // The two size panels: a caption `captionWidth` wide and the size right after it.
+    const auto sizePanel = [&panel, &caption](const char* panelName, int x, const char* captionName,
+                               const QString& captionText, int captionWidth, const char* sizeName) {
+        auto [frame, inside] = panel(panelName, SizeToolTip, x, 265, 224, 24);
+        const int sizeX = captionWidth + 8;
+        caption(inside, captionName, captionText, 0, 4, captionWidth, 24, sizeX)
             ->setToolTip(SizeToolTip);
-        m_sizeLabel = new QLabel(inside);
-        m_sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
-        m_sizeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_sizeLabel->setGeometry(64, 4, 144, 16);
-        m_sizeLabel->setToolTip(SizeToolTip);
-    }
-    {
-        auto [frame, inside] = panel("panel5", SizeToolTip, 240, 265, 224, 24);
-        caption(inside, "sizeLabel2a", QStringLiteral("Comparison Size:"), 0, 4, 104, 24, 112)
-            ->setToolTip(SizeToolTip);
-        m_sizeLabel2 = new QLabel(inside);
-        m_sizeLabel2->setObjectName(QStringLiteral("sizeLabel2"));
-        m_sizeLabel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_sizeLabel2->setGeometry(112, 4, 144, 16);
-        m_sizeLabel2->setToolTip(SizeToolTip);
-    }
+        auto* size = new QLabel(inside);
+        size->setObjectName(QString::fromLatin1(sizeName));
+        size->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        size->setGeometry(sizeX, 4, 144, 16);
+        size->setToolTip(SizeToolTip);
+        return size;
+    };
+    m_sizeLabel =
+        sizePanel("panel4", 8, "sizeLabel1a", QStringLiteral("File Size:"), 56, "sizeLabel");
+    m_sizeLabel2 = sizePanel(
+        "panel5", 240, "sizeLabel2a", QStringLiteral("Comparison Size:"), 104, "sizeLabel2");
     {
         auto [frame, inside] = panel("TypePanel", TypeToolTip, 472, 265, 180, 24);
         caption(inside, "TypeLabel", QStringLiteral("Hash Object:"), 0, 4, 80, 23, 78)
@@ -696,8 +694,6 @@ void TalvexGUI::LoadSettings()
     const SettingsValues values =
         readSettings(m_configPath, [this](const QString& text) { showMessage(text, QString()); });
     selectCompareMode(values.compareMode);
-    m_compareHashItem->setChecked(values.compareMode == CompareMode::HashValue);
-    m_compareFileItem->setChecked(values.compareMode == CompareMode::File);
     for (std::size_t i = 0; i < HashKindCount; ++i) {
         if (!values.visible[i]) {
             RowVisibility[i] = false;
@@ -1089,8 +1085,7 @@ void TalvexGUI::applyRunEvent(const RunEvent& event)
                 row(value.kind)->appendValue(fromNarrow(value.text));
             },
             [this](const event::SetColour& colour) {
-                const Rgb rgb = colour.colour == RowColour::Match ? MatchColour : MismatchColour;
-                row(colour.kind)->setValueBackground(QColor(rgb.red, rgb.green, rgb.blue));
+                row(colour.kind)->setValueBackground(valueColour(colour.colour));
             },
             [this](const event::EnableEd2kLaunch&) { m_edButton->setEnabled(true); },
             [this](const event::ProgressStep&) {
@@ -1267,17 +1262,12 @@ void TalvexGUI::closeEvent(QCloseEvent* event)
 
 void TalvexGUI::dragEnterEvent(QDragEnterEvent* event)
 {
-    // During a run the input and comparison boxes are read-only, so a drop has nowhere to go.
-    if (m_textBox1->isReadOnly() || droppedPaths(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::LinkAction);
-    event->accept();
+    dragMoveEvent(event);
 }
 
 void TalvexGUI::dragMoveEvent(QDragMoveEvent* event)
 {
+    // During a run the input and comparison boxes are read-only, so a drop has nowhere to go.
     if (m_textBox1->isReadOnly() || droppedPaths(event->mimeData()).isEmpty()) {
         event->ignore();
         return;

@@ -10,24 +10,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QTimer>
 
 namespace talvex {
 namespace {
 
+using testing_support::onNextModal;
 using testing_support::WindowTest;
-
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(10, qApp, [act = std::move(act)]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            onNextModal(std::move(act));
-            return;
-        }
-        act(modal);
-    });
-}
 
 // A right click on `widget` at its centre, as the platform turns it into a context menu event.
 void rightClick(QWidget* widget)

@@ -9,34 +9,15 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QListWidget>
-#include <QTimer>
 
 namespace talvex {
 namespace {
 
+using testing_support::onNextModal;
 using testing_support::WindowTest;
-
-// Runs `act` on the next modal dialog (a message box or the type configuration) once it shows.
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(10, qApp, [act = std::move(act)]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            onNextModal(std::move(act));
-            return;
-        }
-        act(modal);
-    });
-}
 
 class WindowSettings : public WindowTest {
 protected:
-    void writeConfig(const QByteArray& sections)
-    {
-        file(QStringLiteral("config.xml"),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections>" + sections + "</sections>");
-    }
-
     QString registryText() const
     {
         QFile in(m_registry);

@@ -24,10 +24,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,20 @@ namespace talvex::testing_support {
 inline QString qs(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Runs `act` on the next modal dialog (a message box, a file dialog or the type configuration)
+// once it shows.
+inline void onNextModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(10, qApp, [act = std::move(act)]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            onNextModal(std::move(act));
+            return;
+        }
+        act(modal);
+    });
 }
 
 class WindowTest : public ::testing::Test {
@@ -118,6 +134,13 @@ protected:
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(content);
         return path;
+    }
+
+    // config.xml in the installation folder, holding these sections.
+    void writeConfig(const QByteArray& sections) const
+    {
+        file(QStringLiteral("config.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections>" + sections + "</sections>");
     }
 
     // A file of `size` bytes that takes no room on disk.
