@@ -323,10 +323,20 @@ std::optional<QString> schemeHandlerEntry(const QString& scheme)
         return *found;
     };
 
-    // A default application, in whichever list it is set, wins when it is installed.
+    // Each place's association lists, read once for both passes below.
+    QList<QList<KeyFile>> listsByPlace;
+    listsByPlace.reserve(places.size());
     for (const AssociationPlace& place : places) {
+        QList<KeyFile> lists;
         for (const QString& file : associationFiles(place.dir)) {
-            const KeyFile lists = readKeyFile(file);
+            lists.append(readKeyFile(file));
+        }
+        listsByPlace.append(std::move(lists));
+    }
+
+    // A default application, in whichever list it is set, wins when it is installed.
+    for (const QList<KeyFile>& placeLists : listsByPlace) {
+        for (const KeyFile& lists : placeLists) {
             const QString ids = lists.value(QStringLiteral("Default Applications")).value(mimeType);
             for (const QString& id : listValue(ids)) {
                 if (auto path = installed(id)) {
@@ -339,10 +349,10 @@ std::optional<QString> schemeHandlerEntry(const QString& scheme)
     // Otherwise the most preferred association: added ones of each place before the entries
     // of that place; removals of a place hold for it and every place below it.
     QSet<QString> removed;
-    for (const AssociationPlace& place : places) {
+    for (qsizetype p = 0; p < places.size(); ++p) {
+        const AssociationPlace& place = places[p];
         QStringList added;
-        for (const QString& file : associationFiles(place.dir)) {
-            const KeyFile lists = readKeyFile(file);
+        for (const KeyFile& lists : listsByPlace[p]) {
             added += listValue(lists.value(QStringLiteral("Added Associations")).value(mimeType));
             for (const QString& id :
                 listValue(lists.value(QStringLiteral("Removed Associations")).value(mimeType))) {

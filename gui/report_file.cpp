@@ -1,12 +1,12 @@
 #include "gui/report_file.h"
 
 #include "gui/hash_row_panel.h"
+#include "settings/whole_file.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -36,27 +36,9 @@ bool writeReportFile(const QString& path, const ReportState& state, QString* err
         return fail(QStringLiteral("Permission denied"));
     }
 
-    const QByteArray bytes = reportFileBytes(state);
-    // Unbuffered, so that every write reaches the file here and its failure is seen: a failed
-    // flush inside commit() would not be noticed and would put a cut-off report in place of
-    // the earlier one. A short write is retried for the rest, which then fails with the
-    // system's reason (a full disk, a size limit) instead of an unknown error.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return fail(file.errorString());
-    }
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
-        done += static_cast<qsizetype>(written);
-    }
-    if (!file.commit()) {
-        return fail(file.errorString());
+    QString reason;
+    if (!writeWholeFile(path, reportFileBytes(state), &reason)) {
+        return fail(reason);
     }
     return true;
 }

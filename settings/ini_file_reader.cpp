@@ -1,11 +1,12 @@
 #include "settings/ini_file_reader.h"
 
+#include "settings/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <QTextStream>
 
@@ -64,24 +65,6 @@ void appendCommentText(QDomDocument& document, QDomElement& comment, const QStri
         comment.appendChild(document.createTextNode(text));
     }
 }
-
-// QFileDevice records an error only for a write that moves no byte at all, and a buffered
-// device can commit a file cut short without complaint. So the file is unbuffered and the rest
-// is written again until all of it is in or a write fails outright with the system's reason.
-bool writeWhole(QSaveFile& file, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
-constexpr QIODevice::OpenMode WholeWrite = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
 // The document is written by the code below rather than by QDomDocument::save, which puts an
 // element's attributes out in the order of a hash seeded anew in every process: the same
@@ -298,9 +281,9 @@ bool IniFileReader::createFile()
         show(InvalidPathText);
         return false;
     }
-    QSaveFile file(m_fileName);
-    if (!file.open(WholeWrite) || !writeWhole(file, QByteArray(EmptyDocument)) || !file.commit()) {
-        show(QStringLiteral("Cannot create %1: %2").arg(m_fileName, file.errorString()));
+    QString reason;
+    if (!writeWholeFile(m_fileName, QByteArray(EmptyDocument), &reason)) {
+        show(QStringLiteral("Cannot create %1: %2").arg(m_fileName, reason));
         return false;
     }
     return true;
@@ -671,14 +654,13 @@ SaveOutcome IniFileReader::Save(QString* error)
     const QByteArray bytes = serialised();
     // The new text goes to a file beside the old one, which is replaced only once the new one
     // is complete; a failed write leaves the previous settings in place.
-    QSaveFile file(m_fileName);
-    if (file.open(WholeWrite) && writeWhole(file, bytes) && file.commit()) {
+    QString reason;
+    if (writeWholeFile(m_fileName, bytes, &reason)) {
         return SaveOutcome::Written;
     }
     if (error != nullptr) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(m_fileName, file.errorString());
+        *error = QStringLiteral("Cannot write %1: %2").arg(m_fileName, reason);
     }
-    file.cancelWriting();
     return SaveOutcome::WriteFailed;
 }
 

@@ -3,6 +3,7 @@
 // from the window's rows.
 #include "extras_support.h"
 #include "gui/report_file.h"
+#include "settings/store_support.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -12,31 +13,18 @@
 #include <QTest>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace talvex {
 namespace {
 
 using test::DialogAnswer;
+using test::FileSizeLimit;
 using test::MessageCatcher;
+using test::readBytes;
 using test::RowSet;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::runningAsRoot;
+using test::writeBytes;
 
 // SHA-1 and MD5 of "abc" (FIPS 180, RFC 1321) and of the empty message.
 ReportState comparisonState()
@@ -68,7 +56,7 @@ TEST(ExtrasReportFile, BytesAreUtf8WithCrLfAndNothingAfterTheLastLine)
     const QString path = folder.filePath(QStringLiteral("report.txt"));
     QString error;
     ASSERT_TRUE(writeReportFile(path, comparisonState(), &error)) << error.toStdString();
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readBytes(path);
     EXPECT_EQ(bytes, ComparisonBytes);
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_FALSE(bytes.endsWith('\n'));
@@ -87,17 +75,17 @@ TEST(ExtrasReportFile, BeforeAnyRunOnlyTheFirstLine)
     }
     QString error;
     ASSERT_TRUE(writeReportFile(path, state, &error));
-    EXPECT_EQ(readAll(path), QByteArray("File Name/Text: /data/abc.txt"));
+    EXPECT_EQ(readBytes(path), QByteArray("File Name/Text: /data/abc.txt"));
 }
 
 TEST(ExtrasReportFile, ReplacesAnEarlierReport)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.txt"));
-    writeFile(path, QByteArray(4096, 'x'));
+    writeBytes(path, QByteArray(4096, 'x'));
     QString error;
     ASSERT_TRUE(writeReportFile(path, comparisonState(), &error));
-    EXPECT_EQ(readAll(path), ComparisonBytes);
+    EXPECT_EQ(readBytes(path), ComparisonBytes);
     // Nothing else is left in the folder.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList{QStringLiteral("report.txt")});
@@ -115,70 +103,45 @@ TEST(ExtrasReportFile, MissingFolderIsReported)
 
 TEST(ExtrasReportFile, ReadOnlyFolderOrFileIsReportedAndTheEarlierReportKept)
 {
-    if (geteuid() == 0) {
+    if (runningAsRoot()) {
         GTEST_SKIP() << "permissions do not bind the superuser";
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.txt"));
-    writeFile(path, "earlier report");
+    writeBytes(path, "earlier report");
     QString error;
 
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
     EXPECT_FALSE(writeReportFile(path, comparisonState(), &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("earlier report"));
+    EXPECT_EQ(readBytes(path), QByteArray("earlier report"));
 
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     error.clear();
     EXPECT_FALSE(writeReportFile(path, comparisonState(), &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("earlier report"));
+    EXPECT_EQ(readBytes(path), QByteArray("earlier report"));
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// A write that fails half-way, as on a full disk: the file-size limit stops it after a few
-// bytes, for every user.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    [[nodiscard]] bool set() const { return m_set; }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-    bool m_set = false;
-};
-
+// A write that fails half-way, as on a full disk: the file-size limit (FileSizeLimit) stops it
+// after a few bytes, for every user.
 TEST(ExtrasReportFile, FailedWriteLeavesTheEarlierReportIntact)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.txt"));
-    writeFile(path, "earlier report");
+    writeBytes(path, "earlier report");
     QString error;
     bool written = true;
     {
         const FileSizeLimit limit(20);
-        ASSERT_TRUE(limit.set());
+        ASSERT_TRUE(limit.active());
         written = writeReportFile(path, comparisonState(), &error);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    EXPECT_EQ(readAll(path), QByteArray("earlier report"));
+    EXPECT_EQ(readBytes(path), QByteArray("earlier report"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList{QStringLiteral("report.txt")});
 }
@@ -217,7 +180,7 @@ TEST(ExtrasReportFile, StateIsReadFromTheRows)
     const QString path = folder.filePath(QStringLiteral("report.txt"));
     QString error;
     ASSERT_TRUE(writeReportFile(path, state, &error));
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(readBytes(path),
         QByteArray("File Name/Text: /data/Gr\xC3\xB6\xC3\x9F"
                    "e.txt\r\n"
                    "SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
@@ -253,7 +216,7 @@ TEST(ExtrasSaveReport, DialogSettingsAndTheDefaultSuffix)
         EXPECT_EQ(answer.objectName, QStringLiteral("saveFileDialog1"));
     }
     EXPECT_EQ(written, folder.filePath(QStringLiteral("first.txt")));
-    EXPECT_EQ(readAll(written), ComparisonBytes);
+    EXPECT_EQ(readBytes(written), ComparisonBytes);
     EXPECT_EQ(stateReads, 1);
     EXPECT_TRUE(catcher.seen().empty());
 
@@ -297,7 +260,7 @@ TEST(ExtrasSaveReport, FailureIsShownWithTheFileAndTheReason)
     {
         // The write fails after a few bytes, as on a full disk.
         const FileSizeLimit limit(20);
-        ASSERT_TRUE(limit.set());
+        ASSERT_TRUE(limit.active());
         written = saveReportWithDialog(&window, comparisonState);
     }
     EXPECT_EQ(answer.answered, 1);
