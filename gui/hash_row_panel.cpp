@@ -1,4 +1,5 @@
 #include "gui/hash_row_panel.h"
+#include "gui/qt_text.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,11 +29,6 @@ constexpr QSize CopyPicture{16, 15};
 constexpr int InitialLayoutWidth = 662; // the window's client width when it is made
 constexpr int NarrowestStretch = 70; // below this the labels get hard to read
 constexpr int StretchStep = 5;
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Entries are never selected, so the box must not draw the focus frame of a current entry
 // either: it would look like a selection.

@@ -1,4 +1,5 @@
 #include "gui/type_config.h"
+#include "gui/qt_text.h"
 
 #include "gui/hash_row_panel.h"
 #include "gui/row_visibility.h"
@@ -22,11 +23,6 @@ constexpr QSize ClientSize{234, 296};
 constexpr QRect ListGeometry{8, 8, 248, 220}; // wider than the dialog: its right part is cut off
 constexpr int SmallestItemHeight = 15; // fourteen items fill the list's height
 constexpr int ItemGap = 6; // between a name and the next column
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A list of check boxes in columns, where one click anywhere on an item (or Space on the
 // current one) toggles its check. The items are not user-checkable in the view's own sense,

@@ -1,4 +1,5 @@
 #include "gui/value_menu.h"
+#include "gui/qt_text.h"
 
 #include "gui/hash_row_panel.h"
 
@@ -15,11 +16,6 @@
 namespace talvex {
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

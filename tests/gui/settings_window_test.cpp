@@ -17,6 +17,7 @@ namespace {
 
 using test::describeFile;
 using test::readBytes;
+using testing_support::onNextModal;
 using testing_support::WindowTest;
 
 // The 28 type sections in the order a new file holds them, as the store keeps them.
@@ -31,28 +32,9 @@ const QStringList TypeSections{QStringLiteral("md2"), QStringLiteral("md4"), QSt
     QStringLiteral("ed2k html link"), QStringLiteral("crc-16"), QStringLiteral("crc-16-ccitt"),
     QStringLiteral("crc-32")};
 
-// Runs `act` on the next modal dialog once it shows.
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(10, qApp, [act = std::move(act)]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            onNextModal(std::move(act));
-            return;
-        }
-        act(modal);
-    });
-}
-
 class SettingsWindow : public WindowTest {
 protected:
     QString configFile() const { return m_dir.filePath(QStringLiteral("config.xml")); }
-
-    void writeConfig(const QByteArray& sections)
-    {
-        file(QStringLiteral("config.xml"),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections>" + sections + "</sections>");
-    }
 
     // The lines describeFile gives for a new file saved with these per-type values.
     static QStringList newFileLines(const QString& compareType, const QString& priority,
