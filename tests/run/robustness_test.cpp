@@ -603,12 +603,18 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
         auto watcher = std::make_shared<StopWatcher>();
         std::atomic<int> readsAfterStop{0};
         std::atomic<bool> stopped{false};
+        // The read runs in the worker's own thread and may come before start() has returned
+        // the run to this thread; the stop is the window's, which only comes after that.
+        std::atomic<bool> startReturned{false};
         fault::Hooks hooks;
         hooks.read = [&](std::size_t, int fd, std::uint8_t* buffer, std::size_t size,
                          std::uint64_t offset) {
             if (stopped.load()) {
                 ++readsAfterStop;
             } else {
+                while (!startReturned.load()) {
+                    std::this_thread::yield();
+                }
                 worker.stop();
                 watcher->stopReturned();
                 stopped = true;
@@ -616,9 +622,11 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
             return plainRead(fd, buffer, size, offset);
         };
         const HookScope scope(std::move(hooks));
-        ASSERT_TRUE(
+        const bool started =
             worker.start(fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA256})), watcher)
-                .started());
+                .started();
+        startReturned = true;
+        ASSERT_TRUE(started);
         ASSERT_TRUE(worker.waitUntilEnded(Patience));
         EXPECT_EQ(watcher->late(), 0);
         EXPECT_EQ(watcher->recorder().trace(), "run max:2");
