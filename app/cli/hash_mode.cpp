@@ -279,24 +279,19 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
             console.out(out);
             break;
         }
-        case Format::Tag: {
+        case Format::Tag:
+        case Format::Sum: {
             std::string out;
             for (HashKind kind : ReportOrder) {
                 const std::vector<std::string>& entries = result.entriesOf(kind);
                 if (plan.selection.has(kind) && !entries.empty() && !entries.front().empty()) {
-                    out += tagLine(kind, request.hmac, input, entries.front()) + '\n';
+                    out += plan.format == Format::Tag
+                        ? tagLine(kind, request.hmac, input, entries.front())
+                        : sumLine(entries.front(), input);
+                    out += '\n';
                 }
             }
             console.out(out);
-            break;
-        }
-        case Format::Sum: {
-            for (HashKind kind : ReportOrder) {
-                const std::vector<std::string>& entries = result.entriesOf(kind);
-                if (plan.selection.has(kind) && !entries.empty() && !entries.front().empty()) {
-                    console.out(sumLine(entries.front(), input) + '\n');
-                }
-            }
             break;
         }
         }
