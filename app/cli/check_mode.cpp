@@ -127,13 +127,10 @@ private:
     // value's length.
     std::vector<HashKind> typesForLength(std::size_t length) const
     {
+        const HashSelection ofLength = comparableOfLength(length, m_options.hmac());
         std::vector<HashKind> kinds;
         for (const HashInfo& row : HashCatalogue::all()) {
-            if (m_typeList && !m_typeList->has(row.kind)) {
-                continue;
-            }
-            if (row.comparable && valueLength(row.kind) == length &&
-                computableIn(row.kind, InputMode::File, m_options.hmac())) {
+            if (ofLength.has(row.kind) && (!m_typeList || m_typeList->has(row.kind))) {
                 kinds.push_back(row.kind);
             }
         }
@@ -261,10 +258,7 @@ private:
             HashRequest request;
             request.input = sums.files[index].name;
             request.selection = sums.files[index].selection;
-            request.hmac = m_options.hmac();
-            request.keySource = m_options.hmacKeyFile ? KeySource::File : KeySource::Text;
-            request.hmacText = m_options.hmacKeyFile ? *m_options.hmacKeyFile
-                                                     : m_options.hmacKey.value_or(std::string());
+            setKey(request, m_options);
             return request;
         };
         const auto deliver = [&](std::size_t index, std::optional<HashResult> result) {

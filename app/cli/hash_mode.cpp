@@ -33,21 +33,6 @@ struct Plan {
     std::vector<std::string> inputs; // paths ("-": standard input), or the one text
 };
 
-// The types of an --expect without -a: those whose values have as many characters as the
-// expected value, since no other type can have it. A 64-digit value then costs SHA-256,
-// RIPEMD-256, HAVAL, Panama and GOST, not the whole catalogue with MD2 among it.
-HashSelection typesOfLength(std::size_t length, bool hmac)
-{
-    HashSelection selection;
-    for (const HashInfo& row : HashCatalogue::all()) {
-        if (row.comparable && valueLength(row.kind) == length &&
-            computableIn(row.kind, InputMode::File, hmac)) {
-            selection.set(row.kind);
-        }
-    }
-    return selection;
-}
-
 std::optional<HashSelection> chooseSelection(
     const Options& options, InputMode mode, Console& console)
 {
@@ -62,7 +47,10 @@ std::optional<HashSelection> chooseSelection(
         return selection;
     }
     if (options.expectValue) {
-        const HashSelection selection = typesOfLength(options.expectValue->size(), hmac);
+        // Without -a, only the types whose values are as long as the expected value: a
+        // 64-digit value then costs SHA-256, RIPEMD-256, HAVAL, Panama and GOST, not the whole
+        // catalogue with MD2 among it.
+        const HashSelection selection = comparableOfLength(options.expectValue->size(), hmac);
         if (selection.empty()) {
             console.error("no type has values of " + std::to_string(options.expectValue->size()) +
                 " characters, so the expected value can match none");
@@ -174,6 +162,14 @@ void warnAboutKeyFile(const std::string& path, Console& console)
     }
 }
 
+void setKey(HashRequest& request, const Options& options)
+{
+    request.hmac = options.hmac();
+    request.keySource = options.hmacKeyFile ? KeySource::File : KeySource::Text;
+    request.hmacText =
+        options.hmacKeyFile ? *options.hmacKeyFile : options.hmacKey.value_or(std::string());
+}
+
 int runHashMode(const Options& options, Console& console, ProgressLine& progress)
 {
     Plan plan;
@@ -215,10 +211,7 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
         request.inputMode = plan.mode;
         request.input = plan.inputs[index];
         request.selection = plan.selection;
-        request.hmac = options.hmac();
-        request.keySource = options.hmacKeyFile ? KeySource::File : KeySource::Text;
-        request.hmacText =
-            options.hmacKeyFile ? *options.hmacKeyFile : options.hmacKey.value_or(std::string());
+        setKey(request, options);
         if (options.compareFile) {
             request.compare = true;
             request.compareMode = CompareMode::File;
@@ -286,24 +279,19 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
             console.out(out);
             break;
         }
-        case Format::Tag: {
+        case Format::Tag:
+        case Format::Sum: {
             std::string out;
             for (HashKind kind : ReportOrder) {
                 const std::vector<std::string>& entries = result.entriesOf(kind);
                 if (plan.selection.has(kind) && !entries.empty() && !entries.front().empty()) {
-                    out += tagLine(kind, request.hmac, input, entries.front()) + '\n';
+                    out += plan.format == Format::Tag
+                        ? tagLine(kind, request.hmac, input, entries.front())
+                        : sumLine(entries.front(), input);
+                    out += '\n';
                 }
             }
             console.out(out);
-            break;
-        }
-        case Format::Sum: {
-            for (HashKind kind : ReportOrder) {
-                const std::vector<std::string>& entries = result.entriesOf(kind);
-                if (plan.selection.has(kind) && !entries.empty() && !entries.front().empty()) {
-                    console.out(sumLine(entries.front(), input) + '\n');
-                }
-            }
             break;
         }
         }

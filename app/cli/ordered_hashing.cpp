@@ -179,21 +179,17 @@ void hashInOrder(std::size_t count,
             continue;
         }
 
-        // The run of small files starting here.
-        std::vector<std::size_t> indexes{next};
+        // The run of small files starting here: requests[k] is the one of input next + k.
         std::vector<std::optional<HashRequest>> requests;
         requests.push_back(std::move(request));
-        std::size_t end = next + 1;
-        std::vector<std::pair<std::size_t, std::optional<HashRequest>>> after;
-        while (end < count && indexes.size() < BatchSize) {
-            std::optional<HashRequest> following = requestAt(end);
+        std::optional<HashRequest> after;
+        while (next + requests.size() < count && requests.size() < BatchSize) {
+            std::optional<HashRequest> following = requestAt(next + requests.size());
             if (following && !canRunAlongside(*following)) {
-                after.emplace_back(end, std::move(following));
+                after = std::move(following);
                 break;
             }
-            indexes.push_back(end);
             requests.push_back(std::move(following));
-            ++end;
         }
 
         std::vector<std::optional<HashResult>> results(requests.size());
@@ -202,14 +198,13 @@ void hashInOrder(std::size_t count,
                 results[k] = hashInput(*requests[k], silent);
             }
         });
-        for (std::size_t k = 0; k < indexes.size(); ++k) {
-            deliver(indexes[k], std::move(results[k]));
+        for (std::size_t k = 0; k < results.size(); ++k) {
+            deliver(next + k, std::move(results[k]));
         }
-        next = end;
+        next += requests.size();
         // The input that ended the batch was asked for already; it goes next, on its own.
-        for (auto& [index, pending] : after) {
-            deliver(index, hashInput(*pending, progress));
-            next = index + 1;
+        if (after) {
+            deliver(next++, hashInput(*after, progress));
         }
     }
 }

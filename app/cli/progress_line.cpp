@@ -1,6 +1,7 @@
 #include "app/cli/progress_line.h"
 
 #include "engine/name_escape.h"
+#include "engine/request.h"
 
 #include <cstdio>
 #include <sys/ioctl.h>
@@ -45,16 +46,10 @@ std::string displayName(const std::string& name)
     return shown;
 }
 
-// Characters as a terminal counts them: UTF-8 continuation bytes take no column.
+// Columns as a terminal counts them: one per character, UTF-8 continuation bytes none.
 std::size_t columnsOf(const std::string& text)
 {
-    std::size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
-            ++count;
-        }
-    }
-    return count;
+    return static_cast<std::size_t>(characterCount(text));
 }
 
 // The last `columns` characters of a name, with "..." in front when it was cut.

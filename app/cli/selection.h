@@ -3,6 +3,7 @@
 
 #include "engine/catalogue.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace talvex::cli {
 
 // Every type the run can compute: 28 for a file, 19 for a text, the 14 keyed ones with a key.
 [[nodiscard]] HashSelection everythingComputable(InputMode mode, bool hmac);
+
+// The comparable types a file run can compute whose values have `length` characters: the
+// only types a value of that length can be.
+[[nodiscard]] HashSelection comparableOfLength(std::size_t length, bool hmac);
 
 // A comma-separated list of type names and "all"; no value with `problem` set when a name is
 // unknown or names a type the run cannot compute.

@@ -1,5 +1,7 @@
 #include "app/cli/type_names.h"
 
+#include "engine/request.h"
+
 #include <array>
 #include <utility>
 
@@ -79,10 +81,8 @@ std::vector<std::string> spellingsOf(HashKind kind)
 {
     const HashInfo& info = HashCatalogue::info(kind);
     std::vector<std::string> spellings;
-    const auto add = [&spellings](std::string spelling) {
-        for (char& c : spelling) {
-            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        }
+    const auto add = [&spellings](std::string_view given) {
+        std::string spelling = lowerCaseAscii(given);
         for (const std::string& known : spellings) {
             if (known == spelling) {
                 return;
@@ -90,12 +90,12 @@ std::vector<std::string> spellingsOf(HashKind kind)
         }
         spellings.push_back(std::move(spelling));
     };
-    add(std::string(info.displayName));
+    add(info.displayName);
     add(folded(info.displayName));
-    add(std::string(info.rowText));
+    add(info.rowText);
     for (const Alias& alias : Aliases) {
         if (alias.kind == kind) {
-            add(std::string(alias.spelling));
+            add(alias.spelling);
         }
     }
     return spellings;

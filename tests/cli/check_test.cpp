@@ -13,15 +13,7 @@ using testing::linesOf;
 using testing::Outcome;
 namespace fs = std::filesystem;
 
-// "123456789" and "abc": sha256sum, md5sum, sha1sum, and `rhash --ripemd160 --tiger --ed2k`.
-const std::string Nine = "123456789";
-const std::string NineSha256 = "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225";
-const std::string NineRipemd160 = "d3d0379126c1e5e0ba70ad6e5e53ff6aeab9f4fa";
-const std::string NineEd2k = "2ae523785d0caf4d2fb557c12016185c";
-const std::string AbcMd5 = "900150983cd24fb0d6963f7d28e17f72";
-const std::string AbcSha1 = "a9993e364706816aba3e25717850c26c9cd0d89d";
-const std::string AbcTiger = "2aab1484e8c158f2bfb8c5ff41b57a525129131c957b5f93";
-const std::string AbcEd2k = "a448017aaf21d8525fc10ae87aa6729d";
+using namespace testing::values;
 
 class Check : public testing::CliTest {
 protected:

@@ -29,6 +29,28 @@ namespace talvex::testing {
 
 namespace fs = std::filesystem;
 
+// Known values of the usual check inputs, each from a tool of its own: sha256sum, sha1sum and
+// md5sum; `rhash --ed2k --ripemd160 --tiger`; and the CRC-32 check value of the CRC catalogue.
+namespace values {
+inline const std::string Nine = "123456789";
+inline const std::string NineSha256 =
+    "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225";
+inline const std::string NineSha1 = "f7c3bc1d808e04732adf679965ccc34ca7ae3441";
+inline const std::string NineMd5 = "25f9e794323b453885f5181f1b624d0b";
+inline const std::string NineEd2k = "2ae523785d0caf4d2fb557c12016185c";
+inline const std::string NineRipemd160 = "d3d0379126c1e5e0ba70ad6e5e53ff6aeab9f4fa";
+inline const std::string NineTiger = "0672665140a491bb35040aa9943d769a47be83fef2126e50";
+inline const std::string NineCrc32 = "cbf43926";
+inline const std::string AbcSha256 =
+    "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+inline const std::string AbcSha1 = "a9993e364706816aba3e25717850c26c9cd0d89d";
+inline const std::string AbcMd5 = "900150983cd24fb0d6963f7d28e17f72";
+inline const std::string AbcEd2k = "a448017aaf21d8525fc10ae87aa6729d";
+inline const std::string AbcTiger = "2aab1484e8c158f2bfb8c5ff41b57a525129131c957b5f93";
+// md5sum of no bytes.
+inline const std::string EmptyMd5 = "d41d8cd98f00b204e9800998ecf8427e";
+} // namespace values
+
 struct Outcome {
     int status = -1; // exit status; -1 when the program did not exit normally
     std::string out;

@@ -14,19 +14,7 @@ using testing::joinedLines;
 using testing::linesOf;
 using testing::Outcome;
 
-// "123456789": sha256sum, sha1sum, md5sum, `rhash --ed2k --ripemd160 --tiger`, and the CRC-32
-// check value of the CRC catalogue.
-const std::string Nine = "123456789";
-const std::string NineSha256 = "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225";
-const std::string NineSha1 = "f7c3bc1d808e04732adf679965ccc34ca7ae3441";
-const std::string NineMd5 = "25f9e794323b453885f5181f1b624d0b";
-const std::string NineEd2k = "2ae523785d0caf4d2fb557c12016185c";
-const std::string NineRipemd160 = "d3d0379126c1e5e0ba70ad6e5e53ff6aeab9f4fa";
-const std::string NineTiger = "0672665140a491bb35040aa9943d769a47be83fef2126e50";
-const std::string NineCrc32 = "cbf43926";
-// "abc": sha256sum and md5sum.
-const std::string AbcSha256 = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-const std::string AbcMd5 = "900150983cd24fb0d6963f7d28e17f72";
+using namespace testing::values;
 
 using Formats = testing::CliTest;
 

@@ -16,14 +16,7 @@ using testing::linesOf;
 using testing::Outcome;
 namespace fs = std::filesystem;
 
-// "123456789": md5sum, sha256sum and `rhash --ed2k`.
-const std::string Nine = "123456789";
-const std::string NineMd5 = "25f9e794323b453885f5181f1b624d0b";
-const std::string NineSha256 = "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225";
-const std::string NineEd2k = "2ae523785d0caf4d2fb557c12016185c";
-// `md5sum` of no bytes and of "abc".
-const std::string EmptyMd5 = "d41d8cd98f00b204e9800998ecf8427e";
-const std::string AbcMd5 = "900150983cd24fb0d6963f7d28e17f72";
+using namespace testing::values;
 
 using Streams = testing::CliTest;
 

@@ -22,14 +22,8 @@ std::string labelOf(const std::string& line)
     return line.substr(0, line.find(": ") + 2);
 }
 
-// "123456789", the usual check input.
-const std::string NineDigits = "123456789";
-// Values for NineDigits: sha1sum, md5sum, the CRC-32 check value of the CRC catalogue, and
-// `rhash --ed2k --gost94` for the ED2K and GOST R 34.11-94 values.
-const std::string NineSha1 = "f7c3bc1d808e04732adf679965ccc34ca7ae3441";
-const std::string NineMd5 = "25f9e794323b453885f5181f1b624d0b";
-const std::string NineCrc32 = "cbf43926";
-const std::string NineEd2k = "2ae523785d0caf4d2fb557c12016185c";
+using namespace testing::values;
+// `rhash --gost94` of Nine.
 const std::string NineGost = "264B4E433DEE474AEC465FA9C725FE963BC4B4ABC4FDAC63B7F73B671663AFC9";
 
 const std::string Fox = "The quick brown fox jumps over the lazy dog";
@@ -91,13 +85,13 @@ protected:
     void SetUp() override
     {
         CliTest::SetUp();
-        m_nine = write("nine.bin", NineDigits);
+        m_nine = write("nine.bin", Nine);
     }
 
-    std::string m_nine; // a file holding NineDigits
+    std::string m_nine; // a file holding Nine
 };
 
-// Known values, one run each. "FILE" stands for the NineDigits file and "KEYFILE" for a key
+// Known values, one run each. "FILE" stands for the Nine file and "KEYFILE" for a key
 // file with the row's content.
 struct KnownValueCase {
     const char* name;
@@ -225,7 +219,7 @@ TEST_F(Talvexsum, AllSelectsWhatTheModeCanCompute)
 TEST_F(Talvexsum, SameContentUnderAnotherNameMatchesOnEveryType)
 {
     // A copy, and the input itself under a path spelled differently, which is no "same file".
-    const std::string copy = write("copy.bin", NineDigits);
+    const std::string copy = write("copy.bin", Nine);
     const std::string otherSpelling = (m_dir / "." / "nine.bin").string();
     for (const std::string& second : {copy, otherSpelling}) {
         SCOPED_TRACE(second);
