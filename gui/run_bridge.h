@@ -4,7 +4,7 @@
 // window detaches itself in its destructor, so a late event can never reach a destroyed window.
 #pragma once
 
-#include "engine/run_events.h"
+#include "engine/run/run_events.h"
 
 #include <cstdint>
 #include <mutex>

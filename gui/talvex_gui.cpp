@@ -1,6 +1,7 @@
 #include "gui/talvex_gui.h"
 
-#include "engine/request.h"
+#include "engine/run/execute_run.h"
+#include "engine/run/request.h"
 #include "gui/about_form.h"
 #include "gui/desktop_launcher.h"
 #include "gui/hash_row_panel.h"
@@ -772,7 +773,7 @@ void TalvexGUI::ApplyInputMode()
     if (inputMode() == InputMode::File && !m_hmacCheck->isChecked()) {
         m_textBox1->clear();
         for (const HashInfo& info : HashCatalogue::all()) {
-            if (HashCatalogue::isFileOnly(info.kind)) {
+            if (HashCatalogue::computedFor(info.kind, InputMode::File, false)) {
                 row(info.kind)->checkBox()->setEnabled(true);
             }
         }
@@ -782,7 +783,7 @@ void TalvexGUI::ApplyInputMode()
         m_textBox1->setText(TypeHereText);
         m_openButton2->setEnabled(false);
         for (const HashInfo& info : HashCatalogue::all()) {
-            if (HashCatalogue::isFileOnly(info.kind)) {
+            if (!HashCatalogue::computedFor(info.kind, inputMode(), m_hmacCheck->isChecked())) {
                 row(info.kind)->checkBox()->setEnabled(false);
                 row(info.kind)->checkBox()->setChecked(false);
             }
@@ -798,7 +799,7 @@ void TalvexGUI::ApplyHmacMode()
         m_hmacBox->setEnabled(true);
         m_openButton3->setEnabled(keySource() == KeySource::File);
         for (const HashInfo& info : HashCatalogue::all()) {
-            if (!HashCatalogue::isKeyed(info.kind)) {
+            if (!HashCatalogue::computedFor(info.kind, inputMode(), true)) {
                 row(info.kind)->checkBox()->setEnabled(false);
                 row(info.kind)->checkBox()->setChecked(false);
             }
@@ -807,10 +808,8 @@ void TalvexGUI::ApplyHmacMode()
         m_hmacBox->setEnabled(false);
         m_hmacBox->clear();
         m_openButton3->setEnabled(false);
-        const bool fileMode = inputMode() == InputMode::File;
         for (const HashInfo& info : HashCatalogue::all()) {
-            if (!HashCatalogue::isKeyed(info.kind) &&
-                (fileMode || !HashCatalogue::isFileOnly(info.kind))) {
+            if (HashCatalogue::computedFor(info.kind, inputMode(), false)) {
                 row(info.kind)->checkBox()->setEnabled(true);
             }
         }
@@ -981,57 +980,54 @@ void TalvexGUI::RequestHash()
 
     ClearRows();
 
-    RequestForm form;
-    form.inputMode = inputMode();
-    form.inputText = toNarrow(m_textBox1->text());
-    form.compareText = toNarrow(m_compareBox->text());
-    form.compareMode = compareMode();
-    form.hmac = m_hmacCheck->isChecked();
-    form.keySource = keySource();
-    form.hmacText = toNarrow(m_hmacBox->text());
+    HashRequest request;
+    request.inputMode = inputMode();
+    request.input = toNarrow(m_textBox1->text());
+    request.compareText = toNarrow(m_compareBox->text());
+    request.compareMode = compareMode();
+    request.hmac = m_hmacCheck->isChecked();
+    request.keySource = keySource();
+    request.hmacText = toNarrow(m_hmacBox->text());
+    request.selection = selection();
+    request.priority = priorityAtIndex(m_priorityList->currentIndex());
 
-    RequestDecision decision = validateRequest(form);
-    if (decision.inputBytes) {
-        m_sizeLabel->setText(QString::number(*decision.inputBytes) + QStringLiteral(" bytes"));
-    }
-    if (decision.textChars) {
-        m_sizeLabel->setText(QString::number(*decision.textChars) + QStringLiteral(" chars"));
-    }
-    if (decision.textBox1Message) {
-        m_textBox1->setText(fromNarrow(*decision.textBox1Message));
+    Preparation prepared = prepareRun(request);
+    if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
+        if (refusal->inputBytes) {
+            m_sizeLabel->setText(QString::number(*refusal->inputBytes) + QStringLiteral(" bytes"));
+        }
+        if (!refusal->fixedMessage) {
+            // The file exists but cannot be read: refused without a run, and said so, since no
+            // box message fits.
+            showMessage(fromNarrow(refusal->describe()), ErrorCaption);
+            return;
+        }
+        QLineEdit* const box = refusal->input == RequestInput::Input ? m_textBox1
+            : refusal->input == RequestInput::Comparison             ? m_compareBox
+                                                                     : m_hmacBox;
+        box->setText(fromNarrow(refusal->message));
         return;
     }
-    if (decision.compareBoxMessage) {
-        m_compareBox->setText(fromNarrow(*decision.compareBoxMessage));
-        return;
+    PreparedRun& run = std::get<PreparedRun>(prepared);
+    if (run.inputBytes) {
+        m_sizeLabel->setText(QString::number(*run.inputBytes) + QStringLiteral(" bytes"));
     }
-    if (decision.hmacBoxMessage) {
-        m_hmacBox->setText(fromNarrow(*decision.hmacBoxMessage));
-        return;
+    if (run.textChars) {
+        m_sizeLabel->setText(QString::number(*run.textChars) + QStringLiteral(" chars"));
     }
-    if (decision.openFailure) {
-        // The file exists but cannot be read: refused without a run, and said so, since no
-        // box message fits.
-        showMessage(fromNarrow(*decision.openFailure), ErrorCaption);
-        return;
+    if (run.compareBytes) {
+        m_sizeLabel2->setText(QString::number(*run.compareBytes) + QStringLiteral(" bytes"));
     }
-    if (!decision.startRun) {
-        return;
+    if (run.parameters.compareRequested && request.compareMode == CompareMode::HashValue) {
+        m_compareBox->setText(fromNarrow(run.parameters.compareAnsi));
     }
-    if (decision.compareBytes) {
-        m_sizeLabel2->setText(QString::number(*decision.compareBytes) + QStringLiteral(" bytes"));
-    }
-    if (decision.compareRequested && form.compareMode == CompareMode::HashValue) {
-        m_compareBox->setText(fromNarrow(decision.compareText));
-    }
-    m_compareRequested = decision.compareRequested;
-    StartWorker(form, std::move(decision));
+    m_compareRequested = run.parameters.compareRequested;
+    StartWorker(std::move(run));
 }
 
-void TalvexGUI::StartWorker(const RequestForm& form, RequestDecision&& decision)
+void TalvexGUI::StartWorker(PreparedRun&& run)
 {
-    RunParameters parameters = makeRunParameters(
-        form, std::move(decision), selection(), priorityAtIndex(m_priorityList->currentIndex()));
+    RunParameters parameters = std::move(run.parameters);
     // A run that already returned to idle may still be winding down; it is retired so that
     // nothing of it can mix with the new one.
     if (m_worker.currentRunId() != 0) {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/hash_run.h"
-#include "engine/request.h"
-#include "engine/run_events.h"
+#include "engine/run/hash_worker.h"
+#include "engine/run/request.h"
+#include "engine/run/run_events.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -126,7 +126,7 @@ private:
     void ApplyInitialPath(const QString& initialPath);
 
     void ClearRows();
-    void StartWorker(const RequestForm& form, RequestDecision&& decision);
+    void StartWorker(PreparedRun&& run);
     void ReturnToIdle();
     void selectCompareMode(CompareMode mode);
     void selectKeySource(KeySource source);

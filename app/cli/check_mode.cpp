@@ -1,4 +1,5 @@
 #include "app/cli/check_mode.h"
+#include "platform/system_text.h"
 
 #include "app/cli/console.h"
 #include "app/cli/file_hasher.h"
@@ -8,7 +9,7 @@
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -56,7 +57,7 @@ std::optional<std::string> readSumFile(const std::string& name, std::string& err
 {
     FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
     if (file == nullptr) {
-        error = std::strerror(errno);
+        error = systemErrorText(errno);
         return std::nullopt;
     }
     std::string content;
@@ -71,7 +72,7 @@ std::optional<std::string> readSumFile(const std::string& name, std::string& err
         std::fclose(file);
     }
     if (failed) {
-        error = std::strerror(savedErrno);
+        error = systemErrorText(savedErrno);
         return std::nullopt;
     }
     return content;
@@ -140,7 +141,8 @@ private:
     // Whether a named type and its value can be checked by this run.
     bool usable(HashKind kind, bool keyed, const std::string& value) const
     {
-        if (keyed != m_options.hmac() || !computableIn(kind, InputMode::File, keyed)) {
+        if (keyed != m_options.hmac() ||
+            !HashCatalogue::computedFor(kind, InputMode::File, keyed)) {
             return false;
         }
         if (kind == HashKind::Ed2kLink) {
@@ -149,7 +151,7 @@ private:
         if (kind == HashKind::Ed2kHtmlLink) {
             return parseEd2kHtml(value).has_value();
         }
-        return value.size() == valueLength(kind) && isHexText(value);
+        return value.size() == HashCatalogue::valueLength(kind) && isHexText(value);
     }
 
     SumFile parse(const std::string& content, const std::string& shown)
@@ -228,10 +230,10 @@ private:
         struct stat info { };
         if (::stat(name.c_str(), &info) != 0) {
             missing = errno == ENOENT;
-            return std::string(std::strerror(errno));
+            return std::string(systemErrorText(errno));
         }
         if (S_ISDIR(info.st_mode)) {
-            return std::string(std::strerror(EISDIR));
+            return std::string(systemErrorText(EISDIR));
         }
         return std::nullopt;
     }

@@ -9,8 +9,8 @@
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
-#include "engine/name_escape.h"
-#include "engine/report.h"
+#include "engine/text/name_escape.h"
+#include "engine/text/report.h"
 
 #include <fstream>
 #include <iterator>
@@ -213,11 +213,9 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
         request.selection = plan.selection;
         setKey(request, options);
         if (options.compareFile) {
-            request.compare = true;
             request.compareMode = CompareMode::File;
             request.compareText = *options.compareFile;
         } else if (options.expectValue) {
-            request.compare = true;
             request.compareMode = CompareMode::HashValue;
             request.compareText = *options.expectValue;
         }
@@ -248,7 +246,7 @@ int runHashMode(const Options& options, Console& console, ProgressLine& progress
                         '\n';
                     bool onlyWeak = !verdict.matched.empty();
                     for (HashKind kind : verdict.matched) {
-                        onlyWeak = onlyWeak && isWeakChecksum(kind);
+                        onlyWeak = onlyWeak && HashCatalogue::isWeak(kind);
                     }
                     if (onlyWeak) {
                         console.out(out);

@@ -4,11 +4,14 @@
 
 #include "app/cli/options.h"
 
+namespace talvex {
+struct HashRequest;
+} // namespace talvex
+
 namespace talvex::cli {
 
 class Console;
 class ProgressLine;
-struct HashRequest;
 
 // The exit status: 0 done (and any comparison passed), 1 a comparison failed or compared
 // nothing, 2 bad input or a failed read.

@@ -6,8 +6,8 @@
 #include "app/cli/progress_line.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
-#include "engine/name_escape.h"
-#include "engine/report.h"
+#include "engine/text/name_escape.h"
+#include "engine/text/report.h"
 
 #include <gtest/gtest.h>
 

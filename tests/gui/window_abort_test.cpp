@@ -120,7 +120,7 @@ TEST_F(WindowAbort, TheBridgeDropsWhatIsNotOfTheCurrentRun)
     auto bridge = std::make_shared<RunBridge>(m_window.get());
     const auto post = [&bridge](std::uint64_t runId, const char* text) {
         std::thread worker([&bridge, runId, text] {
-            bridge->runEvent(RunEvent{runId, event::AppendValue{HashKind::SHA1, 0, text}});
+            bridge->runEvent(RunEvent{runId, event::AppendValue{HashKind::SHA1, 0, text, {}}});
         });
         worker.join();
     };
