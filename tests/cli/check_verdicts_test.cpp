@@ -129,5 +129,43 @@ TEST_F(CliCheckVerdicts, MalformedLinesAndTheReportingOptions)
     EXPECT_EQ(none.err, "talvexsum: " + noLines + ": no properly formatted checksum lines found\n");
 }
 
+TEST_F(CliCheckVerdicts, IgnoreMissingHidesOnlyFilesThatDoNotExist)
+{
+    // Each of these exists but cannot be read, whoever runs the test: a folder, a link that
+    // leads round in a loop, and a file whose read fails (the memory file of the checking
+    // process itself, unmapped at offset 0). A file without read permission joins them when
+    // the test does not run as root, who may read it anyway.
+    fs::create_directory(path("folder"));
+    fs::create_symlink("loop", path("loop"));
+    struct Case {
+        std::string name;
+        std::string problem;
+    };
+    std::vector<Case> cases{
+        {"folder", "talvexsum: folder: Is a directory"},
+        {"loop", "talvexsum: loop: Too many levels of symbolic links"},
+        {"/proc/self/mem", "Input/output error"},
+    };
+    if (::geteuid() != 0) {
+        const std::string locked = write("locked", "abc");
+        ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+        cases.push_back({"locked", "Permission denied"});
+    } else {
+        std::cout << "running as root: a file without read permission is not among the cases\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string sums =
+            write("sums", "MD5 (gone) = " + AbcMd5 + "\nMD5 (" + c.name + ") = " + AbcMd5 + "\n");
+        const Outcome outcome = run({"-c", "--ignore-missing", sums});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, c.name + ": FAILED open or read\n");
+        EXPECT_TRUE(contains(outcome.err, c.problem)) << outcome.err;
+        EXPECT_TRUE(contains(outcome.err, "talvexsum: WARNING: 1 listed file could not be read"))
+            << outcome.err;
+        EXPECT_FALSE(contains(outcome.err, "gone")) << outcome.err;
+    }
+}
+
 } // namespace
 } // namespace talvex

@@ -90,5 +90,20 @@ TEST_F(CliOptions, HelpAndVersion)
         << version.out;
 }
 
+TEST_F(CliOptions, DoubleDashEndsTheOptions)
+{
+    // After "--", names that look like options are files; a second "--" is a file too.
+    write("-c", "abc");
+    write("--tag", Nine);
+    write("--", "abc");
+    const Outcome outcome = run({"--sum", "-a", "md5", "--", "-c", "--tag", "--"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, AbcMd5 + "  -c\n" + NineMd5 + "  --tag\n" + AbcMd5 + "  --\n");
+    // Before "--" the same word is an option.
+    const Outcome option = run({"--sum", "-a", "md5", "--tag"});
+    EXPECT_EQ(option.status, 2);
+}
+
 } // namespace
 } // namespace talvex
