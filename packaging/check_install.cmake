@@ -1,6 +1,6 @@
 # The install test: installs the build tree into temporary prefixes with temporary XDG folders
 # and checks what lands where, including the per-user registration and when it is left out.
-# Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXPECT_WINDOW=0|1 -P check_install.cmake
+# Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -59,11 +59,7 @@ install_into("${WORK_DIR}/foreign" "XDG_CONFIG_HOME=${config}")
 if(NOT EXISTS "${WORK_DIR}/foreign/share/applications/talvex.desktop")
   fail("a foreign talvex.desktop is kept")
 endif()
-set(programs talvexsum)
-if(EXPECT_WINDOW)
-  list(APPEND programs talvex)
-endif()
-foreach(program ${programs})
+foreach(program talvexsum talvex)
   if(NOT (EXISTS "${prefix}/bin/${program}"))
     fail("${program} installed into bin")
   endif()
