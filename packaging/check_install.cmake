@@ -1,6 +1,6 @@
 # The install test: installs the build tree into temporary prefixes with temporary XDG folders
 # and checks what lands where, including the per-user registration and when it is left out.
-# Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_install.cmake
+# Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -67,6 +67,12 @@ foreach(program talvexsum talvex)
   if(NOT (not_executable EQUAL 0))
     fail("${program} is executable")
   endif()
+  # The project's one version reaches both programs; --version needs no display.
+  execute_process(COMMAND "${prefix}/bin/${program}" --version OUTPUT_VARIABLE shown
+                  RESULT_VARIABLE version_result ERROR_VARIABLE ignored)
+  if(NOT (version_result EQUAL 0 AND shown STREQUAL "${program} ${VERSION}\n"))
+    fail("${program} --version shows [${shown}], not [${program} ${VERSION}]")
+  endif()
 endforeach()
 if(NOT (EXISTS "${prefix}/share/icons/hicolor/scalable/apps/talvex.svg"))
   fail("icon installed")
@@ -103,6 +109,16 @@ foreach(page talvex talvexsum)
   read_head("${path}" 2 magic)
   if(NOT magic STREQUAL "1f8b")
     fail("${page}.1.gz is gzip data")
+  endif()
+  # Rendered without a warning from groff or man, with the version in its footer.
+  execute_process(COMMAND man --warnings -l "${path}" OUTPUT_VARIABLE rendered
+                  ERROR_VARIABLE warnings RESULT_VARIABLE man_result
+                  ENCODING UTF-8)
+  if(NOT (man_result EQUAL 0 AND warnings STREQUAL ""))
+    fail("man ${page} renders cleanly: ${warnings}")
+  endif()
+  if(NOT rendered MATCHES "Talvex ${VERSION}")
+    fail("man ${page} shows the version ${VERSION}")
   endif()
 endforeach()
 if(NOT EXISTS "${prefix}/share/metainfo/org.talvex.Talvex.metainfo.xml")
