@@ -5,6 +5,7 @@
 
 #include "app/cli/check_mode.h"
 #include "app/cli/console.h"
+#include "app/cli/exit_status.h"
 #include "app/cli/hash_mode.h"
 #include "app/cli/help_text.h"
 #include "app/cli/options.h"
@@ -20,9 +21,6 @@
 
 namespace talvex::cli {
 namespace {
-
-constexpr int ExitCompleted = 0;
-constexpr int ExitBadInput = 2;
 
 int usageError(Console& console, const std::string& problem)
 {

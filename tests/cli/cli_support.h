@@ -49,7 +49,71 @@ inline const std::string AbcEd2k = "a448017aaf21d8525fc10ae87aa6729d";
 inline const std::string AbcTiger = "2aab1484e8c158f2bfb8c5ff41b57a525129131c957b5f93";
 // md5sum of no bytes.
 inline const std::string EmptyMd5 = "d41d8cd98f00b204e9800998ecf8427e";
+// `rhash --gost94` of Nine.
+inline const std::string NineGost =
+    "264B4E433DEE474AEC465FA9C725FE963BC4B4ABC4FDAC63B7F73B671663AFC9";
+inline const std::string Fox = "The quick brown fox jumps over the lazy dog";
 } // namespace values
+
+// The report's labels, in the order the report lists them.
+namespace labels {
+inline const std::vector<std::string> FileLabels{
+    "SHA1: ",
+    "SHA256: ",
+    "SHA384: ",
+    "SHA512: ",
+    "MD2: ",
+    "MD4: ",
+    "MD5: ",
+    "HAVAL: ",
+    "Tiger: ",
+    "RIPEMD-128: ",
+    "RIPEMD-160: ",
+    "RIPEMD-256: ",
+    "RIPEMD-320: ",
+    "Whirlpool: ",
+    "Panama: ",
+    "CRC16: ",
+    "CRC16-CCITT: ",
+    "CRC32: ",
+    "Adler32: ",
+    "GOST Hash: ",
+    "FCS-16: ",
+    "FCS-32: ",
+    "GHash-32-3: ",
+    "GHash-32-5: ",
+    "SizeHash-32: ",
+    "Ed2k Hash: ",
+    "Ed2k Link: ",
+    "Ed2k HTML Link: ",
+};
+// A text has no value for the file-only types, which are the last nine of the report.
+inline const std::vector<std::string> TextLabels(FileLabels.begin(), FileLabels.end() - 9);
+inline const std::vector<std::string> KeyedLabels{
+    "SHA1: ",
+    "SHA256: ",
+    "SHA384: ",
+    "SHA512: ",
+    "MD4: ",
+    "MD5: ",
+    "HAVAL: ",
+    "Tiger: ",
+    "RIPEMD-128: ",
+    "RIPEMD-160: ",
+    "RIPEMD-256: ",
+    "RIPEMD-320: ",
+    "Whirlpool: ",
+    "Panama: ",
+};
+// All but the two link types, which are never compared.
+inline const std::vector<std::string> ComparedLabels(FileLabels.begin(), FileLabels.end() - 2);
+
+// "SHA1: " of "SHA1: f7c3...".
+inline std::string labelOf(const std::string& line)
+{
+    return line.substr(0, line.find(": ") + 2);
+}
+} // namespace labels
 
 struct Outcome {
     int status = -1; // exit status; -1 when the program did not exit normally
@@ -321,7 +385,27 @@ protected:
         return std::system(command.c_str()) == 0;
     }
 
+    // Runs talvexsum to make a sum file in the test's folder.
+    std::string makeSums(const std::string& name, const std::vector<std::string>& arguments) const
+    {
+        const Outcome made = run(arguments);
+        EXPECT_EQ(made.status, 0) << made.err;
+        return write(name, made.out);
+    }
+
     fs::path m_dir;
+};
+
+// With a file "nine.bin" holding Nine, the usual input of the value tests.
+class NineFileTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        m_nine = write("nine.bin", values::Nine);
+    }
+
+    std::string m_nine;
 };
 
 } // namespace talvex::testing

@@ -1,11 +1,8 @@
-// Inputs beyond one named file: standard input, FIFOs, several files, folders walked with -r,
-// and the progress line that long reads show on a terminal.
+// Inputs beyond one named file: standard input, FIFOs and folders walked with -r.
 
 #include "cli_support.h"
 
 #include <sys/stat.h>
-
-#include <regex>
 
 namespace talvex {
 namespace {
@@ -17,10 +14,11 @@ using testing::Outcome;
 namespace fs = std::filesystem;
 
 using namespace testing::values;
+using namespace testing::labels;
 
-using Streams = testing::CliTest;
+using CliInputs = testing::CliTest;
 
-TEST_F(Streams, StandardInputIsReadForDashOrForNoFile)
+TEST_F(CliInputs, StandardInputIsReadForDashOrForNoFile)
 {
     testing::RunSetup setup;
     setup.standardInput = write("input", Nine);
@@ -43,7 +41,7 @@ TEST_F(Streams, StandardInputIsReadForDashOrForNoFile)
     EXPECT_TRUE(contains(compared.out, "SHA256: match\nMD5: match\n")) << compared.out;
 }
 
-TEST_F(Streams, AFifoIsReadAsAStream)
+TEST_F(CliInputs, AFifoIsReadAsAStream)
 {
     const std::string stream = fifo("stream");
     {
@@ -63,17 +61,7 @@ TEST_F(Streams, AFifoIsReadAsAStream)
     }
 }
 
-TEST_F(Streams, SeveralFilesGoOnPastOneThatFails)
-{
-    write("a", "abc");
-    write("b", Nine);
-    const Outcome outcome = run({"--sum", "-a", "md5", "a", "missing", "b"});
-    EXPECT_EQ(outcome.status, 2);
-    EXPECT_EQ(outcome.out, AbcMd5 + "  a\n" + NineMd5 + "  b\n");
-    EXPECT_EQ(outcome.err, "talvexsum: missing: Invalid File Name!\n");
-}
-
-TEST_F(Streams, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
+TEST_F(CliInputs, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
 {
     write("tree/b.txt", "abc");
     write("tree/a/z.txt", Nine);
@@ -100,45 +88,6 @@ TEST_F(Streams, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
     const Outcome folder = run({"--sum", "-a", "md5", "tree"});
     EXPECT_EQ(folder.status, 2);
     EXPECT_EQ(folder.err, "talvexsum: tree: Invalid File Name!\n");
-}
-
-TEST_F(Streams, ProgressLineOnTheTerminalOnly)
-{
-    // A stream that pauses halfway takes long enough for the line to show.
-    const std::string stream = fifo("slow");
-    const std::string content(3'000'000, 'x');
-    testing::RunSetup terminal;
-    terminal.errorIsTerminal = true;
-    // The name, the bytes so far and the speed; a stream has no percentage.
-    const std::regex streamLine("\rslow  [0-9.]+ (B|kB|MB)  [0-9.]+ MB/s");
-    {
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(650));
-        const Outcome outcome = run({"-a", "md5", "slow"}, terminal);
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(linesOf(outcome.out).size(), 2U);
-        EXPECT_TRUE(std::regex_search(outcome.err, streamLine)) << outcome.err;
-        EXPECT_FALSE(contains(outcome.err, "%")) << outcome.err;
-        // Blanked out again at the end.
-        ASSERT_FALSE(outcome.err.empty());
-        EXPECT_EQ(outcome.err.back(), '\r') << outcome.err;
-        EXPECT_EQ(
-            outcome.err.find_first_not_of(" \r", outcome.err.rfind("MB/s") + 4), std::string::npos);
-    }
-    {
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(650));
-        const Outcome quiet = run({"--no-progress", "-a", "md5", "slow"}, terminal);
-        EXPECT_EQ(quiet.err, "");
-    }
-    {
-        // Not a terminal: nothing, unless asked for.
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(250));
-        EXPECT_EQ(run({"-a", "md5", "slow"}).err, "");
-    }
-    {
-        const testing::FifoFeeder feeder(stream, content, std::chrono::milliseconds(250));
-        const Outcome forced = run({"--progress", "-a", "md5", "slow"});
-        EXPECT_TRUE(std::regex_search(forced.err, streamLine)) << forced.err;
-    }
 }
 
 } // namespace

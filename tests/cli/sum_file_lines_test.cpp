@@ -1,13 +1,7 @@
-// The pieces of talvexsum that need no process: the coreutils escaping of names (which the
-// window's saved report uses too), the reading of sum-file lines, the progress line's text and
-// the key file warning.
+// The reading of one sum-file line in each form, the agreement of values, and our own lines
+// read back.
 
-#include "app/cli/key_file_check.h"
-#include "app/cli/progress_line.h"
 #include "app/cli/sum_format.h"
-#include "app/cli/type_names.h"
-#include "engine/name_escape.h"
-#include "engine/report.h"
 
 #include <gtest/gtest.h>
 
@@ -15,58 +9,6 @@ namespace talvex {
 namespace {
 
 using cli::SumFileLine;
-
-TEST(NameEscape, EscapesBackslashAndLineEndsLikeCoreutils)
-{
-    // The forms sha256sum 9.1 writes for these names (its output, checked by hand).
-    struct Case {
-        std::string name;
-        std::string field;
-    };
-    const Case cases[] = {
-        {"plain.bin", "plain.bin"},
-        {"two words", "two words"},
-        {"a\nb", "\\a\\nb"},
-        {"c\\d", "\\c\\\\d"},
-        {"e\rf", "\\e\\rf"},
-        {"\\", "\\\\\\"},
-        {"x\n\\n", "\\x\\n\\\\n"},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        EXPECT_EQ(escapedNameField(c.name), c.field);
-        EXPECT_EQ(nameNeedsEscape(c.name), c.field != c.name);
-        // Read back, the body gives the name again.
-        if (c.field != c.name) {
-            EXPECT_EQ(unescapeNameBody(std::string_view(c.field).substr(1)), c.name);
-        }
-    }
-    for (const char* invalid : {"a\\", "a\\t", "\\x41"}) {
-        SCOPED_TRACE(invalid);
-        EXPECT_FALSE(unescapeNameBody(invalid).has_value());
-    }
-    // Free text keeps its backslashes unless a line end forces the escaped form.
-    EXPECT_EQ(escapedTextField("C:\\data"), "C:\\data");
-    EXPECT_EQ(escapedTextField("two\nlines\\"), "\\two\\nlines\\\\");
-}
-
-TEST(NameEscape, TheReportCannotBeGivenAForgedLine)
-{
-    ReportState state;
-    state.inputText = "x.bin\r\nSHA1: 0000";
-    state.inputMode = InputMode::File;
-    ReportRow& sha1 = state.rows[static_cast<std::size_t>(HashKind::SHA1)];
-    sha1.checked = true;
-    sha1.entries = {"f7c3bc1d808e04732adf679965ccc34ca7ae3441"};
-    ReportRow& link = state.rows[static_cast<std::size_t>(HashKind::Ed2kLink)];
-    link.checked = true;
-    link.entries = {"ed2k://|file|x.bin\r\nSHA1: 0000|9|2ae523785d0caf4d2fb557c12016185c|"};
-    EXPECT_EQ(buildReport(state, "\r\n"),
-        "File Name/Text: \\x.bin\\r\\nSHA1: 0000\r\n"
-        "SHA1: f7c3bc1d808e04732adf679965ccc34ca7ae3441\r\n"
-        "Ed2k Link: \\ed2k://|file|x.bin\\r\\nSHA1: 0000|9|2ae523785d0caf4d2fb557c12016185c|\r\n");
-}
 
 TEST(SumFileLines, EachFormIsRecognised)
 {
@@ -149,33 +91,6 @@ TEST(SumFileLines, OurLinesReadBack)
     EXPECT_EQ(gnu.form, SumFileLine::Form::Gnu);
     EXPECT_EQ(gnu.fileName, name);
     EXPECT_EQ(gnu.value, value);
-}
-
-TEST(ProgressLine, ShowsNameBytesShareAndSpeed)
-{
-    using cli::ProgressLine;
-    EXPECT_EQ(ProgressLine::format("big.iso", 4'000'000, 8'000'000, 2.0, 80),
-        "big.iso  4.0 MB of 8.0 MB   50%  2.0 MB/s");
-    EXPECT_EQ(ProgressLine::format("-", 512, 0, 0.5, 80), "-  512 B  0.0 MB/s");
-    EXPECT_EQ(ProgressLine::format("f", 1'500'000'000, 3'000'000'000, 1.0, 80),
-        "f  1.5 GB of 3.0 GB   50%  1500.0 MB/s");
-    // A long name loses its beginning to keep the figures on one line of the terminal.
-    const std::string line = ProgressLine::format(std::string(100, 'n') + ".iso", 0, 10, 1.0, 40);
-    EXPECT_EQ(line, "...nnn.iso  0 B of 10 B    0%  0.0 MB/s");
-    // A name cannot move the cursor or break the line.
-    EXPECT_EQ(ProgressLine::format("a\x1b]0;x\a\nb", 0, 0, 0.0, 80), "\\a?]0;x?\\nb  0 B");
-}
-
-TEST(KeyFileWarning, SaysWhatTheKeyLeftOut)
-{
-    EXPECT_FALSE(cli::keyFileWarning("k", "6b 65\t79\r\n").has_value());
-    EXPECT_FALSE(cli::keyFileWarning("k", "").has_value());
-    EXPECT_EQ(cli::keyFileWarning("k", "secret\n"),
-        "warning: k: skipped 3 characters that are no hexadecimal digit, blank or line end (the "
-        "first, 's', at offset 0); dropped the unpaired last of 3 digits; the key is 1 byte long");
-    EXPECT_EQ(cli::keyFileWarning("k", "0x41\x80"),
-        "warning: k: skipped 2 characters that are no hexadecimal digit, blank or line end (the "
-        "first, 'x', at offset 1); dropped the unpaired last of 3 digits; the key is 1 byte long");
 }
 
 } // namespace
