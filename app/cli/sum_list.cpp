@@ -123,11 +123,11 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
         }
 
         const std::size_t valueIndex = sums.values.size();
-        sums.values.push_back({*kind, parsed.fileName, parsed.value});
         auto [found, inserted] = fileIndex.emplace(parsed.fileName, sums.files.size());
         if (inserted) {
             sums.files.push_back({parsed.fileName, {}, {}});
         }
+        sums.values.push_back({*kind, parsed.fileName, parsed.value, found->second});
         ListedFile& file = sums.files[found->second];
         file.selection.set(*kind);
         file.values.push_back(valueIndex);

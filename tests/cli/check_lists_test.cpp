@@ -32,10 +32,14 @@ TEST_F(CliCheckLists, TagOutputOfEveryTypeVerifies)
     const Outcome outcome = run({"-c", "all.tags"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    // One verdict per file, however many types it is listed under; names escaped as coreutils.
-    EXPECT_EQ(outcome.out,
-        joinedLines({"plain.bin: OK", "two words.txt: OK", "\\line\\nend: OK",
-            "\\back\\\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "empty: OK"}));
+    // One verdict per line, as sha256sum -c gives: 28 types for each file, and 25 for the
+    // empty one, which has no ED2K hash, link or HTML link. Names escaped as coreutils does.
+    std::vector<std::string> verdicts;
+    for (const char* shown : {"plain.bin: OK", "two words.txt: OK", "\\line\\nend: OK",
+             "\\back\\\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "empty: OK"}) {
+        verdicts.insert(verdicts.end(), shown == std::string("empty: OK") ? 25 : 28, shown);
+    }
+    EXPECT_EQ(outcome.out, joinedLines(verdicts));
 }
 
 TEST_F(CliCheckLists, SumOutputVerifiesWithTheSameType)
@@ -94,8 +98,9 @@ TEST_F(CliCheckLists, MixedSumFilesVerifyLineByLine)
     const Outcome outcome = run({"-c", sums});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(
-        outcome.out, joinedLines({"nine.bin: OK", "abc.txt: OK", "a&b <c>.txt: OK", "x|y: OK"}));
+    EXPECT_EQ(outcome.out,
+        joinedLines({"nine.bin: OK", "nine.bin: OK", "abc.txt: OK", "abc.txt: OK", "abc.txt: OK",
+            "nine.bin: OK", "a&b <c>.txt: OK", "x|y: OK", "abc.txt: OK", "a&b <c>.txt: OK"}));
 
     // A wrong size in a link is a failure even with the right hash.
     const std::string badLink = write("bad.link", "ed2k://|file|nine.bin|10|" + NineEd2k + "|\n");
@@ -128,10 +133,16 @@ TEST_F(CliCheckLists, HmacValuesVerifyWithTheirKey)
 {
     write("fox.txt", "The quick brown fox jumps over the lazy dog");
     makeSums("keyed", {"--tag", "-a", "sha1,sha256,md5", "--hmac-key", "key", "fox.txt"});
-    EXPECT_EQ(run({"-c", "--hmac-key", "key", "keyed"}).out, "fox.txt: OK\n");
+    EXPECT_EQ(run({"-c", "--hmac-key", "key", "keyed"}).out,
+        "fox.txt: OK\n"
+        "fox.txt: OK\n"
+        "fox.txt: OK\n");
     const Outcome otherKey = run({"-c", "--hmac-key", "other", "keyed"});
     EXPECT_EQ(otherKey.status, 1);
-    EXPECT_EQ(otherKey.out, "fox.txt: FAILED\n");
+    EXPECT_EQ(otherKey.out,
+        "fox.txt: FAILED\n"
+        "fox.txt: FAILED\n"
+        "fox.txt: FAILED\n");
     // Without the key, the keyed lines cannot be checked at all.
     const Outcome noKey = run({"-c", "keyed"});
     EXPECT_EQ(noKey.status, 1);

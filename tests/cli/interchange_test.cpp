@@ -53,7 +53,11 @@ TEST_F(CliInterchange, SumFilesOfOtherToolsVerify)
         arguments.push_back(sumFile);
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 0) << *sums << outcome.err;
-        EXPECT_EQ(outcome.out, "one file.bin: OK\ntwo.bin: OK\n") << *sums;
+        // One verdict per line: per file, one line per type the tool wrote.
+        const std::size_t types = linesOf(*sums).size() / 2;
+        std::vector<std::string> verdicts(types, "one file.bin: OK");
+        verdicts.insert(verdicts.end(), types, "two.bin: OK");
+        EXPECT_EQ(outcome.out, joinedLines(verdicts)) << *sums;
     }
 
     // sha256sum escapes a name with a line end; its check and ours read it back alike.
