@@ -4,6 +4,8 @@
 #include "engine/name_escape.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace talvex::cli {
 
@@ -35,6 +37,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
         }
     }
     return true;
+}
+
+int hexDigitValue(char c)
+{
+    return c <= '9' ? c - '0' : lowered(c) - 'a' + 10;
 }
 
 std::string_view trimmedRight(std::string_view text)
@@ -234,41 +241,61 @@ std::string sumLine(std::string_view value, std::string_view fileName)
 
 std::optional<Ed2kLinkParts> parseEd2kLink(std::string_view text)
 {
-    if (!text.starts_with(LinkPrefix) || !text.ends_with('|')) {
+    // ed2k://|file|NAME|SIZE|HASH| with any further parts (h=AICH|, p=...|, s=...|) and an
+    // optional closing slash, as rhash -L and the file-sharing programs write it.
+    if (!text.starts_with(LinkPrefix)) {
         return std::nullopt;
     }
     std::string_view body = text.substr(LinkPrefix.size());
+    if (body.ends_with('/')) {
+        body.remove_suffix(1);
+    }
+    if (!body.ends_with('|')) {
+        return std::nullopt;
+    }
     body.remove_suffix(1);
-    const std::size_t hashBar = body.rfind('|');
-    if (hashBar == std::string_view::npos) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = body.find('|', start);
+        fields.push_back(body.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos) {
+            break;
+        }
+        start = bar + 1;
+    }
+    if (fields.size() < 3 || fields[0].empty()) {
         return std::nullopt;
     }
     Ed2kLinkParts parts;
-    parts.hash = std::string(body.substr(hashBar + 1));
+    parts.hash = std::string(fields[2]);
     if (parts.hash.size() != 32 || !isHexText(parts.hash)) {
         return std::nullopt;
     }
-    body = body.substr(0, hashBar);
-    const std::size_t sizeBar = body.rfind('|');
-    if (sizeBar == std::string_view::npos || sizeBar == 0) {
-        return std::nullopt;
-    }
-    const std::string_view size = body.substr(sizeBar + 1);
+    const std::string_view size = fields[1];
     const char* const end = size.data() + size.size();
     if (size.empty() || size.find_first_not_of("0123456789") != std::string_view::npos ||
         std::from_chars(size.data(), end, parts.size).ptr != end) {
         return std::nullopt;
     }
-    // A bar in the name is written %7C, so that it cannot pass for the next field.
-    const std::string_view name = body.substr(0, sizeBar);
+    for (std::size_t k = 3; k < fields.size(); ++k) {
+        if (fields[k].empty()) {
+            return std::nullopt;
+        }
+    }
+    // The name is percent-encoded: %7C for a bar, %25 for a percent sign, %20 for a blank...
+    // A percent sign that starts no pair of hexadecimal digits stands for itself.
+    const std::string_view name = fields[0];
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size() && name[i + 1] == '7' &&
-            (name[i + 2] == 'C' || name[i + 2] == 'c')) {
-            parts.fileName += '|';
+        if (name[i] == '%' && i + 2 < name.size() && isHexText(name.substr(i + 1, 2))) {
+            parts.fileName +=
+                static_cast<char>(hexDigitValue(name[i + 1]) * 16 + hexDigitValue(name[i + 2]));
             i += 2;
         } else {
             parts.fileName += name[i];
         }
+    }
+    if (parts.fileName.find('\0') != std::string::npos) {
+        return std::nullopt;
     }
     return parts;
 }

@@ -149,5 +149,35 @@ TEST_F(CliCheckLists, HmacValuesVerifyWithTheirKey)
     EXPECT_TRUE(contains(noKey.err, "no properly formatted checksum lines found")) << noKey.err;
 }
 
+TEST_F(CliCheckLists, Ed2kLinksInTheirUsualForms)
+{
+    // The ED2K values of Nine and of "abc": `rhash --ed2k`.
+    write("nine.bin", Nine);
+    write("a b.txt", "abc");
+    struct Case {
+        std::string link;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|", "nine.bin: OK"},
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|/", "nine.bin: OK"},
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/",
+            "nine.bin: OK"},
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|p=10.0.0.1:4662|s=http://a.example/n|/",
+            "nine.bin: OK"},
+        {"ed2k://|file|a%20b.txt|3|" + AbcEd2k + "|", "a b.txt: OK"},
+        // The size is checked with the hash.
+        {"ed2k://|file|nine.bin|10|" + NineEd2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/",
+            "nine.bin: FAILED"},
+        {"ed2k://|file|a%20b.txt|3|" + NineEd2k + "|", "a b.txt: FAILED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const Outcome outcome = run({"-c", write("links", c.link + "\n")});
+        EXPECT_EQ(outcome.out, c.verdict + "\n");
+        EXPECT_EQ(outcome.status, c.verdict.ends_with("OK") ? 0 : 1) << outcome.err;
+    }
+}
+
 } // namespace
 } // namespace talvex
