@@ -206,7 +206,38 @@ SumFileLine parseGnuLine(std::string_view text, bool escaped)
     return line;
 }
 
+// The names other tools write and read in tag lines: coreutils' for the types it has, rhash's
+// --bsd names for the others it has; our display name where neither has the type.
+struct TagName {
+    HashKind kind;
+    std::string_view name;
+};
+constexpr TagName PeerTagNames[] = {
+    {HashKind::MD5, "MD5"},
+    {HashKind::SHA1, "SHA1"},
+    {HashKind::SHA256, "SHA256"},
+    {HashKind::SHA384, "SHA384"},
+    {HashKind::SHA512, "SHA512"},
+    {HashKind::MD4, "MD4"},
+    {HashKind::RIPEMD160, "RMD160"},
+    {HashKind::Tiger, "TIGER"},
+    {HashKind::Whirlpool, "WHIRLPOOL"},
+    {HashKind::GOST, "GOST94"},
+    {HashKind::Ed2kHash, "ED2K"},
+    {HashKind::CRC32, "CRC32"},
+};
+
 } // namespace
+
+std::string_view tagName(HashKind kind)
+{
+    for (const TagName& peer : PeerTagNames) {
+        if (peer.kind == kind) {
+            return peer.name;
+        }
+    }
+    return HashCatalogue::info(kind).displayName;
+}
 
 std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value)
 {
@@ -218,7 +249,7 @@ std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::s
     if (keyed) {
         line += KeyedPrefix;
     }
-    line += HashCatalogue::info(kind).displayName;
+    line += tagName(kind);
     line += " (";
     line += escape ? escapeNameBody(fileName) : std::string(fileName);
     line += ") = ";
