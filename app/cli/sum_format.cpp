@@ -186,7 +186,21 @@ std::optional<SumFileLine> parseTagLine(std::string_view text, bool escaped)
     return line;
 }
 
-SumFileLine parseGnuLine(std::string_view text, bool escaped)
+bool isDecimalText(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// `cksum` writes "CRC SIZE FILE" in decimal: a line of that shape is none of ours, whatever
+// its value's length.
+bool isCksumLine(std::string_view value, std::string_view rest)
+{
+    const std::size_t blank = rest.find(' ');
+    return isDecimalText(value) && blank != std::string_view::npos &&
+        isDecimalText(rest.substr(0, blank));
+}
+
+SumFileLine parseGnuLine(std::string_view text, bool escaped, GnuSeparator& separator)
 {
     const std::size_t blank = text.find(' ');
     if (blank == std::string_view::npos || blank == 0 || !isHexText(text.substr(0, blank))) {
@@ -196,11 +210,24 @@ SumFileLine parseGnuLine(std::string_view text, bool escaped)
     line.form = SumFileLine::Form::Gnu;
     line.value = std::string(text.substr(0, blank));
     std::size_t nameStart = blank + 1;
-    // "VALUE  FILE" (text mode), "VALUE *FILE" (binary mode) or "VALUE FILE" as `md5 -r` writes.
-    if (nameStart < text.size() && (text[nameStart] == ' ' || text[nameStart] == '*')) {
+    if (nameStart >= text.size()) {
+        return malformed();
+    }
+    // "VALUE  FILE" (text mode) and "VALUE *FILE" (binary mode) have a mode character after
+    // the blank; `md5 -r` writes "VALUE FILE".
+    const bool modeCharacter = text[nameStart] == ' ' || text[nameStart] == '*';
+    if (!modeCharacter || separator == GnuSeparator::SingleBlank) {
+        if (separator == GnuSeparator::ModeCharacter) {
+            return malformed();
+        }
+        separator = GnuSeparator::SingleBlank;
+    } else {
+        separator = GnuSeparator::ModeCharacter;
         ++nameStart;
     }
-    if (nameStart >= text.size() || !unescapeInto(escaped, text.substr(nameStart), line.fileName)) {
+    const std::string_view rest = text.substr(nameStart);
+    if (rest.empty() || isCksumLine(line.value, text.substr(blank + 1)) ||
+        !unescapeInto(escaped, rest, line.fileName)) {
         return malformed();
     }
     return line;
@@ -226,6 +253,45 @@ constexpr TagName PeerTagNames[] = {
     {HashKind::Ed2kHash, "ED2K"},
     {HashKind::CRC32, "CRC32"},
 };
+
+SumFileLine parseAnyForm(std::string_view text, GnuSeparator& separator)
+{
+    if (text.empty() || text.front() == '#') {
+        SumFileLine ignored;
+        ignored.form = SumFileLine::Form::Ignored;
+        return ignored;
+    }
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    const bool escaped = !text.empty() && text.front() == '\\';
+    if (escaped) {
+        text.remove_prefix(1);
+    }
+
+    if (text.starts_with(LinkPrefix) || text.starts_with(HtmlPrefix)) {
+        const bool html = text.starts_with(HtmlPrefix);
+        SumFileLine line;
+        std::string plain;
+        if (!unescapeInto(escaped, trimmedRight(text), plain)) {
+            return malformed();
+        }
+        const std::optional<Ed2kLinkParts> parts =
+            html ? parseEd2kHtml(plain) : parseEd2kLink(plain);
+        if (!parts) {
+            return malformed();
+        }
+        line.form = SumFileLine::Form::Link;
+        line.kind = html ? HashKind::Ed2kHtmlLink : HashKind::Ed2kLink;
+        line.fileName = parts->fileName;
+        line.value = std::move(plain);
+        return line;
+    }
+    if (std::optional<SumFileLine> tag = parseTagLine(text, escaped)) {
+        return *tag;
+    }
+    return parseGnuLine(text, escaped, separator);
+}
 
 } // namespace
 
@@ -357,41 +423,18 @@ std::optional<Ed2kLinkParts> parseEd2kHtml(std::string_view text)
 
 SumFileLine parseSumFileLine(std::string_view text)
 {
-    if (text.empty() || text.front() == '#') {
-        SumFileLine ignored;
-        ignored.form = SumFileLine::Form::Ignored;
-        return ignored;
-    }
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    const bool escaped = !text.empty() && text.front() == '\\';
-    if (escaped) {
-        text.remove_prefix(1);
-    }
+    GnuSeparator separator = GnuSeparator::Unknown;
+    return parseSumFileLine(text, separator);
+}
 
-    if (text.starts_with(LinkPrefix) || text.starts_with(HtmlPrefix)) {
-        const bool html = text.starts_with(HtmlPrefix);
-        SumFileLine line;
-        std::string plain;
-        if (!unescapeInto(escaped, trimmedRight(text), plain)) {
-            return malformed();
-        }
-        const std::optional<Ed2kLinkParts> parts =
-            html ? parseEd2kHtml(plain) : parseEd2kLink(plain);
-        if (!parts) {
-            return malformed();
-        }
-        line.form = SumFileLine::Form::Link;
-        line.kind = html ? HashKind::Ed2kHtmlLink : HashKind::Ed2kLink;
-        line.fileName = parts->fileName;
-        line.value = std::move(plain);
-        return line;
+SumFileLine parseSumFileLine(std::string_view text, GnuSeparator& separator)
+{
+    SumFileLine line = parseAnyForm(text, separator);
+    // A name is opened as a C string: a NUL in it would open another file than the one named.
+    if (line.fileName.find('\0') != std::string::npos) {
+        return malformed();
     }
-    if (std::optional<SumFileLine> tag = parseTagLine(text, escaped)) {
-        return *tag;
-    }
-    return parseGnuLine(text, escaped);
+    return line;
 }
 
 bool valuesAgree(HashKind kind, std::string_view computed, std::string_view listed)

@@ -50,6 +50,17 @@ struct SumFileLine {
     std::string fileName; // unescaped
     std::string value; // unescaped; the whole link for Link
 };
+// How the GNU lines of one list separate the value from the name, told by its first such line
+// as coreutils tells it: "VALUE  FILE" or "VALUE *FILE", or the `md5 -r` form "VALUE FILE"
+// with a single blank. Once the list is known to be in the single-blank form, a name that
+// begins with a blank or an asterisk is read whole.
+enum class GnuSeparator : std::uint8_t { Unknown, ModeCharacter, SingleBlank };
+
+// `separator` is that of the list so far; a GNU line of a list of unknown form settles it. A
+// line that does not fit the form of the list is malformed, so that a renamed file with a
+// leading blank cannot pass for another form.
+[[nodiscard]] SumFileLine parseSumFileLine(std::string_view line, GnuSeparator& separator);
+// For a line on its own.
 [[nodiscard]] SumFileLine parseSumFileLine(std::string_view line);
 
 // Whether a computed value agrees with the value a sum file holds for the type: hexadecimal

@@ -77,6 +77,7 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
     SumList sums;
     std::map<std::string, std::size_t> fileIndex;
     std::size_t lineNumber = 0;
+    GnuSeparator separator = GnuSeparator::Unknown;
     for (std::size_t start = 0; start < content.size();) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) {
@@ -89,7 +90,7 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
             line.remove_suffix(1);
         }
 
-        const SumFileLine parsed = parseSumFileLine(line);
+        const SumFileLine parsed = parseSumFileLine(line, separator);
         std::optional<HashKind> kind = parsed.kind;
         bool wellFormed = false;
         switch (parsed.form) {

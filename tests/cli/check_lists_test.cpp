@@ -179,5 +179,54 @@ TEST_F(CliCheckLists, Ed2kLinksInTheirUsualForms)
     }
 }
 
+TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
+{
+    write("a", "abc");
+    write(" lead", Nine);
+    write("*star", "abc");
+    write("g", "x");
+    struct Case {
+        const char* name;
+        std::string list;
+        std::string type;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string none = ": no properly formatted checksum lines found\n";
+    const std::string nul(1, '\0');
+    const Case cases[] = {
+        // `md5 -r`: one blank, so names with a leading blank or asterisk are read whole.
+        {"md5 -r", AbcMd5 + " a\n" + NineMd5 + "  lead\n" + AbcMd5 + " *star\n", "md5", 0,
+            "a: OK\n lead: OK\n*star: OK\n", ""},
+        // `cksum g` of "x": CRC 12738659 in decimal and the size, no value for a file "1 g".
+        {"cksum", "12738659 1 g\n", "crc32", 1, "", "talvexsum: LIST" + none},
+        // `sha256sum -z a g`: NUL-terminated lines, one "line" with NULs in its name.
+        {"sha256sum -z",
+            AbcSha256 + "  a" + nul +
+                "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881  g" + nul,
+            "sha256", 1, "", "talvexsum: LIST" + none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string list = write("list", c.list);
+        const Outcome outcome = run({"-c", "-a", c.type, list});
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        std::string err = c.err;
+        if (const std::size_t at = err.find("LIST"); at != std::string::npos) {
+            err.replace(at, 4, list);
+        }
+        EXPECT_EQ(outcome.err, err);
+    }
+    // The same lists as the tools write them here.
+    if (haveTool("cksum")) {
+        EXPECT_EQ(tool("cksum g"), "12738659 1 g\n");
+    }
+    if (haveTool("sha256sum")) {
+        EXPECT_EQ(tool("sha256sum -z a g"), cases[2].list);
+    }
+}
+
 } // namespace
 } // namespace talvex
