@@ -77,6 +77,7 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
     SumList sums;
     std::map<std::string, std::size_t> fileIndex;
     std::size_t lineNumber = 0;
+    GnuSeparator separator = GnuSeparator::Unknown;
     for (std::size_t start = 0; start < content.size();) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) {
@@ -89,7 +90,7 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
             line.remove_suffix(1);
         }
 
-        const SumFileLine parsed = parseSumFileLine(line);
+        const SumFileLine parsed = parseSumFileLine(line, separator);
         std::optional<HashKind> kind = parsed.kind;
         bool wellFormed = false;
         switch (parsed.form) {
@@ -123,11 +124,11 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
         }
 
         const std::size_t valueIndex = sums.values.size();
-        sums.values.push_back({*kind, parsed.fileName, parsed.value});
         auto [found, inserted] = fileIndex.emplace(parsed.fileName, sums.files.size());
         if (inserted) {
             sums.files.push_back({parsed.fileName, {}, {}});
         }
+        sums.values.push_back({*kind, parsed.fileName, parsed.value, found->second});
         ListedFile& file = sums.files[found->second];
         file.selection.set(*kind);
         file.values.push_back(valueIndex);
