@@ -62,6 +62,8 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
+# An interrupted test cleans up too.
+trap 'exit 1' INT TERM HUP
 
 # 1. The package. cpack installs the build tree into a staging folder: with HOME pointing to
 #    an empty folder, that must register nobody.
@@ -88,6 +90,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libcrypto++8 libc6; do
   [[ $depends == *"$library"* ]] || fail "Depends names $library: $depends"
 done
+
+# Files of an install made some other way (cmake --install --prefix /usr) would be replaced
+# by the package and then purged with it.
+while read -r entry; do
+  path=${entry#.}
+  if [ -e "$path" ] && [ ! -d "$path" ]; then
+    skip "$path exists already (an install not made from the package); the test would remove it"
+  fi
+done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
 
 # 2. Install it as a user would.
 if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/install.log" 2>&1; then
