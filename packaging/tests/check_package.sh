@@ -41,8 +41,9 @@ id nobody >/dev/null 2>&1 || skip "there is no user nobody to run the program as
 
 work=$(mktemp -d /tmp/talvex-package-test.XXXXXX)
 chmod 755 "$work"
-packages_before=$work/packages-before
-dpkg-query -W -f='${Package}:${Architecture}\n' | sort >"$packages_before"
+# The packages the install pulls in, as apt plans them (filled before the install): only those
+# are removed again, never a package something else installs on this machine meanwhile.
+touch "$work/pulled-in"
 
 cleanup() {
   local status=$?
@@ -50,13 +51,15 @@ cleanup() {
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -q talvex >/dev/null 2>&1 ||
       echo "FAILED: could not purge talvex; remove it with: apt-get purge talvex"
   fi
-  # What the install pulled in goes too, so the machine is as it was.
-  local added
-  added=$(comm -13 "$packages_before" <(dpkg-query -W -f='${Package}:${Architecture}\n' | sort))
-  if [ -n "$added" ]; then
-    # shellcheck disable=SC2086 # one package name a word
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $added >/dev/null 2>&1 ||
-      echo "FAILED: could not remove the packages the install added: $added"
+  local added=()
+  local name
+  while read -r name; do
+    dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null | grep -q 'install ok installed' &&
+      added+=("$name")
+  done <"$work/pulled-in"
+  if ((${#added[@]})); then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "${added[@]}" >/dev/null 2>&1 ||
+      echo "FAILED: could not remove the packages the install pulled in: ${added[*]}"
   fi
   rm -rf "$work"
   exit "$status"
@@ -101,6 +104,9 @@ while read -r entry; do
 done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
 
 # 2. Install it as a user would.
+# "Inst NAME (VERSION ...)" is a new package; an upgrade reads "Inst NAME [OLD] (...)".
+apt-get install -s -q "$deb" 2>/dev/null | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
+  grep -vx talvex >"$work/pulled-in" || true
 if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/install.log" 2>&1; then
   cat "$work/install.log"
   echo "FAILED: apt-get install"
