@@ -1,6 +1,6 @@
 #include "gui/about_form.h"
 
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/product_links.h"
 #include "gui/talvex_resources.h"
 

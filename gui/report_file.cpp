@@ -1,9 +1,10 @@
 #include "gui/report_file.h"
 
 #include "gui/hash_row_panel.h"
-#include "settings/whole_file.h"
+#include "platform/atomic_file.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -36,9 +37,11 @@ bool writeReportFile(const QString& path, const ReportState& state, QString* err
         return fail(QStringLiteral("Permission denied"));
     }
 
-    QString reason;
-    if (!writeWholeFile(path, reportFileBytes(state), &reason)) {
-        return fail(reason);
+    const QByteArray bytes = reportFileBytes(state);
+    std::string reason;
+    if (!replaceFileAtomically(QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason)) {
+        return fail(QString::fromStdString(reason));
     }
     return true;
 }

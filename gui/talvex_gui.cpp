@@ -2,9 +2,9 @@
 
 #include "engine/request.h"
 #include "gui/about_form.h"
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/hash_row_panel.h"
-#include "gui/placement_keeper.h"
+#include "gui/desktop/placement_keeper.h"
 #include "gui/report_file.h"
 #include "gui/row_layout.h"
 #include "gui/row_visibility.h"

@@ -10,10 +10,6 @@
 #include "app/cli/sum_list.h"
 #include "engine/name_escape.h"
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-
 namespace talvex::cli {
 
 namespace {
@@ -21,29 +17,6 @@ namespace {
 std::string plural(std::size_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
-}
-
-// Why a listed file cannot be read, told before the request is made, in the system's words as
-// coreutils gives them; none when it looks readable.
-struct Precheck {
-    std::optional<std::string> problem;
-    bool missing = false;
-};
-
-Precheck precheck(const std::string& name)
-{
-    Precheck result;
-    if (name == "-") {
-        return result;
-    }
-    struct stat info { };
-    if (::stat(name.c_str(), &info) != 0) {
-        result.missing = errno == ENOENT;
-        result.problem = std::strerror(errno);
-    } else if (S_ISDIR(info.st_mode)) {
-        result.problem = std::strerror(EISDIR);
-    }
-    return result;
 }
 
 // The counts the summary and the exit status of one sum file come from.
@@ -60,7 +33,7 @@ public:
         : m_options(options), m_console(console), m_sums(sums), m_prechecks(sums.files.size())
     {
         for (std::size_t i = 0; i < sums.files.size(); ++i) {
-            m_prechecks[i] = precheck(sums.files[i].name);
+            m_prechecks[i] = inputProblem(sums.files[i].name);
         }
     }
 
@@ -76,7 +49,7 @@ public:
 private:
     [[nodiscard]] std::optional<HashRequest> requestAt(std::size_t index) const
     {
-        if (m_prechecks[index].problem) {
+        if (m_prechecks[index]) {
             return std::nullopt;
         }
         const ListedFile& file = m_sums.files[index];
@@ -86,13 +59,13 @@ private:
     void deliver(std::size_t index, const std::optional<HashResult>& result)
     {
         const ListedFile& file = m_sums.files[index];
-        const Precheck& precheck = m_prechecks[index];
-        if (precheck.missing && m_options.ignoreMissing) {
+        const std::optional<InputProblem>& problem = m_prechecks[index];
+        if (problem && problem->missing && m_options.ignoreMissing) {
             return;
         }
         const std::string name = escapedNameField(file.name);
-        if (precheck.problem) {
-            printUnreadable(name, name + ": " + *precheck.problem);
+        if (problem) {
+            printUnreadable(name, problem->message);
         } else if (result->status != HashResult::Status::Completed) {
             printUnreadable(name, result->message);
         } else {
@@ -130,7 +103,7 @@ private:
     const Options& m_options;
     Console& m_console;
     const SumList& m_sums;
-    std::vector<Precheck> m_prechecks; // by listed file
+    std::vector<std::optional<InputProblem>> m_prechecks; // by listed file
     CheckTally m_tally;
 };
 

@@ -167,5 +167,44 @@ TEST_F(CliCheckVerdicts, IgnoreMissingHidesOnlyFilesThatDoNotExist)
     }
 }
 
+TEST_F(CliCheckVerdicts, OfQuietStatusAndWarnTheLastOneWins)
+{
+    // As in coreutils, each of the three clears the other two.
+    write("good", "abc");
+    write("bad", "abd");
+    const std::string sums = write(
+        "sums", "MD5 (good) = " + AbcMd5 + "\nno checksum line\nMD5 (bad) = " + AbcMd5 + "\n");
+    const std::string lineWarning =
+        "talvexsum: " + sums + ": 2: improperly formatted checksum line";
+    const std::string malformed = "talvexsum: WARNING: 1 line is improperly formatted";
+    const std::string mismatch = "talvexsum: WARNING: 1 computed checksum did NOT match";
+    struct Case {
+        std::vector<std::string> options;
+        std::string out;
+        std::vector<std::string> err;
+    };
+    const Case cases[] = {
+        {{"--status", "--warn"}, "good: OK\nbad: FAILED\n", {lineWarning, malformed, mismatch}},
+        {{"--status", "-w"}, "good: OK\nbad: FAILED\n", {lineWarning, malformed, mismatch}},
+        {{"--warn", "--status"}, "", {}},
+        {{"-w", "--status"}, "", {}},
+        {{"--status", "--quiet"}, "bad: FAILED\n", {malformed, mismatch}},
+        {{"--quiet", "--status"}, "", {}},
+        {{"--quiet", "--warn"}, "good: OK\nbad: FAILED\n", {lineWarning, malformed, mismatch}},
+        {{"--warn", "--quiet"}, "bad: FAILED\n", {malformed, mismatch}},
+        {{"--status", "--warn", "--quiet"}, "bad: FAILED\n", {malformed, mismatch}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        std::vector<std::string> arguments{"-c"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(sums);
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, joinedLines(c.err));
+    }
+}
+
 } // namespace
 } // namespace talvex

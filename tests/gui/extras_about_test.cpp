@@ -3,7 +3,7 @@
 #include "extras_support.h"
 
 #include "gui/about_form.h"
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // from the window's rows.
 #include "extras_support.h"
 #include "gui/report_file.h"
-#include "settings/store_support.h"
+#include "settings/settings_support.h"
 
 #include <QCheckBox>
 #include <QFile>

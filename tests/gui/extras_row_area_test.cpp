@@ -2,7 +2,7 @@
 // widget, the 28 stacked rows and the ED2K button strip. A right click goes to the widget
 // under the pointer and travels up from there, as a real one does.
 #include "extras_support.h"
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/row_layout.h"
 #include "gui/value_menu.h"
 

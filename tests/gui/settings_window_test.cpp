@@ -2,10 +2,10 @@
 // what "Save Config" writes and keeps, that nothing is written without it, the messages of a
 // save that cannot be written, and "Remember Window Position" across two starts. Expected
 // files are written out by hand from the settings layout (section names, keys, value texts).
-#include "settings/store_support.h"
+#include "settings/settings_support.h"
 #include "window_support.h"
 
-#include "gui/placement_keeper.h"
+#include "gui/desktop/placement_keeper.h"
 #include "gui/type_config.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "window_support.h"
 
 #include "gui/about_form.h"
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -3,7 +3,7 @@
 // Position", and the type configuration dialog followed by the row layout.
 #include "window_support.h"
 
-#include "gui/placement_keeper.h"
+#include "gui/desktop/placement_keeper.h"
 #include "gui/type_config.h"
 
 #include <QComboBox>

@@ -1,24 +1,17 @@
 // Remembers where a window was: the geometry recorded under a placement key is restored when
 // the keeper is made for a window not yet shown, and recorded again whenever the window moves,
 // is resized or closes. A keeper made for a window already on the screen leaves it where it is.
-//
-// Storage: QSettings (INI text on Linux). The key text names organisation and application,
-// split at the first backslash ("Talvex\Settings" -> $XDG_CONFIG_HOME/Talvex/Settings.conf,
-// with ~/.config when XDG_CONFIG_HOME is unset; Qt reads that variable once per process).
-// When $TALVEX_PLACEMENT_FILE is set, that INI file is used instead, with the key text as the
-// group (tests point it at a temporary file).
+// Where the placement is kept: PlacementStore.
 //
 // Under Wayland a client cannot place its own window, so only the size comes back there.
 #pragma once
+
+#include "platform/placement_store.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include <memory>
-
-class QSettings;
 
 namespace talvex {
 
@@ -39,8 +32,7 @@ private:
     void restore();
 
     QPointer<QWidget> m_window;
-    std::unique_ptr<QSettings> m_settings;
-    QString m_group;
+    PlacementStore m_store;
 };
 
 } // namespace talvex

@@ -1,9 +1,7 @@
 // The window-placement keeper on plain top-level widgets, offscreen, with its storage in a
 // temporary folder.
-#include "gui/placement_keeper.h"
+#include "gui/desktop/placement_keeper.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,20 +118,6 @@ TEST_F(PlacementTest, SaveRecordsAtOnce)
     QSettings stored(m_folder.filePath(QStringLiteral("placement.ini")), QSettings::IniFormat);
     EXPECT_FALSE(stored.value(QStringLiteral("Talvex/Settings/geometry")).toByteArray().isEmpty());
     EXPECT_EQ(stored.value(QStringLiteral("Talvex/Settings/size")).toSize(), QSize(260, 190));
-}
-
-TEST_F(PlacementTest, WithoutTheFileTheKeyNamesOrganisationAndApplication)
-{
-    qunsetenv("TALVEX_PLACEMENT_FILE");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    {
-        auto window = std::make_unique<QWidget>();
-        window->setGeometry(90, 100, 280, 210);
-        PlacementKeeper keeper(window.get(), Key);
-        keeper.Save();
-    }
-    EXPECT_TRUE(QFileInfo::exists(m_folder.filePath(QStringLiteral("Talvex/Settings.conf"))))
-        << QDir(m_folder.path()).entryList().join(' ').toStdString();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Small helpers shared by the store, schema and placement tests: files in a temporary folder,
-// recorded message boxes and a plain-text picture of a settings document.
+// Shared by the settings tests: files in a temporary folder, recorded message boxes, a
+// plain-text picture of a settings document, and the fixture of the store's tests.
 #pragma once
 
 #include "settings/ini_file_reader.h"
@@ -117,5 +117,29 @@ private:
     sighandler_t m_previousHandler = SIG_DFL;
     bool m_active = false;
 };
+
+inline const QByteArray EmptyDocumentText =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections></sections>";
+
+// A temporary folder for the settings files of one test and the boxes a store would show.
+class StoreTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    // A store on a file holding `bytes`.
+    QString fileWith(const QByteArray& bytes, const QString& name = QStringLiteral("config.xml"))
+    {
+        const QString file = path(name);
+        writeBytes(file, bytes);
+        return file;
+    }
+
+    QTemporaryDir m_folder;
+    Messages m_messages;
+};
+
+// The same fixture, named after the part of the store a test is about.
+class IniImportTest : public StoreTest { };
+class XmlWriterTest : public StoreTest { };
 
 } // namespace talvex::test

@@ -1,148 +1,37 @@
-// Handing ed2k links and the help file to the desktop: the message boxes when nothing takes
-// them, the handler lookup in the desktop's MIME associations, and the command that starts the
-// handler, with the link passed as one argument that nothing parses.
-#include "extras_support.h"
-#include "gui/desktop_launcher.h"
+// The program registered for a link's scheme: the lookup in the desktop's MIME associations,
+// the command made from its Exec line, and the start with the link passed as one argument that
+// nothing parses.
+#include "platform/desktop_handlers.h"
+#include "platform_support.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QFileInfo>
 
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <thread>
 
-namespace talvex {
+namespace talvex::test {
 namespace {
-
-using test::MessageCatcher;
 
 const QString Ed2kLink =
     QStringLiteral("ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
 
-// Replaces the desktop for one test and records what reached it.
-class FakeDesktop final {
-public:
-    explicit FakeDesktop(bool accepts) : m_accepts(accepts)
-    {
-        setLinkOpenerForTests([this](const QString& link) {
-            links.append(link);
-            return m_accepts;
-        });
-        setDesktopOpenerForTests([this](const QUrl& url) {
-            urls.append(url);
-            return m_accepts;
-        });
-    }
-    ~FakeDesktop()
-    {
-        setLinkOpenerForTests({});
-        setDesktopOpenerForTests({});
-    }
-    FakeDesktop(const FakeDesktop&) = delete;
-    FakeDesktop& operator=(const FakeDesktop&) = delete;
-
-    QStringList links;
-    QList<QUrl> urls;
-
-private:
-    bool m_accepts;
-};
-
-TEST(ExtrasLaunch, NoProgramForTheLinkShowsTheLaunchError)
+// True once `condition` holds, polled for up to ten seconds.
+bool eventually(const std::function<bool()>& condition)
 {
-    FakeDesktop desktop(false);
-    MessageCatcher catcher;
-    QWidget window;
-    launchEd2kLink(&window, Ed2kLink);
-
-    EXPECT_EQ(desktop.links, QStringList{Ed2kLink});
-    ASSERT_EQ(catcher.seen().size(), 1U);
-    const test::SeenMessage& box = catcher.seen().front();
-    EXPECT_EQ(box.caption, QStringLiteral("Launch Error"));
-    EXPECT_EQ(box.text,
-        QStringLiteral("System could not find a program to accept ED2K Link.\n"
-                       "Please install eDonkey compatible software to take advantage of this "
-                       "feature."));
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
-TEST(ExtrasLaunch, AcceptedLinkShowsNothing)
-{
-    FakeDesktop desktop(true);
-    MessageCatcher catcher;
-    launchEd2kLink(nullptr, Ed2kLink);
-    QTest::qWait(30);
-    EXPECT_EQ(desktop.links, QStringList{Ed2kLink});
-    EXPECT_TRUE(catcher.seen().empty());
-}
-
-TEST(ExtrasLaunch, OnlyEd2kLinksAreHandedOver)
-{
-    FakeDesktop desktop(true);
-    MessageCatcher catcher;
-    for (const QString& text : {QString(), QStringLiteral("file:///etc/passwd"),
-             QStringLiteral("|file|a.iso|9|2ae523785d0caf4d2fb557c12016185c|")}) {
-        launchEd2kLink(nullptr, text);
-    }
-    EXPECT_TRUE(desktop.links.isEmpty());
-    ASSERT_EQ(catcher.seen().size(), 3U);
-    for (const test::SeenMessage& box : catcher.seen()) {
-        EXPECT_EQ(box.caption, QStringLiteral("Launch Error"));
-    }
-}
-
-TEST(ExtrasHelp, MissingHelpFileShowsTheErrorBox)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const test::CurrentFolder current(folder.path());
-    FakeDesktop desktop(true);
-    MessageCatcher catcher;
-
-    openHelpTopics(nullptr);
-    // A folder of that name is no help file either.
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Talvex Help.chm")));
-    openHelpTopics(nullptr);
-
-    EXPECT_TRUE(desktop.urls.isEmpty());
-    ASSERT_EQ(catcher.seen().size(), 2U);
-    for (const test::SeenMessage& box : catcher.seen()) {
-        EXPECT_EQ(box.caption, QStringLiteral("Error!"));
-        EXPECT_EQ(box.text, QStringLiteral("Error, help file not found!"));
-        EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    }
-}
-
-TEST(ExtrasHelp, HelpFileOfTheCurrentFolderGoesToTheDesktop)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString help = folder.filePath(QStringLiteral("Talvex Help.chm"));
-    QFile file(help);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const test::CurrentFolder current(folder.path());
-
-    {
-        FakeDesktop desktop(true);
-        MessageCatcher catcher;
-        openHelpTopics(nullptr);
-        QTest::qWait(30);
-        EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
-        EXPECT_TRUE(catcher.seen().empty());
-    }
-    {
-        FakeDesktop desktop(false);
-        MessageCatcher catcher;
-        openHelpTopics(nullptr);
-        ASSERT_EQ(catcher.seen().size(), 1U);
-        EXPECT_EQ(catcher.seen().front().caption, QStringLiteral("Error!"));
-        EXPECT_EQ(catcher.seen().front().text,
-            QStringLiteral("Error, no program could open the help file!"));
-    }
-}
-
-TEST(ExtrasLaunch, LinkScheme)
+TEST(DesktopHandlers, LinkScheme)
 {
     EXPECT_EQ(xdg::linkScheme(Ed2kLink), QStringLiteral("ed2k"));
     EXPECT_EQ(xdg::linkScheme(QStringLiteral("ED2K://|file|")), QStringLiteral("ed2k"));
@@ -152,58 +41,6 @@ TEST(ExtrasLaunch, LinkScheme)
         EXPECT_TRUE(xdg::linkScheme(text).isEmpty()) << text.toStdString();
     }
 }
-
-// A private set of XDG folders, so the lookup sees only what a test puts there.
-class XdgFolders final {
-public:
-    XdgFolders()
-    {
-        EXPECT_TRUE(m_root.isValid());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
-                 "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"}) {
-            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-        }
-        qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
-        qputenv("XDG_CONFIG_DIRS", path("etc").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
-        qputenv("XDG_DATA_DIRS", (path("usr") + u':' + path("opt")).toLocal8Bit());
-        qunsetenv("XDG_CURRENT_DESKTOP");
-    }
-    ~XdgFolders()
-    {
-        for (const Saved& saved : m_saved) {
-            if (saved.set) {
-                qputenv(saved.name, saved.value);
-            } else {
-                qunsetenv(saved.name);
-            }
-        }
-    }
-    XdgFolders(const XdgFolders&) = delete;
-    XdgFolders& operator=(const XdgFolders&) = delete;
-
-    [[nodiscard]] QString path(const QString& relative) const { return m_root.filePath(relative); }
-
-    // Writes `text` to `relative` under the root, making its folders.
-    QString write(const QString& relative, const QString& text) const
-    {
-        const QString file = path(relative);
-        EXPECT_TRUE(QDir().mkpath(QFileInfo(file).path()));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(text.toUtf8());
-        return file;
-    }
-
-private:
-    struct Saved {
-        const char* name;
-        QByteArray value;
-        bool set;
-    };
-    QTemporaryDir m_root;
-    std::vector<Saved> m_saved;
-};
 
 QString entryText(const QString& extra)
 {
@@ -219,7 +56,7 @@ struct LookupCase {
     std::optional<QString> expected; // relative to the root
 };
 
-TEST(ExtrasXdg, SchemeHandlerLookup)
+TEST(DesktopHandlers, SchemeHandlerLookup)
 {
     const std::vector<LookupCase> cases{
         {"nothing registered", [](const XdgFolders&) {}, std::nullopt},
@@ -351,7 +188,7 @@ struct CommandCase {
     std::optional<QStringList> expected; // "LINK" and "ENTRY" stand for the link and the file
 };
 
-TEST(ExtrasXdg, HandlerCommandFromTheExecLine)
+TEST(DesktopHandlers, HandlerCommandFromTheExecLine)
 {
     const std::vector<CommandCase> cases{
         {"mule %u", QStringList{"mule", "LINK"}},
@@ -388,7 +225,7 @@ TEST(ExtrasXdg, HandlerCommandFromTheExecLine)
     }
 }
 
-TEST(ExtrasXdg, RegisteredProgramReceivesTheLinkAsOneArgument)
+TEST(DesktopHandlers, RegisteredProgramReceivesTheLinkAsOneArgument)
 {
     const XdgFolders folders;
     const QString record = folders.path(QStringLiteral("received"));
@@ -404,8 +241,8 @@ TEST(ExtrasXdg, RegisteredProgramReceivesTheLinkAsOneArgument)
         QStringLiteral("[Desktop Entry]\nType=Application\nName=Mule\nExec=\"") + script +
             QStringLiteral("\" --link %u\n") + HandlesEd2k);
 
-    ASSERT_TRUE(openLinkWithDesktop(HostileLink));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000));
+    ASSERT_TRUE(startLinkHandler(HostileLink));
+    ASSERT_TRUE(eventually([&] { return QFile::exists(record); }));
     QFile received(record);
     ASSERT_TRUE(received.open(QIODevice::ReadOnly));
     const QList<QByteArray> parts = received.readAll().split('\0');
@@ -415,19 +252,19 @@ TEST(ExtrasXdg, RegisteredProgramReceivesTheLinkAsOneArgument)
     EXPECT_EQ(QString::fromUtf8(parts[2]), HostileLink);
 }
 
-TEST(ExtrasXdg, NoRegisteredProgramMeansTheLinkIsRefused)
+TEST(DesktopHandlers, NoRegisteredProgramMeansTheLinkIsRefused)
 {
     const XdgFolders folders;
     folders.write(QStringLiteral("data/applications/web.desktop"),
         entryText(QStringLiteral("MimeType=x-scheme-handler/https;\n")));
-    EXPECT_FALSE(openLinkWithDesktop(Ed2kLink));
+    EXPECT_FALSE(startLinkHandler(Ed2kLink));
     // Registered, but its program is not there.
     folders.write(QStringLiteral("data/applications/mule.desktop"),
         QStringLiteral("[Desktop Entry]\nType=Application\nName=Mule\nExec=/nonexistent/mule "
                        "%u\n") +
             HandlesEd2k);
-    EXPECT_FALSE(openLinkWithDesktop(Ed2kLink));
+    EXPECT_FALSE(startLinkHandler(Ed2kLink));
 }
 
 } // namespace
-} // namespace talvex
+} // namespace talvex::test

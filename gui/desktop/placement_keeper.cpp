@@ -1,15 +1,11 @@
-#include "gui/placement_keeper.h"
+#include "gui/desktop/placement_keeper.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QSettings>
 
 namespace talvex {
 
 namespace {
-
-const QString GeometryName = QStringLiteral("geometry");
-const QString SizeName = QStringLiteral("size");
 
 bool placesOwnWindows()
 {
@@ -19,19 +15,8 @@ bool placesOwnWindows()
 } // namespace
 
 PlacementKeeper::PlacementKeeper(QWidget* window, const QString& key)
-    : QObject(window), m_window(window)
+    : QObject(window), m_window(window), m_store(key)
 {
-    const QString file = qEnvironmentVariable("TALVEX_PLACEMENT_FILE");
-    if (!file.isEmpty()) {
-        m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
-        m_group = QString(key).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("/");
-    } else {
-        const qsizetype split = key.indexOf(QLatin1Char('\\'));
-        const QString organisation = split < 0 ? key : key.left(split);
-        const QString application = split < 0 ? QString() : key.mid(split + 1);
-        m_settings = std::make_unique<QSettings>(
-            QSettings::NativeFormat, QSettings::UserScope, organisation, application);
-    }
     // A keeper made for a window on the screen (the option turned on while the program runs)
     // takes the window where the user has it; moving it to a place recorded in some earlier
     // run would throw it across the screen. The recorded place comes back only for a window
@@ -44,10 +29,7 @@ PlacementKeeper::PlacementKeeper(QWidget* window, const QString& key)
     }
 }
 
-PlacementKeeper::~PlacementKeeper()
-{
-    m_settings->sync();
-}
+PlacementKeeper::~PlacementKeeper() = default;
 
 void PlacementKeeper::restore()
 {
@@ -55,13 +37,13 @@ void PlacementKeeper::restore()
         return;
     }
     if (placesOwnWindows()) {
-        const QByteArray geometry = m_settings->value(m_group + GeometryName).toByteArray();
+        const QByteArray geometry = m_store.geometry();
         if (!geometry.isEmpty()) {
             m_window->restoreGeometry(geometry);
         }
         return;
     }
-    const QSize size = m_settings->value(m_group + SizeName).toSize();
+    const QSize size = m_store.size();
     if (size.isValid()) {
         m_window->resize(size);
     }
@@ -72,10 +54,9 @@ void PlacementKeeper::Save()
     if (m_window == nullptr) {
         return;
     }
-    m_settings->setValue(m_group + GeometryName, m_window->saveGeometry());
     const bool stretched = m_window->isMaximized() || m_window->isFullScreen();
-    m_settings->setValue(
-        m_group + SizeName, stretched ? m_window->normalGeometry().size() : m_window->size());
+    m_store.record(
+        m_window->saveGeometry(), stretched ? m_window->normalGeometry().size() : m_window->size());
 }
 
 bool PlacementKeeper::eventFilter(QObject* watched, QEvent* event)
@@ -86,7 +67,7 @@ bool PlacementKeeper::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize: Save(); break;
         case QEvent::Close:
             Save();
-            m_settings->sync();
+            m_store.flush();
             break;
         default: break;
         }

@@ -1,44 +1,22 @@
-#include "gui/desktop_launcher.h"
+#include "platform/desktop_handlers.h"
 
-#include <QDesktopServices>
+#include "platform/xdg_dirs.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMessageBox>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace talvex {
-
-namespace {
-
-std::function<bool(const QUrl&)>& desktopOpenerHook()
-{
-    static std::function<bool(const QUrl&)> hook;
-    return hook;
-}
-
-std::function<bool(const QString&)>& linkOpenerHook()
-{
-    static std::function<bool(const QString&)> hook;
-    return hook;
-}
-
-void showMessage(
-    QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-} // namespace
 
 namespace xdg {
 
@@ -121,22 +99,9 @@ QString unescapeString(const QString& value)
     return out;
 }
 
-QString absoluteDirOr(const char* variable, const QString& fallback)
+QString folderText(const std::filesystem::path& folder)
 {
-    const QString value = qEnvironmentVariable(variable);
-    return QDir::isAbsolutePath(value) ? value : fallback;
-}
-
-// Relative entries are ignored, as the base-directory conventions ask.
-QStringList absoluteDirsOr(const char* variable, const QStringList& fallback)
-{
-    QStringList dirs;
-    for (const QString& dir : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir)) {
-            dirs.append(dir);
-        }
-    }
-    return dirs.isEmpty() ? fallback : dirs;
+    return QFile::decodeName(folder.native().c_str());
 }
 
 // Where associations are kept, most important first. Each place may hold a mimeapps.list and
@@ -148,18 +113,14 @@ struct AssociationPlace {
 
 QList<AssociationPlace> associationPlaces()
 {
-    const QString home = QDir::homePath();
     QList<AssociationPlace> places;
-    places.append({absoluteDirOr("XDG_CONFIG_HOME", home + QStringLiteral("/.config")), false});
-    for (const QString& dir : absoluteDirsOr("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")})) {
-        places.append({dir, false});
+    places.append({folderText(configHome()), false});
+    for (const std::filesystem::path& dir : configDirs()) {
+        places.append({folderText(dir), false});
     }
-    places.append({absoluteDirOr("XDG_DATA_HOME", home + QStringLiteral("/.local/share")) +
-            QStringLiteral("/applications"),
-        true});
-    for (const QString& dir : absoluteDirsOr(
-             "XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")})) {
-        places.append({dir + QStringLiteral("/applications"), true});
+    places.append({folderText(dataHome() / "applications"), true});
+    for (const std::filesystem::path& dir : dataDirs()) {
+        places.append({folderText(dir / "applications"), true});
     }
     return places;
 }
@@ -458,19 +419,8 @@ std::optional<QStringList> handlerCommand(const QString& entryFile, const QStrin
 
 } // namespace xdg
 
-bool openWithDesktop(const QUrl& url)
+bool startLinkHandler(const QString& link)
 {
-    if (const auto& hook = desktopOpenerHook()) {
-        return hook(url);
-    }
-    return QDesktopServices::openUrl(url);
-}
-
-bool openLinkWithDesktop(const QString& link)
-{
-    if (const auto& hook = linkOpenerHook()) {
-        return hook(link);
-    }
     const auto entry = xdg::schemeHandlerEntry(xdg::linkScheme(link));
     if (!entry) {
         return false;
@@ -481,43 +431,6 @@ bool openLinkWithDesktop(const QString& link)
     }
     const QString program = command->takeFirst();
     return QProcess::startDetached(program, *command);
-}
-
-void setDesktopOpenerForTests(std::function<bool(const QUrl&)> opener)
-{
-    desktopOpenerHook() = std::move(opener);
-}
-
-void setLinkOpenerForTests(std::function<bool(const QString&)> opener)
-{
-    linkOpenerHook() = std::move(opener);
-}
-
-void launchEd2kLink(QWidget* parent, const QString& link)
-{
-    // Only ed2k links: the buttons hand over the ED2K Link row and nothing else.
-    if (xdg::linkScheme(link) == QStringLiteral("ed2k") && openLinkWithDesktop(link)) {
-        return;
-    }
-    showMessage(parent, QMessageBox::Critical, QStringLiteral("Launch Error"),
-        QStringLiteral("System could not find a program to accept ED2K Link.\n"
-                       "Please install eDonkey compatible software to take advantage of this "
-                       "feature."));
-}
-
-void openHelpTopics(QWidget* parent)
-{
-    // A regular file (or a link to one) under this bare name in the current folder.
-    const QFileInfo help(QDir::current(), QStringLiteral("Talvex Help.chm"));
-    if (!help.isFile()) {
-        showMessage(parent, QMessageBox::NoIcon, QStringLiteral("Error!"),
-            QStringLiteral("Error, help file not found!"));
-        return;
-    }
-    if (!openWithDesktop(QUrl::fromLocalFile(help.absoluteFilePath()))) {
-        showMessage(parent, QMessageBox::NoIcon, QStringLiteral("Error!"),
-            QStringLiteral("Error, no program could open the help file!"));
-    }
 }
 
 } // namespace talvex
