@@ -1,5 +1,7 @@
 #include "gui/desktop_launcher.h"
 
+#include "gui/widgets/message_box.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -34,8 +36,7 @@ std::function<bool(const QString&)>& linkOpenerHook()
 void showMessage(
     QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    MessageBox::exec(parent, icon, caption, text);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Handing ed2k links and the help file to the desktop: the message boxes when nothing takes
 // them, the handler lookup in the desktop's MIME associations, and the command that starts the
 // handler, with the link passed as one argument that nothing parses.
-#include "extras_support.h"
 #include "gui/desktop_launcher.h"
+#include "gui_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
