@@ -1,6 +1,6 @@
 #include "gui/dialogs/about_form.h"
 
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/dialogs/product_links.h"
 #include "gui/widgets/fonts.h"
 #include "gui/widgets/message_box.h"

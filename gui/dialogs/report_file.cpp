@@ -3,9 +3,10 @@
 #include "gui/rows/hash_row_panel.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
-#include "settings/whole_file.h"
+#include "platform/atomic_file.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -37,9 +38,11 @@ bool writeReportFile(const QString& path, const ReportState& state, QString* err
         return fail(QStringLiteral("Permission denied"));
     }
 
-    QString reason;
-    if (!writeWholeFile(path, reportFileBytes(state), &reason)) {
-        return fail(reason);
+    const QByteArray bytes = reportFileBytes(state);
+    std::string reason;
+    if (!replaceFileAtomically(QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason)) {
+        return fail(QString::fromStdString(reason));
     }
     return true;
 }

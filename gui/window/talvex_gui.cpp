@@ -1,10 +1,10 @@
 #include "gui/window/talvex_gui.h"
 
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/report_file.h"
 #include "gui/dialogs/type_config.h"
-#include "gui/placement_keeper.h"
+#include "gui/desktop/placement_keeper.h"
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_checks.h"
 #include "gui/rows/row_layout.h"

@@ -2,7 +2,7 @@
 // opens one more box without blocking.
 #include "gui_fixture.h"
 
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/dialogs/about_form.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // from the window's rows.
 #include "gui/dialogs/report_file.h"
 #include "gui_fixture.h"
-#include "settings/store_support.h"
+#include "settings/settings_support.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The menus wired into a row area built as the main window builds it: MainPanel, its content
 // widget, the 28 stacked rows and the ED2K button strip. A right click goes to the widget
 // under the pointer and travels up from there, as a real one does.
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/rows/row_layout.h"
 #include "gui/rows/value_menu.h"
 #include "gui_fixture.h"

@@ -3,7 +3,7 @@
 // (sha1sum, md5sum) and the ED2K hash of "abc" (rhash --ed2k-link).
 #include "gui_fixture.h"
 
-#include "gui/desktop_launcher.h"
+#include "gui/desktop/desktop_launcher.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/rows/value_menu.h"
 

@@ -5,10 +5,10 @@
 // type configuration dialog followed by the row layout. Expected files are written out by hand
 // from the settings layout (section names, keys, value texts).
 #include "gui_fixture.h"
-#include "settings/store_support.h"
+#include "settings/settings_support.h"
 
 #include "gui/dialogs/type_config.h"
-#include "gui/placement_keeper.h"
+#include "gui/desktop/placement_keeper.h"
 
 #include <QComboBox>
 #include <QDomDocument>
