@@ -75,8 +75,7 @@ bool waitFor(const std::atomic<bool>& flag)
 struct Tally {
     std::atomic<std::uint64_t> bytes{0};
     std::atomic<int> finished{0};
-    FunctionConsumer consumer{
-        1.0, [this](const std::uint8_t*, std::size_t size) { bytes += size; },
+    FunctionConsumer consumer{1.0, [this](const std::uint8_t*, std::size_t size) { bytes += size; },
         [this] { ++finished; }};
 };
 
@@ -116,14 +115,14 @@ TEST(PassEdges, AFileChangedRightAfterItsLastByteIsNoValue)
         hooks.read = [&](std::size_t, int fd, std::uint8_t* buffer, std::size_t size,
                          std::uint64_t offset) {
             const long n = plainRead(fd, buffer, size, offset);
-            if (n > 0 && offset + static_cast<std::uint64_t>(n) == c.size && !changed.exchange(true)) {
+            if (n > 0 && offset + static_cast<std::uint64_t>(n) == c.size &&
+                !changed.exchange(true)) {
                 c.change(input, c.size);
             }
             return n;
         };
         const HookScope scope(std::move(hooks));
-        const Recorder r =
-            runToEnd(fileRun(input, selectionOf({HashKind::SHA1, HashKind::CRC32})));
+        const Recorder r = runToEnd(fileRun(input, selectionOf({HashKind::SHA1, HashKind::CRC32})));
         EXPECT_TRUE(changed.load());
         EXPECT_EQ(r.trace(), "run max:2 failed idle") << "no value is shown as the file's";
         const std::optional<event::Failed> failure = r.failure();

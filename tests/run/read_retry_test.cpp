@@ -27,6 +27,8 @@ using test::runToEnd;
 using test::selectionOf;
 using test::TempDir;
 
+constexpr std::size_t KiB = 1024;
+constexpr std::size_t MiB = 1024 * KiB;
 constexpr auto Patience = 30s;
 // A hook that has been called this often is looking at a read retried without bound; it fails
 // with EIO instead, so that such a run ends (with the wrong reason) instead of hanging the test.
@@ -66,11 +68,11 @@ TEST(ReadRetries, AReadFailingForeverEndsWithAReadFailure)
         std::size_t side; // the side whose reads fail
     };
     const Case cases[] = {
-        {"EINTR, one block", EINTR, 64 * 1024, 0},
-        {"EAGAIN, one block", EAGAIN, 64 * 1024, 0},
-        {"EINTR, several blocks", EINTR, 3 << 20, 0},
-        {"EAGAIN, several blocks", EAGAIN, 3 << 20, 0},
-        {"EINTR, the comparison file", EINTR, 3 << 20, 1},
+        {"EINTR, one block", EINTR, 64 * KiB, 0},
+        {"EAGAIN, one block", EAGAIN, 64 * KiB, 0},
+        {"EINTR, several blocks", EINTR, 3 * MiB, 0},
+        {"EAGAIN, several blocks", EAGAIN, 3 * MiB, 0},
+        {"EINTR, the comparison file", EINTR, 3 * MiB, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +106,7 @@ TEST(ReadRetries, AReadFailingForeverEndsWithAReadFailure)
 TEST(ReadRetries, ReadsThatSucceedAfterRetriesGiveTheFileValues)
 {
     const TempDir dir;
-    for (const std::size_t fileSize : {std::size_t{64 * 1024}, std::size_t{3 << 20}}) {
+    for (const std::size_t fileSize : {64 * KiB, 3 * MiB}) {
         SCOPED_TRACE(fileSize);
         const std::string content = patternBytes(fileSize, 3);
         const std::string input = dir.file("in", content);
@@ -134,7 +136,7 @@ TEST(ReadRetries, ReadsThatSucceedAfterRetriesGiveTheFileValues)
 TEST(ReadRetries, AStopReachesAReadBeingRetried)
 {
     const TempDir dir;
-    const std::string input = dir.file("in", patternBytes(3 << 20, 4));
+    const std::string input = dir.file("in", patternBytes(3 * MiB, 4));
     std::atomic<long> calls{0};
     std::atomic<long> callsAfterStop{0};
     std::atomic<bool> stopped{false};
