@@ -182,7 +182,7 @@ int checkSumFile(const std::string& name, const Options& options, const SumListR
         console.error(shown + ": " + error);
         return ExitFailed;
     }
-    const SumList sums = reader.read(*content, shown);
+    const SumList sums = reader.read(*content, name, shown);
     if (sums.needsType) {
         return ExitBadInput;
     }
