@@ -10,7 +10,7 @@
 // standard output when the write reports success; exits 0 on success, 1 on a reported failure.
 #include "engine/catalogue.h"
 #include "engine/report.h"
-#include "gui/report_file.h"
+#include "gui/dialogs/report_file.h"
 #include "platform/registry_file.h"
 #include "settings/settings_schema.h"
 
