@@ -86,6 +86,11 @@ std::optional<HashKind> typeOfListName(const std::string& path)
     return typeFromName(extension);
 }
 
+bool isSfvListName(const std::string& path)
+{
+    return path != "-" && endsWithIgnoringCase(path, ".sfv");
+}
+
 // The type most tools mean by a value of this many digits, when nothing names it.
 std::optional<HashKind> conventionalType(std::size_t length)
 {
@@ -155,7 +160,8 @@ SumList SumListReader::read(
     std::vector<std::size_t> toldLengths; // the assumptions said already
     std::map<std::string, std::size_t> fileIndex;
     std::size_t lineNumber = 0;
-    GnuSeparator separator = GnuSeparator::Unknown;
+    // SFV lines cannot always be told from `md5 -r` ones; the usual name settles it.
+    ListForm form = isSfvListName(listName) ? ListForm::Sfv : ListForm::Unknown;
     for (std::size_t start = 0; start < content.size();) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) {
@@ -168,7 +174,7 @@ SumList SumListReader::read(
             line.remove_suffix(1);
         }
 
-        const SumFileLine parsed = parseSumFileLine(line, separator);
+        const SumFileLine parsed = parseSumFileLine(line, form);
         std::optional<HashKind> kind = parsed.kind;
         bool wellFormed = false;
         switch (parsed.form) {
@@ -200,7 +206,8 @@ SumList SumListReader::read(
             break;
         }
         case SumFileLine::Form::Tag: wellFormed = usable(*kind, parsed.keyed, parsed.value); break;
-        case SumFileLine::Form::Link: wellFormed = usable(*kind, false, parsed.value); break;
+        case SumFileLine::Form::Link:
+        case SumFileLine::Form::Sfv: wellFormed = usable(*kind, false, parsed.value); break;
         }
         if (!wellFormed) {
             ++sums.malformed;
