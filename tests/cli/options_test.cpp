@@ -94,6 +94,33 @@ TEST_F(CliOptions, HelpAndVersion)
         EXPECT_TRUE(contains(help.out, part)) << part;
     }
 
+    // The manual page describes every option --help does, short and long spellings alike.
+    const std::string manual =
+        testing::readAll((fs::path(__FILE__).parent_path() / "../../docs/talvexsum.1").string());
+    ASSERT_FALSE(manual.empty());
+    std::string groffHelp;
+    for (const char c : help.out) {
+        groffHelp += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    const std::regex option(R"((^|[ ,])(\\-(\\-)?[a-z]([a-z]|\\-)*))");
+    std::size_t options = 0;
+    for (const std::string& line : linesOf(groffHelp)) {
+        // The option column of the help's option lines.
+        if (!line.starts_with("  \\-") || line.starts_with("  talvexsum")) {
+            continue;
+        }
+        const std::string column = line.substr(0, line.find("  ", 2));
+        for (std::sregex_iterator it(column.begin(), column.end(), option), end; it != end; ++it) {
+            const std::string name = (*it)[2].str();
+            ++options;
+            EXPECT_TRUE(contains(manual, "\\fB" + name) || contains(manual, "\\fR" + name) ||
+                contains(manual, ".B " + name) || contains(manual, ".BR " + name) ||
+                contains(manual, "\" " + name))
+                << name << " is not in the manual page";
+        }
+    }
+    EXPECT_GE(options, 30U);
+
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.err, "");
