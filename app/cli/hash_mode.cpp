@@ -7,7 +7,10 @@
 #include "app/cli/report_output.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
-#include "engine/name_escape.h"
+#include "engine/sources/ed2k_source.h"
+#include "engine/text/name_escape.h"
+
+#include <algorithm>
 
 namespace talvex::cli {
 
@@ -126,6 +129,7 @@ private:
             return;
         }
         const HashRequest request = hashRequestFor(m_options, m_mode, m_selection, m_inputs[index]);
+        tellWhatWasNotComputed(result, request);
         const char end = m_console.lineEnd();
         switch (m_format) {
         case Format::Report: printReport(result, request); break;
@@ -141,6 +145,42 @@ private:
             }
             m_console.out(valueLines(result, request, ValueLineForm::Sfv, end));
             break;
+        }
+    }
+
+    // A value the run does not compute for this input (the ED2K values of an empty file) is
+    // left out of the lines and said once on standard error, the three ED2K rows in one
+    // message. When nothing asked for could be computed, the input counts as not hashed,
+    // unless it was compared: the comparison's verdict then says that nothing was compared.
+    void tellWhatWasNotComputed(const HashResult& result, const HashRequest& request)
+    {
+        bool anyComputed = false;
+        std::vector<std::string> told;
+        for (const HashKind kind : ReportOrder) {
+            if (!request.selection.has(kind)) {
+                continue;
+            }
+            const std::vector<std::string>& entries = result.entriesOf(kind);
+            if (!entries.empty() && !entries.front().empty()) {
+                anyComputed = true;
+                continue;
+            }
+            const bool ed2k = kind == HashKind::Ed2kHash || kind == HashKind::Ed2kLink ||
+                kind == HashKind::Ed2kHtmlLink;
+            const std::string& reason = result.reasonOf(kind);
+            std::string message = escapedNameField(request.input) + ": " +
+                (ed2k ? std::string("ED2K") : std::string(HashCatalogue::info(kind).displayName)) +
+                " not computed";
+            message += reason == Ed2kEmptyFileReason ? std::string(" for an empty file")
+                : reason.empty()                     ? std::string()
+                                                     : ": " + reason;
+            if (std::find(told.begin(), told.end(), message) == told.end()) {
+                m_console.error(message);
+                told.push_back(std::move(message));
+            }
+        }
+        if (!anyComputed && !told.empty() && !result.compareRequested) {
+            m_failed = true;
         }
     }
 

@@ -284,7 +284,7 @@ bool couldBeGnuValue(std::string_view text)
         return false;
     }
     for (const HashInfo& row : HashCatalogue::all()) {
-        if (valueLength(row.kind) == value.size()) {
+        if (HashCatalogue::valueLength(row.kind) == value.size()) {
             return true;
         }
     }

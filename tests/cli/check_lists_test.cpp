@@ -186,6 +186,40 @@ TEST_F(CliCheckLists, Ed2kLinksInTheirUsualForms)
     }
 }
 
+TEST_F(CliCheckLists, OurLinksReadBackToTheSameName)
+{
+    // A percent sign is written %25 and a bar %7C, so a name that looks encoded already stays
+    // itself; rhash -c reads the same names from the links.
+    const std::vector<std::string> names{"p%7Cq", "a b|c%d", "50%", "%", "%%41"};
+    std::vector<std::string> arguments{"--tag", "-a", "ed2k link,ed2k html"};
+    std::string verdicts;
+    for (const std::string& name : names) {
+        write(name, "x");
+        arguments.push_back(name);
+        verdicts += name + ": OK\n" + name + ": OK\n";
+    }
+    const std::string list = makeSums("links", arguments);
+    EXPECT_TRUE(contains(testing::readAll(list), "|p%257Cq|")) << testing::readAll(list);
+    const Outcome outcome = run({"-c", list});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, verdicts);
+
+    if (!haveTool("rhash")) {
+        std::cout << "skipped: rhash is not installed\n";
+        return;
+    }
+    arguments[2] = "ed2k link";
+    const Outcome tags = run(arguments);
+    std::string bare;
+    for (const std::string& line : linesOf(tags.out)) {
+        bare += line.substr(line.find(" = ") + 3) + '\n';
+    }
+    write("bare", bare);
+    EXPECT_TRUE(tool("rhash -c bare").has_value()) << bare;
+    write("p%7Cq", "y");
+    EXPECT_FALSE(tool("rhash -c bare").has_value()) << "rhash passed a changed file";
+}
+
 TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
 {
     write("a", "abc");

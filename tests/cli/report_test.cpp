@@ -59,6 +59,9 @@ TEST_F(CliReport, PrintsKnownValuesInReportOrder)
         // "abc": md5sum; CRC-32 and Adler-32 from python3 zlib.
         {"text", {"-a", "md5,ADLER32,crc-32", "--message", "abc"}, "",
             {"MD5: 900150983cd24fb0d6963f7d28e17f72", "CRC32: 352441c2", "Adler32: 024d0127"}},
+        // The empty string is a message too: md5sum and sha1sum of no bytes.
+        {"empty text", {"-a", "md5,sha-1", "--message", ""}, "",
+            {"SHA1: da39a3ee5e6b4b0d3255bfef95601890afd80709", "MD5: " + EmptyMd5}},
         {"key as text", withKey({"--hmac-key", "key"}), "", foxWithKey},
         {"key file with a line end", withKey({"--hmac-key-file", "KEYFILE"}), "6b6579\n",
             foxWithKey},

@@ -139,5 +139,45 @@ TEST_F(CliValueLines, SumNeedsExactlyOneTypeWithAValueOfItsOwn)
     }
 }
 
+TEST_F(CliValueLines, ValuesNotComputedAreSaidOnceAndLeftOut)
+{
+    // The ED2K values of an empty file are not computed (the window shows empty rows): no
+    // empty value is printed, one message says so, and a file with none of its asked-for
+    // values is a failure.
+    write("empty", "");
+    write("nine.bin", Nine);
+    const std::string said = "talvexsum: empty: ED2K not computed for an empty file\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string out;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--tag", "-a", "ed2k,md5", "empty"}, "MD5 (empty) = " + EmptyMd5 + "\n", said, 0},
+        {{"--tag", "-a", "ed2k,ed2k link,ed2k html", "empty"}, "", said, 2},
+        {{"--sum", "-a", "ed2k", "empty"}, "", said, 2},
+        {{"-a", "ed2k", "empty"}, "File Name/Text: empty\nEd2k Hash: \n", said, 2},
+        {{"--tag", "-a", "ed2k", "empty", "nine.bin"}, "ED2K (nine.bin) = " + NineEd2k + "\n", said,
+            2},
+        // An empty stream too.
+        {{"--tag", "-a", "ed2k", "-"}, "", "talvexsum: -: ED2K not computed for an empty file\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+    }
+    // Every type: the other 25 values, and the message once.
+    const Outcome all = run({"--tag", "empty"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.err, said);
+    EXPECT_EQ(linesOf(all.out).size(), 25U) << all.out;
+    EXPECT_FALSE(contains(all.out, "ED2K") || contains(all.out, "Ed2k")) << all.out;
+    EXPECT_FALSE(contains(all.out, "= \n")) << all.out;
+}
+
 } // namespace
 } // namespace talvex
