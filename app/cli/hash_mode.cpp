@@ -35,9 +35,8 @@ public:
     // Everything that can be refused before a file is read; false when something was.
     bool prepare()
     {
-        const std::optional<HashSelection> selection = m_format == Format::Sfv
-            ? sfvSelection()
-            : hashSelection(m_options, m_mode, m_console);
+        const std::optional<HashSelection> selection =
+            m_format == Format::Sfv ? sfvSelection() : hashSelection(m_options, m_mode, m_console);
         if (!selection || !sumFormFits(*selection)) {
             return false;
         }
@@ -133,8 +132,12 @@ private:
         const char end = m_console.lineEnd();
         switch (m_format) {
         case Format::Report: printReport(result, request); break;
-        case Format::Tag: m_console.out(valueLines(result, request, ValueLineForm::Tag, end)); break;
-        case Format::Sum: m_console.out(valueLines(result, request, ValueLineForm::Sum, end)); break;
+        case Format::Tag:
+            m_console.out(valueLines(result, request, ValueLineForm::Tag, end));
+            break;
+        case Format::Sum:
+            m_console.out(valueLines(result, request, ValueLineForm::Sum, end));
+            break;
         case Format::Sfv:
             // SFV has no escaping, so a line end in a name would split its line in two.
             if (end == '\n' && m_inputs[index].find_first_of("\n\r") != std::string::npos) {

@@ -173,9 +173,8 @@ private:
                 if (i + 1 < argument.size()) {
                     attached = std::string(argument.substr(i + 1));
                 }
-                return argument[i] == 'a'
-                    ? setValue("-a", options.typeList, std::move(attached))
-                    : setValue("-m", options.message, std::move(attached));
+                return argument[i] == 'a' ? setValue("-a", options.typeList, std::move(attached))
+                                          : setValue("-m", options.message, std::move(attached));
             }
             default: return refuse("unknown option '-" + std::string(1, argument[i]) + "'");
             }

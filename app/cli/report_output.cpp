@@ -85,8 +85,8 @@ std::optional<std::string> weakMatchWarning(const ComparisonVerdict& verdict, Co
         " accidental damage, not a file altered on purpose";
 }
 
-std::string valueLines(const HashResult& result, const HashRequest& request, ValueLineForm form,
-    char lineEnd)
+std::string valueLines(
+    const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd)
 {
     const NameEscaping escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
     std::string out;
@@ -97,7 +97,9 @@ std::string valueLines(const HashResult& result, const HashRequest& request, Val
         }
         const std::string& value = entries.front();
         switch (form) {
-        case ValueLineForm::Tag: out += tagLine(kind, request.hmac, request.input, value, escaping); break;
+        case ValueLineForm::Tag:
+            out += tagLine(kind, request.hmac, request.input, value, escaping);
+            break;
         case ValueLineForm::Sum: out += sumLine(value, request.input, escaping); break;
         case ValueLineForm::Sfv: out += sfvLine(request.input, value); break;
         }

@@ -39,7 +39,7 @@ enum class ValueLineForm { Tag, Sum, Sfv };
 // One line per selected type that has a value, in report order: "NAME (FILE) = VALUE",
 // "VALUE  FILE" or "FILE CRC32", each ended with `lineEnd`; with a NUL for an end, names are
 // not escaped.
-[[nodiscard]] std::string valueLines(const HashResult& result, const HashRequest& request,
-    ValueLineForm form, char lineEnd = '\n');
+[[nodiscard]] std::string valueLines(
+    const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd = '\n');
 
 } // namespace talvex::cli

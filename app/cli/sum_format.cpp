@@ -359,8 +359,8 @@ std::string_view tagName(HashKind kind)
 std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value,
     NameEscaping escaping)
 {
-    const bool escape = escaping == NameEscaping::AsNeeded &&
-        (nameNeedsEscape(fileName) || nameNeedsEscape(value));
+    const bool escape =
+        escaping == NameEscaping::AsNeeded && (nameNeedsEscape(fileName) || nameNeedsEscape(value));
     std::string line;
     if (escape) {
         line += '\\';

@@ -109,7 +109,7 @@ std::optional<HashKind> conventionalType(std::size_t length)
 
 SumListReader::SumListReader(
     const Options& options, std::optional<HashSelection> typeList, Console& console)
-    : m_options(options), m_typeList(std::move(typeList)), m_console(console)
+    : m_options(options), m_typeList(typeList), m_console(console)
 {
 }
 

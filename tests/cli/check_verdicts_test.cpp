@@ -269,16 +269,16 @@ TEST_F(CliCheckVerdicts, ValuesNotComputedAreNoMismatch)
     // `rhash --ed2k` of no bytes, and md5sum's.
     const std::string emptyEd2k = "31d6cfe0d16ae931b73c59d7e0c089c0";
     const std::string list = write("list",
-        "ED2K (empty) = " + emptyEd2k + "\nMD5 (empty) = " + EmptyMd5 + "\nED2K (nine.bin) = " +
-            NineEd2k + "\ned2k://|file|empty|0|" + emptyEd2k + "|/\n");
+        "ED2K (empty) = " + emptyEd2k + "\nMD5 (empty) = " + EmptyMd5 +
+            "\nED2K (nine.bin) = " + NineEd2k + "\ned2k://|file|empty|0|" + emptyEd2k + "|/\n");
     const Outcome outcome = run({"-c", list});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "empty: not computed\nempty: OK\nnine.bin: OK\nempty: not computed\n");
     EXPECT_EQ(outcome.err, "talvexsum: WARNING: 2 listed values could not be computed\n");
 
     // A damaged file still fails beside them.
-    const Outcome damaged = run({"-c", write("damaged", "ED2K (empty) = " + emptyEd2k +
-                                                      "\nED2K (nine.bin) = " + AbcEd2k + "\n")});
+    const Outcome damaged = run({"-c",
+        write("damaged", "ED2K (empty) = " + emptyEd2k + "\nED2K (nine.bin) = " + AbcEd2k + "\n")});
     EXPECT_EQ(damaged.status, 1);
     EXPECT_EQ(damaged.out, "empty: not computed\nnine.bin: FAILED\n");
 

@@ -137,7 +137,8 @@ TEST_F(CliInterchange, SfvListsAreThoseOfRhashAndCksfvAndTheyVerifyThem)
     EXPECT_EQ(made.err, "");
     // rhash --sfv writes the same lines after its comment header.
     if (haveTool("rhash")) {
-        const std::optional<std::string> theirs = tool("rhash --sfv 'one file.bin' two.bin sub/three");
+        const std::optional<std::string> theirs =
+            tool("rhash --sfv 'one file.bin' two.bin sub/three");
         ASSERT_TRUE(theirs);
         std::string lines;
         for (const std::string& line : linesOf(*theirs)) {
@@ -161,7 +162,8 @@ TEST_F(CliInterchange, SfvListsAreThoseOfRhashAndCksfvAndTheyVerifyThem)
         std::string tool;
         std::string check;
     };
-    for (const Peer& peer : {Peer{"cksfv", "cksfv -q -f album.sfv"}, Peer{"rhash", "rhash -c album.sfv"}}) {
+    for (const Peer& peer :
+        {Peer{"cksfv", "cksfv -q -f album.sfv"}, Peer{"rhash", "rhash -c album.sfv"}}) {
         SCOPED_TRACE(peer.check);
         if (!haveTool(peer.tool)) {
             std::cout << "skipped: " << peer.tool << " is not installed\n";

@@ -84,13 +84,12 @@ TEST_F(CliOptions, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     // Every option, and an example.
-    for (const char* part :
-        {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE", "--compare FILE2",
-            "--expect VALUE", "-m, --message STRING", "-b, --binary", "-t, --text", "-z, --zero",
-            "--sfv", "-r, --recursive", "--tag", "--sum", "--progress",
-            "--no-progress", "-c, --check", "--ignore-missing", "--quiet", "--status", "--strict",
-            "-w, --warn", "--help", "--version", "Examples:", "talvexsum -c SHA256SUMS",
-            "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
+    for (const char* part : {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE",
+             "--compare FILE2", "--expect VALUE", "-m, --message STRING", "-b, --binary",
+             "-t, --text", "-z, --zero", "--sfv", "-r, --recursive", "--tag", "--sum", "--progress",
+             "--no-progress", "-c, --check", "--ignore-missing", "--quiet", "--status", "--strict",
+             "-w, --warn", "--help", "--version", "Examples:", "talvexsum -c SHA256SUMS", "match",
+             "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
         EXPECT_TRUE(contains(help.out, part)) << part;
     }
 

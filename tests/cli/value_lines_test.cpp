@@ -161,7 +161,8 @@ TEST_F(CliValueLines, ValuesNotComputedAreSaidOnceAndLeftOut)
         {{"--tag", "-a", "ed2k", "empty", "nine.bin"}, "ED2K (nine.bin) = " + NineEd2k + "\n", said,
             2},
         // An empty stream too.
-        {{"--tag", "-a", "ed2k", "-"}, "", "talvexsum: -: ED2K not computed for an empty file\n", 2},
+        {{"--tag", "-a", "ed2k", "-"}, "", "talvexsum: -: ED2K not computed for an empty file\n",
+            2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
