@@ -80,9 +80,10 @@ protected:
     {
         for (const std::string& record : records) {
             ASSERT_FALSE(record.empty()) << stream;
-            EXPECT_EQ(record.back(), lineEnd) << stream << ": a write ends inside a line: " << record;
-            EXPECT_TRUE(record.size() <= PIPE_BUF ||
-                std::count(record.begin(), record.end(), lineEnd) == 1)
+            EXPECT_EQ(record.back(), lineEnd)
+                << stream << ": a write ends inside a line: " << record;
+            EXPECT_TRUE(
+                record.size() <= PIPE_BUF || std::count(record.begin(), record.end(), lineEnd) == 1)
                 << stream << ": " << record.size() << " bytes in one write of several lines";
         }
     }
