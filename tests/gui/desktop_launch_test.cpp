@@ -1,7 +1,7 @@
 // Handing ed2k links and the help file to the desktop: what reaches the desktop, and the
 // message boxes when nothing takes them.
-#include "gui_fixture.h"
 #include "gui/desktop/desktop_launcher.h"
+#include "gui_fixture.h"
 #include "platform/platform_support.h"
 
 #include <QFile>

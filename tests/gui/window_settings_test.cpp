@@ -7,8 +7,8 @@
 #include "gui_fixture.h"
 #include "settings/settings_support.h"
 
-#include "gui/dialogs/type_config.h"
 #include "gui/desktop/placement_keeper.h"
+#include "gui/dialogs/type_config.h"
 
 #include <QComboBox>
 #include <QDomDocument>
