@@ -11,7 +11,6 @@
 #include "app/cli/options.h"
 #include "app/cli/progress_line.h"
 
-#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -25,8 +24,7 @@ namespace {
 int usageError(Console& console, const std::string& problem)
 {
     console.error(problem);
-    const std::string usage = usageText() + "Try 'talvexsum --help' for more information.\n";
-    std::fwrite(usage.data(), 1, usage.size(), stderr);
+    console.errorLines(usageText() + "Try 'talvexsum --help' for more information.\n");
     return ExitBadInput;
 }
 
@@ -80,5 +78,6 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    talvex::cli::holdStandardDescriptors();
     return talvex::cli::run(argc, argv);
 }

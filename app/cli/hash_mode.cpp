@@ -35,6 +35,10 @@ public:
             return false;
         }
         m_selection = *selection;
+        if (const std::optional<InputProblem> problem = optionFileProblem(m_options)) {
+            m_console.error(problem->message);
+            return false;
+        }
         warnAboutKeyFile(m_options, m_console);
         if (m_options.text) {
             m_inputs.push_back(*m_options.text);
@@ -76,15 +80,21 @@ private:
         return true;
     }
 
-    [[nodiscard]] HashRequest requestAt(std::size_t index) const
+    // No request for a file that cannot be hashed: its problem is told in its turn.
+    [[nodiscard]] std::optional<HashRequest> requestAt(std::size_t index) const
     {
+        if (m_mode == InputMode::File && inputProblem(m_inputs[index])) {
+            return std::nullopt;
+        }
         return hashRequestFor(m_options, m_mode, m_selection, m_inputs[index]);
     }
 
-    // Every input has a request, so every one comes back with a result.
     void deliver(std::size_t index, const std::optional<HashResult>& computed)
     {
         if (!computed) {
+            const std::optional<InputProblem> problem = inputProblem(m_inputs[index]);
+            m_console.error(problem ? problem->message : m_inputs[index] + ": cannot be hashed");
+            m_failed = true;
             return;
         }
         const HashResult& result = *computed;
@@ -93,7 +103,7 @@ private:
             m_failed = true;
             return;
         }
-        const HashRequest request = requestAt(index);
+        const HashRequest request = hashRequestFor(m_options, m_mode, m_selection, m_inputs[index]);
         switch (m_format) {
         case Format::Report: printReport(result, request); break;
         case Format::Tag: m_console.out(valueLines(result, request, ValueLineForm::Tag)); break;

@@ -35,6 +35,19 @@ class Console;
 [[nodiscard]] HashRequest checkRequestFor(
     const Options& options, const std::string& file, const HashSelection& selection);
 
+// Why a file named on the command line or in a sum file cannot be hashed, in the system's
+// words ("No such file or directory", "Is a directory"), told before any read; none when it
+// looks readable. Regular files, pipes, FIFOs and "-" (standard input) are hashed; a device
+// or a socket is refused with its kind, as reading one would never end or mean nothing.
+struct InputProblem {
+    std::string message; // "NAME: reason", the name escaped
+    bool missing = false; // it does not exist (for --ignore-missing)
+};
+[[nodiscard]] std::optional<InputProblem> inputProblem(const std::string& path);
+
+// The same for the --compare file and the --hmac-key-file of the options; the first problem.
+[[nodiscard]] std::optional<InputProblem> optionFileProblem(const Options& options);
+
 // Reads an HMAC key file to say what its decoding skips; nothing when it cannot be read (the
 // request then names the problem) or when it is no regular file (a stream can be read once
 // only, and that read belongs to the run).

@@ -1,11 +1,11 @@
 #include "gui/desktop/desktop_launcher.h"
 
+#include "gui/widgets/message_box.h"
 #include "platform/desktop_handlers.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <utility>
 
@@ -28,8 +28,7 @@ std::function<bool(const QString&)>& linkOpenerHook()
 void showMessage(
     QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    MessageBox::exec(parent, icon, caption, text);
 }
 
 } // namespace

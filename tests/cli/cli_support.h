@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,6 +130,11 @@ struct RunSetup {
     std::string standardOutput; // empty: captured; else a path such as /dev/full
     std::string workingDirectory; // empty: the test's own folder
     std::string program; // empty: talvexsum; else this program, the arguments after its name
+    bool closeInput = false; // standard input closed (`<&-`) instead
+    bool closeOutput = false; // standard output closed (`>&-`) instead
+    // A program still running after this long is killed, and the test fails at once instead
+    // of hanging until ctest gives up on it.
+    std::chrono::seconds timeout{120};
 };
 
 inline std::vector<std::string> linesOf(const std::string& text)
@@ -324,14 +331,20 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions,
             setup.workingDirectory.empty() ? m_dir.c_str() : setup.workingDirectory.c_str());
-        if (setup.inputIsTerminal) {
+        if (setup.closeInput) {
+            posix_spawn_file_actions_addclose(&actions, 0);
+        } else if (setup.inputIsTerminal) {
             posix_spawn_file_actions_addopen(&actions, 0, terminal.slavePath().c_str(), O_RDWR, 0);
         } else {
             posix_spawn_file_actions_addopen(&actions, 0, setup.standardInput.c_str(), O_RDONLY, 0);
         }
         const std::string& out = setup.standardOutput.empty() ? outPath : setup.standardOutput;
-        posix_spawn_file_actions_addopen(
-            &actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (setup.closeOutput) {
+            posix_spawn_file_actions_addclose(&actions, 1);
+        } else {
+            posix_spawn_file_actions_addopen(
+                &actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
         if (setup.errorIsTerminal) {
             posix_spawn_file_actions_addopen(&actions, 2, terminal.slavePath().c_str(), O_RDWR, 0);
         } else {
@@ -357,14 +370,37 @@ protected:
         if (setup.inputIsTerminal || setup.errorIsTerminal) {
             terminal.startReading();
         }
-        int status = 0;
-        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        const int status = waitFor(pid, setup.timeout);
         outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (setup.standardOutput.empty()) {
+        if (setup.standardOutput.empty() && !setup.closeOutput) {
             outcome.out = readAll(outPath);
         }
         outcome.err = setup.errorIsTerminal ? terminal.finish() : readAll(errPath);
         return outcome;
+    }
+
+    // The wait status of a started program; one that overruns `timeout` is killed.
+    static int waitFor(pid_t pid, std::chrono::seconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        int status = 0;
+        for (;;) {
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid) {
+                return status;
+            }
+            if (done < 0) {
+                ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+                return -1;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the program did not end within " << timeout.count() << " s";
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     // Runs a tool of this machine (sha256sum, rhash...) in the test's folder; no value when it

@@ -19,21 +19,28 @@ using CliFailures = testing::NineFileTest;
 
 TEST_F(CliFailures, RefusedRequestsNameTheProblem)
 {
+    // Each problem in the system's words (strerror), the same words --check uses; a device is
+    // refused with its kind, as reading one would never end or mean nothing.
     const std::string missing = path("missing.bin");
     const std::string missingKey = path("key.txt");
+    const std::string noEnt = ": No such file or directory\n";
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
     };
     const Case cases[] = {
-        {{missing}, "talvexsum: " + missing + ": Invalid File Name!\n"},
-        {{m_dir.string()}, "talvexsum: " + m_dir.string() + ": Invalid File Name!\n"},
-        {{"--compare", missing, m_nine}, "talvexsum: " + missing + ": Invalid File Name!\n"},
+        {{missing}, "talvexsum: " + missing + noEnt},
+        {{m_dir.string()}, "talvexsum: " + m_dir.string() + ": Is a directory\n"},
+        {{"/dev/null"}, "talvexsum: /dev/null: is a character device, not a file or a stream\n"},
+        {{"--tag", "/dev/zero"},
+            "talvexsum: /dev/zero: is a character device, not a file or a stream\n"},
+        {{path("nine.bin/x")}, "talvexsum: " + path("nine.bin/x") + ": Not a directory\n"},
+        {{"--compare", missing, m_nine}, "talvexsum: " + missing + noEnt},
+        {{"--compare", m_dir.string(), m_nine},
+            "talvexsum: " + m_dir.string() + ": Is a directory\n"},
         {{"--compare", m_nine, m_nine}, "talvexsum: Same file selected.\n"},
-        {{"--hmac-key-file", missingKey, m_nine},
-            "talvexsum: " + missingKey + ": Invalid HMAC File!\n"},
-        {{"--hmac-key-file", missingKey, "--text", "abc"},
-            "talvexsum: " + missingKey + ": Invalid HMAC File!\n"},
+        {{"--hmac-key-file", missingKey, m_nine}, "talvexsum: " + missingKey + noEnt},
+        {{"--hmac-key-file", missingKey, "--text", "abc"}, "talvexsum: " + missingKey + noEnt},
         {{"--text", ""}, "talvexsum: ---> Enter Text To Hash <---\n"},
     };
     for (const Case& c : cases) {
@@ -43,6 +50,18 @@ TEST_F(CliFailures, RefusedRequestsNameTheProblem)
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, c.message);
     }
+
+    // --check says the same of the files a list names.
+    const std::string sums = write("sums",
+        "MD5 (missing.bin) = " + AbcMd5 + "\nMD5 (/dev/null) = " + AbcMd5 + "\nMD5 (" +
+            m_dir.string() + ") = " + AbcMd5 + "\n");
+    const Outcome check = run({"-c", sums});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err,
+        joinedLines({"talvexsum: missing.bin: No such file or directory",
+            "talvexsum: /dev/null: is a character device, not a file or a stream",
+            "talvexsum: " + m_dir.string() + ": Is a directory",
+            "talvexsum: WARNING: 3 listed files could not be read"}));
 }
 
 TEST_F(CliFailures, SeveralFilesGoOnPastOneThatFails)
@@ -52,7 +71,7 @@ TEST_F(CliFailures, SeveralFilesGoOnPastOneThatFails)
     const Outcome outcome = run({"--sum", "-a", "md5", "a", "missing", "b"});
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, AbcMd5 + "  a\n" + NineMd5 + "  b\n");
-    EXPECT_EQ(outcome.err, "talvexsum: missing: Invalid File Name!\n");
+    EXPECT_EQ(outcome.err, "talvexsum: missing: No such file or directory\n");
 }
 
 TEST_F(CliFailures, RunningOutOfMemoryIsAFailedRunWithAMessage)

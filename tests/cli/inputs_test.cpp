@@ -87,7 +87,47 @@ TEST_F(CliInputs, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
             {NineMd5 + "  outside.txt", AbcMd5 + "  tree/a/inner/x", NineMd5 + "  tree/a/z.txt"}));
     const Outcome folder = run({"--sum", "-a", "md5", "tree"});
     EXPECT_EQ(folder.status, 2);
-    EXPECT_EQ(folder.err, "talvexsum: tree: Invalid File Name!\n");
+    EXPECT_EQ(folder.err, "talvexsum: tree: Is a directory\n");
+}
+
+TEST_F(CliInputs, ClosedStandardDescriptorsFailWithoutHanging)
+{
+    // A descriptor the program opens for itself must never stand in for a closed standard one.
+    const std::string nine = write("nine.bin", Nine);
+    const std::string badInput = "talvexsum: standard input: Bad file descriptor\n";
+    testing::RunSetup noInput;
+    noInput.closeInput = true;
+    noInput.timeout = std::chrono::seconds(20);
+    testing::RunSetup noOutput;
+    noOutput.closeOutput = true;
+    noOutput.timeout = std::chrono::seconds(20);
+    struct Case {
+        std::vector<std::string> arguments;
+        const testing::RunSetup& setup;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"-a", "md5", "--sum", "-"}, noInput, 2, "", badInput},
+        {{"-a", "md5", "--sum"}, noInput, 2, "", badInput},
+        {{"--tag", "-"}, noInput, 2, "", badInput},
+        {{"-a", "md5", "-"}, noInput, 2, "", badInput},
+        {{"-c", "-"}, noInput, 1, "", badInput},
+        {{"-c"}, noInput, 1, "", badInput},
+        // Standard input is not needed here: the file is read as usual.
+        {{"-a", "md5", "--sum", nine}, noInput, 0, NineMd5 + "  " + nine + "\n", ""},
+        {{"-a", "md5", "--sum", "-", nine}, noInput, 2, NineMd5 + "  " + nine + "\n", badInput},
+        {{"-a", "md5", "--sum", nine}, noOutput, 2, "",
+            "talvexsum: cannot write to standard output: Bad file descriptor\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Outcome outcome = run(c.arguments, c.setup);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Handing ed2k links and the help file to the desktop: what reaches the desktop, and the
 // message boxes when nothing takes them.
-#include "extras_support.h"
+#include "gui_fixture.h"
 #include "gui/desktop/desktop_launcher.h"
 #include "platform/platform_support.h"
 
