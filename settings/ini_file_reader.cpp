@@ -429,6 +429,21 @@ SaveOutcome IniFileReader::Save(QString* error)
     }
     qsizetype dropped = 0;
     const QByteArray bytes = xmlFileBytes(m_document, &dropped);
+    // Only a text this store reads back is written: a document grown past the limits through
+    // the store's own calls (elements nested by hand through Document(), a comment of many
+    // megabytes) would otherwise be refused at every later load, and no save could then
+    // replace it.
+    QString problem;
+    QDomDocument reread;
+    if (static_cast<std::size_t>(bytes.size()) > SettingsFileLimit) {
+        problem = QStringLiteral("it is larger than 16 MiB");
+    }
+    if (!problem.isEmpty() || !readXmlDocument(bytes, reread, &problem)) {
+        if (error != nullptr) {
+            *error = QStringLiteral("Cannot write %1: as saved, %2").arg(m_fileName, problem);
+        }
+        return SaveOutcome::WriteFailed;
+    }
     const std::string target = QFile::encodeName(m_fileName).toStdString();
     std::string reason;
     // The INI text is not what is about to be written: it is kept beside the new file first.

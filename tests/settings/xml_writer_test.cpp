@@ -294,38 +294,47 @@ TEST_F(XmlWriterTest, CommentsAndInstructionsAreWrittenSoTheyLoad)
 
 // A document nested far deeper than any file the reader accepts (built through the document
 // itself) is written without recursion, its indentation capped, and its text grows only in
-// step with the depth. The reader then refuses that file, and a save leaves it as it is.
-TEST_F(XmlWriterTest, ADeepDocumentIsWrittenAndThenRefusedOnLoad)
+// step with the depth. The store does not save it, since the reader would refuse that file at
+// every later load; the file keeps what it held.
+TEST_F(XmlWriterTest, ADeepDocumentIsWrittenWithoutRecursionButNotSaved)
 {
     constexpr int Depth = 100000;
-    const QString file = path(QStringLiteral("config.xml"));
-    {
-        IniFileReader store(file, m_messages.callback());
-        QDomDocument document = store.Document();
-        // Built from the bottom up: QDom walks to the top of a tree on every append, which
-        // would make building it top down take time that grows with the square of the depth.
-        QDomElement top = document.createElement(QStringLiteral("x"));
-        for (int i = 1; i < Depth; ++i) {
-            QDomElement parent = document.createElement(QStringLiteral("x"));
-            parent.appendChild(top);
-            top = parent;
-        }
-        document.documentElement().appendChild(top);
-        ASSERT_EQ(store.Save(), SaveOutcome::Written);
+    const QString file = fileWith("<sections><section name=\"kept\"/></sections>");
+    const QByteArray old = readBytes(file);
+    IniFileReader store(file, m_messages.callback());
+    QDomDocument document = store.Document();
+    // Built from the bottom up: QDom walks to the top of a tree on every append, which would
+    // make building it top down take time that grows with the square of the depth.
+    QDomElement top = document.createElement(QStringLiteral("x"));
+    for (int i = 1; i < Depth; ++i) {
+        QDomElement parent = document.createElement(QStringLiteral("x"));
+        parent.appendChild(top);
+        top = parent;
     }
-    const QByteArray saved = readBytes(file);
-    // "<x>\n" and "</x>\n" per level, with at most 64 blanks before each.
-    EXPECT_LT(saved.size(), qsizetype(Depth) * (9 + 2 * 64) + 200);
-    EXPECT_TRUE(saved.contains(QByteArray(64, ' ') + "<x>")) << saved.left(400).constData();
-    EXPECT_FALSE(saved.contains(QByteArray(65, ' ') + "<x>"));
+    document.documentElement().appendChild(top);
 
-    const IniFileReader refused(file, m_messages.callback());
-    EXPECT_FALSE(refused.Initialized());
-    EXPECT_EQ(m_messages.shown,
-        QStringList{
-            QStringLiteral("Cannot read %1: its elements are nested more than 256 levels deep")
-                .arg(file)});
-    EXPECT_EQ(readBytes(file), saved);
+    const QByteArray text = documentText(document).toUtf8();
+    // "<x>\n" and "</x>\n" per level, with at most 64 blanks before each.
+    EXPECT_LT(text.size(), qsizetype(Depth) * (9 + 2 * 64) + 200);
+    EXPECT_TRUE(text.contains(QByteArray(64, ' ') + "<x>")) << text.left(400).constData();
+    EXPECT_FALSE(text.contains(QByteArray(65, ' ') + "<x>"));
+
+    QString error;
+    EXPECT_EQ(store.Save(&error), SaveOutcome::WriteFailed);
+    EXPECT_EQ(error,
+        QStringLiteral("Cannot write %1: as saved, its elements are nested more than 256 levels "
+                       "deep")
+            .arg(file));
+    EXPECT_EQ(readBytes(file), old);
+
+    // Nor one that would be over 16 MiB.
+    top.parentNode().removeChild(top);
+    ASSERT_TRUE(store.SetComments(std::nullopt, {QString(16 * 1024 * 1024, QLatin1Char('x'))}));
+    EXPECT_EQ(store.Save(&error), SaveOutcome::WriteFailed);
+    EXPECT_EQ(
+        error, QStringLiteral("Cannot write %1: as saved, it is larger than 16 MiB").arg(file));
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_TRUE(m_messages.shown.isEmpty());
 }
 
 } // namespace
