@@ -1,4 +1,4 @@
-// Shared by the platform tests: environment variables and files set up for one test, and a
+// Shared by the platform tests: environment variables, files and FIFOs set up for one test, and a
 // private set of XDG folders so that a lookup sees only what a test puts there.
 #pragma once
 
@@ -93,7 +93,6 @@ public:
                 const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd >= 0) {
                     ::close(fd);
-                    ++m_readersSeen;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
@@ -117,7 +116,6 @@ public:
 private:
     fs::path m_path;
     std::atomic<bool> m_done{false};
-    std::atomic<int> m_readersSeen{0};
     std::thread m_writer;
 };
 
