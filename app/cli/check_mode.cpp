@@ -52,7 +52,7 @@ public:
     {
         hashInOrder(
             m_sums.files.size(), [this](std::size_t index) { return requestAt(index); },
-            [this](std::size_t index, std::optional<HashResult> result) {
+            [this](std::size_t index, const std::optional<HashResult>& result) {
                 judge(index, result);
                 printReadyLines();
             },

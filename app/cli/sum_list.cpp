@@ -39,7 +39,7 @@ std::optional<std::string> readSumFile(const std::string& name, std::string& err
 
 SumListReader::SumListReader(
     const Options& options, std::optional<HashSelection> typeList, Console& console)
-    : m_options(options), m_typeList(std::move(typeList)), m_console(console)
+    : m_options(options), m_typeList(typeList), m_console(console)
 {
 }
 

@@ -159,8 +159,9 @@ TEST_F(CliCheckVerdicts, IgnoreMissingHidesOnlyFilesThatDoNotExist)
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string sums =
-            write("sums", "MD5 (gone) = " + AbcMd5 + "\nMD5 (" + c.name + ") = " + AbcMd5 + "\n");
+        std::string list = "MD5 (gone) = " + AbcMd5;
+        list.append("\nMD5 (").append(c.name).append(") = ").append(AbcMd5).append("\n");
+        const std::string sums = write("sums", list);
         const Outcome outcome = run({"-c", "--ignore-missing", sums});
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.out, c.name + ": FAILED open or read\n");

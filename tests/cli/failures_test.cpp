@@ -81,7 +81,8 @@ TEST_F(CliFailures, RunningOutOfMemoryIsAFailedRunWithAMessage)
 #endif
     // 20 MB of real bytes against the nine digits, under ever less address space: the threads
     // and the rings of the two sides stop fitting somewhere on the way.
-    std::string bytes(20000000, '\0');
+    std::string bytes;
+    bytes.resize(20000000);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>((i * 2654435761U) >> 13);
     }

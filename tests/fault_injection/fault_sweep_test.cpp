@@ -118,16 +118,20 @@ RunResult runUnderShim(const fs::path& dir, const std::vector<std::string>& argv
         variables[entry.substr(0, equals)] = entry.substr(equals + 1);
     }
     std::vector<std::string> entries;
+    entries.reserve(variables.size());
     for (const auto& [name, value] : variables) {
-        entries.push_back(name + "=" + value);
+        entries.push_back(name);
+        entries.back().append("=").append(value);
     }
     std::vector<char*> envp;
+    envp.reserve(entries.size() + 1);
     for (auto& entry : entries) {
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
     std::vector<std::string> args = argv;
     std::vector<char*> argp;
+    argp.reserve(args.size() + 1);
     for (auto& arg : args) {
         argp.push_back(arg.data());
     }
@@ -292,8 +296,9 @@ void sweep(const Scenario& scenario)
                     ++tally[verdict.outcome];
                     continue;
                 }
-                const std::string where = scenario.name + ": " + call + " #" + std::to_string(n) +
-                    " " + error + ": " + verdict.why;
+                std::string where = scenario.name;
+                where.append(": ").append(call).append(" #").append(std::to_string(n));
+                where.append(" ").append(error).append(": ").append(verdict.why);
                 if (const KnownFault* k = knownFault(scenario.name, fault)) {
                     ++known;
                     knownList += "  known (" + k->what + ") " + where + "\n";

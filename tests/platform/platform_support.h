@@ -140,7 +140,7 @@ public:
     // Writes `text` to `relative` under the root, making its folders.
     QString write(const QString& relative, const QString& text) const
     {
-        const QString file = path(relative);
+        QString file = path(relative);
         EXPECT_TRUE(QDir().mkpath(QFileInfo(file).path()));
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));

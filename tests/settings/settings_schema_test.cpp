@@ -304,7 +304,7 @@ TEST_F(SchemaTest, SavingKeepsCommentsForeignSectionsAndItemsAndReplacesValuesIn
     };
     EXPECT_EQ(lines.mid(0, head.size()), head);
     // 27 type sections of two items each follow the appended md2's first line.
-    EXPECT_EQ(lines.size(), head.size() + 2 + 26 * 3);
+    EXPECT_EQ(lines.size(), head.size() + 2 + qsizetype{26} * 3);
     EXPECT_EQ(lines.count(QStringLiteral("  section name=[md5]")), 1);
 }
 
