@@ -380,11 +380,17 @@ TEST_F(Ed2kFailure, FileOf4GiBIsRefused)
 
 TEST_F(Ed2kFailure, UnreadableFile)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    // Root reads a file whatever its permissions, but not a write-only kernel setting: the
+    // kernel checks those bits for root too.
+    std::string path = "/proc/sys/vm/drop_caches";
+    if (::geteuid() == 0 && !std::filesystem::exists(path)) {
+        GTEST_SKIP() << "root reads files whatever their permissions, and " << path
+                     << " is not there";
     }
-    const std::string path = writeFile("locked.bin", "123456789");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (::geteuid() != 0) {
+        path = writeFile("locked.bin", "123456789");
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
     // glibc's strerror(EACCES)
     expectFailure(path, "cannot open " + path + ": Permission denied");
 }
