@@ -301,7 +301,6 @@ private:
     std::array<std::uint8_t, 32> m_digest{};
 };
 
-
 void PreviousGost::init()
 {
     m_sum.fill(0);

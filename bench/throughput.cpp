@@ -149,7 +149,8 @@ Candidate zlibCrc32()
     return {"zlib crc32_z", [](Bytes data) {
                 uLong crc = crc32_z(0, nullptr, 0);
                 for (std::size_t done = 0; done < data.size(); done += UpdateSize) {
-                    crc = crc32_z(crc, data.data() + done, std::min(UpdateSize, data.size() - done));
+                    crc =
+                        crc32_z(crc, data.data() + done, std::min(UpdateSize, data.size() - done));
                 }
                 return static_cast<std::size_t>(crc);
             }};
@@ -189,14 +190,11 @@ std::vector<Candidate> candidatesFor(HashKind kind)
 {
     std::vector<Candidate> out;
     switch (kind) {
-    case HashKind::MD2:
-        out.push_back(cryptopp<CryptoPP::Weak1::MD2>("MD2"));
-        break;
+    case HashKind::MD2: out.push_back(cryptopp<CryptoPP::Weak1::MD2>("MD2")); break;
     case HashKind::MD4:
     case HashKind::Ed2kHash:
     case HashKind::Ed2kLink:
-    case HashKind::Ed2kHtmlLink:
-        return md4Candidates();
+    case HashKind::Ed2kHtmlLink: return md4Candidates();
     case HashKind::MD5:
         out.push_back(cryptopp<CryptoPP::Weak1::MD5>("MD5"));
         addOpenSsl(out, "MD5");
@@ -222,20 +220,14 @@ std::vector<Candidate> candidatesFor(HashKind kind)
         addOpenSsl(out, "SHA512");
         addGcrypt(out, GCRY_MD_SHA512, "SHA512");
         break;
-    case HashKind::RIPEMD128:
-        out.push_back(cryptopp<CryptoPP::RIPEMD128>("RIPEMD128"));
-        break;
+    case HashKind::RIPEMD128: out.push_back(cryptopp<CryptoPP::RIPEMD128>("RIPEMD128")); break;
     case HashKind::RIPEMD160:
         out.push_back(cryptopp<CryptoPP::RIPEMD160>("RIPEMD160"));
         addOpenSsl(out, "RIPEMD160");
         addGcrypt(out, GCRY_MD_RMD160, "RMD160");
         break;
-    case HashKind::RIPEMD256:
-        out.push_back(cryptopp<CryptoPP::RIPEMD256>("RIPEMD256"));
-        break;
-    case HashKind::RIPEMD320:
-        out.push_back(cryptopp<CryptoPP::RIPEMD320>("RIPEMD320"));
-        break;
+    case HashKind::RIPEMD256: out.push_back(cryptopp<CryptoPP::RIPEMD256>("RIPEMD256")); break;
+    case HashKind::RIPEMD320: out.push_back(cryptopp<CryptoPP::RIPEMD320>("RIPEMD320")); break;
     case HashKind::Whirlpool:
         out.push_back(cryptopp<CryptoPP::Whirlpool>("Whirlpool"));
         addOpenSsl(out, "WHIRLPOOL", true);
@@ -257,10 +249,8 @@ std::vector<Candidate> candidatesFor(HashKind kind)
         out.push_back(zlibAdler32());
         break;
     case HashKind::FCS32:
-    case HashKind::CRC32:
-        return crc32Candidates();
-    default:
-        break;
+    case HashKind::CRC32: return crc32Candidates();
+    default: break;
     }
     return out;
 }

@@ -23,16 +23,11 @@ namespace {
 const char* openSslName(SystemAlgorithm algorithm)
 {
     switch (algorithm) {
-    case SystemAlgorithm::MD4:
-        return "MD4";
-    case SystemAlgorithm::MD5:
-        return "MD5";
-    case SystemAlgorithm::SHA384:
-        return "SHA384";
-    case SystemAlgorithm::SHA512:
-        return "SHA512";
-    case SystemAlgorithm::RIPEMD160:
-        return "RIPEMD160";
+    case SystemAlgorithm::MD4: return "MD4";
+    case SystemAlgorithm::MD5: return "MD5";
+    case SystemAlgorithm::SHA384: return "SHA384";
+    case SystemAlgorithm::SHA512: return "SHA512";
+    case SystemAlgorithm::RIPEMD160: return "RIPEMD160";
     }
     return "";
 }
@@ -40,16 +35,11 @@ const char* openSslName(SystemAlgorithm algorithm)
 int gcryptAlgorithm(SystemAlgorithm algorithm)
 {
     switch (algorithm) {
-    case SystemAlgorithm::MD4:
-        return GCRY_MD_MD4;
-    case SystemAlgorithm::MD5:
-        return GCRY_MD_MD5;
-    case SystemAlgorithm::SHA384:
-        return GCRY_MD_SHA384;
-    case SystemAlgorithm::SHA512:
-        return GCRY_MD_SHA512;
-    case SystemAlgorithm::RIPEMD160:
-        return GCRY_MD_RMD160;
+    case SystemAlgorithm::MD4: return GCRY_MD_MD4;
+    case SystemAlgorithm::MD5: return GCRY_MD_MD5;
+    case SystemAlgorithm::SHA384: return GCRY_MD_SHA384;
+    case SystemAlgorithm::SHA512: return GCRY_MD_SHA512;
+    case SystemAlgorithm::RIPEMD160: return GCRY_MD_RMD160;
     }
     return GCRY_MD_NONE;
 }

@@ -39,8 +39,8 @@ std::string hexOfDigest(CryptoPP::HashTransformation& digest, const std::string&
 }
 
 // The row text of `kind` with the data fed in pieces of `piece` bytes (0: all at once).
-std::string rowText(HashKind kind, const std::string& data, std::size_t piece,
-    const SourceContext& context = {})
+std::string rowText(
+    HashKind kind, const std::string& data, std::size_t piece, const SourceContext& context = {})
 {
     const std::unique_ptr<RowSource> source = makeSource(kind, context);
     const auto* bytes = test::bytesOf(data);
@@ -155,8 +155,8 @@ TEST(SystemDigests, AgreeWithCryptoppOverBlockBoundariesPiecesAndKeys)
         {HashKind::CRC32, makePlain<CryptoPP::CRC32>, nullptr, 0},
     };
     // Adler-32 folds its sums every 5552 bytes; CRC and digests change at 64 or 128 bytes.
-    const std::vector<std::size_t> sizes = {0, 1, 55, 56, 63, 64, 65, 111, 112, 127, 128, 129,
-        255, 256, 5551, 5552, 5553, 16384, 16385, 100003};
+    const std::vector<std::size_t> sizes = {0, 1, 55, 56, 63, 64, 65, 111, 112, 127, 128, 129, 255,
+        256, 5551, 5552, 5553, 16384, 16385, 100003};
     const std::string longest = test::pattern(sizes.back());
     for (const Reference& reference : references) {
         const std::string name(HashCatalogue::info(reference.kind).displayName);
@@ -176,8 +176,9 @@ TEST(SystemDigests, AgreeWithCryptoppOverBlockBoundariesPiecesAndKeys)
                 continue;
             }
             const unsigned int block = reference.blockSize;
-            for (const std::size_t keySize : {std::size_t{0}, std::size_t{1}, std::size_t{block - 1},
-                     std::size_t{block}, std::size_t{block + 1}, std::size_t{300}}) {
+            for (const std::size_t keySize :
+                {std::size_t{0}, std::size_t{1}, std::size_t{block - 1}, std::size_t{block},
+                    std::size_t{block + 1}, std::size_t{300}}) {
                 const std::string key = test::pattern(keySize + 3).substr(3);
                 const std::unique_ptr<CryptoPP::HashTransformation> mac = reference.keyed(key);
                 SourceContext keyed;
@@ -212,9 +213,8 @@ TEST(SystemDigests, EveryChosenLibraryIsAvailableHere)
 {
     // On a Debian desktop each preferred library gives its algorithm; without this the table
     // would silently fall back to Crypto++ and the speed would be lost.
-    for (const SystemAlgorithm algorithm :
-        {SystemAlgorithm::MD4, SystemAlgorithm::MD5, SystemAlgorithm::SHA384,
-            SystemAlgorithm::SHA512}) {
+    for (const SystemAlgorithm algorithm : {SystemAlgorithm::MD4, SystemAlgorithm::MD5,
+             SystemAlgorithm::SHA384, SystemAlgorithm::SHA512}) {
         EXPECT_TRUE(OpenSslDigest::available(algorithm)) << static_cast<int>(algorithm);
     }
     EXPECT_TRUE(GcryptDigest::available(SystemAlgorithm::RIPEMD160));
