@@ -87,17 +87,17 @@ const EVP_MD* openSslMethod(SystemAlgorithm algorithm)
 bool gcryptReady()
 {
     static const bool ready = [] {
-        // Another part of the process may have set the library up already; then it is not
-        // ours to configure again.
-        if (gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P) != 0) {
-            return true;
-        }
+        // Another part of the process may have started the library already; then its set-up
+        // is not ours to change. This query is the one call allowed before the version check.
+        const bool startedElsewhere = gcry_control(GCRYCTL_ANY_INITIALIZATION_P) != 0;
         if (gcry_check_version(GCRYPT_VERSION) == nullptr) {
             return false;
         }
-        // Only digests of file contents are computed here; nothing needs locked memory.
-        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
-        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        if (!startedElsewhere) {
+            // Only digests of file contents are computed here; nothing needs locked memory.
+            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        }
         return true;
     }();
     return ready;
