@@ -7,10 +7,10 @@
 // in the pass's block size, its row text made at the end (the ED2K rows from one ED2K source,
 // the link rows building their text). Each library candidate is called directly through its
 // own interface with the same block size, so whatever our wrapping costs shows in the ratio.
-// Ours and the candidates are timed in turn in every repetition, so other load on the machine
-// slows them alike; each figure is the median of its repetitions. The ratio column is our time
-// over the best candidate's (goal: at most 1.1); types no library offers show "-". The ns/B
-// column is what the catalogue's cost column is made from.
+// Ours and the candidates are timed in turn in every repetition (in alternating order), so
+// other load on the machine slows them alike; each figure is the median of its repetitions. The
+// ratio column is our time over the best candidate's (goal: at most 1.1); types no library offers
+// show "-". The ns/B column is what the catalogue's cost column is made from.
 #include "engine/catalogue.h"
 #include "engine/pass/block_pass.h"
 #include "engine/sources/source_table.h"
@@ -306,10 +306,20 @@ int main(int argc, char** argv)
         const int repetitions = row.kind == HashKind::MD2 ? SlowRepetitions : Repetitions;
         std::vector<double> ours;
         std::vector<std::vector<double>> theirs(candidates.size());
-        for (int i = 0; i < repetitions; ++i) {
+        // Every other repetition runs ours last, so neither side always starts on a cache or
+        // a clock that the one before it left behind.
+        const auto runOurs = [&] {
             ours.push_back(secondsOf([&](Bytes d) { return rowText(row.kind, d); }, data, sink));
+        };
+        for (int i = 0; i < repetitions; ++i) {
+            if (i % 2 == 0) {
+                runOurs();
+            }
             for (std::size_t c = 0; c < candidates.size(); ++c) {
                 theirs[c].push_back(secondsOf(candidates[c].run, data, sink));
+            }
+            if (i % 2 != 0) {
+                runOurs();
             }
         }
         const double ourSeconds = median(ours);
