@@ -26,9 +26,9 @@
 #include <emmintrin.h>
 #endif
 
-// The step function as it was before the engine built it without GCC's loop vectoriser: the
-// same source, compiled here with the benchmark's ordinary flags, so the two builds meet on the
-// same bytes in the same run.
+// The implementation GOST had before its rounds moved to three lookups of wider tables and the
+// engine built it without GCC's loop vectoriser, compiled here with the benchmark's ordinary
+// flags as the engine compiled it then, so the two meet on the same bytes in the same run.
 namespace previous {
 namespace {
 

@@ -1,6 +1,6 @@
 // What LoadSettings reads from and SaveConfig writes to config.xml, on temporary files.
 #include "settings/settings_schema.h"
-#include "store_support.h"
+#include "settings_support.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -298,7 +298,7 @@ TEST_F(SchemaTest, SavingKeepsCommentsForeignSectionsAndItemsAndReplacesValuesIn
     };
     EXPECT_EQ(lines.mid(0, head.size()), head);
     // 27 type sections of two items each follow the appended md2's first line.
-    EXPECT_EQ(lines.size(), head.size() + 2 + 26 * 3);
+    EXPECT_EQ(lines.size(), head.size() + 2 + qsizetype{26} * 3);
     EXPECT_EQ(lines.count(QStringLiteral("  section name=[md5]")), 1);
 }
 
