@@ -1,6 +1,14 @@
 // GOST R 34.11-94 (RFC 5831) with the test-example S-boxes of RFC 4357. The step function
 // derives four keys from H and the block, encrypts the four 64-bit quarters of H with
 // GOST 28147-89 and mixes the result back in with the linear shift register psi.
+// The step function is a few hundred straight-line integer operations on four interleaved
+// encryptions. GCC's loop vectoriser turns its short fixed loops (key schedule, mixing) into
+// vector shuffles whose results the table rounds then pull back out lane by lane, which cost
+// it about a sixth of its speed; this file is built without it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("no-tree-loop-vectorize")
+#endif
+
 #include "engine/algorithms/gost.h"
 
 #include "engine/algorithms/hex_text.h"
