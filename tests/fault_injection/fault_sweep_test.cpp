@@ -217,10 +217,6 @@ struct KnownFault {
 const std::vector<KnownFault>& knownFaults()
 {
     static const std::vector<KnownFault> faults = {
-        // The store imports a config.xml it could not read as INI text and Save Config then
-        // writes the import over the file.
-        {"SaveConfig", "open", "", "a failed open of config.xml leads to the INI import"},
-        {"SaveConfig", "read", "", "a failed read of config.xml leads to the INI import"},
         // The key file is read through a stream that throws on a read error; nothing catches it.
         {"FileRunWithCompareAndKey", "read", "EIO", "talvexsum aborts on a failed key read"},
         {"FileRunWithCompareAndKey", "read", "ENOSPC", "talvexsum aborts on a failed key read"},
@@ -531,13 +527,8 @@ TEST(FaultSweep, FileRunWithCompareAndKey)
 // A read that fails with EINTR or EAGAIN every time must still end, with a read failure.
 TEST(FaultSweep, ReadInterruptedForeverEnds)
 {
-    // Known fault while the engine's fix is under way: the file reader retries such a read
-    // without bound. The case is skipped (and says so) rather than dropped.
-    constexpr bool RetriesAreBounded = false;
     const Scenario scenario = fileRunScenario();
     const fs::path dir = scratchFor("forever");
-    std::string hangs;
-    int known = 0;
     std::map<Outcome, int> tally;
     for (const char* error : {"EINTR", "EAGAIN"}) {
         fs::remove_all(dir);
@@ -548,19 +539,11 @@ TEST(FaultSweep, ReadInterruptedForeverEnds)
             dir, fileRunCommand(dir), {}, Fault{"read", error, 3, 0}, std::chrono::seconds(10));
         ASSERT_TRUE(run.injected());
         const Verdict verdict = judgeFileRun(dir, run);
-        if (!RetriesAreBounded && run.timedOut) {
-            hangs += std::string(" ") + error;
-            ++known;
-            continue;
-        }
         ++tally[verdict.outcome];
         EXPECT_EQ(verdict.outcome, Outcome::Message) << error << ": " << verdict.why;
     }
     fs::remove_all(dir.parent_path());
-    writeFigures("ReadFailingForever", 2, tally, known);
-    if (!hangs.empty()) {
-        GTEST_SKIP() << "known fault: a read failing forever with" << hangs << " never ends";
-    }
+    writeFigures("ReadFailingForever", 2, tally, 0);
 }
 
 } // namespace
