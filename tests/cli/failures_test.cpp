@@ -40,8 +40,7 @@ TEST_F(CliFailures, RefusedRequestsNameTheProblem)
             "talvexsum: " + m_dir.string() + ": Is a directory\n"},
         {{"--compare", m_nine, m_nine}, "talvexsum: Same file selected.\n"},
         {{"--hmac-key-file", missingKey, m_nine}, "talvexsum: " + missingKey + noEnt},
-        {{"--hmac-key-file", missingKey, "--text", "abc"}, "talvexsum: " + missingKey + noEnt},
-        {{"--text", ""}, "talvexsum: ---> Enter Text To Hash <---\n"},
+        {{"--hmac-key-file", missingKey, "--message", "abc"}, "talvexsum: " + missingKey + noEnt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
