@@ -166,5 +166,31 @@ TEST_F(WindowAbort, DestroyingTheWindowDuringARunLeavesTheWorkerHarmless)
     EXPECT_TRUE(QTest::qWaitFor([before] { return ownThreadCount() <= before; }, 20000));
 }
 
+// Once detached, a bridge posts nothing: a worker that outlives the window can never reach it.
+TEST(RunBridgeDetach, NothingArrivesAfterDetach)
+{
+    QObject receiver;
+    int events = 0;
+    int ends = 0;
+    auto bridge = std::make_shared<RunBridge>(
+        &receiver, [&events](const RunEvent&) { ++events; }, [&ends](std::uint64_t) { ++ends; });
+    const auto fromWorker = [&bridge] {
+        std::thread worker([&bridge] {
+            bridge->runEvent(RunEvent{7, event::ProgressStep{}});
+            bridge->workerEnded(7);
+        });
+        worker.join();
+    };
+    fromWorker();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events == 1 && ends == 1; }, 5000));
+
+    bridge->detach();
+    fromWorker();
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(ends, 1);
+}
+
 } // namespace
 } // namespace talvex
