@@ -344,6 +344,14 @@ void MainForm::showReadProgress(const QString& barText, const QString& detail) c
     progressBar1->setToolTip(toolTip);
 }
 
+void MainForm::showStatusNote(const QString& note) const
+{
+    const QString toolTip =
+        note.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + note;
+    statLabel->setToolTip(toolTip);
+    progressBar1->setToolTip(toolTip);
+}
+
 void MainForm::chainFocus() const
 {
     std::vector<QWidget*> order{textBox1, openButton, CompareBox, openButton2, HMACCheck, HMACBox,

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -41,6 +42,9 @@ const QString TypeHereText = QStringLiteral("[Type Here]");
 const QString AbortText = QStringLiteral("Abort");
 const QString ErrorCaption = QStringLiteral("Error!");
 const QString PlacementKey = QStringLiteral("Talvex\\Settings");
+const QString NoTypeSelectedText = QStringLiteral(
+    "No hash type is selected. Tick the types to compute, or right-click the rows and choose "
+    "Select All; File > Type Config chooses which rows are shown.");
 
 } // namespace
 
@@ -193,8 +197,14 @@ void TalvexGUI::ApplyInitialPath(const QString& initialPath)
 
 void TalvexGUI::LoadSettings()
 {
-    const SettingsValues values =
+    // Only a start without any settings file gets the first-run selection; a file the user
+    // saved, even one with nothing selected, is taken as it stands.
+    const bool firstRun = !QFileInfo(m_configPath).exists() && !QFileInfo(m_configPath).isSymLink();
+    SettingsValues values =
         readSettings(m_configPath, [this](const QString& text) { showMessage(text, QString()); });
+    if (firstRun) {
+        values.checked = firstRunSelection();
+    }
     selectCompareMode(values.compareMode);
     applySettingsToForm(values, m_ui, m_rowVisibility);
 }
@@ -389,6 +399,8 @@ void TalvexGUI::ClearRows()
     m_ui.sizeLabel2->clear();
     m_compareRequested = false;
     m_ui.showReadProgress({}, {});
+    m_runNote.clear();
+    m_ui.rowArea->setToolTip(QString());
 }
 
 void TalvexGUI::RequestHash()
@@ -461,6 +473,11 @@ void TalvexGUI::StartWorker(const RequestForm& form, RequestDecision&& decision)
         return;
     }
     m_ui.button1->setText(AbortText);
+    if (checkedTypes(m_ui.rows).empty()) {
+        // The run still shows the size; the rows' area and the status say why nothing else.
+        m_runNote = NoTypeSelectedText;
+        m_ui.rowArea->setToolTip(NoTypeSelectedText);
+    }
 }
 
 void TalvexGUI::showRunning()
@@ -471,6 +488,7 @@ void TalvexGUI::showRunning()
 void TalvexGUI::ReturnToIdle()
 {
     m_ui.showRunState(false, compareMode() == CompareMode::File);
+    m_ui.showStatusNote(m_runNote);
     emit returnedToIdle();
 }
 

@@ -112,6 +112,9 @@ private:
     bool m_rememberPosition = false;
     RowVisibility m_rowVisibility = allRowsShown();
     bool m_compareRequested = false;
+    // Said in the status tooltips once the run in progress is over; kept until the next
+    // request.
+    QString m_runNote;
 
     OpenFileDialog m_openDialog;
     TypeConfig* m_typeConfig = nullptr;

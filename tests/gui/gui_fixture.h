@@ -182,6 +182,15 @@ protected:
         // No box ever waits for a click: each is answered with OK and recorded.
         MessageBox::clearAnswered();
         MessageBox::setAnswerForEveryBox(QMessageBox::Ok);
+        // A saved selection of nothing, so that each test selects exactly the types it names;
+        // the tests of a start without settings remove it (withoutSettingsFile).
+        writeConfig(QByteArray());
+    }
+
+    // No config.xml in the installation folder: a new user's first start.
+    void withoutSettingsFile() const
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("config.xml")));
     }
 
     void TearDown() override
