@@ -42,6 +42,8 @@ const QString TypeHereText = QStringLiteral("[Type Here]");
 const QString AbortText = QStringLiteral("Abort");
 const QString ErrorCaption = QStringLiteral("Error!");
 const QString PlacementKey = QStringLiteral("Talvex\\Settings");
+// The program's message a box shows, set when the request writes it there.
+constexpr const char* ShownMessageProperty = "talvexShownMessage";
 const QString NoTypeSelectedText = QStringLiteral(
     "No hash type is selected. Tick the types to compute, or right-click the rows and choose "
     "Select All; File > Type Config chooses which rows are shown.");
@@ -268,14 +270,11 @@ void TalvexGUI::ApplyInputMode()
     if (inputMode() == InputMode::File && !m_ui.HMACCheck->isChecked()) {
         m_ui.textBox1->clear();
         setChecksEnabled(m_ui.rows, HashCatalogue::isFileOnly, true);
-        m_ui.CompareBox->setEnabled(true);
-        m_ui.openButton2->setEnabled(compareMode() == CompareMode::File);
     } else {
         m_ui.textBox1->setText(TypeHereText);
-        m_ui.openButton2->setEnabled(false);
         setChecksEnabled(m_ui.rows, HashCatalogue::isFileOnly, false);
-        m_ui.CompareBox->setEnabled(false);
     }
+    applyCompareControls();
     LayoutRows();
 }
 
@@ -299,6 +298,7 @@ void TalvexGUI::ApplyHmacMode()
             },
             true);
     }
+    applyCompareControls();
     LayoutRows();
 }
 
@@ -306,7 +306,17 @@ void TalvexGUI::selectCompareMode(CompareMode mode)
 {
     m_ui.compareHashItem->setChecked(mode == CompareMode::HashValue);
     m_ui.compareFileItem->setChecked(mode == CompareMode::File);
-    m_ui.openButton2->setEnabled(mode == CompareMode::File);
+    applyCompareControls();
+}
+
+void TalvexGUI::applyCompareControls()
+{
+    // A File input is what can be compared (keyed or not); a Text run never compares, so its
+    // box is off. The open button serves a comparison file only.
+    const bool fileInput = inputMode() == InputMode::File;
+    m_ui.CompareBox->setEnabled(fileInput);
+    m_ui.openButton2->setEnabled(
+        fileInput && compareMode() == CompareMode::File && !m_run->isRunning());
 }
 
 void TalvexGUI::selectKeySource(KeySource source)
@@ -414,15 +424,16 @@ void TalvexGUI::RequestHash()
     }
 
     ClearRows();
+    trimCompareValue();
 
     RequestForm form;
     form.inputMode = inputMode();
-    form.inputText = toNarrow(m_ui.textBox1->text());
-    form.compareText = toNarrow(m_ui.CompareBox->text());
+    form.inputText = toNarrow(requestText(m_ui.textBox1));
+    form.compareText = toNarrow(requestText(m_ui.CompareBox));
     form.compareMode = compareMode();
     form.hmac = m_ui.HMACCheck->isChecked();
     form.keySource = keySource();
-    form.hmacText = toNarrow(m_ui.HMACBox->text());
+    form.hmacText = toNarrow(requestText(m_ui.HMACBox));
 
     RequestDecision decision = validateRequest(form);
     if (decision.inputBytes) {
@@ -432,15 +443,15 @@ void TalvexGUI::RequestHash()
         m_ui.sizeLabel->setText(QString::number(*decision.textChars) + QStringLiteral(" chars"));
     }
     if (decision.textBox1Message) {
-        m_ui.textBox1->setText(fromNarrow(*decision.textBox1Message));
+        showBoxMessage(m_ui.textBox1, fromNarrow(*decision.textBox1Message));
         return;
     }
     if (decision.compareBoxMessage) {
-        m_ui.CompareBox->setText(fromNarrow(*decision.compareBoxMessage));
+        showBoxMessage(m_ui.CompareBox, fromNarrow(*decision.compareBoxMessage));
         return;
     }
     if (decision.hmacBoxMessage) {
-        m_ui.HMACBox->setText(fromNarrow(*decision.hmacBoxMessage));
+        showBoxMessage(m_ui.HMACBox, fromNarrow(*decision.hmacBoxMessage));
         return;
     }
     if (decision.openFailure) {
@@ -461,6 +472,44 @@ void TalvexGUI::RequestHash()
     }
     m_compareRequested = decision.compareRequested;
     StartWorker(form, std::move(decision));
+}
+
+QString TalvexGUI::requestText(const QLineEdit* box) const
+{
+    // A disabled box takes no part in the request, whatever it still holds; nor does one of the
+    // program's own messages, which was never typed.
+    if (!box->isEnabled() || box->text() == box->property(ShownMessageProperty).toString()) {
+        return {};
+    }
+    return box->text();
+}
+
+void TalvexGUI::showBoxMessage(QLineEdit* box, const QString& message)
+{
+    box->setProperty(ShownMessageProperty, message);
+    if (box->text() == message) {
+        return;
+    }
+    // Replaced as an edit of the box's own, so that undo brings back what was typed.
+    box->selectAll();
+    box->insert(message);
+    box->deselect();
+}
+
+void TalvexGUI::trimCompareValue()
+{
+    // A pasted value often carries a blank or a line end that is no part of it; a file name
+    // may well end in a blank, so the comparison path is taken as it is.
+    QLineEdit* box = m_ui.CompareBox;
+    if (compareMode() != CompareMode::HashValue || !box->isEnabled() || box->isReadOnly()) {
+        return;
+    }
+    const QString trimmed = box->text().trimmed();
+    if (trimmed != box->text()) {
+        box->selectAll();
+        box->insert(trimmed);
+        box->deselect();
+    }
 }
 
 void TalvexGUI::StartWorker(const RequestForm& form, RequestDecision&& decision)
@@ -487,7 +536,8 @@ void TalvexGUI::showRunning()
 
 void TalvexGUI::ReturnToIdle()
 {
-    m_ui.showRunState(false, compareMode() == CompareMode::File);
+    m_ui.showRunState(
+        false, inputMode() == InputMode::File && compareMode() == CompareMode::File);
     m_ui.showStatusNote(m_runNote);
     emit returnedToIdle();
 }

@@ -324,7 +324,8 @@ TEST_F(WindowModes, WithHmacSetBothModesWriteTypeHere)
     textBox1()->setText(QStringLiteral("changed"));
     fileMode()->setChecked(true);
     EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
-    EXPECT_FALSE(compareBox()->isEnabled());
+    // The comparison box follows the input mode: a keyed File run compares too.
+    EXPECT_TRUE(compareBox()->isEnabled());
 }
 
 TEST_F(WindowModes, CompareAndKeyMenusBehaveAsPairs)
