@@ -13,8 +13,15 @@ if(TALVEX_SANITIZE)
   add_link_options(-fsanitize=${TALVEX_SANITIZE})
 endif()
 
-# TALVEX_FUZZ builds the libFuzzer targets in fuzz/ (clang only; scripts/fuzz sets it up).
+# TALVEX_FUZZ builds the libFuzzer targets in fuzz/ (clang only; scripts/fuzz sets it up). The
+# project's code gets libFuzzer's coverage instrumentation; each target links the fuzzer's main.
 option(TALVEX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(TALVEX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TALVEX_FUZZ needs clang (configure with CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # The lint target: clang-tidy with the committed .clang-tidy over every project source in the
 # compilation database, and clang-format's check of every project file. Both read the tree,

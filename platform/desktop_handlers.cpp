@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace talvex {
 
@@ -207,12 +208,24 @@ bool handlesType(const QString& path, const QString& mimeType)
     return listed && runnable(entry);
 }
 
+// One argument of an Exec line, its quotes removed.
+struct ExecWord {
+    QString text;
+    bool quoted = false; // some of it stood in double quotes: "" is an empty argument
+    bool codeInQuotes = false; // a field code stood inside the quotes
+};
+
+bool isFieldCode(QChar c)
+{
+    return QStringLiteral("uUfFdDnNickvm").contains(c);
+}
+
 // Splits an Exec line into arguments: blanks separate them, double quotes group them, and
 // inside quotes a backslash takes the next of " ` $ \ literally. No value for an open quote.
-std::optional<QStringList> splitExec(const QString& exec)
+std::optional<std::vector<ExecWord>> splitExec(const QString& exec)
 {
-    QStringList arguments;
-    QString current;
+    std::vector<ExecWord> words;
+    ExecWord current;
     bool inQuotes = false;
     bool inArgument = false;
     for (qsizetype i = 0; i < exec.size(); ++i) {
@@ -222,21 +235,26 @@ std::optional<QStringList> splitExec(const QString& exec)
                 inQuotes = false;
             } else if (c == u'\\' && i + 1 < exec.size() &&
                 QStringLiteral("\"`$\\").contains(exec[i + 1])) {
-                current += exec[++i];
+                current.text += exec[++i];
+            } else if (c == u'%' && i + 1 < exec.size()) {
+                current.codeInQuotes = current.codeInQuotes || isFieldCode(exec[i + 1]);
+                current.text += c;
+                current.text += exec[++i]; // "%%" is one literal "%", never the start of a code
             } else {
-                current += c;
+                current.text += c;
             }
         } else if (c == u' ' || c == u'\t' || c == u'\n') {
             if (inArgument) {
-                arguments.append(current);
-                current.clear();
+                words.push_back(std::move(current));
+                current = ExecWord();
                 inArgument = false;
             }
         } else if (c == u'"') {
             inQuotes = true;
             inArgument = true;
+            current.quoted = true;
         } else {
-            current += c;
+            current.text += c;
             inArgument = true;
         }
     }
@@ -244,9 +262,60 @@ std::optional<QStringList> splitExec(const QString& exec)
         return std::nullopt;
     }
     if (inArgument) {
-        arguments.append(current);
+        words.push_back(std::move(current));
     }
-    return arguments;
+    return words;
+}
+
+// True when `text` holds a field code (a "%" followed by anything but a second "%").
+bool holdsFieldCode(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'%') {
+            if (text[i + 1] != u'%') {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false; // a "%" at the end stands for itself
+}
+
+// A program that runs the argument after its -c option as a script.
+bool isShell(const QString& program)
+{
+    static const QStringList Shells{QStringLiteral("sh"), QStringLiteral("bash"),
+        QStringLiteral("dash"), QStringLiteral("zsh"), QStringLiteral("ksh"),
+        QStringLiteral("mksh"), QStringLiteral("yash"), QStringLiteral("fish"),
+        QStringLiteral("csh"), QStringLiteral("tcsh"), QStringLiteral("busybox")};
+    return Shells.contains(program.section(u'/', -1));
+}
+
+// Whether a field code of the line would land in a shell's script: `sh -c %u`, also after
+// `env`. Such an entry hands the link to the shell as code.
+bool putsCodeIntoAScript(const std::vector<ExecWord>& words)
+{
+    std::size_t i = 0;
+    if (i < words.size() && words[i].text.section(u'/', -1) == QStringLiteral("env")) {
+        ++i;
+        while (
+            i < words.size() && (words[i].text.startsWith(u'-') || words[i].text.contains(u'='))) {
+            ++i;
+        }
+    }
+    if (i >= words.size() || !isShell(words[i].text)) {
+        return false;
+    }
+    for (++i; i < words.size(); ++i) {
+        const QString& word = words[i].text;
+        if (!word.startsWith(u'-') || word == QStringLiteral("-") || word == QStringLiteral("--")) {
+            return false; // the first operand: a script file, not -c's text
+        }
+        if (!word.startsWith(QStringLiteral("--")) && word.contains(u'c')) {
+            return i + 1 < words.size() && holdsFieldCode(words[i + 1].text);
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -352,7 +421,18 @@ std::optional<QStringList> handlerCommand(const QString& entryFile, const QStrin
         return std::nullopt;
     }
     const auto split = splitExec(unescapeString(entry.value(QStringLiteral("Exec"))));
-    if (!split || split->isEmpty()) {
+    if (!split || split->empty()) {
+        return std::nullopt;
+    }
+    // The rules of desktop entries forbid field codes inside quotes; a handler that quotes one
+    // (as `sh -c "prog %u"` does) means to pass the link through a shell, where a name from
+    // the link would run as code. Such an entry is not used, nor one whose program word is
+    // empty or made of field codes (`%u`, `"" %u`, `%d %u`), which would make the link the
+    // program.
+    const ExecWord& program = split->front();
+    if (std::any_of(split->cbegin(), split->cend(),
+            [](const ExecWord& word) { return word.codeInQuotes; }) ||
+        putsCodeIntoAScript(*split) || program.text.isEmpty() || holdsFieldCode(program.text)) {
         return std::nullopt;
     }
     const QString icon = unescapeString(entry.value(QStringLiteral("Icon")));
@@ -361,7 +441,8 @@ std::optional<QStringList> handlerCommand(const QString& entryFile, const QStrin
     // Field codes are replaced after splitting, so nothing in the link is ever parsed.
     QStringList command;
     bool linkPlaced = false;
-    for (const QString& argument : *split) {
+    for (const ExecWord& word : *split) {
+        const QString& argument = word.text;
         if (argument == QStringLiteral("%i")) {
             if (!icon.isEmpty()) {
                 command << QStringLiteral("--icon") << icon;
@@ -404,7 +485,8 @@ std::optional<QStringList> handlerCommand(const QString& entryFile, const QStrin
             default: break; // deprecated and unknown codes expand to nothing
             }
         }
-        if (!(onlyCodes && expanded.isEmpty())) {
+        // An argument of deprecated codes alone goes; a quoted empty one ("") stays.
+        if (word.quoted || !(onlyCodes && expanded.isEmpty())) {
             command.append(expanded);
         }
     }

@@ -8,7 +8,7 @@
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/sum_list.h"
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
 
 namespace talvex::cli {
 
@@ -19,18 +19,29 @@ std::string plural(std::size_t count, std::string_view one, std::string_view man
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
-// The counts the summary and the exit status of one sum file come from.
+// The counts the summary and the exit status of one sum file come from, one per line.
 struct CheckTally {
     std::size_t mismatches = 0;
     std::size_t unreadable = 0;
     std::size_t verified = 0;
 };
 
-// The verification of one sum file's list.
+// What became of one line of the list.
+enum class LineOutcome : std::uint8_t { Pending, Ok, Failed, Unreadable, Ignored };
+
+// The verification of one sum file's list. Each file is read once for all the lines that name
+// it, and one verdict is printed per line, in the order of the lines, as sha256sum -c prints
+// them: the files are read in the order of their first line, so when a file's result comes in,
+// every line before the next file's first line can be told.
 class ListCheck final {
 public:
     ListCheck(const Options& options, Console& console, const SumList& sums)
-        : m_options(options), m_console(console), m_sums(sums), m_prechecks(sums.files.size())
+        : m_options(options)
+        , m_console(console)
+        , m_sums(sums)
+        , m_prechecks(sums.files.size())
+        , m_problems(sums.files.size())
+        , m_outcomes(sums.values.size(), LineOutcome::Pending)
     {
         for (std::size_t i = 0; i < sums.files.size(); ++i) {
             m_prechecks[i] = inputProblem(sums.files[i].name);
@@ -41,7 +52,10 @@ public:
     {
         hashInOrder(
             m_sums.files.size(), [this](std::size_t index) { return requestAt(index); },
-            [this](std::size_t index, std::optional<HashResult> result) { deliver(index, result); },
+            [this](std::size_t index, std::optional<HashResult> result) {
+                judge(index, result);
+                printReadyLines();
+            },
             progress);
         return m_tally;
     }
@@ -56,54 +70,81 @@ private:
         return checkRequestFor(m_options, file.name, file.selection);
     }
 
-    void deliver(std::size_t index, const std::optional<HashResult>& result)
+    // The outcome of every line that names the file.
+    void judge(std::size_t index, const std::optional<HashResult>& result)
     {
         const ListedFile& file = m_sums.files[index];
-        const std::optional<InputProblem>& problem = m_prechecks[index];
-        if (problem && problem->missing && m_options.ignoreMissing) {
-            return;
-        }
-        const std::string name = escapedNameField(file.name);
-        if (problem) {
-            printUnreadable(name, problem->message);
+        const std::optional<InputProblem>& precheck = m_prechecks[index];
+        std::optional<std::string> problem;
+        if (precheck) {
+            problem = precheck->message;
         } else if (result->status != HashResult::Status::Completed) {
-            printUnreadable(name, result->message);
-        } else {
-            printVerdict(name, file, *result);
+            problem = result->message;
         }
-    }
-
-    void printUnreadable(const std::string& name, const std::string& problem)
-    {
-        m_console.error(problem);
-        ++m_tally.unreadable;
-        if (!m_options.status) {
-            m_console.out(name + ": FAILED open or read\n");
-        }
-    }
-
-    void printVerdict(const std::string& name, const ListedFile& file, const HashResult& result)
-    {
-        ++m_tally.verified;
-        std::size_t failedHere = 0;
+        const bool ignored = precheck && precheck->missing && m_options.ignoreMissing;
         for (const std::size_t valueIndex : file.values) {
-            const ListedValue& listed = m_sums.values[valueIndex];
-            const std::vector<std::string>& values = result.entriesOf(listed.kind);
-            if (values.empty() || !valuesAgree(listed.kind, values.front(), listed.value)) {
-                ++failedHere;
+            LineOutcome& outcome = m_outcomes[valueIndex];
+            if (ignored) {
+                outcome = LineOutcome::Ignored;
+            } else if (problem) {
+                outcome = LineOutcome::Unreadable;
+            } else {
+                const ListedValue& listed = m_sums.values[valueIndex];
+                const std::vector<std::string>& values = result->entriesOf(listed.kind);
+                const bool agrees =
+                    !values.empty() && valuesAgree(listed.kind, values.front(), listed.value);
+                outcome = agrees ? LineOutcome::Ok : LineOutcome::Failed;
             }
         }
-        m_tally.mismatches += failedHere;
-        if (m_options.status || (failedHere == 0 && m_options.quiet)) {
-            return;
+        m_problems[index] = std::move(problem);
+    }
+
+    void printReadyLines()
+    {
+        for (; m_nextLine < m_outcomes.size(); ++m_nextLine) {
+            const LineOutcome outcome = m_outcomes[m_nextLine];
+            if (outcome == LineOutcome::Pending) {
+                return;
+            }
+            const ListedValue& listed = m_sums.values[m_nextLine];
+            const std::string name = escapedNameField(listed.fileName);
+            switch (outcome) {
+            case LineOutcome::Pending:
+            case LineOutcome::Ignored: break;
+            case LineOutcome::Unreadable:
+                ++m_tally.unreadable;
+                m_console.error(*m_problems[listed.file]);
+                printVerdict(name + ": FAILED open or read");
+                break;
+            case LineOutcome::Ok:
+                ++m_tally.verified;
+                if (!m_options.quiet) {
+                    printVerdict(name + ": OK");
+                }
+                break;
+            case LineOutcome::Failed:
+                ++m_tally.verified;
+                ++m_tally.mismatches;
+                printVerdict(name + ": FAILED");
+                break;
+            }
         }
-        m_console.out(name + (failedHere == 0 ? ": OK\n" : ": FAILED\n"));
+    }
+
+    void printVerdict(const std::string& line)
+    {
+        if (!m_options.status) {
+            m_console.out(line + '\n');
+        }
     }
 
     const Options& m_options;
     Console& m_console;
     const SumList& m_sums;
     std::vector<std::optional<InputProblem>> m_prechecks; // by listed file
+    std::vector<std::optional<std::string>> m_problems; // by listed file, once it is judged
+    std::vector<LineOutcome> m_outcomes; // by line
+    std::size_t m_nextLine = 0; // the first line whose verdict is not printed yet
     CheckTally m_tally;
 };
 

@@ -59,7 +59,9 @@ constexpr std::string_view Help =
     "                        empty file), and for --expect the line \"Matching types: \" with\n"
     "                        the types that have VALUE, or \"none\"\n"
     "  --tag                 one line per file and type: NAME (FILE) = VALUE, NAME being the\n"
-    "                        type's display name (HMAC-NAME for a keyed value)\n"
+    "                        name sha256sum and rhash -c read (SHA256, MD5, RMD160, GOST94,\n"
+    "                        ED2K, CRC32...), the display name for a type they lack, and\n"
+    "                        HMAC-NAME for a keyed value\n"
     "  --sum                 with exactly one type: VALUE  FILE, one line per file, as\n"
     "                        sha256sum writes it\n"
     "  --progress            show the progress line on standard error even when it is no\n"
@@ -152,10 +154,11 @@ std::string typeListText()
         "Names are matched without regard to case, blanks, hyphens or underscores.\n\n"
         "Type            Value            Computed for       Spellings\n";
     for (const HashInfo& row : HashCatalogue::all()) {
-        const std::size_t digits = valueLength(row.kind);
+        const std::size_t digits = HashCatalogue::valueLength(row.kind);
         const std::string value =
             digits == 0 ? std::string("link text") : std::to_string(digits) + " hex digits";
-        std::string modes = computedIn(row.inputModes, InputMode::Text) ? "files, texts" : "files";
+        std::string modes =
+            HashCatalogue::computedFor(row.kind, InputMode::Text, false) ? "files, texts" : "files";
         if (row.keyed) {
             modes += ", HMAC";
         }

@@ -4,10 +4,10 @@
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
+#include "platform/system_text.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace talvex::cli {
@@ -16,7 +16,7 @@ std::optional<std::string> readSumFile(const std::string& name, std::string& err
 {
     FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
     if (file == nullptr) {
-        error = std::strerror(errno);
+        error = systemErrorText(errno);
         return std::nullopt;
     }
     std::string content;
@@ -31,7 +31,7 @@ std::optional<std::string> readSumFile(const std::string& name, std::string& err
         std::fclose(file);
     }
     if (failed) {
-        error = std::strerror(savedErrno);
+        error = systemErrorText(savedErrno);
         return std::nullopt;
     }
     return content;
@@ -60,7 +60,7 @@ std::vector<HashKind> SumListReader::typesForLength(std::size_t length) const
 // Whether a named type and its value can be checked by this run.
 bool SumListReader::usable(HashKind kind, bool keyed, const std::string& value) const
 {
-    if (keyed != m_options.hmac() || !computableIn(kind, InputMode::File, keyed)) {
+    if (keyed != m_options.hmac() || !HashCatalogue::computedFor(kind, InputMode::File, keyed)) {
         return false;
     }
     if (kind == HashKind::Ed2kLink) {
@@ -69,7 +69,7 @@ bool SumListReader::usable(HashKind kind, bool keyed, const std::string& value) 
     if (kind == HashKind::Ed2kHtmlLink) {
         return parseEd2kHtml(value).has_value();
     }
-    return value.size() == valueLength(kind) && isHexText(value);
+    return value.size() == HashCatalogue::valueLength(kind) && isHexText(value);
 }
 
 SumList SumListReader::read(const std::string& content, const std::string& shown) const
@@ -77,6 +77,7 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
     SumList sums;
     std::map<std::string, std::size_t> fileIndex;
     std::size_t lineNumber = 0;
+    GnuSeparator separator = GnuSeparator::Unknown;
     for (std::size_t start = 0; start < content.size();) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) {
@@ -89,7 +90,7 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
             line.remove_suffix(1);
         }
 
-        const SumFileLine parsed = parseSumFileLine(line);
+        const SumFileLine parsed = parseSumFileLine(line, separator);
         std::optional<HashKind> kind = parsed.kind;
         bool wellFormed = false;
         switch (parsed.form) {
@@ -123,11 +124,11 @@ SumList SumListReader::read(const std::string& content, const std::string& shown
         }
 
         const std::size_t valueIndex = sums.values.size();
-        sums.values.push_back({*kind, parsed.fileName, parsed.value});
         auto [found, inserted] = fileIndex.emplace(parsed.fileName, sums.files.size());
         if (inserted) {
             sums.files.push_back({parsed.fileName, {}, {}});
         }
+        sums.values.push_back({*kind, parsed.fileName, parsed.value, found->second});
         ListedFile& file = sums.files[found->second];
         file.selection.set(*kind);
         file.values.push_back(valueIndex);

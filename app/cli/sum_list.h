@@ -18,6 +18,7 @@ struct ListedValue {
     HashKind kind{};
     std::string fileName;
     std::string value;
+    std::size_t file = 0; // index into SumList::files
 };
 
 // A listed file and every line that names it.

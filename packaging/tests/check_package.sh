@@ -41,8 +41,9 @@ id nobody >/dev/null 2>&1 || skip "there is no user nobody to run the program as
 
 work=$(mktemp -d /tmp/talvex-package-test.XXXXXX)
 chmod 755 "$work"
-packages_before=$work/packages-before
-dpkg-query -W -f='${Package}:${Architecture}\n' | sort >"$packages_before"
+# The packages the install pulls in, as apt plans them (filled before the install): only those
+# are removed again, never a package something else installs on this machine meanwhile.
+touch "$work/pulled-in"
 
 cleanup() {
   local status=$?
@@ -50,18 +51,22 @@ cleanup() {
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -q talvex >/dev/null 2>&1 ||
       echo "FAILED: could not purge talvex; remove it with: apt-get purge talvex"
   fi
-  # What the install pulled in goes too, so the machine is as it was.
-  local added
-  added=$(comm -13 "$packages_before" <(dpkg-query -W -f='${Package}:${Architecture}\n' | sort))
-  if [ -n "$added" ]; then
-    # shellcheck disable=SC2086 # one package name a word
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $added >/dev/null 2>&1 ||
-      echo "FAILED: could not remove the packages the install added: $added"
+  local added=()
+  local name
+  while read -r name; do
+    dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null | grep -q 'install ok installed' &&
+      added+=("$name")
+  done <"$work/pulled-in"
+  if ((${#added[@]})); then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "${added[@]}" >/dev/null 2>&1 ||
+      echo "FAILED: could not remove the packages the install pulled in: ${added[*]}"
   fi
   rm -rf "$work"
   exit "$status"
 }
 trap cleanup EXIT
+# An interrupted test cleans up too.
+trap 'exit 1' INT TERM HUP
 
 # 1. The package. cpack installs the build tree into a staging folder: with HOME pointing to
 #    an empty folder, that must register nobody.
@@ -89,7 +94,19 @@ for library in libqt6widgets6 libcrypto++8 libc6; do
   [[ $depends == *"$library"* ]] || fail "Depends names $library: $depends"
 done
 
+# Files of an install made some other way (cmake --install --prefix /usr) would be replaced
+# by the package and then purged with it.
+while read -r entry; do
+  path=${entry#.}
+  if [ -e "$path" ] && [ ! -d "$path" ]; then
+    skip "$path exists already (an install not made from the package); the test would remove it"
+  fi
+done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
+
 # 2. Install it as a user would.
+# "Inst NAME (VERSION ...)" is a new package; an upgrade reads "Inst NAME [OLD] (...)".
+apt-get install -s -q "$deb" 2>/dev/null | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
+  grep -vx talvex >"$work/pulled-in" || true
 if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/install.log" 2>&1; then
   cat "$work/install.log"
   echo "FAILED: apt-get install"

@@ -28,16 +28,20 @@ TEST_F(CliCheckVerdicts, DamagedAndMissingFilesFail)
 
     const Outcome outcome = run({"-c", "sums"});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(
-        outcome.out, joinedLines({"good: OK", "damaged: FAILED", "gone: FAILED open or read"}));
+    // Two lines, MD5 and SHA-1, for each file.
+    EXPECT_EQ(outcome.out,
+        joinedLines({"good: OK", "good: OK", "damaged: FAILED", "damaged: FAILED",
+            "gone: FAILED open or read", "gone: FAILED open or read"}));
     EXPECT_EQ(outcome.err,
         joinedLines({"talvexsum: gone: No such file or directory",
-            "talvexsum: WARNING: 1 listed file could not be read",
+            "talvexsum: gone: No such file or directory",
+            "talvexsum: WARNING: 2 listed files could not be read",
             "talvexsum: WARNING: 2 computed checksums did NOT match"}));
 
     const Outcome ignoring = run({"-c", "--ignore-missing", "sums"});
     EXPECT_EQ(ignoring.status, 1);
-    EXPECT_EQ(ignoring.out, joinedLines({"good: OK", "damaged: FAILED"}));
+    EXPECT_EQ(
+        ignoring.out, joinedLines({"good: OK", "good: OK", "damaged: FAILED", "damaged: FAILED"}));
     EXPECT_EQ(ignoring.err, "talvexsum: WARNING: 2 computed checksums did NOT match\n");
 
     const std::string onlyGone = write("gone.sums", "MD5 (gone) = " + AbcMd5 + "\n");
@@ -69,7 +73,7 @@ TEST_F(CliCheckVerdicts, EachListedFileIsReadOnce)
     const testing::FifoFeeder feeder(stream, Nine);
     const Outcome outcome = run({"-c", sums});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.out, "stream: OK\n");
+    EXPECT_EQ(outcome.out, "stream: OK\nstream: OK\nstream: OK\n");
 }
 
 TEST_F(CliCheckVerdicts, MalformedLinesAndTheReportingOptions)
@@ -204,6 +208,56 @@ TEST_F(CliCheckVerdicts, OfQuietStatusAndWarnTheLastOneWins)
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.err, joinedLines(c.err));
     }
+}
+
+TEST_F(CliCheckVerdicts, OneVerdictPerLineInListOrder)
+{
+    // The verdicts md5sum -c prints for the same lists, and totals that count what was
+    // printed. Each file is still read once.
+    write("a", "abc");
+    write("b", "abd");
+    const std::string bad = std::string(32, '0');
+    struct Case {
+        const char* name;
+        std::string list;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"the same line twice", AbcMd5 + "  a\n" + AbcMd5 + "  a\n", "a: OK\na: OK\n", ""},
+        {"a failing line twice", bad + "  a\n" + bad + "  a\n", "a: FAILED\na: FAILED\n",
+            "talvexsum: WARNING: 2 computed checksums did NOT match\n"},
+        {"files interleaved", AbcMd5 + "  a\n" + AbcMd5 + "  b\n" + AbcMd5 + "  a\n",
+            "a: OK\nb: FAILED\na: OK\n", "talvexsum: WARNING: 1 computed checksum did NOT match\n"},
+        {"one good and one bad line of a file", AbcMd5 + "  a\n" + bad + "  a\n",
+            "a: OK\na: FAILED\n", "talvexsum: WARNING: 1 computed checksum did NOT match\n"},
+        {"a missing file twice", AbcMd5 + "  gone\n" + AbcMd5 + "  a\n" + AbcMd5 + "  gone\n",
+            "gone: FAILED open or read\na: OK\ngone: FAILED open or read\n",
+            "talvexsum: gone: No such file or directory\n"
+            "talvexsum: gone: No such file or directory\n"
+            "talvexsum: WARNING: 2 listed files could not be read\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string list = write("list", c.list);
+        const Outcome outcome = run({"-c", "-a", "md5", list});
+        EXPECT_EQ(outcome.status, c.err.empty() ? 0 : 1);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+        if (haveTool("md5sum")) {
+            const std::optional<std::string> theirs = tool("(md5sum -c list; true)");
+            ASSERT_TRUE(theirs);
+            EXPECT_EQ(outcome.out, *theirs);
+        } else {
+            std::cout << "skipped the comparison with md5sum -c: md5sum is not installed\n";
+        }
+    }
+    // Two types of one file: one verdict for each.
+    const std::string tags = write(
+        "tags", "MD5 (a) = " + AbcMd5 + "\nSHA1 (a) = " + AbcSha1 + "\nMD5 (b) = " + AbcMd5 + "\n");
+    const Outcome twoTypes = run({"-c", tags});
+    EXPECT_EQ(twoTypes.out, "a: OK\na: OK\nb: FAILED\n");
+    EXPECT_EQ(twoTypes.err, "talvexsum: WARNING: 1 computed checksum did NOT match\n");
 }
 
 } // namespace

@@ -53,7 +53,11 @@ TEST_F(CliInterchange, SumFilesOfOtherToolsVerify)
         arguments.push_back(sumFile);
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 0) << *sums << outcome.err;
-        EXPECT_EQ(outcome.out, "one file.bin: OK\ntwo.bin: OK\n") << *sums;
+        // One verdict per line: per file, one line per type the tool wrote.
+        const std::size_t types = linesOf(*sums).size() / 2;
+        std::vector<std::string> verdicts(types, "one file.bin: OK");
+        verdicts.insert(verdicts.end(), types, "two.bin: OK");
+        EXPECT_EQ(outcome.out, joinedLines(verdicts)) << *sums;
     }
 
     // sha256sum escapes a name with a line end; its check and ours read it back alike.
@@ -65,6 +69,43 @@ TEST_F(CliInterchange, SumFilesOfOtherToolsVerify)
         const Outcome outcome = run({"-c", "-a", "sha256", write("escaped.sums", *sums)});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out, "\\line\\nend: OK\n");
+    }
+}
+
+TEST_F(CliInterchange, TagLinesOfEverySharedTypeVerifyWithThePeers)
+{
+    write("one file.bin", Nine);
+    write("two.bin", "abc");
+    struct Case {
+        std::string tool;
+        std::string types;
+        std::string expected; // the tool's output; empty: only its exit status is looked at
+    };
+    const std::string coreutilsOk = "one file.bin: OK\ntwo.bin: OK\n";
+    const Case cases[] = {
+        {"md5sum", "md5", coreutilsOk},
+        {"sha1sum", "sha1", coreutilsOk},
+        {"sha256sum", "sha256", coreutilsOk},
+        {"sha384sum", "sha384", coreutilsOk},
+        {"sha512sum", "sha512", coreutilsOk},
+        {"rhash", "crc32,md4,md5,sha1,tiger,ed2k,whirlpool,rmd160,gost94,sha256,sha384,sha512", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        if (!haveTool(c.tool)) {
+            std::cout << "skipped: " << c.tool << " is not installed\n";
+            continue;
+        }
+        write("two.bin", "abc");
+        makeSums("tags", {"--tag", "-a", c.types, "one file.bin", "two.bin"});
+        const std::optional<std::string> verified = tool(c.tool + " -c tags");
+        ASSERT_TRUE(verified) << c.tool << " -c refused:\n" << testing::readAll(path("tags"));
+        if (!c.expected.empty()) {
+            EXPECT_EQ(*verified, c.expected);
+        }
+        // The tool really compares: a damaged file fails its check.
+        write("two.bin", "abd");
+        EXPECT_FALSE(tool(c.tool + " -c tags").has_value()) << c.tool << " passed a damaged file";
     }
 }
 

@@ -44,6 +44,29 @@ TEST(SumFileLines, EachFormIsRecognised)
         {"<a href=\"ed2k://|file|&lt;x&gt;|9|" + ed2k + "|\">&lt;x&gt;</a>", F::Link,
             HashKind::Ed2kHtmlLink, "<x>",
             "<a href=\"ed2k://|file|&lt;x&gt;|9|" + ed2k + "|\">&lt;x&gt;</a>"},
+        // Links as rhash -L and the file-sharing programs write them: an AICH part, sources,
+        // a closing slash, a percent-encoded name.
+        {"ed2k://|file|x|9|" + ed2k + "|/", F::Link, HashKind::Ed2kLink, "x",
+            "ed2k://|file|x|9|" + ed2k + "|/"},
+        {"ed2k://|file|x|9|" + ed2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/", F::Link,
+            HashKind::Ed2kLink, "x",
+            "ed2k://|file|x|9|" + ed2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/"},
+        {"ed2k://|file|x|9|" + ed2k + "|p=1.2.3.4:4662|s=http://a.example/x|/", F::Link,
+            HashKind::Ed2kLink, "x",
+            "ed2k://|file|x|9|" + ed2k + "|p=1.2.3.4:4662|s=http://a.example/x|/"},
+        {"ed2k://|file|a%20b.txt|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "a b.txt",
+            "ed2k://|file|a%20b.txt|9|" + ed2k + "|"},
+        {"ed2k://|file|p%257Cq|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "p%7Cq",
+            "ed2k://|file|p%257Cq|9|" + ed2k + "|"},
+        {"ed2k://|file|100%|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "100%",
+            "ed2k://|file|100%|9|" + ed2k + "|"},
+        {"ed2k://|file|", F::Malformed, {}, "", ""},
+        {"ed2k://|file||", F::Malformed, {}, "", ""},
+        {"ed2k://|file||9|" + ed2k + "|", F::Malformed, {}, "", ""},
+        {"ed2k://|file|x|9|" + ed2k, F::Malformed, {}, "", ""},
+        {"ed2k://|file|x|9|" + ed2k + "||/", F::Malformed, {}, "", ""},
+        {"ed2k://|file|x|9|" + ed2k + "|//", F::Malformed, {}, "", ""},
+        {"ed2k://|file|a%00b|9|" + ed2k + "|", F::Malformed, {}, "", ""},
         {"not a line", F::Malformed, {}, "", ""},
         {sha256 + "  ", F::Malformed, {}, "", ""},
         {"SHA256 () = " + sha256, F::Malformed, {}, "", ""},
@@ -91,6 +114,48 @@ TEST(SumFileLines, OurLinesReadBack)
     EXPECT_EQ(gnu.form, SumFileLine::Form::Gnu);
     EXPECT_EQ(gnu.fileName, name);
     EXPECT_EQ(gnu.value, value);
+}
+
+TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
+{
+    const std::string md5 = "25f9e794323b453885f5181f1b624d0b";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> names; // empty: malformed
+    };
+    const Case cases[] = {
+        {"md5 -r form", {md5 + " a", md5 + "  b", md5 + " *c"}, {"a", " b", "*c"}},
+        {"coreutils form", {md5 + "  a", md5 + " *b", md5 + "   c"}, {"a", "b", " c"}},
+        {"single blank after the coreutils form", {md5 + "  a", md5 + " b"}, {"a", ""}},
+        // Comments and tags leave the form open.
+        {"tags first", {"# x", "MD5 (t) = " + md5, md5 + "  a", md5 + " b"}, {"", "t", "a", ""}},
+        // cksum's decimal "CRC SIZE FILE".
+        {"cksum lines", {"12738659 1 g", "4294967295 12 file", "1234 5 x"}, {"", "", ""}},
+        {"cksum line after the md5 -r form", {md5 + " a", "12738659 1 g"}, {"a", ""}},
+        // A name is opened as a C string: a NUL would cut it.
+        {"NUL in a GNU name", {md5 + "  a" + std::string(1, '\0') + "b"}, {""}},
+        {"NUL in a tag name", {"MD5 (a" + std::string(1, '\0') + "b) = " + md5}, {""}},
+        {"sha256sum -z list",
+            {md5 + "  a" + std::string(1, '\0') + md5 + "  b" + std::string(1, '\0')}, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cli::GnuSeparator separator = cli::GnuSeparator::Unknown;
+        ASSERT_EQ(c.lines.size(), c.names.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SumFileLine line = cli::parseSumFileLine(c.lines[i], separator);
+            if (c.lines[i].starts_with("#")) {
+                EXPECT_EQ(line.form, SumFileLine::Form::Ignored);
+            } else if (c.names[i].empty()) {
+                EXPECT_EQ(line.form, SumFileLine::Form::Malformed);
+            } else {
+                EXPECT_NE(line.form, SumFileLine::Form::Malformed);
+                EXPECT_EQ(line.fileName, c.names[i]);
+            }
+        }
+    }
 }
 
 } // namespace

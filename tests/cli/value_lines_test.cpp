@@ -17,7 +17,7 @@ using namespace testing::labels;
 
 using CliValueLines = testing::CliTest;
 
-TEST_F(CliValueLines, TagLinesUseTheDisplayNamesInReportOrder)
+TEST_F(CliValueLines, TagLinesUseThePeersNamesInReportOrder)
 {
     write("nine.bin", Nine);
     write("abc.txt", "abc");
@@ -27,19 +27,44 @@ TEST_F(CliValueLines, TagLinesUseTheDisplayNamesInReportOrder)
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out,
         joinedLines({
-            "SHA-256 (nine.bin) = " + NineSha256,
+            "SHA256 (nine.bin) = " + NineSha256,
             "MD5 (nine.bin) = " + NineMd5,
-            "CRC-32 (nine.bin) = " + NineCrc32,
-            "Ed2k Hash (nine.bin) = " + NineEd2k,
+            "CRC32 (nine.bin) = " + NineCrc32,
+            "ED2K (nine.bin) = " + NineEd2k,
             "Ed2k Link (nine.bin) = ed2k://|file|nine.bin|9|" + NineEd2k + "|",
-            "SHA-256 (abc.txt) = " + AbcSha256,
+            "SHA256 (abc.txt) = " + AbcSha256,
             "MD5 (abc.txt) = " + AbcMd5,
             // `printf abc | python3 -c 'import zlib,sys; print(hex(zlib.crc32(...)))'`, and
             // `rhash --ed2k` for the ED2K values of abc.
-            "CRC-32 (abc.txt) = 352441c2",
-            "Ed2k Hash (abc.txt) = a448017aaf21d8525fc10ae87aa6729d",
+            "CRC32 (abc.txt) = 352441c2",
+            "ED2K (abc.txt) = a448017aaf21d8525fc10ae87aa6729d",
             "Ed2k Link (abc.txt) = ed2k://|file|abc.txt|3|a448017aaf21d8525fc10ae87aa6729d|",
         }));
+}
+
+TEST_F(CliValueLines, EveryTypeIsTaggedWithTheNameThePeersRead)
+{
+    // coreutils' names (sha256sum --tag), then rhash --bsd's for the types coreutils lacks, and
+    // the display name for the types neither tool has; in report order.
+    write("nine.bin", Nine);
+    const std::vector<std::string> names{"SHA1", "SHA256", "SHA384", "SHA512", "MD2", "MD4", "MD5",
+        "HAVAL", "TIGER", "RIPEMD-128", "RMD160", "RIPEMD-256", "RIPEMD-320", "WHIRLPOOL", "Panama",
+        "CRC-16", "CRC-16-CCITT", "CRC32", "Adler32", "GOST94", "FCS-16", "FCS-32", "GHash-32-3",
+        "GHash-32-5", "SizeHash-32", "ED2K", "Ed2k Link", "Ed2k HTML Link"};
+    const Outcome outcome = run({"--tag", "nine.bin"});
+    EXPECT_EQ(outcome.status, 0);
+    const std::vector<std::string> lines = linesOf(outcome.out);
+    ASSERT_EQ(lines.size(), names.size()) << outcome.out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(lines[i].substr(0, lines[i].find(" (")), names[i]) << lines[i];
+    }
+    // Keyed, the same names after "HMAC-".
+    const Outcome keyed = run({"--tag", "-a", "sha1,rmd160,tiger", "--hmac-key", "k", "nine.bin"});
+    const std::vector<std::string> keyedLines = linesOf(keyed.out);
+    ASSERT_EQ(keyedLines.size(), 3U) << keyed.out;
+    EXPECT_TRUE(keyedLines[0].starts_with("HMAC-SHA1 (nine.bin) = "));
+    EXPECT_TRUE(keyedLines[1].starts_with("HMAC-TIGER (nine.bin) = "));
+    EXPECT_TRUE(keyedLines[2].starts_with("HMAC-RMD160 (nine.bin) = "));
 }
 
 TEST_F(CliValueLines, KeyedTagLinesSayHmac)
@@ -49,7 +74,7 @@ TEST_F(CliValueLines, KeyedTagLinesSayHmac)
     const Outcome outcome = run({"--tag", "-a", "sha256", "--hmac-key", "key", "fox.txt"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out,
-        "HMAC-SHA-256 (fox.txt) = "
+        "HMAC-SHA256 (fox.txt) = "
         "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8\n");
 }
 

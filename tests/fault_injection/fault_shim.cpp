@@ -13,9 +13,9 @@
 //                       injected fault, and at exit a "calls ..." line with the count of each
 //                       kind and one "leak FD PATH" line per counted descriptor still open.
 //
-// "open" covers open, openat, their 64-bit and fortified forms, and fopen; "read" covers read,
-// pread and the fortified read; "write" covers write and pwrite; "fsync" covers fsync and
-// fdatasync; "rename" covers rename, renameat and renameat2.
+// "open" covers open, openat, their 64-bit and fortified forms, fopen and the mkstemp family;
+// "read" covers read, pread and the fortified read; "write" covers write and pwrite; "fsync" covers
+// fsync and fdatasync; "rename" covers rename, renameat and renameat2.
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -220,6 +220,15 @@ ssize_t plannedCount(Call call, int fd, size_t count)
     return static_cast<ssize_t>(count);
 }
 
+// Temporary files: the C library opens them without going through open().
+template <typename F, typename... Args> int temporaryFile(F fn, char* pattern, Args... args)
+{
+    if (openFails(pattern)) {
+        return failWithError();
+    }
+    return openCommon(pattern, fn(pattern, args...));
+}
+
 } // namespace
 
 extern "C" {
@@ -299,6 +308,42 @@ int __openat_2(int dir, const char* path, int flags)
     }
 TALVEX_FOPEN(fopen)
 TALVEX_FOPEN(fopen64)
+
+int mkstemp(char* pattern)
+{
+    static auto fn = real<int (*)(char*)>("mkstemp");
+    return temporaryFile(fn, pattern);
+}
+
+int mkstemp64(char* pattern)
+{
+    static auto fn = real<int (*)(char*)>("mkstemp64");
+    return temporaryFile(fn, pattern);
+}
+
+int mkostemp(char* pattern, int flags)
+{
+    static auto fn = real<int (*)(char*, int)>("mkostemp");
+    return temporaryFile(fn, pattern, flags);
+}
+
+int mkostemp64(char* pattern, int flags)
+{
+    static auto fn = real<int (*)(char*, int)>("mkostemp64");
+    return temporaryFile(fn, pattern, flags);
+}
+
+int mkstemps(char* pattern, int suffix)
+{
+    static auto fn = real<int (*)(char*, int)>("mkstemps");
+    return temporaryFile(fn, pattern, suffix);
+}
+
+int mkostemps(char* pattern, int suffix, int flags)
+{
+    static auto fn = real<int (*)(char*, int, int)>("mkostemps");
+    return temporaryFile(fn, pattern, suffix, flags);
+}
 
 int close(int fd)
 {

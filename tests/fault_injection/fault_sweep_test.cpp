@@ -249,6 +249,17 @@ fs::path scratchFor(const std::string& name)
         "files";
 }
 
+// One line for scripts/reliability-figures, when it asked for them.
+void writeFigures(const std::string& name, int cases, std::map<Outcome, int>& tally, int known)
+{
+    if (const char* figures = std::getenv("TALVEX_FIGURES_DIR")) {
+        std::ofstream line(fs::path(figures) / ("faults-" + name + ".tsv"));
+        line << name << '\t' << cases << '\t' << tally[Outcome::Whole] << '\t'
+             << tally[Outcome::Intact] << '\t' << tally[Outcome::Message] << '\t'
+             << tally[Outcome::Values] << '\t' << known << '\t' << tally[Outcome::Fault] << '\n';
+    }
+}
+
 void sweep(const Scenario& scenario)
 {
     const fs::path dir = scratchFor(scenario.name);
@@ -307,12 +318,7 @@ void sweep(const Scenario& scenario)
     }
     summary << ", " << known << " known faults";
     std::cout << summary.str() << "\n" << knownList;
-    if (const char* figures = std::getenv("TALVEX_FIGURES_DIR")) {
-        std::ofstream line(fs::path(figures) / ("faults-" + scenario.name + ".tsv"));
-        line << scenario.name << '\t' << cases << '\t' << tally[Outcome::Whole] << '\t'
-             << tally[Outcome::Intact] << '\t' << tally[Outcome::Message] << '\t'
-             << tally[Outcome::Values] << '\t' << known << '\t' << tally[Outcome::Fault] << '\n';
-    }
+    writeFigures(scenario.name, cases, tally, known);
     EXPECT_GT(cases, 0) << "no fault was ever injected";
 }
 
@@ -526,6 +532,8 @@ TEST(FaultSweep, ReadInterruptedForeverEnds)
     const Scenario scenario = fileRunScenario();
     const fs::path dir = scratchFor("forever");
     std::string hangs;
+    int known = 0;
+    std::map<Outcome, int> tally;
     for (const char* error : {"EINTR", "EAGAIN"}) {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -537,11 +545,14 @@ TEST(FaultSweep, ReadInterruptedForeverEnds)
         const Verdict verdict = judgeFileRun(dir, run);
         if (!RetriesAreBounded && run.timedOut) {
             hangs += std::string(" ") + error;
+            ++known;
             continue;
         }
+        ++tally[verdict.outcome];
         EXPECT_EQ(verdict.outcome, Outcome::Message) << error << ": " << verdict.why;
     }
     fs::remove_all(dir.parent_path());
+    writeFigures("ReadFailingForever", 2, tally, known);
     if (!hangs.empty()) {
         GTEST_SKIP() << "known fault: a read failing forever with" << hangs << " never ends";
     }

@@ -2,6 +2,7 @@
 // message boxes when nothing takes them.
 #include "gui_fixture.h"
 #include "gui/desktop/desktop_launcher.h"
+#include "platform/platform_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,6 +62,21 @@ TEST(DesktopLaunch, NoProgramForTheLinkShowsTheLaunchError)
                        "feature."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// Without a stand-in desktop: the handler the desktop has registered quotes the link into a
+// shell script, so it is not used and the box says there is no program for the link.
+TEST(DesktopLaunch, AShellWrappedHandlerCountsAsNoProgram)
+{
+    const test::XdgFolders folders;
+    folders.write(QStringLiteral("data/applications/mule.desktop"),
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=Mule\n"
+                       "Exec=bash -c \"exec /bin/true %u\"\n"
+                       "MimeType=x-scheme-handler/ed2k;\n"));
+    MessageCatcher catcher;
+    launchEd2kLink(nullptr, Ed2kLink);
+    ASSERT_EQ(catcher.seen().size(), 1U);
+    EXPECT_EQ(catcher.seen().front().caption, QStringLiteral("Launch Error"));
 }
 
 TEST(DesktopLaunch, AcceptedLinkShowsNothing)

@@ -203,6 +203,29 @@ TEST(DesktopHandlers, HandlerCommandFromTheExecLine)
         {"mule\\s-x %u %u", QStringList{"mule", "-x", "LINK"}},
         {"mule \"open", std::nullopt},
         {"   ", std::nullopt},
+        // An empty quoted argument is an argument; "%%" in quotes is a literal percent.
+        {"mule \"\" %u", QStringList{"mule", "", "LINK"}},
+        {"mule \"100%%\" %u 5%", QStringList{"mule", "100%", "LINK", "5%"}},
+        {"\"/opt/mule\" \"%%u\"", QStringList{"/opt/mule", "%u", "LINK"}},
+        // Field codes inside quotes: the link would reach a shell as part of its script.
+        {"sh -c \"prog %u\"", std::nullopt},
+        {"bash -c \"exec prog %u\"", std::nullopt},
+        {"sh -c \"prog '%u'\"", std::nullopt},
+        {"mule \"--url=%u\"", std::nullopt},
+        {"mule \"%f\"", std::nullopt},
+        // A shell whose script is the link, unquoted.
+        {"sh -c %u", std::nullopt},
+        {"/bin/bash -ec x%u", std::nullopt},
+        {"env LANG=C sh -c %u", std::nullopt},
+        // The link as a shell's positional parameter is data, not code.
+        {"sh -c \"prog \\\\\"\\$1\\\\\"\" sh %u",
+            QStringList{"sh", "-c", "prog \"$1\"", "sh", "LINK"}},
+        // No program word: the link would be the program.
+        {"%u", std::nullopt},
+        {"\"\" %u", std::nullopt},
+        {"%d %u", std::nullopt},
+        {"%k", std::nullopt},
+        {"%i %u", std::nullopt},
     };
     const XdgFolders folders;
     for (const CommandCase& c : cases) {
@@ -264,6 +287,26 @@ TEST(DesktopHandlers, NoRegisteredProgramMeansTheLinkIsRefused)
                        "%u\n") +
             HandlesEd2k);
     EXPECT_FALSE(startLinkHandler(Ed2kLink));
+}
+
+TEST(DesktopHandlers, AShellWrappedHandlerIsRefusedAndRunsNothing)
+{
+    const XdgFolders folders;
+    const QString pwned = folders.path(QStringLiteral("pwned"));
+    // A downloaded file's name as it stands in its link.
+    const QString link = QStringLiteral("ed2k://|file|x;touch ") + pwned +
+        QStringLiteral(";#|9|2ae523785d0caf4d2fb557c12016185c|");
+    for (const QString& exec : {QStringLiteral("sh -c \"/bin/true %u\""),
+             QStringLiteral("sh -c \"/bin/true '%u'\""), QStringLiteral("sh -c %u")}) {
+        SCOPED_TRACE(exec.toStdString());
+        folders.write(QStringLiteral("data/applications/mule.desktop"),
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Mule\nExec=") + exec + u'\n' +
+                HandlesEd2k);
+        EXPECT_FALSE(startLinkHandler(link));
+    }
+    // A started shell would have made the file by now or soon after; none was started.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(QFile::exists(pwned));
 }
 
 } // namespace
