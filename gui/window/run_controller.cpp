@@ -89,6 +89,16 @@ bool RunController::returnToIdleIfComplete()
     return true;
 }
 
+void RunController::endEarly()
+{
+    m_currentRunId = 0;
+    // An empty bar: a full one would make a stopped or failed run look complete.
+    setProgress(0, m_progressMaximum);
+    m_running = false;
+    emit readProgress({}, {});
+    emit returnedToIdle();
+}
+
 void RunController::applyRunEvent(const RunEvent& event)
 {
     if (event.runId == 0 || event.runId != m_currentRunId) {
@@ -113,11 +123,10 @@ void RunController::applyRunEvent(const RunEvent& event)
                 emit readProgress(texts.bar, texts.detail);
             },
             [this](const event::Failed& failure) {
-                // The run has ended: what it delivered stays, the window goes idle.
-                m_currentRunId = 0;
-                setProgress(m_progressMaximum, m_progressMaximum);
-                returnToIdleIfComplete();
+                // The run has ended: what it delivered stays, the window goes idle. The
+                // failure is known before the return to idle, which shows it.
                 emit failed(QString::fromStdString(describeFailure(failure)));
+                endEarly();
             },
         },
         event.body);

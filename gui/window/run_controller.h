@@ -48,6 +48,9 @@ public:
     // The run is over when the progress value has reached the maximum; then the controller
     // is no longer running and returnedToIdle follows. False (and nothing happens) before.
     bool returnToIdleIfComplete();
+    // A run stopped or failed before its end: nothing more of it arrives, the bar is left
+    // empty and returnedToIdle follows at once.
+    void endEarly();
 
     // Where the bridge delivers, on this thread.
     void applyRunEvent(const RunEvent& event);

@@ -42,6 +42,7 @@ namespace {
 
 const QString TypeHereText = QStringLiteral("[Type Here]");
 const QString AbortText = QStringLiteral("Abort");
+const QString AbortedText = QStringLiteral("Aborted");
 const QString ErrorCaption = QStringLiteral("Error!");
 const QString PlacementKey = QStringLiteral("Talvex\\Settings");
 // The program's message a box shows, set when the request writes it there.
@@ -162,8 +163,10 @@ void TalvexGUI::wireRun()
     connect(m_run, &RunController::readProgress, this,
         [this](const QString& bar, const QString& detail) { m_ui.showReadProgress(bar, detail); });
     connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
-    connect(m_run, &RunController::failed, this,
-        [this](const QString& message) { showMessage(message, ErrorCaption); });
+    connect(m_run, &RunController::failed, this, [this](const QString& message) {
+        m_runNote = message;
+        showMessage(message, ErrorCaption);
+    });
 }
 
 void TalvexGUI::wireDrops()
@@ -373,8 +376,12 @@ void TalvexGUI::OpenTypeConfig()
 void TalvexGUI::SaveReport()
 {
     saveReportWithDialog(this, [this] {
-        return reportStateOf(m_ui.rows, m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode(),
-            m_compareRequested);
+        // The values shown came from the run's inputs, whatever the boxes hold since; with no
+        // run behind the rows, the boxes as they stand.
+        const ReportInputs inputs = m_reportInputs.value_or(
+            ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode()});
+        return reportStateOf(
+            m_ui.rows, inputs.input, inputs.comparison, inputs.mode, m_compareRequested);
     });
 }
 
@@ -419,6 +426,7 @@ void TalvexGUI::ClearRows()
     m_ui.showReadProgress({}, {});
     m_runNote.clear();
     m_ui.rowArea->setToolTip(QString());
+    m_reportInputs.reset();
 }
 
 void TalvexGUI::RequestHash()
@@ -426,8 +434,8 @@ void TalvexGUI::RequestHash()
     if (m_run->isRunning()) {
         // Nothing of the stopped run reaches the rows any more; what it delivered stays.
         m_run->stop();
-        m_run->setProgress(m_run->progressMaximum(), m_run->progressMaximum());
-        m_run->returnToIdleIfComplete();
+        m_runNote = AbortedText;
+        m_run->endEarly();
         return;
     }
 
@@ -526,6 +534,8 @@ void TalvexGUI::StartWorker(PreparedRun&& run)
         return;
     }
     m_ui.button1->setText(AbortText);
+    // After the request's own changes to the boxes (the lower-cased comparison value).
+    m_reportInputs = ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode()};
     if (checkedTypes(m_ui.rows).empty()) {
         // The run still shows the size; the rows' area and the status say why nothing else.
         m_runNote = NoTypeSelectedText;

@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class QCloseEvent;
 class QLineEdit;
 
@@ -124,6 +126,13 @@ private:
     // Said in the status tooltips once the run in progress is over; kept until the next
     // request.
     QString m_runNote;
+    // The inputs of the run whose values the rows hold, taken as it started.
+    struct ReportInputs {
+        QString input;
+        QString comparison;
+        InputMode mode = InputMode::File;
+    };
+    std::optional<ReportInputs> m_reportInputs;
 
     OpenFileDialog m_openDialog;
     TypeConfig* m_typeConfig = nullptr;

@@ -75,8 +75,10 @@ TEST_F(WindowAbort, AbortKeepsTheRowsAndGoesIdle)
     EXPECT_FALSE(m_window->isRunning());
     EXPECT_EQ(button1()->text(), QStringLiteral("Hash It!"));
     EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
-    EXPECT_EQ(progress()->value(), progress()->maximum());
+    // Not a full bar: an aborted run must not look like a completed one.
+    EXPECT_EQ(progress()->value(), 0);
     EXPECT_GT(progress()->maximum(), 0);
+    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
     EXPECT_FALSE(textBox1()->isReadOnly());
     EXPECT_TRUE(find<QWidget>("openButton")->isEnabled());
 
@@ -96,6 +98,8 @@ TEST_F(WindowAbort, AbortKeepsTheRowsAndGoesIdle)
     QTest::mouseClick(button1(), Qt::LeftButton);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(entries(HashKind::MD5), QStringList{QString::fromLatin1(Md5Abc)});
+    EXPECT_EQ(progress()->value(), progress()->maximum());
+    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation."));
 }
 
 TEST_F(WindowAbort, ANewRunWhileTheStoppedOneWindsDown)

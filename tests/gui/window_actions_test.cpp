@@ -330,6 +330,45 @@ TEST_F(WindowActions, SaveDataAfterATypedValueComparison)
             .toUtf8());
 }
 
+// What the boxes hold after the run does not change whose values the report names.
+TEST_F(WindowActions, SaveDataNamesTheInputsOfTheRunThatGaveTheValues)
+{
+    open();
+    fileRun(true);
+    textBox1()->setText(m_dir.filePath(QStringLiteral("never-hashed.txt")));
+    compareBox()->setText(QStringLiteral("typed later"));
+    find<QRadioButton>("radioButton2")->click(); // "Text"
+    const QString report = m_dir.filePath(QStringLiteral("report.txt"));
+    {
+        DialogAnswer answer(report);
+        menuItem("SaveDataItem")->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    // The ED2K rows are file-only: the Text mode has unchecked them.
+    QFile saved(report);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(),
+        (QStringLiteral("File Name/Text: ") + m_input + "\r\nSHA1: " + latin(Sha1Abc) +
+            "\r\nMD5: " + latin(Md5Abc) + "\r\n\r\nFile Name/Text: " + m_compare +
+            "\r\nSHA1: " + latin(Sha1Abd) + "\r\nMD5: " + latin(Md5Abd))
+            .toUtf8());
+
+    // A refused request leaves no values behind: the report names the box as it stands.
+    find<QRadioButton>("radioButton1")->click();
+    textBox1()->setText(QStringLiteral("/nowhere/y"));
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    ASSERT_EQ(textBox1()->text(), QStringLiteral("Invalid File Name!"));
+    const QString second = m_dir.filePath(QStringLiteral("second.txt"));
+    {
+        DialogAnswer answer(second);
+        menuItem("SaveDataItem")->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    QFile secondSaved(second);
+    ASSERT_TRUE(secondSaved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(secondSaved.readAll(), QByteArray("File Name/Text: Invalid File Name!"));
+}
+
 TEST_F(WindowActions, MenusOpenFromTheRows)
 {
     open();

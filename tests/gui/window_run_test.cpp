@@ -94,7 +94,9 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
 
     QTest::mouseClick(button1(), Qt::LeftButton); // Abort
     EXPECT_FALSE(progress()->isTextVisible());
-    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation."));
+    // The read's figures are gone; what is left says the run was aborted.
+    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
+    EXPECT_EQ(progress()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
 }
 
 TEST_F(WindowRun, FileThatCannotBeOpenedIsRefusedWithAMessage)
@@ -276,11 +278,15 @@ TEST_F(WindowRun, FileThatChangesDuringTheRunEndsItWithAMessage)
     ASSERT_TRUE(QFile::resize(input, 1000));
 
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(progress()->value(), progress()->maximum());
+    // A failed run leaves the bar empty and says why in the status tooltip.
+    EXPECT_EQ(progress()->value(), 0);
+    EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !messageBoxTexts().isEmpty(); }, 5000));
     const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Error! | "))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(input)) << shown.toStdString();
+    EXPECT_EQ(statLabel()->toolTip(),
+        QStringLiteral("Status of current operation.\n") + MessageBox::answered().back().text);
     EXPECT_EQ(MessageBox::answered().back().buttons, QMessageBox::Ok);
     EXPECT_EQ(MessageBox::answered().back().icon, QMessageBox::Critical);
 }
