@@ -105,6 +105,7 @@ void HashRowPanel::FitWidth(int W)
 void HashRowPanel::ClearValue()
 {
     m_box->clear();
+    setNotComputed(QString());
     setValueBackground(controlColour(palette()));
 }
 
@@ -112,7 +113,9 @@ void HashRowPanel::appendValue(const QString& text)
 {
     auto* entry = new QListWidgetItem(text, m_box);
     entry->setFlags(Qt::ItemIsEnabled);
-    entry->setToolTip(text);
+    if (!text.isEmpty()) {
+        entry->setToolTip(text); // an empty entry leaves the box's own tooltip in sight
+    }
     // The entry fills the box's inside exactly, so one scroll step shows the next one whole.
     entry->setSizeHint(QSize(0, BoxHeight - 2 * m_box->frameWidth()));
 }
@@ -120,6 +123,18 @@ void HashRowPanel::appendValue(const QString& text)
 void HashRowPanel::removeValues()
 {
     m_box->clear();
+    setNotComputed(QString());
+}
+
+void HashRowPanel::setNotComputed(const QString& why)
+{
+    m_box->setToolTip(why);
+    m_box->viewport()->setToolTip(why);
+}
+
+QString HashRowPanel::notComputedReason() const
+{
+    return m_box->toolTip();
 }
 
 void HashRowPanel::setValueBackground(const QColor& colour)

@@ -42,6 +42,9 @@ public:
     void appendValue(const QString& text);
     // Entries only; the background stays as it is.
     void removeValues();
+    // The value could not be computed: the box's tooltip says why until the next clear.
+    void setNotComputed(const QString& why);
+    [[nodiscard]] QString notComputedReason() const;
     void setValueBackground(const QColor& colour);
     [[nodiscard]] QColor valueBackground() const;
     [[nodiscard]] QStringList entries() const;

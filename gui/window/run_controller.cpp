@@ -109,7 +109,9 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::ShowRunning&) { emit showRunning(); },
             [this](const event::SetProgressMaximum& maximum) { setProgress(0, maximum.maximum); },
             [this](const event::AppendValue& value) {
-                emit valueArrived(value.kind, fromNarrow(value.text));
+                emit valueArrived(value.kind, fromNarrow(value.text),
+                    QString::fromUtf8(value.reason.data(),
+                        static_cast<qsizetype>(value.reason.size())));
             },
             [this](
                 const event::SetColour& colour) { emit colourArrived(colour.kind, colour.colour); },

@@ -60,7 +60,8 @@ signals:
     // "WORKING": the worker has begun.
     void showRunning();
     void progressChanged(int value, int maximum);
-    void valueArrived(talvex::HashKind kind, const QString& text);
+    // `reason` is empty for a computed value; otherwise the text is empty and it says why.
+    void valueArrived(talvex::HashKind kind, const QString& text, const QString& reason);
     void colourArrived(talvex::HashKind kind, talvex::RowColour colour);
     void ed2kLinkReady();
     void returnedToIdle();

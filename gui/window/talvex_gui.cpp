@@ -1,5 +1,7 @@
 #include "gui/window/talvex_gui.h"
 
+#include "engine/sources/ed2k_source.h"
+
 #include "engine/run/execute_run.h"
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/desktop/placement_keeper.h"
@@ -52,6 +54,18 @@ const QString NoTypeSelectedText = QStringLiteral(
     "Select All; File > Type Config chooses which rows are shown.");
 
 } // namespace
+
+// What an ED2K row left empty says in its tooltip.
+QString notComputedText(const QString& reason)
+{
+    if (reason == toQString(Ed2kEmptyFileReason)) {
+        return QStringLiteral("not computed: an empty file has no ED2K hash");
+    }
+    if (reason == toQString(Ed2kTooBigReason)) {
+        return QStringLiteral("not computed: files over 4 GiB have no ED2K hash");
+    }
+    return QStringLiteral("not computed: ") + reason;
+}
 
 // Construction, in the start-up order.
 
@@ -154,12 +168,19 @@ void TalvexGUI::wireRun()
         m_ui.progressBar1->setValue(value);
     });
     connect(m_run, &RunController::valueArrived, this,
-        [this](HashKind kind, const QString& text) { row(kind)->appendValue(text); });
+        [this](HashKind kind, const QString& text, const QString& reason) {
+            row(kind)->appendValue(text);
+            if (!reason.isEmpty()) {
+                row(kind)->setNotComputed(notComputedText(reason));
+            }
+        });
     connect(m_run, &RunController::colourArrived, this, [this](HashKind kind, RowColour colour) {
         row(kind)->setValueBackground(valueColour(colour));
     });
-    connect(
-        m_run, &RunController::ed2kLinkReady, this, [this] { m_ui.edButton->setEnabled(true); });
+    // Only a link can be launched: the row of an empty or too large file holds none.
+    connect(m_run, &RunController::ed2kLinkReady, this, [this] {
+        m_ui.edButton->setEnabled(!row(HashKind::Ed2kLink)->entries().value(0).isEmpty());
+    });
     connect(m_run, &RunController::readProgress, this,
         [this](const QString& bar, const QString& detail) { m_ui.showReadProgress(bar, detail); });
     connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
@@ -398,7 +419,7 @@ void TalvexGUI::ShowAbout()
 void TalvexGUI::launchLink(int entry)
 {
     const QStringList links = row(HashKind::Ed2kLink)->entries();
-    if (entry < links.size()) {
+    if (entry < links.size() && !links.at(entry).isEmpty()) {
         launchEd2kLink(this, links.at(entry));
     }
 }

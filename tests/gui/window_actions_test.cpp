@@ -3,6 +3,12 @@
 // (sha1sum, md5sum) and the ED2K hash of "abc" (rhash --ed2k-link).
 #include "gui_fixture.h"
 
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+#include <unistd.h>
+
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/rows/value_menu.h"
@@ -235,6 +241,60 @@ TEST_F(WindowActions, LaunchButtonsHandTheLinkOver)
         QStringLiteral("System could not find a program to accept ED2K Link.\n")));
     EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
     EXPECT_TRUE(button1()->isEnabled());
+}
+
+// An empty file and one of 4 GiB or more have no ED2K value: the rows say why, nothing
+// is written to stderr, and there is no link to launch.
+TEST_F(WindowActions, EmptyEd2kRowsSayWhyAndOfferNoLaunch)
+{
+    open();
+    select({HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink});
+    const struct {
+        QString path;
+        QString why;
+    } cases[] = {
+        {file(QStringLiteral("empty.bin"), QByteArray()),
+            QStringLiteral("not computed: an empty file has no ED2K hash")},
+        {sparseFile(QStringLiteral("big.bin"), (qint64{1} << 32) + 1),
+            QStringLiteral("not computed: files over 4 GiB have no ED2K hash")},
+    };
+    QStringList handed;
+    setLinkOpenerForTests([&](const QString& link) {
+        handed.append(link);
+        return true;
+    });
+    for (const auto& c : cases) {
+        QTemporaryFile errors;
+        ASSERT_TRUE(errors.open());
+        std::fflush(stderr);
+        const int savedStderr = ::dup(2);
+        ::dup2(errors.handle(), 2);
+        textBox1()->setText(c.path);
+        hashAndWait();
+        std::fflush(stderr);
+        ::dup2(savedStderr, 2);
+        ::close(savedStderr);
+        const QByteArray written = errors.readAll();
+        EXPECT_FALSE(written.contains("ERROR")) << written.toStdString();
+        EXPECT_FALSE(written.toLower().contains("ed2k")) << written.toStdString();
+
+        for (const HashKind kind :
+            {HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
+            EXPECT_EQ(entries(kind).join(QString()), QString()) << c.path.toStdString();
+            EXPECT_EQ(m_window->row(kind)->notComputedReason(), c.why);
+            EXPECT_EQ(m_window->row(kind)->valueBox()->toolTip(), c.why);
+        }
+        EXPECT_FALSE(edButton("edButton")->isEnabled());
+        EXPECT_FALSE(edButton("edButton2")->isEnabled());
+        m_window->findChild<QPushButton*>(QStringLiteral("edButton"))->click();
+    }
+    EXPECT_TRUE(handed.isEmpty());
+
+    // A file with a value: the reasons are gone and the link can be launched.
+    fileRun(false);
+    EXPECT_TRUE(m_window->row(HashKind::Ed2kLink)->notComputedReason().isEmpty());
+    EXPECT_TRUE(edButton("edButton")->isEnabled());
+    setLinkOpenerForTests({});
 }
 
 TEST_F(WindowActions, HelpTopicsAndAbout)
