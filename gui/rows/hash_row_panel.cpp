@@ -140,7 +140,8 @@ QString HashRowPanel::notComputedReason() const
 void HashRowPanel::setValueBackground(const QColor& colour)
 {
     QPalette boxPalette = m_box->palette();
-    boxPalette.setColor(QPalette::Base, colour);
+    // The match and mismatch colours are light whatever the theme: the text is set with them.
+    setBackgroundWithText(boxPalette, QPalette::Base, QPalette::Text, colour);
     m_box->setPalette(boxPalette);
 }
 

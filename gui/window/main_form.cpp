@@ -92,7 +92,8 @@ void MainForm::setupUi(QMainWindow* window)
     window->setFont(sansSerif(8.25));
     // The window and the row area share the light control colour with the rows' value boxes.
     QPalette windowPalette = window->palette();
-    windowPalette.setColor(QPalette::Window, lightControlColour(windowPalette));
+    setBackgroundWithText(
+        windowPalette, QPalette::Window, QPalette::WindowText, lightControlColour(windowPalette));
     window->setPalette(windowPalette);
 
     client = new QWidget(window);
@@ -249,7 +250,7 @@ void MainForm::buildPanels()
     button1->setToolTip(
         QStringLiteral("Calculate selected hashes for the currently entered data."));
     QPalette buttonPalette = button1->palette();
-    buttonPalette.setColor(QPalette::Button, hashButtonColour());
+    setBackgroundWithText(buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour());
     button1->setPalette(buttonPalette);
     m_anchors->place(button1, {512, 295, 140, 24}, Anchor::Bottom);
 }
