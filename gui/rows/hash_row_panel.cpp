@@ -67,6 +67,11 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     m_check = new QCheckBox(toQString(info.rowText) + QLatin1Char(':'), this);
     m_check->setObjectName(QStringLiteral("CK"));
     m_check->resize(CheckWidth, CheckHeight);
+    connect(m_check, &QCheckBox::toggled, this, [this] {
+        if (!m_changingCheck) {
+            m_checkBeforeWithdrawn.reset();
+        }
+    });
 
     m_box = new QListWidget(this);
     m_box->setObjectName(QStringLiteral("BOX"));
@@ -92,6 +97,31 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     fitCheckText();
     FitWidth(InitialLayoutWidth);
     move(24, 48);
+}
+
+void HashRowPanel::offerCheck(bool offered)
+{
+    m_changingCheck = true;
+    if (!offered) {
+        if (m_check->isEnabled()) {
+            m_checkBeforeWithdrawn = m_check->isChecked();
+        }
+        m_check->setEnabled(false);
+        m_check->setChecked(false);
+    } else if (!m_check->isEnabled()) {
+        m_check->setEnabled(true);
+        if (m_checkBeforeWithdrawn) {
+            m_check->setChecked(*m_checkBeforeWithdrawn);
+        }
+        m_checkBeforeWithdrawn.reset();
+    }
+    m_changingCheck = false;
+}
+
+void HashRowPanel::chooseCheck(bool checked)
+{
+    m_checkBeforeWithdrawn.reset();
+    m_check->setChecked(checked);
 }
 
 void HashRowPanel::FitWidth(int W)

@@ -263,7 +263,7 @@ TEST_F(WindowModes, FileAndTextSwitchTheFileOnlyRows)
     EXPECT_TRUE(find<QWidget>("openButton2")->isEnabled());
     for (const HashKind kind : FileOnly) {
         EXPECT_TRUE(check(kind)->isEnabled());
-        EXPECT_FALSE(check(kind)->isChecked()); // enabled again, not checked again
+        EXPECT_TRUE(check(kind)->isChecked()); // the check it had before the switch
     }
 
     // With "Compare To" "Hash Value", the comparison button stays off in File mode.
@@ -298,8 +298,35 @@ TEST_F(WindowModes, HmacDisablesTheUnkeyedTypes)
     for (const HashInfo& info : HashCatalogue::all()) {
         EXPECT_TRUE(check(info.kind)->isEnabled()) << info.displayName;
     }
-    EXPECT_FALSE(check(HashKind::MD2)->isChecked()); // none is checked again
-    EXPECT_FALSE(check(HashKind::GOST)->isChecked());
+    // Each gets back the check it had before HMAC was ticked.
+    for (const HashInfo& info : HashCatalogue::all()) {
+        EXPECT_TRUE(check(info.kind)->isChecked()) << info.displayName;
+    }
+}
+
+// A row withdrawn by a mode and offered again gets back its own check, checked or not; a
+// change made meanwhile (Select None) stands.
+TEST_F(WindowModes, SwitchingBackRestoresTheChecksUnlessChangedMeanwhile)
+{
+    open();
+    select({HashKind::MD5, HashKind::GOST, HashKind::Ed2kHash, HashKind::MD2});
+    textMode()->setChecked(true);
+    hmac()->setChecked(true); // MD2 withdrawn too
+    hmac()->setChecked(false);
+    fileMode()->setChecked(true);
+    for (const HashInfo& info : HashCatalogue::all()) {
+        const bool selected = info.kind == HashKind::MD5 || info.kind == HashKind::GOST ||
+            info.kind == HashKind::Ed2kHash || info.kind == HashKind::MD2;
+        EXPECT_EQ(check(info.kind)->isChecked(), selected) << info.displayName;
+        EXPECT_TRUE(check(info.kind)->isEnabled()) << info.displayName;
+    }
+
+    textMode()->setChecked(true);
+    m_window->SetAllChecks(false); // "Select None" while the file-only rows are withdrawn
+    fileMode()->setChecked(true);
+    for (const HashInfo& info : HashCatalogue::all()) {
+        EXPECT_FALSE(check(info.kind)->isChecked()) << info.displayName;
+    }
 }
 
 TEST_F(WindowModes, HmacInTextModeKeepsTheFileOnlyRowsDisabled)
