@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -45,6 +46,37 @@ protected:
     }
 };
 
+// The value box is a Tab stop: with the focus it draws a frame in the highlight colour inside
+// its border, as a line edit shows its focus, since its entries never show one.
+class ValueBox final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListWidget::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        // Drawn whatever the style: some styles show a focus frame only after a Tab, and a
+        // click into the box gives it the focus as well.
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 } // namespace
 
 HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent)
@@ -73,7 +105,7 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
         }
     });
 
-    m_box = new QListWidget(this);
+    m_box = new ValueBox(this);
     m_box->setObjectName(QStringLiteral("BOX"));
     m_box->move(CheckWidth, ValueTop);
     m_box->setSelectionMode(QAbstractItemView::NoSelection);

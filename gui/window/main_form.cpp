@@ -270,28 +270,28 @@ void MainForm::buildMenus(QMainWindow* window)
     };
     QMenuBar* bar = window->menuBar();
 
-    QMenu* file = named(bar->addMenu(QStringLiteral("File")), "FileMenu");
+    QMenu* file = named(bar->addMenu(QStringLiteral("&File")), "FileMenu");
     typeConfigItem = item(
-        file, "TypeConfigItem", QStringLiteral("Type Config"), QKeySequence(Qt::CTRL | Qt::Key_T));
+        file, "TypeConfigItem", QStringLiteral("&Type Config"), QKeySequence(Qt::CTRL | Qt::Key_T));
     file->addSeparator();
     saveConfigItem = item(
-        file, "SaveConfigItem", QStringLiteral("Save Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
+        file, "SaveConfigItem", QStringLiteral("Save &Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
     saveDataItem =
-        item(file, "SaveDataItem", QStringLiteral("Save Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
+        item(file, "SaveDataItem", QStringLiteral("Save &Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    exitItem = item(file, "ExitItem", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    exitItem = item(file, "ExitItem", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    QMenu* options = named(bar->addMenu(QStringLiteral("Options")), "OptionsMenu");
-    QMenu* hmacType = named(options->addMenu(QStringLiteral("HMAC Type")), "HmacTypeMenu");
-    hmacTextItem = item(hmacType, "HmacTextItem", QStringLiteral("Text"));
-    hmacFileItem = item(hmacType, "HmacFileItem", QStringLiteral("File"));
+    QMenu* options = named(bar->addMenu(QStringLiteral("&Options")), "OptionsMenu");
+    QMenu* hmacType = named(options->addMenu(QStringLiteral("&HMAC Type")), "HmacTypeMenu");
+    hmacTextItem = item(hmacType, "HmacTextItem", QStringLiteral("&Text"));
+    hmacFileItem = item(hmacType, "HmacFileItem", QStringLiteral("&File"));
     options->addSeparator();
-    QMenu* compareTo = named(options->addMenu(QStringLiteral("Compare To")), "CompareToMenu");
-    compareHashItem = item(compareTo, "CompareHashItem", QStringLiteral("Hash Value"));
-    compareFileItem = item(compareTo, "CompareFileItem", QStringLiteral("File"));
+    QMenu* compareTo = named(options->addMenu(QStringLiteral("&Compare To")), "CompareToMenu");
+    compareHashItem = item(compareTo, "CompareHashItem", QStringLiteral("&Hash Value"));
+    compareFileItem = item(compareTo, "CompareFileItem", QStringLiteral("&File"));
     options->addSeparator();
-    rememberItem = item(options, "RememberItem", QStringLiteral("Remember Window Position"),
+    rememberItem = item(options, "RememberItem", QStringLiteral("&Remember Window Position"),
         QKeySequence(Qt::CTRL | Qt::Key_R));
     rememberItem->setCheckable(true);
     // Each pair behaves as one choice with check marks (an exclusive action group would draw
@@ -302,11 +302,11 @@ void MainForm::buildMenus(QMainWindow* window)
     hmacTextItem->setChecked(true);
     compareHashItem->setChecked(true);
 
-    QMenu* help = named(bar->addMenu(QStringLiteral("Help")), "HelpMenu");
+    QMenu* help = named(bar->addMenu(QStringLiteral("&Help")), "HelpMenu");
     helpTopicsItem = item(
-        help, "HelpTopicsItem", QStringLiteral("Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
+        help, "HelpTopicsItem", QStringLiteral("&Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
     aboutItem =
-        item(help, "AboutItem", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_A));
+        item(help, "AboutItem", QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 void MainForm::buildRows()

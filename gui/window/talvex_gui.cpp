@@ -21,6 +21,7 @@
 #include "platform/thread_priority.h"
 #include "settings/settings_schema.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,6 +29,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,8 +116,25 @@ void TalvexGUI::wireEvents()
     for (QLineEdit* box : {m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox}) {
         keepEditingKeys(box);
     }
+    // Enter in any of the three boxes does what "Hash It!" does.
     onEnter(m_ui.textBox1, [this] { RequestHash(); });
+    onEnter(m_ui.CompareBox, [this] { RequestHash(); });
     onEnter(m_ui.HMACBox, [this] { RequestHash(); });
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_ui.button1,
+             m_ui.openButton, m_ui.openButton2, m_ui.openButton3, m_ui.edButton, m_ui.edButton2}) {
+        clickOnEnter(button);
+    }
+    for (HashRowPanel* panel : m_ui.rows) {
+        clickOnEnter(panel->copyButton());
+    }
+    // F10 goes to the menu bar, opening its first menu; the arrow keys go on from there.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty()) {
+            menuBar()->setActiveAction(menus.first());
+        }
+    });
     connect(m_ui.button1, &QPushButton::clicked, this, &TalvexGUI::RequestHash);
     connect(
         m_ui.openButton, &QToolButton::clicked, this, [this] { openFileFor(m_ui.textBox1, true); });

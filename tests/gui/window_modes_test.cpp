@@ -196,18 +196,22 @@ TEST_F(WindowModes, MenusInOrderWithShortcutsAndChecks)
         const char* text;
         QKeySequence shortcut;
     };
-    const auto texts = [](const QMenu* menu) {
+    // The texts as shown: a mnemonic's marker is not drawn.
+    const auto shown = [](const QAction* action) {
+        return QString(action->text()).remove(QLatin1Char('&'));
+    };
+    const auto texts = [&shown](const QMenu* menu) {
         QStringList list;
         for (const QAction* action : menu->actions()) {
-            list.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            list.append(action->isSeparator() ? QStringLiteral("-") : shown(action));
         }
         return list;
     };
     const QList<QAction*> top = m_window->menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
-    EXPECT_EQ(top[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(top[1]->text(), QStringLiteral("Options"));
-    EXPECT_EQ(top[2]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(shown(top[0]), QStringLiteral("File"));
+    EXPECT_EQ(shown(top[1]), QStringLiteral("Options"));
+    EXPECT_EQ(shown(top[2]), QStringLiteral("Help"));
     EXPECT_EQ(texts(top[0]->menu()),
         (QStringList{QStringLiteral("Type Config"), QStringLiteral("-"),
             QStringLiteral("Save Config"), QStringLiteral("-"), QStringLiteral("Save Data"),
