@@ -1,6 +1,7 @@
 #include "gui/rows/hash_row_panel.h"
 
 #include "gui/widgets/qt_text.h"
+#include "gui/widgets/visual_order_accessible.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -82,6 +83,7 @@ protected:
 HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent)
     : QWidget(parent), m_kind(kind)
 {
+    exposeChildrenInVisualOrder(this, ReadingOrder::LeftToRight);
     const HashInfo& info = HashCatalogue::info(kind);
     setObjectName(toQString(info.rowName));
 
@@ -125,6 +127,10 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
         emit valueMenuRequested(this, m_box->viewport()->mapToGlobal(pos));
     });
     setValueBackground(lightControlColour(palette()));
+
+    const QString rowText = toQString(info.rowText);
+    m_copy->setAccessibleName(QStringLiteral("Copy %1 value").arg(rowText));
+    m_box->setAccessibleName(QStringLiteral("%1 value").arg(rowText));
 
     fitCheckText();
     FitWidth(InitialLayoutWidth);

@@ -3,15 +3,18 @@
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_layout.h"
 #include "gui/widgets/anchor_layout.h"
+#include "gui/widgets/announce.h"
 #include "gui/widgets/colours.h"
 #include "gui/widgets/fonts.h"
 #include "gui/widgets/scroll_bar_extent.h"
 #include "gui/widgets/talvex_resources.h"
 #include "gui/widgets/top_left_image_button.h"
 #include "gui/widgets/type_count_bar.h"
+#include "gui/widgets/visual_order_accessible.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -114,19 +117,27 @@ void MainForm::setupUi(QMainWindow* window)
 
 void MainForm::buildControls()
 {
-    caption(client, "AnalyzingLabel", QStringLiteral("Analyzing:"), {8, 11, 64, 16}, 80);
+    QLabel* analyzing =
+        caption(client, "AnalyzingLabel", QStringLiteral("Analyzing:"), {8, 11, 64, 16}, 80);
     textBox1 =
         lineEdit(client, "textBox1", QStringLiteral("Enter a file path or text string here."));
+    textBox1->setAccessibleName(QStringLiteral("Input file or text"));
+    analyzing->setBuddy(textBox1);
     m_anchors->place(textBox1, {88, 8, 532, 20}, Anchor::TopLeftRight);
     openButton = talvex::openButton(client, "openButton", QStringLiteral("Open a file to hash."));
+    openButton->setAccessibleName(QStringLiteral("Open the input file"));
     m_anchors->place(openButton, {628, 5, 26, 26}, Anchor::TopRight);
 
-    caption(client, "CompareLabel", QStringLiteral("Compare To:"), {8, 40, 72, 16}, 80);
+    QLabel* compareTo =
+        caption(client, "CompareLabel", QStringLiteral("Compare To:"), {8, 40, 72, 16}, 80);
     CompareBox = lineEdit(client, "CompareBox",
         QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
+    CompareBox->setAccessibleName(QStringLiteral("Comparison file or value"));
+    compareTo->setBuddy(CompareBox);
     m_anchors->place(CompareBox, {88, 38, 532, 20}, Anchor::TopLeftRight);
     openButton2 = talvex::openButton(
         client, "openButton2", QStringLiteral("Open a file to compare with the original."));
+    openButton2->setAccessibleName(QStringLiteral("Open the comparison file"));
     m_anchors->place(openButton2, {628, 34, 26, 26}, Anchor::TopRight);
     openButton2->setEnabled(false);
 
@@ -136,10 +147,12 @@ void MainForm::buildControls()
     m_anchors->place(HMACCheck, {10, 65, 64, 24}, Anchor::TopLeft);
     HMACBox = lineEdit(
         client, "HMACBox", QStringLiteral("OPTIONAL: Enter a file or text to use as an HMAC key."));
+    HMACBox->setAccessibleName(QStringLiteral("HMAC key"));
     m_anchors->place(HMACBox, {88, 67, 532, 20}, Anchor::TopLeftRight);
     HMACBox->setEnabled(false);
     openButton3 = talvex::openButton(
         client, "openButton3", QStringLiteral("Open a file use as an HMAC key."));
+    openButton3->setAccessibleName(QStringLiteral("Open the HMAC key file"));
     m_anchors->place(openButton3, {628, 63, 26, 26}, Anchor::TopRight);
     openButton3->setEnabled(false);
 
@@ -156,6 +169,10 @@ void MainForm::buildControls()
     rowArea->setObjectName(QStringLiteral("RowArea"));
     rowArea->setBackgroundRole(QPalette::Window);
     rowArea->resize(0, 0);
+    // The rows are stacked with lower(), which reverses their order among the area's children.
+    // Asked for before anything makes the area's accessible interface.
+    exposeChildrenInVisualOrder(rowArea, ReadingOrder::TopToBottom);
+    rowArea->setAccessibleName(QStringLiteral("Hash types"));
     MainPanel->setWidget(rowArea);
     m_anchors->place(MainPanel, {8, 96, 646, 160}, Anchor::AllEdges);
     // The rows are as wide as the window, wider than the panel, but all that lies right of the
@@ -216,8 +233,9 @@ void MainForm::buildPanels()
     radioButton2->setToolTip(TypeToolTip);
 
     QWidget* priority = panel("PriorityPanel", PriorityToolTip, {8, 295, 182, 24});
-    caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56)
-        ->setToolTip(PriorityToolTip);
+    QLabel* priorityCaption =
+        caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56);
+    priorityCaption->setToolTip(PriorityToolTip);
     PriorityList = new QComboBox(priority);
     PriorityList->setObjectName(QStringLiteral("PriorityList"));
     PriorityList->addItems({QStringLiteral("Lowest"), QStringLiteral("Below Normal"),
@@ -226,6 +244,9 @@ void MainForm::buildPanels()
     PriorityList->setEditable(false);
     PriorityList->setGeometry(56, 0, 100, 21);
     PriorityList->setToolTip(PriorityToolTip);
+    PriorityList->setAccessibleName(QStringLiteral("Worker priority"));
+    PriorityList->view()->setAccessibleName(QStringLiteral("Worker priorities"));
+    priorityCaption->setBuddy(PriorityList);
 
     QWidget* status = panel("StatusPanel", StatusToolTip, {208, 295, 286, 24});
     caption(status, "StatusLabel", QStringLiteral("Status:"), {0, 4, 48, 23}, 46)
@@ -236,6 +257,7 @@ void MainForm::buildPanels()
     statLabel->setAlignment(Qt::AlignCenter);
     statLabel->setGeometry(46, 4, 66, 16);
     statLabel->setToolTip(StatusToolTip);
+    statLabel->setAccessibleDescription(QStringLiteral("Status"));
     progressBar1 = new TypeCountBar(status);
     progressBar1->setObjectName(QStringLiteral("progressBar1"));
     progressBar1->setRange(0, 0);
@@ -329,6 +351,8 @@ void MainForm::showRunState(bool running, bool compareFileOpenable) const
         button1->setText(QStringLiteral("Hash It!"));
     }
     statLabel->setText(running ? QStringLiteral("WORKING") : QStringLiteral("IDLE"));
+    // Said aloud by a screen reader: the run has begun or is over.
+    announce(statLabel, statLabel->text());
     openButton->setEnabled(!running);
     openButton2->setEnabled(!running && compareFileOpenable);
     textBox1->setReadOnly(running);
