@@ -281,7 +281,7 @@ TEST_F(WindowRun, FileThatChangesDuringTheRunEndsItWithAMessage)
     // A failed run leaves the bar empty and says why in the status tooltip.
     EXPECT_EQ(progress()->value(), 0);
     EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !messageBoxTexts().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !messageBoxTexts().isEmpty(); }, 5000));
     const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Error! | "))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(input)) << shown.toStdString();
