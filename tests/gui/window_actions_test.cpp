@@ -429,6 +429,48 @@ TEST_F(WindowActions, SaveDataNamesTheInputsOfTheRunThatGaveTheValues)
     EXPECT_EQ(secondSaved.readAll(), QByteArray("File Name/Text: Invalid File Name!"));
 }
 
+// The report holds the rows and boxes as they show them: a backslash stays one backslash and
+// the link is the row's value. Only a line end is escaped, so every entry keeps one line.
+TEST_F(WindowActions, SaveDataWritesNamesAndLinksAsTheRowsHoldThem)
+{
+    open();
+    select({HashKind::MD5, HashKind::Ed2kLink});
+    const struct {
+        QString name;
+        QString reportedName;
+    } cases[] = {
+        {QStringLiteral("back\\slash.txt"), QStringLiteral("back\\slash.txt")},
+        {QStringLiteral("two\nlines.txt"), QStringLiteral("two\\nlines.txt")},
+    };
+    int saved = 0;
+    for (const auto& c : cases) {
+        const QString input = file(c.name, "abc");
+        textBox1()->setText(input);
+        hashAndWait();
+        const QString link = QStringLiteral("ed2k://|file|") + c.name + QStringLiteral("|3|") +
+            latin(Ed2kAbc) + u'|';
+        ASSERT_EQ(entries(HashKind::Ed2kLink), QStringList{link});
+
+        const QString report = m_dir.filePath(QStringLiteral("report%1.txt").arg(++saved));
+        {
+            DialogAnswer answer(report);
+            menuItem("SaveDataItem")->trigger();
+            ASSERT_EQ(answer.answered(), 1);
+        }
+        QFile out(report);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        const bool escaped = c.name.contains(QLatin1Char('\n'));
+        const QString mark = escaped ? QStringLiteral("\\") : QString();
+        const QString reportedLink = QStringLiteral("ed2k://|file|") + c.reportedName +
+            QStringLiteral("|3|") + latin(Ed2kAbc) + u'|';
+        EXPECT_EQ(QString::fromUtf8(out.readAll()),
+            QStringLiteral("File Name/Text: ") + mark + m_dir.path() + u'/' + c.reportedName +
+                QStringLiteral("\r\nMD5: ") + latin(Md5Abc) + QStringLiteral("\r\nEd2k Link: ") +
+                mark + reportedLink)
+            << c.name.toStdString();
+    }
+}
+
 TEST_F(WindowActions, MenusOpenFromTheRows)
 {
     open();
