@@ -6,6 +6,7 @@
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/desktop/placement_keeper.h"
 #include "gui/dialogs/about_form.h"
+#include "gui/dialogs/help_topics.h"
 #include "gui/dialogs/report_file.h"
 #include "gui/dialogs/type_config.h"
 #include "gui/rows/hash_row_panel.h"
@@ -428,7 +429,7 @@ void TalvexGUI::SaveReport()
 
 void TalvexGUI::ShowHelpTopics()
 {
-    openHelpTopics(this);
+    showHelpTopics(this);
 }
 
 void TalvexGUI::ShowAbout()

@@ -327,6 +327,64 @@ TEST_F(WindowActions, HelpTopicsAndAbout)
     }
 }
 
+// Without the help file the window opens the user guide installed in a data folder; the help
+// file, when it is there, comes first.
+TEST_F(WindowActions, HelpTopicsOpensTheInstalledUserGuide)
+{
+    open();
+    QTemporaryDir folder;
+    const test::CurrentFolder current(folder.path());
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("data/talvex/help"))));
+    const QString guide = file(QStringLiteral("data/talvex/help/user-guide.html"), "<html/>");
+    QList<QUrl> opened;
+    bool opens = true;
+    setDesktopOpenerForTests([&](const QUrl& url) {
+        opened.append(url);
+        return opens;
+    });
+    MessageCatcher catcher;
+    menuItem("HelpTopicsItem")->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(guide)});
+    EXPECT_TRUE(catcher.seen().empty());
+
+    opens = false;
+    menuItem("HelpTopicsItem")->trigger();
+    ASSERT_EQ(catcher.seen().size(), 1U);
+    EXPECT_EQ(catcher.seen().front().text,
+        QStringLiteral("Error, no program could open the help file!"));
+
+    opens = true;
+    opened.clear();
+    QFile chm(QDir(folder.path()).filePath(QStringLiteral("Talvex Help.chm")));
+    ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
+    chm.close();
+    menuItem("HelpTopicsItem")->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().fileName(), QStringLiteral("Talvex Help.chm"));
+    setDesktopOpenerForTests({});
+}
+
+// The guide that is installed: every topic, every control, and the picture it shows.
+TEST(UserGuide, CoversTheWindowAndItsPictureExists)
+{
+    const QDir docs(QDir::cleanPath(QStringLiteral(TALVEX_TEST_DATA "/../../docs")));
+    QFile page(docs.filePath(QStringLiteral("user-guide.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const char* topic : {"id=\"window\"", "id=\"compare\"", "id=\"hmac\"", "id=\"ed2k\"",
+             "id=\"report\"", "id=\"settings\"", "id=\"keyboard\"", "id=\"cli\""}) {
+        EXPECT_TRUE(text.contains(QLatin1String(topic))) << topic;
+    }
+    for (const char* control : {"Analyzing", "Compare To", "HMAC", "Hash It!", "Priority",
+             "Status", "Hash Object", "Type Config", "Save Config", "Save Data",
+             "Remember Window Position", "Select All", "Launch Original ED2K link.",
+             "talvexsum"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(control))) << control;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("src=\"screenshot.png\"")));
+    EXPECT_TRUE(QFileInfo(docs.filePath(QStringLiteral("screenshot.png"))).isFile());
+}
+
 TEST_F(WindowActions, SaveDataWritesTheReportOfTheRows)
 {
     open();
