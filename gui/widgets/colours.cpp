@@ -61,7 +61,8 @@ void setBackgroundWithText(QPalette& palette, QPalette::ColorRole backgroundRole
 {
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, backgroundRole, background);
-        palette.setColor(group, textRole, readableTextOn(background, palette.color(group, textRole)));
+        palette.setColor(
+            group, textRole, readableTextOn(background, palette.color(group, textRole)));
     }
     // Disabled text stays dimmer than enabled text, but on the same side of the background.
     palette.setColor(QPalette::Disabled, backgroundRole, background);

@@ -12,9 +12,9 @@
 #include "gui/widgets/type_count_bar.h"
 #include "gui/widgets/visual_order_accessible.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -272,7 +272,8 @@ void MainForm::buildPanels()
     button1->setToolTip(
         QStringLiteral("Calculate selected hashes for the currently entered data."));
     QPalette buttonPalette = button1->palette();
-    setBackgroundWithText(buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour());
+    setBackgroundWithText(
+        buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour());
     button1->setPalette(buttonPalette);
     m_anchors->place(button1, {512, 295, 140, 24}, Anchor::Bottom);
 }
@@ -299,8 +300,8 @@ void MainForm::buildMenus(QMainWindow* window)
     saveConfigItem = item(
         file, "SaveConfigItem", QStringLiteral("Save &Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    saveDataItem =
-        item(file, "SaveDataItem", QStringLiteral("Save &Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveDataItem = item(
+        file, "SaveDataItem", QStringLiteral("Save &Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
     exitItem = item(file, "ExitItem", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 

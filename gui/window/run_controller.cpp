@@ -110,8 +110,8 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::SetProgressMaximum& maximum) { setProgress(0, maximum.maximum); },
             [this](const event::AppendValue& value) {
                 emit valueArrived(value.kind, fromNarrow(value.text),
-                    QString::fromUtf8(value.reason.data(),
-                        static_cast<qsizetype>(value.reason.size())));
+                    QString::fromUtf8(
+                        value.reason.data(), static_cast<qsizetype>(value.reason.size())));
             },
             [this](
                 const event::SetColour& colour) { emit colourArrived(colour.kind, colour.colour); },

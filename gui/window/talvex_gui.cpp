@@ -31,11 +31,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
@@ -592,8 +592,7 @@ void TalvexGUI::showRunning()
 
 void TalvexGUI::ReturnToIdle()
 {
-    m_ui.showRunState(
-        false, inputMode() == InputMode::File && compareMode() == CompareMode::File);
+    m_ui.showRunState(false, inputMode() == InputMode::File && compareMode() == CompareMode::File);
     m_ui.showStatusNote(m_runNote);
     emit returnedToIdle();
 }

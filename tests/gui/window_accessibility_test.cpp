@@ -38,7 +38,8 @@ protected:
         return children;
     }
 
-    static void walk(QAccessibleInterface* face, const std::function<void(QAccessibleInterface*)>& visit)
+    static void walk(
+        QAccessibleInterface* face, const std::function<void(QAccessibleInterface*)>& visit)
     {
         visit(face);
         for (int i = 0; i < face->childCount(); ++i) {
@@ -74,22 +75,23 @@ TEST_F(WindowAccessibility, TheBoxesAndButtonsHaveNames)
 
     // Nothing a user can act on is left without a name.
     int acted = 0;
-    walk(QAccessible::queryAccessibleInterface(m_window.get()), [&acted](QAccessibleInterface* face) {
-        switch (face->role()) {
-        case QAccessible::PushButton:
-        case QAccessible::CheckBox:
-        case QAccessible::RadioButton:
-        case QAccessible::EditableText:
-        case QAccessible::List:
-        case QAccessible::ComboBox:
-            ++acted;
-            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty())
-                << face->object()->metaObject()->className() << " "
-                << face->object()->objectName().toStdString() << " role " << face->role();
-            break;
-        default: break;
-        }
-    });
+    walk(QAccessible::queryAccessibleInterface(m_window.get()),
+        [&acted](QAccessibleInterface* face) {
+            switch (face->role()) {
+            case QAccessible::PushButton:
+            case QAccessible::CheckBox:
+            case QAccessible::RadioButton:
+            case QAccessible::EditableText:
+            case QAccessible::List:
+            case QAccessible::ComboBox:
+                ++acted;
+                EXPECT_FALSE(face->text(QAccessible::Name).isEmpty())
+                    << face->object()->metaObject()->className() << " "
+                    << face->object()->objectName().toStdString() << " role " << face->role();
+                break;
+            default: break;
+            }
+        });
     EXPECT_GE(acted, 3 * 28 + 6);
 }
 
@@ -112,8 +114,8 @@ TEST_F(WindowAccessibility, TheRowsAreReadInTheOrderTheyStand)
 
     // Within a row: the check box, the value, the copy button.
     HashRowPanel* md5 = m_window->row(HashKind::MD5);
-    EXPECT_EQ(childrenOf(md5), (std::vector<QObject*>{md5->checkBox(), md5->valueBox(),
-                                   md5->copyButton()}));
+    EXPECT_EQ(childrenOf(md5),
+        (std::vector<QObject*>{md5->checkBox(), md5->valueBox(), md5->copyButton()}));
 }
 
 TEST_F(WindowAccessibility, TheReturnToIdleIsAnnounced)

@@ -350,8 +350,8 @@ TEST_F(WindowActions, HelpTopicsOpensTheInstalledUserGuide)
     opens = false;
     menuItem("HelpTopicsItem")->trigger();
     ASSERT_EQ(catcher.seen().size(), 1U);
-    EXPECT_EQ(catcher.seen().front().text,
-        QStringLiteral("Error, no program could open the help file!"));
+    EXPECT_EQ(
+        catcher.seen().front().text, QStringLiteral("Error, no program could open the help file!"));
 
     opens = true;
     opened.clear();
@@ -375,10 +375,9 @@ TEST(UserGuide, CoversTheWindowAndItsPictureExists)
              "id=\"report\"", "id=\"settings\"", "id=\"keyboard\"", "id=\"cli\""}) {
         EXPECT_TRUE(text.contains(QLatin1String(topic))) << topic;
     }
-    for (const char* control : {"Analyzing", "Compare To", "HMAC", "Hash It!", "Priority",
-             "Status", "Hash Object", "Type Config", "Save Config", "Save Data",
-             "Remember Window Position", "Select All", "Launch Original ED2K link.",
-             "talvexsum"}) {
+    for (const char* control : {"Analyzing", "Compare To", "HMAC", "Hash It!", "Priority", "Status",
+             "Hash Object", "Type Config", "Save Config", "Save Data", "Remember Window Position",
+             "Select All", "Launch Original ED2K link.", "talvexsum"}) {
         EXPECT_TRUE(text.contains(QLatin1String(control))) << control;
     }
     EXPECT_TRUE(text.contains(QStringLiteral("src=\"screenshot.png\"")));

@@ -16,7 +16,8 @@ TEST_F(WindowFirstRun, WithoutSettingsTheFirstRunComputesTheCommonTypes)
     open();
     textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
     hashAndWait();
-    EXPECT_EQ(entries(HashKind::MD5), QStringList{QStringLiteral("900150983cd24fb0d6963f7d28e17f72")});
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("900150983cd24fb0d6963f7d28e17f72")});
     EXPECT_EQ(entries(HashKind::SHA1),
         QStringList{QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d")});
     EXPECT_EQ(entries(HashKind::SHA256),
