@@ -180,6 +180,14 @@ void MainForm::buildControls()
     // buttons end 11 pixels short of the panel's inner edge, which is all the room the
     // vertical scroll bar has if it is not to cut them.
     MainPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel still scrolls sideways to bring a focused value box wholly into view, which
+    // would hide the check boxes with no bar to scroll them back: it stays at the left edge.
+    QScrollBar* sideways = MainPanel->horizontalScrollBar();
+    QObject::connect(sideways, &QScrollBar::valueChanged, MainPanel, [sideways](int value) {
+        if (value != 0) {
+            sideways->setValue(0);
+        }
+    });
     limitScrollBarExtent(MainPanel->verticalScrollBar(), RowScrollBarRoom);
 }
 

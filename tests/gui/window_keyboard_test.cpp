@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QToolButton>
 
@@ -112,6 +114,22 @@ TEST_F(WindowKeyboard, AFocusedValueBoxShowsItsFocus)
     textBox1()->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([this] { return textBox1()->hasFocus(); }, 2000));
     EXPECT_EQ(box->grab().toImage(), unfocused);
+}
+
+// Tab into a value box scrolls the rows up or down to it, never sideways: there is no bar to
+// bring the check boxes back.
+TEST_F(WindowKeyboard, FocusInTheRowsNeverScrollsThemSideways)
+{
+    open();
+    auto* panel = find<QScrollArea>("MainPanel");
+    for (const HashKind kind : {HashKind::Ed2kLink, HashKind::MD2, HashKind::CRC32}) {
+        QWidget* box = m_window->row(kind)->valueBox();
+        box->setFocus(Qt::TabFocusReason);
+        panel->ensureWidgetVisible(box);
+        EXPECT_EQ(panel->horizontalScrollBar()->value(), 0);
+        const QPoint shown = m_window->row(kind)->checkBox()->mapTo(panel->viewport(), QPoint());
+        EXPECT_GE(shown.x(), 0);
+    }
 }
 
 TEST_F(WindowKeyboard, EnterInTheComparisonBoxStartsAndStops)
