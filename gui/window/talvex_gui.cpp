@@ -116,6 +116,10 @@ void TalvexGUI::wireEvents()
 {
     for (QLineEdit* box : {m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox}) {
         keepEditingKeys(box);
+        // Once the user edits the box, what it holds is theirs, even text that reads like one
+        // of the program's messages.
+        connect(box, &QLineEdit::textEdited, this,
+            [box] { box->setProperty(ShownMessageProperty, QVariant()); });
     }
     // Enter in any of the three boxes does what "Hash It!" does.
     onEnter(m_ui.textBox1, [this] { RequestHash(); });
@@ -542,14 +546,14 @@ QString TalvexGUI::requestText(const QLineEdit* box) const
 
 void TalvexGUI::showBoxMessage(QLineEdit* box, const QString& message)
 {
-    box->setProperty(ShownMessageProperty, message);
-    if (box->text() == message) {
-        return;
+    if (box->text() != message) {
+        // Replaced as an edit of the box's own, so that undo brings back what was typed.
+        box->selectAll();
+        box->insert(message);
+        box->deselect();
     }
-    // Replaced as an edit of the box's own, so that undo brings back what was typed.
-    box->selectAll();
-    box->insert(message);
-    box->deselect();
+    // After the edit, which would otherwise count as the user's.
+    box->setProperty(ShownMessageProperty, message);
 }
 
 void TalvexGUI::trimCompareValue()

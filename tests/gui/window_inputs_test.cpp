@@ -194,5 +194,25 @@ TEST_F(WindowInputs, AComparisonMessageCountsAsAnEmptyBox)
     EXPECT_EQ(compareBox()->text(), input);
 }
 
+// Typed by the user, the text of a message is input like any other.
+TEST_F(WindowInputs, AMessageTypedByTheUserIsInput)
+{
+    open();
+    textMode()->setChecked(true);
+    select({HashKind::MD5});
+    textBox1()->clear();
+    QTest::keyClick(textBox1(), Qt::Key_Enter);
+    const QString message = QStringLiteral("---> Enter Text To Hash <---");
+    ASSERT_EQ(textBox1()->text(), message);
+    textBox1()->selectAll();
+    QTest::keyClicks(textBox1(), message);
+    QTest::keyClick(textBox1(), Qt::Key_Enter);
+    ASSERT_TRUE(waitIdle());
+    // hashlib.md5(b"---> Enter Text To Hash <---")
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("052175f594c9a1b9d5b6f6ae2198c6fa")});
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("28 chars"));
+}
+
 } // namespace
 } // namespace talvex
