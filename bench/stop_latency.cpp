@@ -5,10 +5,11 @@
 // priority) on every core, where a thread at the lowest priority gets little time.
 // Usage: stop_latency [RUNS [DIR]]  (default 5 runs per line, in /tmp).
 #include "bench/busy_load.h"
-#include "engine/block_pass.h"
 #include "engine/catalogue.h"
-#include "engine/hash_run.h"
-#include "engine/opened_file.h"
+#include "engine/pass/block_pass.h"
+#include "engine/pass/opened_file.h"
+#include "engine/pass/thread_budget.h"
+#include "engine/run/hash_worker.h"
 
 #include <algorithm>
 #include <atomic>

@@ -8,7 +8,7 @@
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/sum_list.h"
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
 
 namespace talvex::cli {
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/run_events.h"
+#include "engine/run/request.h"
+#include "engine/run/run_events.h"
 
 #include <array>
 #include <optional>
@@ -13,18 +14,6 @@
 namespace talvex::cli {
 
 class ProgressLine;
-
-struct HashRequest {
-    InputMode inputMode = InputMode::File;
-    std::string input; // a path, "-" for standard input, or the text to hash
-    bool compare = false;
-    CompareMode compareMode = CompareMode::HashValue;
-    std::string compareText; // the comparison path or the expected value
-    bool hmac = false;
-    KeySource keySource = KeySource::Text;
-    std::string hmacText; // the key, or the key file path
-    HashSelection selection;
-};
 
 struct HashResult {
     enum class Status : std::uint8_t {
@@ -49,6 +38,7 @@ struct HashResult {
     }
 };
 
+// The engine's request as the command line fills it (input, comparison, key, selection);
 // `progress` sees the bytes read of the input while the run goes on.
 [[nodiscard]] HashResult hashInput(const HashRequest& request, ProgressLine& progress);
 

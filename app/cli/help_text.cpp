@@ -154,10 +154,11 @@ std::string typeListText()
         "Names are matched without regard to case, blanks, hyphens or underscores.\n\n"
         "Type            Value            Computed for       Spellings\n";
     for (const HashInfo& row : HashCatalogue::all()) {
-        const std::size_t digits = valueLength(row.kind);
+        const std::size_t digits = HashCatalogue::valueLength(row.kind);
         const std::string value =
             digits == 0 ? std::string("link text") : std::to_string(digits) + " hex digits";
-        std::string modes = computedIn(row.inputModes, InputMode::Text) ? "files, texts" : "files";
+        std::string modes =
+            HashCatalogue::computedFor(row.kind, InputMode::Text, false) ? "files, texts" : "files";
         if (row.keyed) {
             modes += ", HMAC";
         }

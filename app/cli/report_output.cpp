@@ -2,7 +2,7 @@
 
 #include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
-#include "engine/report.h"
+#include "engine/text/report.h"
 
 namespace talvex::cli {
 
@@ -74,7 +74,7 @@ std::optional<std::string> weakMatchWarning(const ComparisonVerdict& verdict, Co
         return std::nullopt;
     }
     for (HashKind kind : verdict.matched) {
-        if (!isWeakChecksum(kind)) {
+        if (!HashCatalogue::isWeak(kind)) {
             return std::nullopt;
         }
     }

@@ -1,7 +1,7 @@
 #include "app/cli/sum_format.h"
 
 #include "app/cli/type_names.h"
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
 
 #include <charconv>
 #include <string>

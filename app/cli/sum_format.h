@@ -2,7 +2,7 @@
 // the GNU form "VALUE  FILE", the BSD tag form "NAME (FILE) = VALUE" (with the names coreutils
 // and rhash write; read with any spelling of the type) and bare ed2k links as the window's ED2K
 // rows show them. A line whose name or value needs it is escaped as coreutils does
-// (engine/name_escape.h).
+// (engine/text/name_escape.h).
 #pragma once
 
 #include "engine/catalogue.h"

@@ -4,10 +4,10 @@
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
+#include "platform/system_text.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace talvex::cli {
@@ -16,7 +16,7 @@ std::optional<std::string> readSumFile(const std::string& name, std::string& err
 {
     FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
     if (file == nullptr) {
-        error = std::strerror(errno);
+        error = systemErrorText(errno);
         return std::nullopt;
     }
     std::string content;
@@ -31,7 +31,7 @@ std::optional<std::string> readSumFile(const std::string& name, std::string& err
         std::fclose(file);
     }
     if (failed) {
-        error = std::strerror(savedErrno);
+        error = systemErrorText(savedErrno);
         return std::nullopt;
     }
     return content;
@@ -60,7 +60,7 @@ std::vector<HashKind> SumListReader::typesForLength(std::size_t length) const
 // Whether a named type and its value can be checked by this run.
 bool SumListReader::usable(HashKind kind, bool keyed, const std::string& value) const
 {
-    if (keyed != m_options.hmac() || !computableIn(kind, InputMode::File, keyed)) {
+    if (keyed != m_options.hmac() || !HashCatalogue::computedFor(kind, InputMode::File, keyed)) {
         return false;
     }
     if (kind == HashKind::Ed2kLink) {
@@ -69,7 +69,7 @@ bool SumListReader::usable(HashKind kind, bool keyed, const std::string& value) 
     if (kind == HashKind::Ed2kHtmlLink) {
         return parseEd2kHtml(value).has_value();
     }
-    return value.size() == valueLength(kind) && isHexText(value);
+    return value.size() == HashCatalogue::valueLength(kind) && isHexText(value);
 }
 
 SumList SumListReader::read(const std::string& content, const std::string& shown) const
