@@ -25,6 +25,8 @@ status=0
 desktop-file-validate "$stage/usr/share/applications/org.talvex.Talvex.desktop" || status=1
 metainfo=$stage/usr/share/metainfo/org.talvex.Talvex.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || status=1
+# The tree as installed: the metainfo's launchable entry is there.
+appstreamcli validate-tree --no-net "$stage" || status=1
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 if [ "$release" != "$version" ]; then
   echo "FAILED: the newest release in the metainfo is [$release], not [$version]"
