@@ -366,6 +366,24 @@ TEST(HmacRun, KeyFileThatWasNotOpenedEndsTheRunIdle)
     EXPECT_EQ(r.failure()->file, FileRole::Key);
 }
 
+// A key file far larger than any key (here sparse, so that nothing is written) is refused
+// before it is read, with the reason, instead of being held in memory whole.
+TEST(HmacRun, KeyFileOver16MiBIsRefusedUnread)
+{
+    const TempDir dir;
+    RunParameters p = fileRun(dir.file("a", "x"), selectionOf({HashKind::SHA1}));
+    p.hmac = true;
+    p.keySource = KeySource::File;
+    p.keyAnsi = dir.file("key", "");
+    std::filesystem::resize_file(p.keyAnsi, (std::uintmax_t{16} << 20) + 1);
+    p.keyFile = test::opened(p.keyAnsi);
+    const Recorder r = runToEnd(std::move(p));
+    EXPECT_EQ(r.trace(), "run max:1 failed idle");
+    ASSERT_TRUE(r.failure().has_value());
+    EXPECT_EQ(r.failure()->file, FileRole::Key);
+    EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
+}
+
 TEST(Worker, StopInTheMiddleOfALargeFileDeliversNothingMore)
 {
     const TempDir dir;
