@@ -121,7 +121,7 @@ private:
         }
         // A key is a few hundred digits; a file far larger is refused rather than held in
         // memory whole.
-        constexpr std::size_t KeyFileLimit = 16 * 1024 * 1024;
+        constexpr std::size_t KeyFileLimit = std::size_t{16} * 1024 * 1024;
         const std::string tooLarge = "it is larger than 16 MiB";
         if (!m_p.keyFile->isStream() && m_p.keyFile->size() > KeyFileLimit) {
             m_p.keyFile.reset();
