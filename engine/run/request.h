@@ -35,6 +35,8 @@ struct HashRequest {
     ThreadPriority priority = ThreadPriority::Normal;
     // Command line only: a FIFO or pipe is read as a stream, and "-" is standard input.
     bool allowStreams = false;
+    // Command line only: see RunParameters::likelyTypeFirst.
+    bool likelyTypeFirst = false;
 };
 
 // Which input of the request a refusal is about.
