@@ -86,6 +86,39 @@ bool filePass(const std::string& path, HashKind kind, std::size_t block)
     return result.outcome == talvex::PassOutcome::Completed && source->value(kind).computed;
 }
 
+// The five types a new user's first run computes, and all 28, in one pass.
+bool setPass(const std::string& path, bool everything, std::size_t block)
+{
+    std::optional<talvex::OpenedFile> file = talvex::OpenedFile::open(path, nullptr);
+    if (!file) {
+        return false;
+    }
+    talvex::SourceContext context;
+    context.knownSize = file->size();
+    context.path = path;
+    std::vector<std::unique_ptr<talvex::RowSource>> sources;
+    std::vector<talvex::BlockConsumer*> consumers;
+    std::vector<HashKind> groups;
+    for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
+        const HashKind group = talvex::sourceGroupOf(row.kind);
+        const bool wanted = everything || row.kind == HashKind::MD5 || row.kind == HashKind::SHA1 ||
+            row.kind == HashKind::SHA256 || row.kind == HashKind::SHA512 ||
+            row.kind == HashKind::CRC32;
+        if (!wanted || std::find(groups.begin(), groups.end(), group) != groups.end()) {
+            continue;
+        }
+        groups.push_back(group);
+        sources.push_back(talvex::makeSource(row.kind, context));
+        if (sources.back() && sources.back()->needsBytes()) {
+            consumers.push_back(sources.back().get());
+        }
+    }
+    talvex::PassOptions options;
+    options.blockSize = block;
+    return talvex::runFilePass(*file, consumers, std::stop_token{}, options).outcome ==
+        talvex::PassOutcome::Completed;
+}
+
 bool memoryPass(const std::string& data, HashKind kind)
 {
     talvex::SourceContext context;
@@ -123,8 +156,8 @@ int main(int argc, char** argv)
     const std::string dir = argc > 2 ? argv[2] : "/tmp";
     const int repeat = argc > 3 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 5;
     if (mib <= 0 || mib >= 4096 || repeat <= 0) {
-        std::fprintf(stderr, "usage: %s [MiB [DIR [REPEAT]]]  (default 128 MiB in /tmp, 5)\n",
-            argv[0]);
+        std::fprintf(
+            stderr, "usage: %s [MiB [DIR [REPEAT]]]  (default 128 MiB in /tmp, 5)\n", argv[0]);
         return 2;
     }
     talvex::bench::cleanUpOnSignal();
@@ -165,6 +198,15 @@ int main(int argc, char** argv)
             const double ratio = pass / (alone + read);
             std::printf(" %8.3f", ratio);
             above += block == talvex::PassOptions{}.blockSize && ratio > 1.05 ? 1 : 0;
+        }
+        std::printf("\n");
+    }
+    std::printf("\nseconds of a pass of several types, as the pass chooses its threads\n");
+    for (const bool everything : {false, true}) {
+        std::printf("%-20s", everything ? "all 28" : "MD5 SHA-1 SHA-256 SHA-512 CRC-32");
+        for (const std::size_t block : blocks) {
+            std::printf(
+                " %8.3f", medianSeconds(repeat, [&] { return setPass(path, everything, block); }));
         }
         std::printf("\n");
     }

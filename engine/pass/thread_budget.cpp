@@ -55,7 +55,8 @@ unsigned freeCores()
     return cores > busy ? cores - busy : 0;
 }
 
-double expectedPassTime(double work, double longest, unsigned threads, unsigned cores, unsigned free)
+double expectedPassTime(
+    double work, double longest, unsigned threads, unsigned cores, unsigned free)
 {
     const double alone = std::max(longest, work / std::max(threads, 1U));
     if (threads <= free) {

@@ -30,7 +30,8 @@ std::optional<HashKind> likelyTypeOfLength(std::size_t characters)
 
 std::string likelyTypeMatchedReason(HashKind matched)
 {
-    return "the expected value is the file's " + std::string(HashCatalogue::info(matched).displayName) +
+    return "the expected value is the file's " +
+        std::string(HashCatalogue::info(matched).displayName) +
         ", and another type cannot plausibly have the same value as well";
 }
 

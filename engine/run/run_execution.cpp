@@ -182,7 +182,8 @@ private:
         }
         bool read = readSides(inputs);
         if (read && !later.empty()) {
-            const RowValue& likely = valueOf(InputSide, *likelyTypeOfLength(m_p.compareAnsi.size()));
+            const RowValue& likely =
+                valueOf(InputSide, *likelyTypeOfLength(m_p.compareAnsi.size()));
             if (likely.computed && agreesWithTypedValue(likely.text)) {
                 m_skipped.insert(m_skipped.end(), later.begin(), later.end());
             } else {

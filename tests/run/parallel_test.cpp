@@ -225,7 +225,8 @@ TEST(ThreadBudget, ExpectedPassTimeUnderLoad)
         {8, 2, 1, 8, 0, 8.0 * 9 / 8},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(expectedPassTime(c.work, c.longest, c.threads, c.cores, c.free), c.expected)
+        EXPECT_DOUBLE_EQ(
+            expectedPassTime(c.work, c.longest, c.threads, c.cores, c.free), c.expected)
             << c.threads << " threads, " << c.free << " of " << c.cores << " free";
     }
 }
