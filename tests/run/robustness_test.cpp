@@ -288,12 +288,24 @@ void threadCreationFails()
     {
         SCOPED_TRACE("the reader of a pass");
         const HookScope scope(fault::Hooks{[] { return true; }, {}, {}, {}});
-        const Recorder r = runToEnd(fileRun(input, selectionOf({HashKind::MD5})));
-        EXPECT_EQ(r.trace(), "run max:1 failed idle");
+        // With compute threads beside it, the pass reads in a thread of its own.
+        RunParameters parameters = fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA1}));
+        parameters.computeThreads = 2;
+        const Recorder r = runToEnd(std::move(parameters));
+        EXPECT_EQ(r.trace(), "run max:2 failed idle");
         ASSERT_TRUE(r.failure());
         EXPECT_EQ(r.failure()->failure, FailureKind::Compute);
         EXPECT_TRUE(r.failure()->reason.starts_with("cannot start a thread to read"))
             << r.failure()->reason;
+    }
+    {
+        SCOPED_TRACE("one compute thread reads each block itself and starts no thread");
+        const HookScope scope(fault::Hooks{[] { return true; }, {}, {}, {}});
+        RunParameters parameters = fileRun(input, selectionOf({HashKind::MD5}));
+        parameters.computeThreads = 1;
+        const Recorder r = runToEnd(std::move(parameters));
+        EXPECT_EQ(r.trace(), "run max:1 +MD5 step idle idle");
+        EXPECT_FALSE(r.failure());
     }
     {
         SCOPED_TRACE("compute threads: fewer of them give the same values");
