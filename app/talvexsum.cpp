@@ -5,12 +5,12 @@
 
 #include "app/cli/check_mode.h"
 #include "app/cli/console.h"
+#include "app/cli/exit_status.h"
 #include "app/cli/hash_mode.h"
 #include "app/cli/help_text.h"
 #include "app/cli/options.h"
 #include "app/cli/progress_line.h"
 
-#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -21,14 +21,10 @@
 namespace talvex::cli {
 namespace {
 
-constexpr int ExitCompleted = 0;
-constexpr int ExitBadInput = 2;
-
 int usageError(Console& console, const std::string& problem)
 {
     console.error(problem);
-    const std::string usage = usageText() + "Try 'talvexsum --help' for more information.\n";
-    std::fwrite(usage.data(), 1, usage.size(), stderr);
+    console.errorLines(usageText() + "Try 'talvexsum --help' for more information.\n");
     return ExitBadInput;
 }
 
@@ -82,5 +78,6 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    talvex::cli::holdStandardDescriptors();
     return talvex::cli::run(argc, argv);
 }

@@ -9,8 +9,8 @@
 // Exit status 1 when the longest gap reaches 50 ms.
 
 #include "engine/catalogue.h"
-#include "gui/hash_row_panel.h"
-#include "gui/talvex_gui.h"
+#include "gui/rows/hash_row_panel.h"
+#include "gui/window/talvex_gui.h"
 
 #include <QAction>
 #include <QApplication>

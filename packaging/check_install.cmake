@@ -1,6 +1,6 @@
 # The install test: installs the build tree into temporary prefixes with temporary XDG folders
 # and checks what lands where, including the per-user registration and when it is left out.
-# Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXPECT_WINDOW=0|1 -P check_install.cmake
+# Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -38,21 +38,40 @@ function(install_into prefix)
   endif()
 endfunction()
 
-# 1. A fresh install: programs, desktop entry, icon, registry file and the settings folder.
+# The first bytes of a file, in hexadecimal.
+function(read_head path length result)
+  file(READ "${path}" head LIMIT ${length} HEX)
+  set(${result} "${head}" PARENT_SCOPE)
+endfunction()
+
+# 1. A fresh install: programs, desktop entry, icons, manual pages, metainfo, registry file and
+#    the settings folder. An entry of an earlier install under the old name goes; a foreign
+#    file of that name stays.
 set(prefix "${WORK_DIR}/prefix")
 set(config "${WORK_DIR}/config")
+file(WRITE "${prefix}/share/applications/talvex.desktop" "[Desktop Entry]\nName=Talvex\n")
+file(WRITE "${WORK_DIR}/foreign/share/applications/talvex.desktop" "[Desktop Entry]\nName=Other\n")
 install_into("${prefix}" "XDG_CONFIG_HOME=${config}")
-set(programs talvexsum)
-if(EXPECT_WINDOW)
-  list(APPEND programs talvex)
+if(EXISTS "${prefix}/share/applications/talvex.desktop")
+  fail("the entry of an earlier install is removed")
 endif()
-foreach(program ${programs})
+install_into("${WORK_DIR}/foreign" "XDG_CONFIG_HOME=${config}")
+if(NOT EXISTS "${WORK_DIR}/foreign/share/applications/talvex.desktop")
+  fail("a foreign talvex.desktop is kept")
+endif()
+foreach(program talvexsum talvex)
   if(NOT (EXISTS "${prefix}/bin/${program}"))
     fail("${program} installed into bin")
   endif()
   execute_process(COMMAND test -x "${prefix}/bin/${program}" RESULT_VARIABLE not_executable)
   if(NOT (not_executable EQUAL 0))
     fail("${program} is executable")
+  endif()
+  # The project's one version reaches both programs; --version needs no display.
+  execute_process(COMMAND "${prefix}/bin/${program}" --version OUTPUT_VARIABLE shown
+                  RESULT_VARIABLE version_result ERROR_VARIABLE ignored)
+  if(NOT (version_result EQUAL 0 AND shown STREQUAL "${program} ${VERSION}\n"))
+    fail("${program} --version shows [${shown}], not [${program} ${VERSION}]")
   endif()
 endforeach()
 if(NOT (EXISTS "${prefix}/share/icons/hicolor/scalable/apps/talvex.svg"))
@@ -62,7 +81,56 @@ file(READ "${prefix}/share/icons/hicolor/scalable/apps/talvex.svg" icon)
 if(NOT (icon MATCHES "<svg"))
   fail("the icon is an SVG picture")
 endif()
-set(entry_path "${prefix}/share/applications/talvex.desktop")
+# Each PNG is the size its folder says: the width and height in the IHDR chunk.
+foreach(size 16 22 24 32 48 64 128 256)
+  set(png "${prefix}/share/icons/hicolor/${size}x${size}/apps/talvex.png")
+  if(NOT EXISTS "${png}")
+    fail("${size}x${size} icon installed")
+    continue()
+  endif()
+  read_head("${png}" 24 head)
+  math(EXPR hex_size "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REPLACE "0x" "" hex_size "${hex_size}")
+  string(LENGTH "${hex_size}" digits)
+  math(EXPR padding "8 - ${digits}")
+  string(REPEAT "0" ${padding} zeros)
+  set(dimension "${zeros}${hex_size}")
+  if(NOT head STREQUAL "89504e470d0a1a0a0000000d49484452${dimension}${dimension}")
+    fail("${png} is a ${size}x${size} PNG picture (starts ${head})")
+  endif()
+endforeach()
+# Manual pages compressed with gzip, as man and Debian expect.
+foreach(page talvex talvexsum)
+  set(path "${prefix}/share/man/man1/${page}.1.gz")
+  if(NOT EXISTS "${path}")
+    fail("${page}.1.gz installed")
+    continue()
+  endif()
+  read_head("${path}" 2 magic)
+  if(NOT magic STREQUAL "1f8b")
+    fail("${page}.1.gz is gzip data")
+  endif()
+  # Rendered without a warning from groff or man, with the version in its footer.
+  execute_process(COMMAND man --warnings -l "${path}" OUTPUT_VARIABLE rendered
+                  ERROR_VARIABLE warnings RESULT_VARIABLE man_result
+                  ENCODING UTF-8)
+  if(NOT (man_result EQUAL 0 AND warnings STREQUAL ""))
+    fail("man ${page} renders cleanly: ${warnings}")
+  endif()
+  if(NOT rendered MATCHES "Talvex ${VERSION}")
+    fail("man ${page} shows the version ${VERSION}")
+  endif()
+endforeach()
+if(NOT EXISTS "${prefix}/share/metainfo/org.talvex.Talvex.metainfo.xml")
+  fail("AppStream metainfo installed")
+endif()
+# The system-wide registration and the Debian-only files belong to an install into /usr.
+foreach(path etc share/doc/talvex/changelog.Debian.gz share/lintian)
+  if(EXISTS "${prefix}/${path}")
+    fail("no ${path} under a prefix other than /usr")
+  endif()
+endforeach()
+set(entry_path "${prefix}/share/applications/org.talvex.Talvex.desktop")
 if(NOT (EXISTS "${entry_path}"))
   fail("desktop entry installed")
 endif()
@@ -72,6 +140,9 @@ if(NOT ("[Desktop Entry]" IN_LIST entry))
 endif()
 if(NOT ("Exec=${prefix}/bin/talvex %f" IN_LIST entry))
   fail("Exec names the installed program")
+endif()
+if(NOT ("TryExec=${prefix}/bin/talvex" IN_LIST entry))
+  fail("TryExec names the installed program")
 endif()
 if(NOT ("Icon=talvex" IN_LIST entry))
   fail("Icon names the installed icon")
@@ -126,10 +197,21 @@ install_into("/usr" "DESTDIR=${stage}" "XDG_CONFIG_HOME=${WORK_DIR}/staged-confi
 if(NOT (EXISTS "${stage}/usr/bin/talvexsum"))
   fail("staged program")
 endif()
-file(STRINGS "${stage}/usr/share/applications/talvex.desktop" staged_entry REGEX "^Exec=")
-if(NOT (staged_entry STREQUAL "Exec=/usr/bin/talvex %f"))
-  fail("staged Exec names the final path")
+# Under /usr the program is on every user's PATH: the entry names it plainly.
+file(STRINGS "${stage}/usr/share/applications/org.talvex.Talvex.desktop" staged_entry
+     REGEX "^(Try)?Exec=")
+if(NOT (staged_entry STREQUAL "Exec=talvex %f;TryExec=talvex"))
+  fail("staged Exec and TryExec name the program plainly: ${staged_entry}")
 endif()
+# The system-wide registration names each user's own folder, for the program to expand.
+expect_file_text("${stage}/etc/xdg/talvex/registry.ini"
+                 "# Talvex registration: Install_Dir is the folder that holds config.xml (see talvex(1)).\nInstall_Dir=$XDG_CONFIG_HOME/talvex\n"
+                 "system-wide registration staged into /etc/xdg")
+foreach(path usr/share/doc/talvex/changelog.Debian.gz usr/share/lintian/overrides/talvex)
+  if(NOT EXISTS "${stage}/${path}")
+    fail("${path} staged")
+  endif()
+endforeach()
 if(NOT (NOT EXISTS "${WORK_DIR}/staged-config"))
   fail("no registration for a staged install")
 endif()
@@ -140,10 +222,13 @@ endif()
 # 6. A prefix with blanks and reserved characters is quoted in Exec.
 set(odd_prefix "${WORK_DIR}/my apps $HOME")
 install_into("${odd_prefix}" "XDG_CONFIG_HOME=${config}")
-file(STRINGS "${odd_prefix}/share/applications/talvex.desktop" odd_entry REGEX "^Exec=")
-# The quoting rule escapes $ with a backslash, and the value layer doubles that backslash.
-if(NOT (odd_entry STREQUAL "Exec=\"${WORK_DIR}/my apps \\\\$HOME/bin/talvex\" %f"))
-  fail("Exec quoted for a prefix with blanks")
+file(STRINGS "${odd_prefix}/share/applications/org.talvex.Talvex.desktop" odd_entry
+     REGEX "^(Try)?Exec=")
+# The quoting rule escapes $ with a backslash, and the value layer doubles that backslash;
+# TryExec is a plain value.
+if(NOT (odd_entry STREQUAL
+        "Exec=\"${WORK_DIR}/my apps \\\\$HOME/bin/talvex\" %f;TryExec=${WORK_DIR}/my apps $HOME/bin/talvex"))
+  fail("Exec quoted for a prefix with blanks: ${odd_entry}")
 endif()
 
 if(failures GREATER 0)

@@ -1,12 +1,11 @@
 #include "platform/registry_file.h"
 
-#include <cerrno>
+#include "platform/atomic_file.h"
+#include "platform/xdg_dirs.h"
+
 #include <cstdlib>
 #include <fstream>
-#include <pwd.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace talvex {
 
@@ -18,38 +17,6 @@ std::string environment(const char* name)
 {
     const char* text = std::getenv(name);
     return text == nullptr ? std::string() : std::string(text);
-}
-
-std::string homeFolder()
-{
-    std::string home = environment("HOME");
-    if (!home.empty()) {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr) {
-        home = found->pw_dir;
-    }
-    return home;
-}
-
-// $XDG_CONFIG_HOME when it is an absolute path (relative ones are to be ignored), else
-// ~/.config.
-std::string configHome()
-{
-    std::string configured = environment("XDG_CONFIG_HOME");
-    if (!configured.empty() && configured.front() == '/') {
-        return configured;
-    }
-    return homeFolder() + "/.config";
-}
-
-std::string systemError(int code)
-{
-    return std::generic_category().message(code);
 }
 
 // The lines of the file without their "\n"; false when it cannot be read.
@@ -94,63 +61,19 @@ bool fail(std::string* error, std::string text)
     return false;
 }
 
-bool writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Writes `text` into a new file beside `target` and renames it over `target`.
-bool replaceFile(const fs::path& requested, const std::string& text, std::string* error)
+// Writes `text` into a new file beside `target` and renames it over `target`, making the
+// folder first when the user has none yet.
+bool replaceFile(const fs::path& target, const std::string& text, std::string* error)
 {
     std::error_code code;
-    // A linked file (dotfile managers keep such links) is replaced at its target, so the link
-    // stays.
-    std::error_code notLinked;
-    const fs::path target =
-        fs::is_symlink(requested, notLinked) ? fs::weakly_canonical(requested, code) : requested;
-    if (code) {
-        return fail(error, "Cannot write " + requested.string() + ": " + code.message());
-    }
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(folder, code);
     if (code) {
         return fail(error, "Cannot create " + folder.string() + ": " + code.message());
     }
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        return fail(error, "Cannot write " + target.string() + ": " + systemError(errno));
-    }
-    struct stat old { };
-    if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
-    }
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        const int cause = errno;
-        ::close(fd);
-        ::unlink(pattern.c_str());
-        return fail(error, "Cannot write " + target.string() + ": " + systemError(cause));
-    }
-    if (::close(fd) != 0) {
-        const int cause = errno;
-        ::unlink(pattern.c_str());
-        return fail(error, "Cannot write " + target.string() + ": " + systemError(cause));
-    }
-    if (::rename(pattern.c_str(), target.c_str()) != 0) {
-        const int cause = errno;
-        ::unlink(pattern.c_str());
-        return fail(error, "Cannot write " + target.string() + ": " + systemError(cause));
+    std::string reason;
+    if (!replaceFileAtomically(target, text, &reason)) {
+        return fail(error, "Cannot write " + target.string() + ": " + reason);
     }
     return true;
 }
@@ -161,7 +84,7 @@ std::string expandUserFolders(std::string_view text)
 {
     std::string expanded;
     if (!text.empty() && text.front() == '~' && (text.size() == 1 || text[1] == '/')) {
-        expanded = homeFolder();
+        expanded = xdg::homeFolder().string();
         text.remove_prefix(1);
     }
     static constexpr std::string_view Plain = "$XDG_CONFIG_HOME";
@@ -172,11 +95,11 @@ std::string expandUserFolders(std::string_view text)
     };
     while (!text.empty()) {
         if (text.starts_with(Braced)) {
-            expanded += configHome();
+            expanded += xdg::configHome().string();
             text.remove_prefix(Braced.size());
         } else if (text.starts_with(Plain) &&
             (text.size() == Plain.size() || !continuesName(text[Plain.size()]))) {
-            expanded += configHome();
+            expanded += xdg::configHome().string();
             text.remove_prefix(Plain.size());
         } else {
             expanded += text.front();
@@ -192,7 +115,7 @@ fs::path RegistryKey::userFilePath()
     if (!pinned.empty()) {
         return pinned;
     }
-    return fs::path(configHome()) / "talvex" / "registry.ini";
+    return xdg::configHome() / "talvex" / "registry.ini";
 }
 
 RegistryKey::RegistryKey(fs::path source, std::vector<std::string> lines)
@@ -214,22 +137,8 @@ std::optional<RegistryKey> RegistryKey::open()
     if (!environment("TALVEX_REGISTRY").empty()) {
         return std::nullopt;
     }
-    std::string folders = environment("XDG_CONFIG_DIRS");
-    if (folders.empty()) {
-        folders = "/etc/xdg";
-    }
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t end = folders.find(':', start);
-        if (end == std::string::npos) {
-            end = folders.size();
-        }
-        const std::string folder = folders.substr(start, end - start);
-        start = end + 1;
-        if (folder.empty() || folder.front() != '/') {
-            continue;
-        }
-        const fs::path candidate = fs::path(folder) / "talvex" / "registry.ini";
+    for (const fs::path& folder : xdg::configDirs()) {
+        const fs::path candidate = folder / "talvex" / "registry.ini";
         if (fs::exists(candidate, code)) {
             if (!readLines(candidate, lines)) {
                 return std::nullopt;

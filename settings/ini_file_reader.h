@@ -97,7 +97,6 @@ private:
     bool importIniFile();
     bool createFile();
     void show(const QString& text) const;
-    [[nodiscard]] QByteArray serialised();
 
     QString m_fileName;
     QDomDocument m_document;

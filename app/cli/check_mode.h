@@ -9,9 +9,9 @@ namespace talvex::cli {
 class Console;
 class ProgressLine;
 
-// The exit status: 0 every listed file was read and agrees, 1 otherwise (a mismatch, a file
-// that could not be read, no usable line, --strict with a malformed line), 2 when a GNU line's
-// type cannot be told from its length and -a does not name it.
+// ExitCompleted when every listed file was read and agrees; ExitFailed otherwise (a mismatch,
+// a file that could not be read, no usable line, --strict with a malformed line); ExitBadInput
+// when a GNU line's type cannot be told from its length and -a does not name it.
 [[nodiscard]] int runCheckMode(const Options& options, Console& console, ProgressLine& progress);
 
 } // namespace talvex::cli

@@ -2,6 +2,11 @@
 // made; a failed write there (a full disk, a closed pipe) is remembered and turns the exit
 // status into 2. Messages go to standard error with the program's name in front, after the
 // progress line has been erased.
+//
+// Several talvexsum processes often share one pipe (`find | xargs -P4 talvexsum`), so every
+// line goes to its descriptor whole, in one write: lines are gathered into writes of at most
+// PIPE_BUF bytes, which a pipe never interleaves with another writer's, and a longer line gets
+// a write of its own.
 #pragma once
 
 #include <string>
@@ -17,15 +22,36 @@ class Console final {
 public:
     explicit Console(ProgressLine* progress = nullptr) : m_progress(progress) { }
 
-    void out(std::string_view text);
+    // What ends a line of standard output: '\n', or '\0' for -z.
+    void setLineEnd(char end) { m_lineEnd = end; }
+    [[nodiscard]] char lineEnd() const { return m_lineEnd; }
+
+    // Whole lines, each ending with the line end.
+    void out(std::string_view lines);
     // "talvexsum: " + message + line end.
     void error(std::string_view message);
-    // Flushes standard output; false (with a message) when anything written to it was lost.
+    // Whole lines for standard error as they are, such as the usage.
+    void errorLines(std::string_view lines);
+    // False (with a message) when anything written to standard output was lost.
     [[nodiscard]] bool finish();
 
 private:
     ProgressLine* m_progress;
-    int m_writeError = 0; // errno of the first failed write
+    char m_lineEnd = '\n';
+    int m_writeError = 0; // errno of the first failed write to standard output
 };
+
+// Writes `lines` to `fd` in writes that each hold whole lines (ending with `lineEnd`); a text
+// that does not end with one counts as a last line. Returns 0, or the errno of the failure.
+[[nodiscard]] int writeWholeLines(int fd, std::string_view lines, char lineEnd);
+
+// Makes sure descriptors 0, 1 and 2 are open before anything else opens a file, so that no
+// file, pipe or eventfd of the program's own is ever taken for standard input or output. A
+// closed one is held by /dev/null opened the other way round, so that using it fails as the
+// closed descriptor would, with EBADF.
+void holdStandardDescriptors();
+
+// Whether standard input can be read at all; false when it was closed at the start.
+[[nodiscard]] bool standardInputReadable();
 
 } // namespace talvex::cli

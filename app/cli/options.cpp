@@ -37,6 +37,21 @@ constexpr std::array<FlagOption, 9> LongFlags{{
     {"--ignore-missing", &Options::ignoreMissing},
 }};
 
+// --quiet, --status and --warn say how much a check reports; as in coreutils, the last one
+// given wins and clears the other two.
+void setReporting(Options& options, bool Options::*field)
+{
+    options.quiet = false;
+    options.status = false;
+    options.warn = false;
+    options.*field = true;
+}
+
+bool isReporting(bool Options::*field)
+{
+    return field == &Options::quiet || field == &Options::status || field == &Options::warn;
+}
+
 class Parser {
 public:
     Parser(int argc, const char* const* argv) : m_argc(argc), m_argv(argv) { }
@@ -108,7 +123,11 @@ private:
         };
         for (const FlagOption& flag : LongFlags) {
             if (name == flag.name) {
-                options.*(flag.field) = true;
+                if (isReporting(flag.field)) {
+                    setReporting(options, flag.field);
+                } else {
+                    options.*(flag.field) = true;
+                }
                 return noValue();
             }
         }
@@ -136,7 +155,7 @@ private:
             switch (argument[i]) {
             case 'c': options.check = true; break;
             case 'r': options.recursive = true; break;
-            case 'w': options.warn = true; break;
+            case 'w': setReporting(options, &Options::warn); break;
             case 'a': {
                 std::optional<std::string> attached;
                 if (i + 1 < argument.size()) {

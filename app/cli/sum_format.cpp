@@ -4,6 +4,8 @@
 #include "engine/text/name_escape.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace talvex::cli {
 
@@ -35,6 +37,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
         }
     }
     return true;
+}
+
+int hexDigitValue(char c)
+{
+    return c <= '9' ? c - '0' : lowered(c) - 'a' + 10;
 }
 
 std::string_view trimmedRight(std::string_view text)
@@ -179,7 +186,21 @@ std::optional<SumFileLine> parseTagLine(std::string_view text, bool escaped)
     return line;
 }
 
-SumFileLine parseGnuLine(std::string_view text, bool escaped)
+bool isDecimalText(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// `cksum` writes "CRC SIZE FILE" in decimal: a line of that shape is none of ours, whatever
+// its value's length.
+bool isCksumLine(std::string_view value, std::string_view rest)
+{
+    const std::size_t blank = rest.find(' ');
+    return isDecimalText(value) && blank != std::string_view::npos &&
+        isDecimalText(rest.substr(0, blank));
+}
+
+SumFileLine parseGnuLine(std::string_view text, bool escaped, GnuSeparator& separator)
 {
     const std::size_t blank = text.find(' ');
     if (blank == std::string_view::npos || blank == 0 || !isHexText(text.substr(0, blank))) {
@@ -189,115 +210,51 @@ SumFileLine parseGnuLine(std::string_view text, bool escaped)
     line.form = SumFileLine::Form::Gnu;
     line.value = std::string(text.substr(0, blank));
     std::size_t nameStart = blank + 1;
-    // "VALUE  FILE" (text mode), "VALUE *FILE" (binary mode) or "VALUE FILE" as `md5 -r` writes.
-    if (nameStart < text.size() && (text[nameStart] == ' ' || text[nameStart] == '*')) {
+    if (nameStart >= text.size()) {
+        return malformed();
+    }
+    // "VALUE  FILE" (text mode) and "VALUE *FILE" (binary mode) have a mode character after
+    // the blank; `md5 -r` writes "VALUE FILE".
+    const bool modeCharacter = text[nameStart] == ' ' || text[nameStart] == '*';
+    if (!modeCharacter || separator == GnuSeparator::SingleBlank) {
+        if (separator == GnuSeparator::ModeCharacter) {
+            return malformed();
+        }
+        separator = GnuSeparator::SingleBlank;
+    } else {
+        separator = GnuSeparator::ModeCharacter;
         ++nameStart;
     }
-    if (nameStart >= text.size() || !unescapeInto(escaped, text.substr(nameStart), line.fileName)) {
+    const std::string_view rest = text.substr(nameStart);
+    if (rest.empty() || isCksumLine(line.value, text.substr(blank + 1)) ||
+        !unescapeInto(escaped, rest, line.fileName)) {
         return malformed();
     }
     return line;
 }
 
-} // namespace
+// The names other tools write and read in tag lines: coreutils' for the types it has, rhash's
+// --bsd names for the others it has; our display name where neither has the type.
+struct TagName {
+    HashKind kind;
+    std::string_view name;
+};
+constexpr TagName PeerTagNames[] = {
+    {HashKind::MD5, "MD5"},
+    {HashKind::SHA1, "SHA1"},
+    {HashKind::SHA256, "SHA256"},
+    {HashKind::SHA384, "SHA384"},
+    {HashKind::SHA512, "SHA512"},
+    {HashKind::MD4, "MD4"},
+    {HashKind::RIPEMD160, "RMD160"},
+    {HashKind::Tiger, "TIGER"},
+    {HashKind::Whirlpool, "WHIRLPOOL"},
+    {HashKind::GOST, "GOST94"},
+    {HashKind::Ed2kHash, "ED2K"},
+    {HashKind::CRC32, "CRC32"},
+};
 
-std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value)
-{
-    const bool escape = nameNeedsEscape(fileName) || nameNeedsEscape(value);
-    std::string line;
-    if (escape) {
-        line += '\\';
-    }
-    if (keyed) {
-        line += KeyedPrefix;
-    }
-    line += HashCatalogue::info(kind).displayName;
-    line += " (";
-    line += escape ? escapeNameBody(fileName) : std::string(fileName);
-    line += ") = ";
-    line += escape ? escapeNameBody(value) : std::string(value);
-    return line;
-}
-
-std::string sumLine(std::string_view value, std::string_view fileName)
-{
-    const bool escape = nameNeedsEscape(fileName);
-    std::string line;
-    if (escape) {
-        line += '\\';
-    }
-    line += value;
-    line += "  ";
-    line += escape ? escapeNameBody(fileName) : std::string(fileName);
-    return line;
-}
-
-std::optional<Ed2kLinkParts> parseEd2kLink(std::string_view text)
-{
-    if (!text.starts_with(LinkPrefix) || !text.ends_with('|')) {
-        return std::nullopt;
-    }
-    std::string_view body = text.substr(LinkPrefix.size());
-    body.remove_suffix(1);
-    const std::size_t hashBar = body.rfind('|');
-    if (hashBar == std::string_view::npos) {
-        return std::nullopt;
-    }
-    Ed2kLinkParts parts;
-    parts.hash = std::string(body.substr(hashBar + 1));
-    if (parts.hash.size() != 32 || !isHexText(parts.hash)) {
-        return std::nullopt;
-    }
-    body = body.substr(0, hashBar);
-    const std::size_t sizeBar = body.rfind('|');
-    if (sizeBar == std::string_view::npos || sizeBar == 0) {
-        return std::nullopt;
-    }
-    const std::string_view size = body.substr(sizeBar + 1);
-    const char* const end = size.data() + size.size();
-    if (size.empty() || size.find_first_not_of("0123456789") != std::string_view::npos ||
-        std::from_chars(size.data(), end, parts.size).ptr != end) {
-        return std::nullopt;
-    }
-    // A bar in the name is written %7C, so that it cannot pass for the next field.
-    const std::string_view name = body.substr(0, sizeBar);
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size() && name[i + 1] == '7' &&
-            (name[i + 2] == 'C' || name[i + 2] == 'c')) {
-            parts.fileName += '|';
-            i += 2;
-        } else {
-            parts.fileName += name[i];
-        }
-    }
-    return parts;
-}
-
-std::optional<Ed2kLinkParts> parseEd2kHtml(std::string_view text)
-{
-    if (!text.starts_with(HtmlPrefix) || !text.ends_with(HtmlEnd)) {
-        return std::nullopt;
-    }
-    const std::string_view inner =
-        text.substr(HtmlPrefix.size(), text.size() - HtmlPrefix.size() - HtmlEnd.size());
-    // The attribute is HTML-escaped, so it holds no quote of its own: the first one ends it.
-    const std::size_t close = inner.find("\">");
-    if (close == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> href = unescapeHtml(inner.substr(0, close));
-    const std::optional<std::string> anchor = unescapeHtml(inner.substr(close + 2));
-    if (!href || !anchor) {
-        return std::nullopt;
-    }
-    std::optional<Ed2kLinkParts> parts = parseEd2kLink(*href);
-    if (!parts || parts->fileName != *anchor) {
-        return std::nullopt;
-    }
-    return parts;
-}
-
-SumFileLine parseSumFileLine(std::string_view text)
+SumFileLine parseAnyForm(std::string_view text, GnuSeparator& separator)
 {
     if (text.empty() || text.front() == '#') {
         SumFileLine ignored;
@@ -333,7 +290,151 @@ SumFileLine parseSumFileLine(std::string_view text)
     if (std::optional<SumFileLine> tag = parseTagLine(text, escaped)) {
         return *tag;
     }
-    return parseGnuLine(text, escaped);
+    return parseGnuLine(text, escaped, separator);
+}
+
+} // namespace
+
+std::string_view tagName(HashKind kind)
+{
+    for (const TagName& peer : PeerTagNames) {
+        if (peer.kind == kind) {
+            return peer.name;
+        }
+    }
+    return HashCatalogue::info(kind).displayName;
+}
+
+std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value)
+{
+    const bool escape = nameNeedsEscape(fileName) || nameNeedsEscape(value);
+    std::string line;
+    if (escape) {
+        line += '\\';
+    }
+    if (keyed) {
+        line += KeyedPrefix;
+    }
+    line += tagName(kind);
+    line += " (";
+    line += escape ? escapeNameBody(fileName) : std::string(fileName);
+    line += ") = ";
+    line += escape ? escapeNameBody(value) : std::string(value);
+    return line;
+}
+
+std::string sumLine(std::string_view value, std::string_view fileName)
+{
+    const bool escape = nameNeedsEscape(fileName);
+    std::string line;
+    if (escape) {
+        line += '\\';
+    }
+    line += value;
+    line += "  ";
+    line += escape ? escapeNameBody(fileName) : std::string(fileName);
+    return line;
+}
+
+std::optional<Ed2kLinkParts> parseEd2kLink(std::string_view text)
+{
+    // ed2k://|file|NAME|SIZE|HASH| with any further parts (h=AICH|, p=...|, s=...|) and an
+    // optional closing slash, as rhash -L and the file-sharing programs write it.
+    if (!text.starts_with(LinkPrefix)) {
+        return std::nullopt;
+    }
+    std::string_view body = text.substr(LinkPrefix.size());
+    if (body.ends_with('/')) {
+        body.remove_suffix(1);
+    }
+    if (!body.ends_with('|')) {
+        return std::nullopt;
+    }
+    body.remove_suffix(1);
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = body.find('|', start);
+        fields.push_back(body.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos) {
+            break;
+        }
+        start = bar + 1;
+    }
+    if (fields.size() < 3 || fields[0].empty()) {
+        return std::nullopt;
+    }
+    Ed2kLinkParts parts;
+    parts.hash = std::string(fields[2]);
+    if (parts.hash.size() != 32 || !isHexText(parts.hash)) {
+        return std::nullopt;
+    }
+    const std::string_view size = fields[1];
+    const char* const end = size.data() + size.size();
+    if (size.empty() || size.find_first_not_of("0123456789") != std::string_view::npos ||
+        std::from_chars(size.data(), end, parts.size).ptr != end) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 3; k < fields.size(); ++k) {
+        if (fields[k].empty()) {
+            return std::nullopt;
+        }
+    }
+    // The name is percent-encoded: %7C for a bar, %25 for a percent sign, %20 for a blank...
+    // A percent sign that starts no pair of hexadecimal digits stands for itself.
+    const std::string_view name = fields[0];
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size() && isHexText(name.substr(i + 1, 2))) {
+            parts.fileName +=
+                static_cast<char>(hexDigitValue(name[i + 1]) * 16 + hexDigitValue(name[i + 2]));
+            i += 2;
+        } else {
+            parts.fileName += name[i];
+        }
+    }
+    if (parts.fileName.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+std::optional<Ed2kLinkParts> parseEd2kHtml(std::string_view text)
+{
+    if (!text.starts_with(HtmlPrefix) || !text.ends_with(HtmlEnd)) {
+        return std::nullopt;
+    }
+    const std::string_view inner =
+        text.substr(HtmlPrefix.size(), text.size() - HtmlPrefix.size() - HtmlEnd.size());
+    // The attribute is HTML-escaped, so it holds no quote of its own: the first one ends it.
+    const std::size_t close = inner.find("\">");
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> href = unescapeHtml(inner.substr(0, close));
+    const std::optional<std::string> anchor = unescapeHtml(inner.substr(close + 2));
+    if (!href || !anchor) {
+        return std::nullopt;
+    }
+    std::optional<Ed2kLinkParts> parts = parseEd2kLink(*href);
+    if (!parts || parts->fileName != *anchor) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+SumFileLine parseSumFileLine(std::string_view text)
+{
+    GnuSeparator separator = GnuSeparator::Unknown;
+    return parseSumFileLine(text, separator);
+}
+
+SumFileLine parseSumFileLine(std::string_view text, GnuSeparator& separator)
+{
+    SumFileLine line = parseAnyForm(text, separator);
+    // A name is opened as a C string: a NUL in it would open another file than the one named.
+    if (line.fileName.find('\0') != std::string::npos) {
+        return malformed();
+    }
+    return line;
 }
 
 bool valuesAgree(HashKind kind, std::string_view computed, std::string_view listed)

@@ -1,7 +1,8 @@
 // The one-line forms a value takes outside the report, and their reading back for --check:
-// the GNU form "VALUE  FILE", the BSD tag form "NAME (FILE) = VALUE" (ours with the display
-// names, others' with their own spellings) and bare ed2k links as the window's ED2K rows show
-// them. A line whose name or value needs it is escaped as coreutils does (engine/name_escape.h).
+// the GNU form "VALUE  FILE", the BSD tag form "NAME (FILE) = VALUE" (with the names coreutils
+// and rhash write; read with any spelling of the type) and bare ed2k links as the window's ED2K
+// rows show them. A line whose name or value needs it is escaped as coreutils does
+// (engine/text/name_escape.h).
 #pragma once
 
 #include "engine/catalogue.h"
@@ -13,7 +14,11 @@
 
 namespace talvex::cli {
 
-// "SHA-256 (a.iso) = VALUE"; a keyed value is named "HMAC-SHA-256".
+// The name a tag line gives the type: the one sha256sum, md5sum and rhash -c read ("SHA256",
+// "RMD160", "GOST94", "ED2K"), or the display name for a type none of them has.
+[[nodiscard]] std::string_view tagName(HashKind kind);
+
+// "SHA256 (a.iso) = VALUE"; a keyed value is named "HMAC-SHA256".
 [[nodiscard]] std::string tagLine(
     HashKind kind, bool keyed, std::string_view fileName, std::string_view value);
 
@@ -45,6 +50,17 @@ struct SumFileLine {
     std::string fileName; // unescaped
     std::string value; // unescaped; the whole link for Link
 };
+// How the GNU lines of one list separate the value from the name, told by its first such line
+// as coreutils tells it: "VALUE  FILE" or "VALUE *FILE", or the `md5 -r` form "VALUE FILE"
+// with a single blank. Once the list is known to be in the single-blank form, a name that
+// begins with a blank or an asterisk is read whole.
+enum class GnuSeparator : std::uint8_t { Unknown, ModeCharacter, SingleBlank };
+
+// `separator` is that of the list so far; a GNU line of a list of unknown form settles it. A
+// line that does not fit the form of the list is malformed, so that a renamed file with a
+// leading blank cannot pass for another form.
+[[nodiscard]] SumFileLine parseSumFileLine(std::string_view line, GnuSeparator& separator);
+// For a line on its own.
 [[nodiscard]] SumFileLine parseSumFileLine(std::string_view line);
 
 // Whether a computed value agrees with the value a sum file holds for the type: hexadecimal

@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,7 +51,71 @@ inline const std::string AbcEd2k = "a448017aaf21d8525fc10ae87aa6729d";
 inline const std::string AbcTiger = "2aab1484e8c158f2bfb8c5ff41b57a525129131c957b5f93";
 // md5sum of no bytes.
 inline const std::string EmptyMd5 = "d41d8cd98f00b204e9800998ecf8427e";
+// `rhash --gost94` of Nine.
+inline const std::string NineGost =
+    "264B4E433DEE474AEC465FA9C725FE963BC4B4ABC4FDAC63B7F73B671663AFC9";
+inline const std::string Fox = "The quick brown fox jumps over the lazy dog";
 } // namespace values
+
+// The report's labels, in the order the report lists them.
+namespace labels {
+inline const std::vector<std::string> FileLabels{
+    "SHA1: ",
+    "SHA256: ",
+    "SHA384: ",
+    "SHA512: ",
+    "MD2: ",
+    "MD4: ",
+    "MD5: ",
+    "HAVAL: ",
+    "Tiger: ",
+    "RIPEMD-128: ",
+    "RIPEMD-160: ",
+    "RIPEMD-256: ",
+    "RIPEMD-320: ",
+    "Whirlpool: ",
+    "Panama: ",
+    "CRC16: ",
+    "CRC16-CCITT: ",
+    "CRC32: ",
+    "Adler32: ",
+    "GOST Hash: ",
+    "FCS-16: ",
+    "FCS-32: ",
+    "GHash-32-3: ",
+    "GHash-32-5: ",
+    "SizeHash-32: ",
+    "Ed2k Hash: ",
+    "Ed2k Link: ",
+    "Ed2k HTML Link: ",
+};
+// A text has no value for the file-only types, which are the last nine of the report.
+inline const std::vector<std::string> TextLabels(FileLabels.begin(), FileLabels.end() - 9);
+inline const std::vector<std::string> KeyedLabels{
+    "SHA1: ",
+    "SHA256: ",
+    "SHA384: ",
+    "SHA512: ",
+    "MD4: ",
+    "MD5: ",
+    "HAVAL: ",
+    "Tiger: ",
+    "RIPEMD-128: ",
+    "RIPEMD-160: ",
+    "RIPEMD-256: ",
+    "RIPEMD-320: ",
+    "Whirlpool: ",
+    "Panama: ",
+};
+// All but the two link types, which are never compared.
+inline const std::vector<std::string> ComparedLabels(FileLabels.begin(), FileLabels.end() - 2);
+
+// "SHA1: " of "SHA1: f7c3...".
+inline std::string labelOf(const std::string& line)
+{
+    return line.substr(0, line.find(": ") + 2);
+}
+} // namespace labels
 
 struct Outcome {
     int status = -1; // exit status; -1 when the program did not exit normally
@@ -64,6 +130,11 @@ struct RunSetup {
     std::string standardOutput; // empty: captured; else a path such as /dev/full
     std::string workingDirectory; // empty: the test's own folder
     std::string program; // empty: talvexsum; else this program, the arguments after its name
+    bool closeInput = false; // standard input closed (`<&-`) instead
+    bool closeOutput = false; // standard output closed (`>&-`) instead
+    // A program still running after this long is killed, and the test fails at once instead
+    // of hanging until ctest gives up on it.
+    std::chrono::seconds timeout{120};
 };
 
 inline std::vector<std::string> linesOf(const std::string& text)
@@ -260,14 +331,20 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions,
             setup.workingDirectory.empty() ? m_dir.c_str() : setup.workingDirectory.c_str());
-        if (setup.inputIsTerminal) {
+        if (setup.closeInput) {
+            posix_spawn_file_actions_addclose(&actions, 0);
+        } else if (setup.inputIsTerminal) {
             posix_spawn_file_actions_addopen(&actions, 0, terminal.slavePath().c_str(), O_RDWR, 0);
         } else {
             posix_spawn_file_actions_addopen(&actions, 0, setup.standardInput.c_str(), O_RDONLY, 0);
         }
         const std::string& out = setup.standardOutput.empty() ? outPath : setup.standardOutput;
-        posix_spawn_file_actions_addopen(
-            &actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (setup.closeOutput) {
+            posix_spawn_file_actions_addclose(&actions, 1);
+        } else {
+            posix_spawn_file_actions_addopen(
+                &actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
         if (setup.errorIsTerminal) {
             posix_spawn_file_actions_addopen(&actions, 2, terminal.slavePath().c_str(), O_RDWR, 0);
         } else {
@@ -293,14 +370,37 @@ protected:
         if (setup.inputIsTerminal || setup.errorIsTerminal) {
             terminal.startReading();
         }
-        int status = 0;
-        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        const int status = waitFor(pid, setup.timeout);
         outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (setup.standardOutput.empty()) {
+        if (setup.standardOutput.empty() && !setup.closeOutput) {
             outcome.out = readAll(outPath);
         }
         outcome.err = setup.errorIsTerminal ? terminal.finish() : readAll(errPath);
         return outcome;
+    }
+
+    // The wait status of a started program; one that overruns `timeout` is killed.
+    static int waitFor(pid_t pid, std::chrono::seconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        int status = 0;
+        for (;;) {
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid) {
+                return status;
+            }
+            if (done < 0) {
+                ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+                return -1;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the program did not end within " << timeout.count() << " s";
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     // Runs a tool of this machine (sha256sum, rhash...) in the test's folder; no value when it
@@ -321,7 +421,27 @@ protected:
         return std::system(command.c_str()) == 0;
     }
 
+    // Runs talvexsum to make a sum file in the test's folder.
+    std::string makeSums(const std::string& name, const std::vector<std::string>& arguments) const
+    {
+        const Outcome made = run(arguments);
+        EXPECT_EQ(made.status, 0) << made.err;
+        return write(name, made.out);
+    }
+
     fs::path m_dir;
+};
+
+// With a file "nine.bin" holding Nine, the usual input of the value tests.
+class NineFileTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        m_nine = write("nine.bin", values::Nine);
+    }
+
+    std::string m_nine;
 };
 
 } // namespace talvex::testing

@@ -1,9 +1,10 @@
 // Stopping a run: Abort keeps what was delivered and makes the window idle at once, with the
 // progress bar full; closing or destroying the window during a run neither waits nor crashes,
 // and nothing of the stopped run reaches the window afterwards.
-#include "window_support.h"
+#include "gui_fixture.h"
 
-#include "gui/run_bridge.h"
+#include "gui/window/run_bridge.h"
+#include "gui/window/run_controller.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -13,7 +14,7 @@
 namespace talvex {
 namespace {
 
-using testing_support::WindowTest;
+using test::WindowTest;
 
 constexpr const char* Md5Abc = "900150983cd24fb0d6963f7d28e17f72";
 
@@ -117,7 +118,11 @@ TEST_F(WindowAbort, TheBridgeDropsWhatIsNotOfTheCurrentRun)
 {
     open();
     startLongComparison();
-    auto bridge = std::make_shared<RunBridge>(m_window.get());
+    auto* controller = m_window->findChild<RunController*>();
+    ASSERT_NE(controller, nullptr);
+    auto bridge = std::make_shared<RunBridge>(
+        controller, [controller](const RunEvent& event) { controller->applyRunEvent(event); },
+        [](std::uint64_t) {});
     const auto post = [&bridge](std::uint64_t runId, const char* text) {
         std::thread worker([&bridge, runId, text] {
             bridge->runEvent(RunEvent{runId, event::AppendValue{HashKind::SHA1, 0, text, {}}});

@@ -1,15 +1,15 @@
 // Files dropped on the window: the first path goes into the box under the pointer, and a drop
 // anywhere else fills the input box and, with a second path, the comparison box.
-#include "window_support.h"
+#include "gui_fixture.h"
 
 #include <QListWidget>
 
 namespace talvex {
 namespace {
 
-using testing_support::dragAndDrop;
-using testing_support::fileDrag;
-using testing_support::WindowTest;
+using test::dragAndDrop;
+using test::fileDrag;
+using test::WindowTest;
 
 class WindowDrop : public WindowTest {
 protected:
@@ -122,6 +122,38 @@ TEST_F(WindowDrop, ADropChangesNoMode)
     EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/a"));
     EXPECT_EQ(compareBox()->text(), QStringLiteral("/data/b")); // disabled, still filled
     EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
+}
+
+TEST_F(WindowDrop, NoPathIsDroppedIntoTheBoxesOfARun)
+{
+    open();
+    // Long enough to be still going while the drops are tried.
+    const QString input = sparseFile(QStringLiteral("long.bin"), qint64(8) << 30);
+    check(HashKind::MD2)->setChecked(true);
+    textBox1()->setText(input);
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    ASSERT_TRUE(waitRunning());
+
+    const auto drag =
+        fileDrag({QStringLiteral("/data/other.iso"), QStringLiteral("/data/second.iso")});
+    QWidget* rows = m_window->row(HashKind::MD2)->valueBox();
+    const QPoint overTheRows = rows->mapTo(m_window.get(), rows->rect().center());
+    const QPoint overTheInput = textBox1()->mapTo(m_window.get(), textBox1()->rect().center());
+    const QPoint overTheComparison =
+        compareBox()->mapTo(m_window.get(), compareBox()->rect().center());
+    for (const QPoint& at : {overTheRows, overTheInput, overTheComparison}) {
+        EXPECT_FALSE(dragAndDrop(m_window.get(), at, drag.get()));
+    }
+    EXPECT_EQ(textBox1()->text(), input);
+    EXPECT_TRUE(compareBox()->text().isEmpty());
+
+    // Idle again, the same drops are taken.
+    m_window->RequestHash();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(dragAndDrop(m_window.get(), overTheRows, drag.get()));
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/other.iso"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("/data/second.iso"));
+    EXPECT_TRUE(dragAndDrop(m_window.get(), overTheInput, drag.get()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Geometry of the window in client-area pixels, the anchoring on resize, and the row stack
 // that LayoutRows makes for a few sets of shown rows.
-#include "window_support.h"
+#include "gui_fixture.h"
 
 #include <QListWidget>
 #include <QScrollArea>
@@ -9,7 +9,7 @@
 namespace talvex {
 namespace {
 
-using testing_support::WindowTest;
+using test::WindowTest;
 
 constexpr int Width = TalvexGUI::ClientWidth;
 constexpr int Height = TalvexGUI::ClientHeight;
@@ -40,7 +40,7 @@ protected:
     void showOnly(const std::function<bool(HashKind)>& shown)
     {
         for (std::size_t i = 0; i < HashKindCount; ++i) {
-            RowVisibility[i] = shown(HashCatalogue::kindAt(i));
+            rowVisibility()[i] = shown(HashCatalogue::kindAt(i));
         }
         m_window->LayoutRows();
     }
@@ -51,7 +51,7 @@ int slotTop(int slot)
     return -2 + 28 * slot;
 }
 
-TEST_F(WindowLayout, ControlsStandWhereTheyAreSpecified)
+TEST_F(WindowLayout, ControlsStandAtTheirPlacesInTheClientArea)
 {
     open();
     EXPECT_EQ(m_window->centralWidget()->size(), QSize(Width, Height));

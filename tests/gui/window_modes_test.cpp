@@ -1,7 +1,7 @@
 // The window's controls and modes: initial state, the File/Text and HMAC switches and the
 // check boxes they disable and clear, the two menu pairs, refused requests, the open buttons,
 // the editing keys against the menu shortcuts, and the priority of a live worker.
-#include "window_support.h"
+#include "gui_fixture.h"
 
 #include "platform/thread_priority.h"
 
@@ -21,8 +21,8 @@
 namespace talvex {
 namespace {
 
-using testing_support::qs;
-using testing_support::WindowTest;
+using test::qs;
+using test::WindowTest;
 
 // The nine types a Text run never computes, and the five more without a keyed form.
 const std::set<HashKind> FileOnly{HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink,
@@ -505,7 +505,7 @@ TEST_F(WindowModes, EditingKeysStayWithAFocusedBox)
     EXPECT_FALSE(m_window->isVisible());
 }
 
-TEST_F(WindowModes, TabMovesInTheSpecifiedOrder)
+TEST_F(WindowModes, TabVisitsTheBoxesTheShownRowsHashItThenTheModes)
 {
     open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));

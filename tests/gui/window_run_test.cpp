@@ -2,9 +2,9 @@
 // file and with a typed value, keyed runs, an empty selection, a file that fails mid-run.
 // Expected values are published vectors (RFC 1321, FIPS 180-2, the HMAC examples) or the
 // output of Python's hashlib/zlib and rhash.
-#include "window_support.h"
+#include "gui_fixture.h"
 
-#include "gui/hash_row_panel.h"
+#include "gui/rows/hash_row_panel.h"
 
 #include <QColor>
 #include <QFile>
@@ -14,7 +14,7 @@
 namespace talvex {
 namespace {
 
-using testing_support::WindowTest;
+using test::WindowTest;
 
 constexpr const char* Md5Abc = "900150983cd24fb0d6963f7d28e17f72";
 constexpr const char* Sha1Abc = "a9993e364706816aba3e25717850c26c9cd0d89d";
@@ -281,9 +281,8 @@ TEST_F(WindowRun, FileThatChangesDuringTheRunEndsItWithAMessage)
     const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Error! | "))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(input)) << shown.toStdString();
-    const auto* box = m_window->findChild<QMessageBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(MessageBox::answered().back().buttons, QMessageBox::Ok);
+    EXPECT_EQ(MessageBox::answered().back().icon, QMessageBox::Critical);
 }
 
 } // namespace

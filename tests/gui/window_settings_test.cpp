@@ -1,20 +1,40 @@
-// What the window reads and writes at start-up and from its menus: the registry key (missing,
-// the remember flag), config.xml in the installation folder, "Save Config", "Remember Window
-// Position", and the type configuration dialog followed by the row layout.
-#include "window_support.h"
+// What the window reads and writes at start-up and from its menus, through the real window:
+// the registry key (missing, the remember flag), config.xml in the installation folder (what a
+// start reads, what "Save Config" writes and keeps, that nothing is written without it, the
+// messages of a save that cannot be written), "Remember Window Position" across starts, and the
+// type configuration dialog followed by the row layout. Expected files are written out by hand
+// from the settings layout (section names, keys, value texts).
+#include "gui_fixture.h"
+#include "settings/settings_support.h"
 
-#include "gui/placement_keeper.h"
-#include "gui/type_config.h"
+#include "gui/dialogs/type_config.h"
+#include "gui/desktop/placement_keeper.h"
 
 #include <QComboBox>
 #include <QDomDocument>
 #include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
 
 namespace talvex {
 namespace {
 
-using testing_support::onNextModal;
-using testing_support::WindowTest;
+using test::describeFile;
+using test::onNextModal;
+using test::readBytes;
+using test::WindowTest;
+
+// The 28 type sections in the order a new file holds them, as the store keeps them.
+const QStringList TypeSections{QStringLiteral("md2"), QStringLiteral("md4"), QStringLiteral("md5"),
+    QStringLiteral("sha-1"), QStringLiteral("sha-256"), QStringLiteral("sha-384"),
+    QStringLiteral("sha-512"), QStringLiteral("ghash-32-3"), QStringLiteral("ghash-32-5"),
+    QStringLiteral("fcs-16"), QStringLiteral("fcs-32"), QStringLiteral("ripemd-128"),
+    QStringLiteral("ripemd-160"), QStringLiteral("ripemd-256"), QStringLiteral("ripemd-320"),
+    QStringLiteral("whirlpool"), QStringLiteral("haval"), QStringLiteral("panama"),
+    QStringLiteral("tiger"), QStringLiteral("gost"), QStringLiteral("sizehash-32"),
+    QStringLiteral("adler32"), QStringLiteral("ed2k hash"), QStringLiteral("ed2k link"),
+    QStringLiteral("ed2k html link"), QStringLiteral("crc-16"), QStringLiteral("crc-16-ccitt"),
+    QStringLiteral("crc-32")};
 
 class WindowSettings : public WindowTest {
 protected:
@@ -28,24 +48,46 @@ protected:
     {
         return dialog->findChild<QListWidget*>(QStringLiteral("checkedListBox1"));
     }
+
+    QString configFile() const { return m_dir.filePath(QStringLiteral("config.xml")); }
+
+    // The lines describeFile gives for a new file saved with these per-type values.
+    static QStringList newFileLines(const QString& compareType, const QString& priority,
+        const std::function<std::pair<QString, QString>(int index)>& typeValues)
+    {
+        QStringList lines{QStringLiteral("sections"), QStringLiteral("  section name=[compare to]"),
+            QStringLiteral("    item key=[type] value=[%1]").arg(compareType),
+            QStringLiteral("  section name=[priority]"),
+            QStringLiteral("    item key=[checked] value=[%1]").arg(priority)};
+        for (int i = 0; i < TypeSections.size(); ++i) {
+            const auto [checked, visible] = typeValues(i);
+            lines << QStringLiteral("  section name=[%1]").arg(TypeSections[i])
+                  << QStringLiteral("    item key=[checked] value=[%1]").arg(checked)
+                  << QStringLiteral("    item key=[visible] value=[%1]").arg(visible);
+        }
+        return lines;
+    }
+
+    QComboBox* priorityList() const { return find<QComboBox>("PriorityList"); }
+    PlacementKeeper* keeper() const { return m_window->findChild<PlacementKeeper*>(); }
+
+    // Closes the window as its close button does, then lets it go.
+    void quit()
+    {
+        m_window->close();
+        closeWindow();
+    }
 };
 
 TEST_F(WindowSettings, MissingKeyIsReportedBeforeTheWindow)
 {
     QFile::remove(m_registry);
-    QString title = QStringLiteral("unset");
-    QString text;
-    onNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-        box->button(QMessageBox::Ok)->click();
-    });
     m_window = std::make_unique<TalvexGUI>(QString());
-    EXPECT_EQ(text, QStringLiteral("Error, application not installed properly!"));
-    EXPECT_TRUE(title.isEmpty());
+    ASSERT_EQ(MessageBox::answered().size(), 1U);
+    const test::SeenMessage& box = MessageBox::answered().front();
+    EXPECT_EQ(box.text, QStringLiteral("Error, application not installed properly!"));
+    EXPECT_TRUE(box.caption.isEmpty());
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(m_window->configPath(), QStringLiteral("config.xml"));
     EXPECT_FALSE(menuItem("RememberItem")->isChecked());
 }
@@ -53,13 +95,9 @@ TEST_F(WindowSettings, MissingKeyIsReportedBeforeTheWindow)
 TEST_F(WindowSettings, KeyWithoutAnInstallationFolderCountsAsMissing)
 {
     writeRegistry(QStringLiteral("Remember Window Location 2=False\n"));
-    QString text;
-    onNextModal([&](QWidget* modal) {
-        text = qobject_cast<QMessageBox*>(modal)->text();
-        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
-    });
     m_window = std::make_unique<TalvexGUI>(QString());
-    EXPECT_EQ(text, QStringLiteral("Error, application not installed properly!"));
+    EXPECT_EQ(messageBoxTexts(),
+        QStringList{QStringLiteral(" | Error, application not installed properly!")});
     EXPECT_EQ(m_window->configPath(), QStringLiteral("config.xml"));
 }
 
@@ -96,7 +134,7 @@ TEST_F(WindowSettings, LoadSettingsAppliesTheFile)
     EXPECT_TRUE(find<QWidget>("openButton2")->isEnabled());
     EXPECT_EQ(find<QComboBox>("PriorityList")->currentText(), QStringLiteral("Highest"));
     EXPECT_TRUE(check(HashKind::MD5)->isChecked());
-    EXPECT_FALSE(RowVisibility[static_cast<std::size_t>(HashKind::SHA1)]);
+    EXPECT_FALSE(rowVisibility()[static_cast<std::size_t>(HashKind::SHA1)]);
     EXPECT_FALSE(check(HashKind::SHA1)->isChecked());
     EXPECT_TRUE(m_window->row(HashKind::SHA1)->isHidden());
     EXPECT_EQ(m_window->row(HashKind::SHA256)->y(), -2 + 28 * 3); // SHA-1's slot
@@ -122,7 +160,7 @@ TEST_F(WindowSettings, SaveConfigWritesTheWindowState)
     check(HashKind::MD5)->setChecked(true);
     menuItem("CompareFileItem")->trigger();
     find<QComboBox>("PriorityList")->setCurrentIndex(1);
-    RowVisibility[static_cast<std::size_t>(HashKind::GOST)] = false;
+    rowVisibility()[static_cast<std::size_t>(HashKind::GOST)] = false;
     menuItem("SaveConfigItem")->trigger();
 
     QFile saved(m_dir.filePath(QStringLiteral("config.xml")));
@@ -191,7 +229,7 @@ TEST_F(WindowSettings, TypeConfigAppliesAndTheRowsFollow)
         dialog->findChild<QPushButton*>(QStringLiteral("button1"))->click(); // "Apply"
     });
     menuItem("TypeConfigItem")->trigger();
-    EXPECT_FALSE(RowVisibility[static_cast<std::size_t>(HashKind::MD5)]);
+    EXPECT_FALSE(rowVisibility()[static_cast<std::size_t>(HashKind::MD5)]);
     EXPECT_TRUE(m_window->row(HashKind::MD5)->isHidden());
     EXPECT_FALSE(check(HashKind::MD5)->isChecked());
     EXPECT_EQ(m_window->row(HashKind::SHA1)->y(), -2 + 28 * 2);
@@ -204,7 +242,7 @@ TEST_F(WindowSettings, TypeConfigAppliesAndTheRowsFollow)
     });
     menuItem("TypeConfigItem")->trigger();
     for (std::size_t i = 0; i < HashKindCount; ++i) {
-        EXPECT_EQ(RowVisibility[i], HashCatalogue::kindAt(i) != HashKind::MD5);
+        EXPECT_EQ(rowVisibility()[i], HashCatalogue::kindAt(i) != HashKind::MD5);
     }
     EXPECT_EQ(m_window->row(HashKind::SHA1)->y(), -2 + 28 * 2);
 
@@ -217,11 +255,324 @@ TEST_F(WindowSettings, TypeConfigAppliesAndTheRowsFollow)
     });
     menuItem("TypeConfigItem")->trigger();
     for (std::size_t i = 0; i < HashKindCount; ++i) {
-        EXPECT_TRUE(RowVisibility[i]);
+        EXPECT_TRUE(rowVisibility()[i]);
     }
     EXPECT_FALSE(m_window->row(HashKind::MD5)->isHidden());
     EXPECT_FALSE(check(HashKind::MD5)->isChecked()); // shown again, not selected again
     EXPECT_EQ(m_window->row(HashKind::SHA1)->y(), -2 + 28 * 3);
+}
+
+TEST_F(WindowSettings, NoFileGivesTheDefaultsAndLoadingCreatesNone)
+{
+    open();
+    for (const HashInfo& info : HashCatalogue::all()) {
+        EXPECT_TRUE(rowVisibility()[static_cast<std::size_t>(info.kind)]) << info.rowName;
+        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.rowName;
+        EXPECT_FALSE(check(info.kind)->isChecked()) << info.rowName;
+    }
+    EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
+    EXPECT_FALSE(menuItem("CompareFileItem")->isChecked());
+    EXPECT_FALSE(find<QToolButton>("openButton2")->isEnabled());
+    EXPECT_EQ(priorityList()->currentText(), QStringLiteral("Normal"));
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+    quit();
+    EXPECT_FALSE(QFileInfo::exists(configFile()));
+}
+
+TEST_F(WindowSettings, SaveConfigOnANewInstallationWritesTheSectionsInTheirOrder)
+{
+    open();
+    check(HashKind::MD5)->setChecked(true);
+    menuItem("SaveConfigItem")->trigger();
+    const QStringList expected =
+        newFileLines(QStringLiteral("Hash"), QStringLiteral("2"), [](int index) {
+            return std::pair{index == 2 ? QStringLiteral("True") : QStringLiteral("False"),
+                QStringLiteral("True")};
+        });
+    EXPECT_EQ(describeFile(configFile()), expected);
+    EXPECT_TRUE(messageBoxTexts().isEmpty()); // nothing is confirmed
+
+    // The other values: the compare mode, every priority index, hidden rows.
+    menuItem("CompareFileItem")->trigger();
+    priorityList()->setCurrentIndex(4);
+    rowVisibility()[static_cast<std::size_t>(HashKind::CRC32)] = false;
+    m_window->LayoutRows();
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(describeFile(configFile()),
+        newFileLines(QStringLiteral("File"), QStringLiteral("4"), [](int index) {
+            return std::pair{index == 2 ? QStringLiteral("True") : QStringLiteral("False"),
+                index == 27 ? QStringLiteral("False") : QStringLiteral("True")};
+        }));
+}
+
+TEST_F(WindowSettings, HiddenAndCheckedByHandLoadsHiddenAndUnselectedAndSavesSo)
+{
+    writeConfig("<section name=\"md5\"><item key=\"checked\" value=\"True\"/>"
+                "<item key=\"visible\" value=\"False\"/></section>"
+                "<section name=\"sha-1\"><item key=\"checked\" value=\"True\"/></section>");
+    open();
+    EXPECT_FALSE(rowVisibility()[static_cast<std::size_t>(HashKind::MD5)]);
+    EXPECT_TRUE(m_window->row(HashKind::MD5)->isHidden());
+    EXPECT_FALSE(check(HashKind::MD5)->isChecked());
+    // A missing "Visible" shows the row; its "Checked" is read.
+    EXPECT_FALSE(m_window->row(HashKind::SHA1)->isHidden());
+    EXPECT_TRUE(check(HashKind::SHA1)->isChecked());
+    EXPECT_EQ(progress()->maximum(), 1);
+
+    menuItem("SaveConfigItem")->trigger();
+    const QStringList lines = describeFile(configFile());
+    const auto at = lines.indexOf(QStringLiteral("  section name=[md5]"));
+    ASSERT_GE(at, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(at, 3),
+        (QStringList{QStringLiteral("  section name=[md5]"),
+            QStringLiteral("    item key=[checked] value=[False]"),
+            QStringLiteral("    item key=[visible] value=[False]")}));
+}
+
+TEST_F(WindowSettings, OnlyTheExactTextsChooseThePriorityAndTheCompareMode)
+{
+    const struct {
+        const char* stored; // nullptr: the item is absent
+        const char* priority;
+    } priorities[] = {{"0", "Lowest"}, {"1", "Below Normal"}, {"2", "Normal"},
+        {"3", "Above Normal"}, {"4", "Highest"}, {"7", "Normal"}, {" 4", "Normal"}, {"", "Normal"},
+        {nullptr, "Normal"}};
+    for (const auto& c : priorities) {
+        SCOPED_TRACE(c.stored == nullptr ? "absent" : c.stored);
+        writeConfig(c.stored == nullptr
+                ? QByteArray("<section name=\"priority\"/>")
+                : "<section name=\"priority\"><item key=\"checked\" value=\"" +
+                    QByteArray(c.stored) + "\"/></section>");
+        open();
+        EXPECT_EQ(priorityList()->currentText(), QString::fromLatin1(c.priority));
+        quit();
+    }
+
+    const struct {
+        const char* stored;
+        bool file;
+    } compares[] = {{"File", true}, {"file", false}, {"FILE", false}, {"Hash", false},
+        {"hash", false}, {"File ", false}, {nullptr, false}};
+    for (const auto& c : compares) {
+        SCOPED_TRACE(c.stored == nullptr ? "absent" : c.stored);
+        writeConfig(c.stored == nullptr
+                ? QByteArray()
+                : "<section name=\"compare to\"><item key=\"type\" value=\"" +
+                    QByteArray(c.stored) + "\"/></section>");
+        open();
+        EXPECT_EQ(menuItem("CompareFileItem")->isChecked(), c.file);
+        EXPECT_EQ(menuItem("CompareHashItem")->isChecked(), !c.file);
+        EXPECT_EQ(find<QToolButton>("openButton2")->isEnabled(), c.file);
+        quit();
+    }
+}
+
+TEST_F(WindowSettings, CapitalsWrittenByHandAreNotFound)
+{
+    writeConfig("<section name=\"MD5\"><item key=\"checked\" value=\"True\"/></section>"
+                "<section name=\"md4\"><item key=\"Checked\" value=\"True\"/></section>"
+                "<section name=\"Compare To\"><item key=\"type\" value=\"File\"/></section>");
+    open();
+    EXPECT_FALSE(check(HashKind::MD5)->isChecked());
+    EXPECT_FALSE(check(HashKind::MD4)->isChecked());
+    EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
+}
+
+TEST_F(WindowSettings, SavingTwiceLeavesTheSameFileAndHandAddedPartsSurvive)
+{
+    writeConfig("<comment>kept at the top</comment>"
+                "<section name=\"mine\"><item key=\"colour\" value=\"Blue\"/></section>"
+                "<section name=\"md5\"><comment>by hand</comment>"
+                "<item key=\"visible\" value=\"True\"/><item key=\"extra\" value=\"x\"/>"
+                "<item key=\"checked\" value=\"False\"/></section>");
+    open();
+    check(HashKind::MD5)->setChecked(true);
+    menuItem("SaveConfigItem")->trigger();
+    const QByteArray first = readBytes(configFile());
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(readBytes(configFile()), first);
+
+    const QStringList lines = describeFile(configFile());
+    // The foreign parts where they were; md5's values replaced in place and nothing appended
+    // to it; the sections the file lacked appended after the others, each in full.
+    QStringList expected{QStringLiteral("sections"), QStringLiteral("  comment [kept at the top]"),
+        QStringLiteral("  section name=[mine]"),
+        QStringLiteral("    item key=[colour] value=[Blue]"),
+        QStringLiteral("  section name=[md5]"), QStringLiteral("    comment [by hand]"),
+        QStringLiteral("    item key=[visible] value=[True]"),
+        QStringLiteral("    item key=[extra] value=[x]"),
+        QStringLiteral("    item key=[checked] value=[True]"),
+        QStringLiteral("  section name=[compare to]"),
+        QStringLiteral("    item key=[type] value=[Hash]"),
+        QStringLiteral("  section name=[priority]"),
+        QStringLiteral("    item key=[checked] value=[2]")};
+    for (const QString& section : TypeSections) {
+        if (section == QStringLiteral("md5")) {
+            continue;
+        }
+        expected << QStringLiteral("  section name=[%1]").arg(section)
+                 << QStringLiteral("    item key=[checked] value=[False]")
+                 << QStringLiteral("    item key=[visible] value=[True]");
+    }
+    EXPECT_EQ(lines, expected);
+
+    // The next start reads it back and saves the same bytes again.
+    quit();
+    open();
+    EXPECT_TRUE(check(HashKind::MD5)->isChecked());
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(readBytes(configFile()), first);
+}
+
+TEST_F(WindowSettings, HidingARowAndQuittingWithoutSavingChangesNothingOnDisk)
+{
+    open();
+    check(HashKind::SHA1)->setChecked(true);
+    menuItem("SaveConfigItem")->trigger();
+    const QByteArray saved = readBytes(configFile());
+    quit();
+
+    open();
+    ASSERT_TRUE(check(HashKind::SHA1)->isChecked());
+    // Hide SHA-1 in the type configuration dialog, select another row, change the modes.
+    onNextModal([](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("checkedListBox1"));
+        ASSERT_NE(list, nullptr);
+        list->item(3)->setCheckState(Qt::Unchecked);
+        dialog->findChild<QPushButton*>(QStringLiteral("button1"))->click();
+    });
+    menuItem("TypeConfigItem")->trigger();
+    ASSERT_TRUE(m_window->row(HashKind::SHA1)->isHidden());
+    check(HashKind::MD5)->setChecked(true);
+    menuItem("CompareFileItem")->trigger();
+    priorityList()->setCurrentIndex(0);
+    quit();
+    EXPECT_EQ(readBytes(configFile()), saved);
+
+    open();
+    EXPECT_FALSE(m_window->row(HashKind::SHA1)->isHidden());
+    EXPECT_TRUE(check(HashKind::SHA1)->isChecked());
+    EXPECT_FALSE(check(HashKind::MD5)->isChecked());
+    EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
+    EXPECT_EQ(priorityList()->currentText(), QStringLiteral("Normal"));
+}
+
+TEST_F(WindowSettings, SaveConfigThatCannotWriteSaysSoAndTheWindowGoesOn)
+{
+    // The installation folder is gone: the store says "Invalid path." without a caption.
+    const QString gone = m_dir.filePath(QStringLiteral("gone"));
+    writeRegistry(QStringLiteral("Install_Dir=") + gone + QStringLiteral("\n"));
+    open();
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(messageBoxTexts(), QStringList{QStringLiteral(" | Invalid path.")});
+    forgetMessages();
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    quit();
+
+    // A write that breaks off part way: the reason in an "Error!" box, the old file intact.
+    writeRegistry(QStringLiteral("Install_Dir=") + m_dir.path() + QStringLiteral("\n"));
+    writeConfig("<section name=\"md2\"><item key=\"checked\" value=\"True\"/></section>");
+    const QByteArray old = readBytes(configFile());
+    open();
+    ASSERT_TRUE(check(HashKind::MD2)->isChecked());
+    {
+        const test::FileSizeLimit limit(256);
+        ASSERT_TRUE(limit.active());
+        menuItem("SaveConfigItem")->trigger();
+    }
+    const QStringList shown = messageBoxTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("Error! | Cannot write ") + configFile()))
+        << shown.front().toStdString();
+    EXPECT_EQ(readBytes(configFile()), old);
+    // The window still works: a run, then a save that succeeds.
+    forgetMessages();
+    textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
+    hashAndWait();
+    EXPECT_EQ(
+        entries(HashKind::MD2), QStringList{QStringLiteral("da853b0d3f88d99b30283a69e6ded6bb")});
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+    EXPECT_NE(readBytes(configFile()), old);
+}
+
+TEST_F(WindowSettings, TheRememberedPositionComesBackAtTheNextStart)
+{
+    const auto placedAt = [this](QPoint where) {
+        return QTest::qWaitFor([&] { return m_window->pos() == where; });
+    };
+    // First run: the option on, the window moved, closed.
+    open();
+    ASSERT_FALSE(menuItem("RememberItem")->isChecked());
+    ASSERT_EQ(keeper(), nullptr);
+    menuItem("RememberItem")->trigger();
+    EXPECT_TRUE(menuItem("RememberItem")->isChecked());
+    ASSERT_NE(keeper(), nullptr);
+    EXPECT_TRUE(registryText().contains(QStringLiteral("\nRemember Window Location 2=True\n")));
+    const QPoint first(137, 151);
+    m_window->move(first);
+    ASSERT_TRUE(placedAt(first));
+    quit();
+
+    // Second run: back there. Then the option off and the window moved on.
+    open();
+    EXPECT_TRUE(menuItem("RememberItem")->isChecked());
+    EXPECT_NE(keeper(), nullptr);
+    EXPECT_TRUE(placedAt(first)) << m_window->pos().x() << "," << m_window->pos().y();
+    menuItem("RememberItem")->trigger();
+    m_window->move(260, 40);
+    quit();
+
+    // Third run: not remembered, so the window stays where it is put. Turning the option on
+    // leaves it there (the place the second run recorded is not taken up again), and there
+    // the fourth run finds it.
+    open();
+    EXPECT_EQ(keeper(), nullptr);
+    const QPoint third(300, 120);
+    m_window->move(third);
+    ASSERT_TRUE(placedAt(third));
+    menuItem("RememberItem")->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(m_window->pos(), third);
+    quit();
+
+    open();
+    EXPECT_TRUE(placedAt(third)) << m_window->pos().x() << "," << m_window->pos().y();
+}
+
+TEST_F(WindowSettings, OnAndOffInOneRunLeavesTheNextStartUntickedWithoutAKeeper)
+{
+    open();
+    menuItem("RememberItem")->trigger();
+    menuItem("RememberItem")->trigger();
+    EXPECT_FALSE(menuItem("RememberItem")->isChecked());
+    EXPECT_NE(keeper(), nullptr); // left in place for this run
+    EXPECT_TRUE(registryText().contains(QStringLiteral("\nRemember Window Location 2=False\n")));
+    EXPECT_EQ(registryText().count(QStringLiteral("Remember Window Location 2")), 1);
+    m_window->move(201, 97);
+    quit();
+
+    open();
+    EXPECT_FALSE(menuItem("RememberItem")->isChecked());
+    EXPECT_EQ(keeper(), nullptr);
+    EXPECT_TRUE(registryText().startsWith(QStringLiteral("Install_Dir=") + m_dir.path()));
+}
+
+TEST_F(WindowSettings, WithoutTheKeyTheOptionLastsForThisRunOnly)
+{
+    QFile::remove(m_registry);
+    open();
+    ASSERT_EQ(messageBoxTexts(),
+        QStringList{QStringLiteral(" | Error, application not installed properly!")});
+    forgetMessages();
+    menuItem("RememberItem")->trigger();
+    EXPECT_TRUE(menuItem("RememberItem")->isChecked());
+    EXPECT_NE(keeper(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(m_registry));
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+    menuItem("RememberItem")->trigger();
+    EXPECT_FALSE(menuItem("RememberItem")->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(m_registry));
 }
 
 } // namespace

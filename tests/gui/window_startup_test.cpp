@@ -1,13 +1,13 @@
 // Start-up: a file named on the command line is hashed once the window is built, anything
 // else is ignored, and every window starts with all rows shown.
-#include "window_support.h"
+#include "gui_fixture.h"
 
 #include "platform/long_path.h"
 
 namespace talvex {
 namespace {
 
-using testing_support::WindowTest;
+using test::WindowTest;
 
 class WindowStartup : public WindowTest { };
 
@@ -56,12 +56,48 @@ TEST_F(WindowStartup, LongPathIsTheArgumentWhenItNamesSomething)
 
 TEST_F(WindowStartup, EveryWindowStartsWithAllRowsShown)
 {
-    RowVisibility.fill(false);
+    // What one window hides is its own: the next one starts with every row shown.
+    open();
+    rowVisibility().fill(false);
+    m_window->LayoutRows();
+    ASSERT_TRUE(m_window->row(HashKind::MD2)->isHidden());
+    closeWindow();
     open();
     for (std::size_t i = 0; i < HashKindCount; ++i) {
-        EXPECT_TRUE(RowVisibility[i]);
+        EXPECT_TRUE(rowVisibility()[i]);
         EXPECT_FALSE(m_window->row(HashCatalogue::kindAt(i))->isHidden());
     }
+}
+
+TEST_F(WindowStartup, BoxAskedForBeforeTheWindowIsShownOpensOverIt)
+{
+    // An installation folder that does not exist: Save Config reports it in a box. Asked for
+    // before the window is on screen, as a start-up failure would be.
+    writeRegistry(QStringLiteral("Install_Dir=") + m_dir.filePath(QStringLiteral("gone")) +
+        QStringLiteral("\n"));
+    // Shown for real: where the box stands is what is checked.
+    MessageBox::setAnswerForEveryBox(std::nullopt);
+    m_window = std::make_unique<TalvexGUI>(QString());
+    m_window->SaveConfig();
+    const auto box = [this] { return m_window->findChild<QMessageBox*>(); };
+    QTest::qWait(20);
+    // Not before the window is there to stand over.
+    EXPECT_TRUE(box() == nullptr || !box()->isVisible());
+
+    m_window->move(120, 90);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box() != nullptr && box()->isVisible(); }));
+    EXPECT_FALSE(box()->text().isEmpty());
+    EXPECT_EQ(box()->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(m_window->frameGeometry().contains(box()->frameGeometry().center()));
+
+    // Once the window is on screen, boxes open at once.
+    box()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box() == nullptr; }));
+    m_window->SaveConfig();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_TRUE(box()->isVisible());
 }
 
 } // namespace

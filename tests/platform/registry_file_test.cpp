@@ -1,6 +1,7 @@
 // The registry key as a Name=Value file: where it is looked for, how values are read and
 // expanded, and that a write keeps every other line and replaces the file in one step.
 #include "platform/registry_file.h"
+#include "platform_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,56 +20,6 @@
 
 namespace talvex::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Sets (or, with no value, removes) environment variables for one test and restores them.
-class Environment final {
-public:
-    void set(const std::string& name, const std::optional<std::string>& value)
-    {
-        if (m_saved.find(name) == m_saved.end()) {
-            const char* old = std::getenv(name.c_str());
-            m_saved[name] = old == nullptr ? std::nullopt : std::optional<std::string>(old);
-        }
-        if (value) {
-            ::setenv(name.c_str(), value->c_str(), 1);
-        } else {
-            ::unsetenv(name.c_str());
-        }
-    }
-    Environment() = default;
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-    ~Environment()
-    {
-        for (const auto& [name, value] : m_saved) {
-            if (value) {
-                ::setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                ::unsetenv(name.c_str());
-            }
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> m_saved;
-};
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-}
 
 class RegistryTest : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
-// The XML store on temporary files: construction, the INI import, lookups, every branch of
-// SetValue, the other edits, and Save with its failure rules.
+// The XML store on temporary files: construction, lookups, every branch of SetValue, the other
+// edits, and Save with its failure rules.
 #include "settings/ini_file_reader.h"
-#include "store_support.h"
+#include "settings_support.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,25 +14,7 @@
 namespace talvex::test {
 namespace {
 
-const QByteArray EmptyDocumentText =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections></sections>";
 const char* const NotInitialised = "The IniFileReader instance has not been properly initialized.";
-
-class StoreTest : public ::testing::Test {
-protected:
-    QString path(const QString& name) const { return m_folder.filePath(name); }
-
-    // A store on a file holding `bytes`.
-    QString fileWith(const QByteArray& bytes, const QString& name = QStringLiteral("config.xml"))
-    {
-        const QString file = path(name);
-        writeBytes(file, bytes);
-        return file;
-    }
-
-    QTemporaryDir m_folder;
-    Messages m_messages;
-};
 
 TEST_F(StoreTest, MissingFileIsCreatedWithOnlyTheEmptyDocument)
 {
@@ -85,83 +67,6 @@ TEST_F(StoreTest, AddingASectionWithoutADocumentShowsWhy)
     EXPECT_FALSE(store.AddSection(QStringLiteral("a")));
     ASSERT_EQ(m_messages.shown.size(), 1);
     EXPECT_FALSE(m_messages.shown.front().isEmpty());
-}
-
-TEST_F(StoreTest, ClassicIniFileIsImportedAndLeftAsItIsUntilSave)
-{
-    const QByteArray text = ";note\n[Alpha]\nx = 1\n";
-    const QString file = fileWith(text);
-    IniFileReader store(file, m_messages.callback());
-    ASSERT_TRUE(store.Initialized());
-    EXPECT_EQ(store.FileName(), file);
-    EXPECT_EQ(store.GetValue(QStringLiteral("alpha"), QStringLiteral("x")), QStringLiteral("1"));
-    EXPECT_EQ(store.SectionNames(), QStringList{QStringLiteral("alpha")});
-    EXPECT_EQ(readBytes(file), text);
-
-    ASSERT_EQ(store.Save(), SaveOutcome::Written);
-    EXPECT_EQ(describeFile(file),
-        (QStringList{
-            QStringLiteral("sections"),
-            QStringLiteral("  comment [note]"),
-            QStringLiteral("  section name=[alpha]"),
-            QStringLiteral("    item key=[x] value=[1]"),
-        }));
-    EXPECT_TRUE(m_messages.shown.isEmpty());
-}
-
-TEST_F(StoreTest, IniLinesBecomeItemsCommentsAndSections)
-{
-    // Each line after "[s]" is imported on its own; expected: the element it adds to s.
-    struct Case {
-        QByteArray line;
-        QString expected;
-    };
-    const Case cases[] = {
-        {"a=b=c", QStringLiteral("item key=[a] value=[b]")},
-        {"  Key  =  some value  ", QStringLiteral("item key=[key] value=[some value]")},
-        {"\tk=", QStringLiteral("item key=[k] value=[]")},
-        {"lonely word", QStringLiteral("item key=[lonely word] value=[]")},
-        {"=v", QStringLiteral("item key=[=v] value=[]")},
-        {"x=a = b = c", QStringLiteral("item key=[x] value=[a]")},
-        {";", QStringLiteral("comment []")},
-        {"  ;  spaced ", QStringLiteral("comment [  spaced ]")},
-        {";a=b", QStringLiteral("comment [a=b]")},
-    };
-    for (const Case& c : cases) {
-        const QString file = fileWith("[s]\n" + c.line + "\n");
-        IniFileReader store(file, m_messages.callback());
-        ASSERT_EQ(store.Save(), SaveOutcome::Written);
-        const QStringList lines = describeFile(file);
-        ASSERT_EQ(lines.size(), 3) << c.line.constData() << "\n" << lines.join('\n').toStdString();
-        EXPECT_EQ(lines[2], QStringLiteral("    ") + c.expected) << c.line.constData();
-    }
-}
-
-TEST_F(StoreTest, SectionHeadersLoseTheirBracketsAndEmptyOnesAddNothing)
-{
-    const QString file = fileWith("a=1\n[[Outer]]]\nb=2\n[]\n[[]]\nc=3\n  [Next\nd=4\n\n   \n");
-    IniFileReader store(file, m_messages.callback());
-    ASSERT_EQ(store.Save(), SaveOutcome::Written);
-    EXPECT_EQ(describeFile(file),
-        (QStringList{
-            QStringLiteral("sections"),
-            QStringLiteral("  item key=[a] value=[1]"),
-            QStringLiteral("  section name=[outer]"),
-            QStringLiteral("    item key=[b] value=[2]"),
-            QStringLiteral("    item key=[c] value=[3]"),
-            QStringLiteral("  section name=[next]"),
-            QStringLiteral("    item key=[d] value=[4]"),
-        }));
-    EXPECT_EQ(store.GetValue(QStringLiteral("Outer"), QStringLiteral("C")), QStringLiteral("3"));
-}
-
-TEST_F(StoreTest, ImportReadsUtf8AndWindowsLineEnds)
-{
-    const QString file = fileWith("\xEF\xBB\xBF[Gr\xC3\x9C\xC3\x9F"
-                                  "e]\r\nSchl\xC3\xBCssel=W\xC3\xA4rt\r\n");
-    const IniFileReader store(file, m_messages.callback());
-    EXPECT_EQ(store.GetValue(QString::fromUtf8("grüße"), QString::fromUtf8("schlüssel")),
-        QString::fromUtf8("Wärt"));
 }
 
 TEST_F(StoreTest, NamesAreLowerCasedAndValuesKept)
@@ -424,91 +329,6 @@ TEST_F(StoreTest, DuplicateSectionsAnswerWithTheFirstOneInLookupsAndTheImport)
     EXPECT_EQ(store.SectionNames(), (QStringList{QStringLiteral("other"), QStringLiteral("dup")}));
 }
 
-TEST_F(StoreTest, SavedFileLoadsAgainWithTheSameSectionsItemsAndComments)
-{
-    const QString file = path(QStringLiteral("config.xml"));
-    {
-        IniFileReader store(file, m_messages.callback());
-        ASSERT_TRUE(store.SetValue(
-            QStringLiteral("One"), QStringLiteral("k"), QStringLiteral("  blanks kept  ")));
-        ASSERT_TRUE(store.SetValue(
-            QStringLiteral("One"), QStringLiteral("lines"), QStringLiteral("a\r\nb\tc")));
-        ASSERT_TRUE(store.SetValue(QStringLiteral("Two"), QStringLiteral("k"), QString()));
-        ASSERT_TRUE(store.SetComments(QStringLiteral("one"),
-            {QStringLiteral(" padded "), QStringLiteral("   "), QString(),
-                QStringLiteral("x < y & \"z\"")}));
-        ASSERT_TRUE(store.SetComments(std::nullopt, {QStringLiteral("root")}));
-        ASSERT_EQ(store.Save(), SaveOutcome::Written);
-    }
-    const QByteArray saved = readBytes(file);
-    const QStringList expected{
-        QStringLiteral("sections"),
-        QStringLiteral("  comment [root]"),
-        QStringLiteral("  section name=[one]"),
-        QStringLiteral("    comment [ padded ]"),
-        QStringLiteral("    comment [   ]"),
-        QStringLiteral("    comment []"),
-        QStringLiteral("    comment [x < y & \"z\"]"),
-        QStringLiteral("    item key=[k] value=[  blanks kept  ]"),
-        QStringLiteral("    item key=[lines] value=[a\r\nb\tc]"),
-        QStringLiteral("  section name=[two]"),
-        QStringLiteral("    item key=[k] value=[]"),
-    };
-    EXPECT_EQ(describeFile(file), expected);
-
-    IniFileReader again(file, m_messages.callback());
-    EXPECT_EQ(again.GetValue(QStringLiteral("one"), QStringLiteral("lines")),
-        QStringLiteral("a\r\nb\tc"));
-    ASSERT_EQ(again.Save(), SaveOutcome::Written);
-    EXPECT_EQ(readBytes(file), saved);
-    EXPECT_TRUE(saved.startsWith("<?xml version='1.0' encoding='UTF-8'?>\n<sections>\n  <comment>"))
-        << saved.constData();
-    EXPECT_TRUE(m_messages.shown.isEmpty());
-}
-
-// The exact text of a saved file, written out by hand: attributes in name order whatever order
-// the file or the program gave them (so that every run writes the same bytes for the same
-// content), one element per line, text and CDATA kept on their element's line, markup and line
-// ends in values as references, XML comments and other processing instructions kept.
-TEST_F(StoreTest, SavedTextHasAFixedLayoutAndAttributeOrder)
-{
-    const QString file = fileWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                  "<!-- kept by hand -->\n"
-                                  "<sections><?app hint?>"
-                                  "<section zeta=\"1\" name=\"s\" alpha=\"2\">"
-                                  "<item value=\"v\" mid=\"3\" key=\"k\" zeta=\"4\" alpha=\"5\"/>"
-                                  "<comment>a &lt; b</comment></section>"
-                                  "<section name=\"empty\"/></sections>");
-    IniFileReader store(file, m_messages.callback());
-    ASSERT_TRUE(store.SetValue(
-        QStringLiteral("New"), QStringLiteral("Text"), QStringLiteral("x\"<>&\r\n\ty")));
-    ASSERT_TRUE(store.SetComments(QStringLiteral("new"), {QStringLiteral("  "), QString()}));
-    ASSERT_EQ(store.Save(), SaveOutcome::Written);
-    const QByteArray expected =
-        "<?xml version='1.0' encoding='UTF-8'?>\n"
-        "<!-- kept by hand -->\n"
-        "<sections>\n"
-        "  <?app hint?>\n"
-        "  <section alpha=\"2\" name=\"s\" zeta=\"1\">\n"
-        "    <item alpha=\"5\" key=\"k\" mid=\"3\" value=\"v\" zeta=\"4\"/>\n"
-        "    <comment>a &lt; b</comment>\n"
-        "  </section>\n"
-        "  <section name=\"empty\"/>\n"
-        "  <section name=\"new\">\n"
-        "    <comment><![CDATA[  ]]></comment>\n"
-        "    <comment/>\n"
-        "    <item key=\"text\" value=\"x&quot;&lt;&gt;&amp;&#xd;&#xa;&#x9;y\"/>\n"
-        "  </section>\n"
-        "</sections>\n";
-    EXPECT_EQ(readBytes(file), expected);
-
-    const IniFileReader again(file, m_messages.callback());
-    EXPECT_EQ(again.GetValue(QStringLiteral("new"), QStringLiteral("text")),
-        QStringLiteral("x\"<>&\r\n\ty"));
-    EXPECT_EQ(again.GetValue(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("v"));
-    EXPECT_TRUE(m_messages.shown.isEmpty());
-}
-
 TEST_F(StoreTest, SaveAfterTheFileWasDeletedWritesNothing)
 {
     const QString file = path(QStringLiteral("config.xml"));
@@ -618,50 +438,6 @@ TEST_F(StoreTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
     ::chmod(folder.toLocal8Bit().constData(), 0700);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(file), old);
-}
-
-TEST_F(StoreTest, SaveWritesTheEncodingTheDeclarationNamesWhenItCanHoldTheText)
-{
-    const QString file = fileWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><sections>"
-                                  "<section name=\"caf\xE9\"><item key=\"k\" value=\"\xE9t\xE9\"/>"
-                                  "</section></sections>");
-    {
-        IniFileReader store(file, m_messages.callback());
-        EXPECT_EQ(store.GetValue(QString::fromUtf8("café"), QStringLiteral("k")),
-            QString::fromUtf8("été"));
-        ASSERT_EQ(store.Save(), SaveOutcome::Written);
-        const QByteArray bytes = readBytes(file);
-        EXPECT_TRUE(bytes.contains("encoding='ISO-8859-1'")) << bytes.constData();
-        EXPECT_TRUE(bytes.contains("value=\"\xE9t\xE9\"")) << bytes.constData();
-
-        // The euro sign has no Latin-1 byte: the file becomes UTF-8 and says so.
-        ASSERT_TRUE(
-            store.SetValue(QStringLiteral("k2"), QStringLiteral("k"), QString::fromUtf8("10 €")));
-        ASSERT_EQ(store.Save(), SaveOutcome::Written);
-        const QByteArray utf8 = readBytes(file);
-        EXPECT_TRUE(utf8.contains("encoding='UTF-8'")) << utf8.constData();
-        EXPECT_TRUE(utf8.contains("value=\"10 \xE2\x82\xAC\"")) << utf8.constData();
-    }
-    const IniFileReader again(file, m_messages.callback());
-    EXPECT_EQ(again.GetValue(QStringLiteral("k2"), QStringLiteral("k")), QString::fromUtf8("10 €"));
-    EXPECT_EQ(
-        again.GetValue(QString::fromUtf8("café"), QStringLiteral("k")), QString::fromUtf8("été"));
-}
-
-TEST_F(StoreTest, AnEncodingQtCannotWriteBecomesUtf8)
-{
-    // 0x80 is the euro sign in windows-1252 (Python: b"\x80".decode("cp1252")).
-    const QString file = fileWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?><sections>"
-                                  "<section name=\"s\"><item key=\"k\" value=\"\x80\"/></section>"
-                                  "</sections>");
-    {
-        IniFileReader store(file, m_messages.callback());
-        ASSERT_EQ(store.Save(), SaveOutcome::Written);
-    }
-    const QByteArray bytes = readBytes(file);
-    EXPECT_TRUE(bytes.contains("encoding='UTF-8'")) << bytes.constData();
-    EXPECT_EQ(IniFileReader(file).GetValue(QStringLiteral("s"), QStringLiteral("k")),
-        QString::fromUtf8("€"));
 }
 
 TEST_F(StoreTest, DocumentIsTheStoresOwn)

@@ -1,6 +1,6 @@
 // What LoadSettings reads from and SaveConfig writes to config.xml, on temporary files.
 #include "settings/settings_schema.h"
-#include "store_support.h"
+#include "settings_support.h"
 
 #include <QDir>
 #include <QFileInfo>

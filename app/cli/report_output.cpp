@@ -1,0 +1,103 @@
+#include "app/cli/report_output.h"
+
+#include "app/cli/sum_format.h"
+#include "app/cli/type_names.h"
+#include "engine/text/report.h"
+
+namespace talvex::cli {
+
+std::string reportBlock(const HashResult& result, const HashRequest& request)
+{
+    ReportState state;
+    state.inputText = request.input;
+    state.compareText = result.compareText;
+    state.inputMode = request.inputMode;
+    state.compareRequested = result.compareRequested;
+    for (const HashInfo& row : HashCatalogue::all()) {
+        ReportRow& reportRow = state.rows[static_cast<std::size_t>(row.kind)];
+        reportRow.checked = request.selection.has(row.kind);
+        reportRow.entries = result.entriesOf(row.kind);
+    }
+    return buildReport(state, "\n");
+}
+
+ComparisonVerdict comparisonVerdict(const HashResult& result)
+{
+    ComparisonVerdict verdict;
+    for (HashKind kind : ReportOrder) {
+        const std::optional<RowColour>& colour = result.colourOf(kind);
+        if (!colour) {
+            continue;
+        }
+        verdict.comparedAny = true;
+        if (*colour == RowColour::Match) {
+            verdict.matched.push_back(kind);
+        } else {
+            verdict.anyMismatch = true;
+        }
+    }
+    return verdict;
+}
+
+std::string comparisonLines(
+    const HashResult& result, const HashRequest& request, const ComparisonVerdict& verdict)
+{
+    // A row the run left without a colour had a value that could not be computed (the ED2K
+    // hash of an empty file): two of those do not agree, they were not compared at all.
+    std::string out = "\n";
+    for (HashKind kind : ReportOrder) {
+        if (!request.selection.has(kind) || !HashCatalogue::isComparable(kind)) {
+            continue;
+        }
+        out += HashCatalogue::info(kind).reportLabel;
+        const std::optional<RowColour>& colour = result.colourOf(kind);
+        out += !colour ? "not compared\n" : *colour == RowColour::Match ? "match\n" : "MISMATCH\n";
+    }
+    if (request.compareMode == CompareMode::HashValue) {
+        out += "Matching types: " +
+            (verdict.matched.empty() ? std::string("none")
+                                     : displayNameList(verdict.matched, ", ")) +
+            '\n';
+    }
+    return out;
+}
+
+bool comparisonPassed(const ComparisonVerdict& verdict, CompareMode mode)
+{
+    return mode == CompareMode::File ? verdict.comparedAny && !verdict.anyMismatch
+                                     : !verdict.matched.empty();
+}
+
+std::optional<std::string> weakMatchWarning(const ComparisonVerdict& verdict, CompareMode mode)
+{
+    if (mode != CompareMode::HashValue || verdict.matched.empty()) {
+        return std::nullopt;
+    }
+    for (HashKind kind : verdict.matched) {
+        if (!HashCatalogue::isWeak(kind)) {
+            return std::nullopt;
+        }
+    }
+    const bool one = verdict.matched.size() == 1;
+    return "warning: the value matched only " + displayNameList(verdict.matched, " and ") +
+        (one ? ", a checksum and no digest: it catches"
+             : ", checksums and no digests: they catch") +
+        " accidental damage, not a file altered on purpose";
+}
+
+std::string valueLines(const HashResult& result, const HashRequest& request, ValueLineForm form)
+{
+    std::string out;
+    for (HashKind kind : ReportOrder) {
+        const std::vector<std::string>& entries = result.entriesOf(kind);
+        if (request.selection.has(kind) && !entries.empty() && !entries.front().empty()) {
+            out += form == ValueLineForm::Tag
+                ? tagLine(kind, request.hmac, request.input, entries.front())
+                : sumLine(entries.front(), request.input);
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+} // namespace talvex::cli

@@ -1,0 +1,56 @@
+// From the options to the requests the runs carry out: which types, which inputs, which key and
+// which comparison. Both modes build their requests here, so that a file is hashed the same way
+// whether it is named on the command line or listed in a sum file.
+#pragma once
+
+#include "app/cli/file_hasher.h"
+#include "app/cli/options.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvex::cli {
+
+class Console;
+
+// The types of a hashing run: -a, else those an --expect value's length allows, else all the
+// mode computes. No value (and a message given) when -a names a type the run cannot compute.
+// An expected value of a length no type has gives an empty selection and a message: the run
+// then reports that nothing matched, which is the answer the user asked for.
+[[nodiscard]] std::optional<HashSelection> hashSelection(
+    const Options& options, InputMode mode, Console& console);
+
+// The FILE arguments with every folder replaced by the files under it (-r). A folder entry
+// that cannot be read is reported and sets `failed`; the walk goes on.
+[[nodiscard]] std::vector<std::string> expandedInputs(
+    const Options& options, Console& console, bool& failed);
+
+// The request for one FILE (or the --text) of a hashing run, with the options' key and
+// comparison.
+[[nodiscard]] HashRequest hashRequestFor(const Options& options, InputMode mode,
+    const HashSelection& selection, const std::string& input);
+
+// The request for one file a sum file lists, with the types its lines name.
+[[nodiscard]] HashRequest checkRequestFor(
+    const Options& options, const std::string& file, const HashSelection& selection);
+
+// Why a file named on the command line or in a sum file cannot be hashed, in the system's
+// words ("No such file or directory", "Is a directory"), told before any read; none when it
+// looks readable. Regular files, pipes, FIFOs and "-" (standard input) are hashed; a device
+// or a socket is refused with its kind, as reading one would never end or mean nothing.
+struct InputProblem {
+    std::string message; // "NAME: reason", the name escaped
+    bool missing = false; // it does not exist (for --ignore-missing)
+};
+[[nodiscard]] std::optional<InputProblem> inputProblem(const std::string& path);
+
+// The same for the --compare file and the --hmac-key-file of the options; the first problem.
+[[nodiscard]] std::optional<InputProblem> optionFileProblem(const Options& options);
+
+// Reads an HMAC key file to say what its decoding skips; nothing when it cannot be read (the
+// request then names the problem) or when it is no regular file (a stream can be read once
+// only, and that read belongs to the run).
+void warnAboutKeyFile(const Options& options, Console& console);
+
+} // namespace talvex::cli

@@ -1,0 +1,36 @@
+// Handing documents, web pages and ed2k links to the programs the desktop has for them, and the
+// message boxes shown when that is not possible.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace talvex {
+
+// Opens a local file or a web address with the desktop's program for it
+// (QDesktopServices::openUrl). False when the desktop refused it.
+bool openWithDesktop(const QUrl& url);
+
+// Hands a link text such as "ed2k://|file|a b.iso|9|...|" unchanged to the program registered
+// for its scheme (startLinkHandler). Such links are not valid URLs to QUrl (bars in the
+// authority), so they cannot go through openWithDesktop. False when no program is registered
+// for the scheme or it could not be started.
+bool openLinkWithDesktop(const QString& link);
+
+// Tests replace what the machine has registered with these; an empty function restores the
+// desktop.
+void setDesktopOpenerForTests(std::function<bool(const QUrl&)> opener);
+void setLinkOpenerForTests(std::function<bool(const QString&)> opener);
+
+// The launch buttons of the ED2K Link row: the link to its program, or the "Launch Error" box.
+void launchEd2kLink(QWidget* parent, const QString& link);
+
+// "Help Topics": "Talvex Help.chm" of the current folder, or the "Error!" box.
+void openHelpTopics(QWidget* parent);
+
+} // namespace talvex

@@ -1,0 +1,209 @@
+#include "gui/rows/hash_row_panel.h"
+
+#include "gui/widgets/qt_text.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace talvex {
+
+namespace {
+
+constexpr int ValueTop = 16; // the value box's top inside the row
+constexpr int CheckWidthBase = 76; // the check box is this plus 14 wide; the box starts there
+constexpr int CheckWidth = CheckWidthBase + 14;
+constexpr int CheckHeight = 30;
+constexpr int BoxHeight = 18;
+constexpr int RowHeight = 40;
+constexpr int CopySide = 22;
+constexpr QSize CopyPicture{16, 15};
+constexpr int InitialLayoutWidth = 662; // the window's client width when it is made
+constexpr int NarrowestStretch = 70; // below this the labels get hard to read
+constexpr int StretchStep = 5;
+
+// Entries are never selected, so the box must not draw the focus frame of a current entry
+// either: it would look like a selection.
+class NoFocusFrameDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    }
+};
+
+} // namespace
+
+HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent)
+    : QWidget(parent), m_kind(kind)
+{
+    const HashInfo& info = HashCatalogue::info(kind);
+    setObjectName(toQString(info.rowName));
+
+    // Children in the row's own order: copy button, check box, value box. The row layout
+    // chains their focus in reading order (check box, value box, copy button).
+    m_copy = new QToolButton(this);
+    m_copy->setObjectName(QStringLiteral("CPY"));
+    m_copy->setIcon(copyImage);
+    m_copy->setIconSize(CopyPicture);
+    m_copy->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_copy->setToolTip(toQString(info.copyTooltip));
+    m_copy->resize(CopySide, CopySide);
+    connect(m_copy, &QToolButton::clicked, this, &HashRowPanel::copyOriginal);
+
+    m_check = new QCheckBox(toQString(info.rowText) + QLatin1Char(':'), this);
+    m_check->setObjectName(QStringLiteral("CK"));
+    m_check->resize(CheckWidth, CheckHeight);
+
+    m_box = new QListWidget(this);
+    m_box->setObjectName(QStringLiteral("BOX"));
+    m_box->move(CheckWidth, ValueTop);
+    m_box->setSelectionMode(QAbstractItemView::NoSelection);
+    m_box->setItemDelegate(new NoFocusFrameDelegate(m_box));
+    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One entry at a time: the comparison value is reached by scrolling within the box, whose
+    // small scroll bar appears once there is a second entry.
+    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_box->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_box->setUniformItemSizes(true);
+    // The longest values (SHA-512, Whirlpool) are wider than the box: cutting them in the
+    // middle keeps both ends in sight, which is what people compare by eye, and the tooltip
+    // shows the whole value.
+    m_box->setTextElideMode(Qt::ElideMiddle);
+    m_box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_box, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        emit valueMenuRequested(this, m_box->viewport()->mapToGlobal(pos));
+    });
+    setValueBackground(lightControlColour(palette()));
+
+    fitCheckText();
+    FitWidth(InitialLayoutWidth);
+    move(24, 48);
+}
+
+void HashRowPanel::FitWidth(int W)
+{
+    m_box->resize(W - 154, BoxHeight);
+    resize(W - 4, RowHeight);
+    m_check->move(0, ValueTop - 3);
+    m_copy->move(W - 58, ValueTop - 3);
+}
+
+void HashRowPanel::ClearValue()
+{
+    m_box->clear();
+    setValueBackground(controlColour(palette()));
+}
+
+void HashRowPanel::appendValue(const QString& text)
+{
+    auto* entry = new QListWidgetItem(text, m_box);
+    entry->setFlags(Qt::ItemIsEnabled);
+    entry->setToolTip(text);
+    // The entry fills the box's inside exactly, so one scroll step shows the next one whole.
+    entry->setSizeHint(QSize(0, BoxHeight - 2 * m_box->frameWidth()));
+}
+
+void HashRowPanel::removeValues()
+{
+    m_box->clear();
+}
+
+void HashRowPanel::setValueBackground(const QColor& colour)
+{
+    QPalette boxPalette = m_box->palette();
+    boxPalette.setColor(QPalette::Base, colour);
+    m_box->setPalette(boxPalette);
+}
+
+QColor HashRowPanel::valueBackground() const
+{
+    return m_box->palette().color(QPalette::Base);
+}
+
+QStringList HashRowPanel::entries() const
+{
+    QStringList texts;
+    texts.reserve(m_box->count());
+    for (int i = 0; i < m_box->count(); ++i) {
+        texts.append(m_box->item(i)->text());
+    }
+    return texts;
+}
+
+void HashRowPanel::fitCheckText()
+{
+    // The check box is 90 pixels wide and the value box starts right after it, a size made
+    // for a narrow font. With a wider system font the longest row texts ("CRC-16-CCITT:")
+    // would run into the value box; instead every row narrows its text by the same stretch,
+    // the least that lets all 28 texts fit, so the labels still look alike and keep their size.
+    m_check->setFont(QFont()); // inherit the row's font again, then measure with it
+    // The width a check box asks for with a text, computed as the check box computes it
+    // (not through its cached size hint, which may still describe the previous font).
+    const auto neededWidth = [this](const QFont& font, const QString& text) {
+        const QFontMetrics metrics(font);
+        QStyleOptionButton option;
+        option.initFrom(m_check);
+        option.fontMetrics = metrics;
+        option.text = text;
+        const QSize textSize = metrics.size(Qt::TextShowMnemonic, text);
+        return m_check->style()
+            ->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, m_check)
+            .width();
+    };
+    QFont probe = m_check->font();
+    int stretch = QFont::Unstretched;
+    for (; stretch > NarrowestStretch; stretch -= StretchStep) {
+        probe.setStretch(stretch);
+        int widest = 0;
+        for (const HashInfo& info : HashCatalogue::all()) {
+            widest =
+                std::max(widest, neededWidth(probe, toQString(info.rowText) + QLatin1Char(':')));
+        }
+        if (widest <= CheckWidth) {
+            break;
+        }
+    }
+    if (stretch != QFont::Unstretched) {
+        QFont narrower;
+        narrower.setStretch(stretch);
+        m_check->setFont(narrower);
+    }
+}
+
+void HashRowPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitCheckText();
+    }
+    QWidget::changeEvent(event);
+}
+
+void HashRowPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit areaMenuRequested(event->globalPos());
+    event->accept();
+}
+
+void HashRowPanel::copyOriginal()
+{
+    if (m_box->count() == 0) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(m_box->item(0)->text(), QClipboard::Clipboard);
+}
+
+} // namespace talvex

@@ -1,0 +1,67 @@
+// One result row of the main window: the check box that selects a hash type, the one-line
+// value box that receives its value (and the comparison value below it) and the copy button.
+#pragma once
+
+#include "engine/catalogue.h"
+#include "engine/run/run_events.h"
+#include "gui/widgets/colours.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QContextMenuEvent;
+class QEvent;
+class QListWidget;
+class QToolButton;
+
+namespace talvex {
+
+class HashRowPanel final : public QWidget {
+    Q_OBJECT
+public:
+    // objectName is the catalogue's row name; the row is placed at 24, 48 and fitted to the
+    // window's initial width until the row layout moves it.
+    HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent = nullptr);
+
+    [[nodiscard]] HashKind kind() const { return m_kind; }
+    [[nodiscard]] QCheckBox* checkBox() const { return m_check; } // "CK", row text + ":"
+    [[nodiscard]] QListWidget* valueBox() const { return m_box; } // "BOX"
+    [[nodiscard]] QToolButton* copyButton() const { return m_copy; } // "CPY"
+
+    // Sizes the row for the layout width W: box W - 154 by 18, row W - 4 by 40, check box at
+    // 0, 13, copy button at W - 58, 13.
+    void FitWidth(int W);
+    // No entries, the plain control colour.
+    void ClearValue();
+    // The first call makes entry 0 (the input's value), the second entry 1 (the comparison's).
+    void appendValue(const QString& text);
+    // Entries only; the background stays as it is.
+    void removeValues();
+    void setValueBackground(const QColor& colour);
+    [[nodiscard]] QColor valueBackground() const;
+    [[nodiscard]] QStringList entries() const;
+
+signals:
+    void valueMenuRequested(talvex::HashRowPanel* row, const QPoint& globalPos);
+    void areaMenuRequested(const QPoint& globalPos);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void copyOriginal();
+    void fitCheckText();
+
+    HashKind m_kind;
+    QToolButton* m_copy = nullptr;
+    QCheckBox* m_check = nullptr;
+    QListWidget* m_box = nullptr;
+};
+
+} // namespace talvex

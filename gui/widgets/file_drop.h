@@ -1,0 +1,38 @@
+// Dropping files from a file manager: one handler for every widget that takes them (the text
+// boxes and the window itself). A drag is accepted, with the link effect, only when it carries
+// local files and the target takes them now; the drop hands the paths over in their order.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QMimeData;
+class QWidget;
+
+namespace talvex {
+
+// The local file paths of a drag, in their order; empty when it carries no file list.
+[[nodiscard]] QStringList droppedPaths(const QMimeData* mime);
+
+class FileDrop final : public QObject {
+public:
+    // Makes `target` accept drops; `takesDrops` says whether it does at the moment (a
+    // read-only box during a run does not), `dropped` receives the paths.
+    static void install(QWidget* target, std::function<bool()> takesDrops,
+        std::function<void(const QStringList& paths)> dropped);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FileDrop(QWidget* target, std::function<bool()> takesDrops,
+        std::function<void(const QStringList&)> dropped);
+
+    const QObject* m_target; // compared by address only
+    std::function<bool()> m_takesDrops;
+    std::function<void(const QStringList&)> m_dropped;
+};
+
+} // namespace talvex

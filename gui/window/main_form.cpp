@@ -1,0 +1,383 @@
+#include "gui/window/main_form.h"
+
+#include "gui/rows/hash_row_panel.h"
+#include "gui/rows/row_layout.h"
+#include "gui/widgets/anchor_layout.h"
+#include "gui/widgets/colours.h"
+#include "gui/widgets/fonts.h"
+#include "gui/widgets/scroll_bar_extent.h"
+#include "gui/widgets/talvex_resources.h"
+#include "gui/widgets/top_left_image_button.h"
+#include "gui/widgets/type_count_bar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace talvex {
+
+namespace {
+
+const QString SizeToolTip = QStringLiteral("Size of the selected file or text string.");
+const QString TypeToolTip = QStringLiteral("Type of item to hash.");
+const QString PriorityToolTip = QStringLiteral("Processor priority of the worker thread.");
+const QString StatusToolTip = QStringLiteral("Status of current operation.");
+
+// Room between the copy buttons' right edge (W - 29 in the row area) and the inner edge of
+// the row area's border (the panel is W - 16 wide with a 1-pixel border).
+constexpr int RowScrollBarRoom = 11;
+
+// Smallest client area: narrower, the bottom panels, which keep to the middle, would leave the
+// window on the left (8 + dw / 2 < 0); lower, the row area would not show two whole rows.
+constexpr int MinimumClientWidth = 646;
+constexpr int MinimumClientHeight = 243;
+
+// A caption label in its box, widened only when the font needs more room than the box has, so
+// that no caption is cut off. `room` is the distance to the control on its right: a caption
+// that would run under that control is condensed instead, as far as it takes.
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& box, int room)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(condensedToFit(captionFont(), text, room));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
+    label->setGeometry(box.x(), box.y(), std::max(box.width(), needed), box.height());
+    return label;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, const QString& toolTip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(toolTip);
+    return box;
+}
+
+QToolButton* openButton(QWidget* parent, const char* name, const QString& toolTip)
+{
+    auto* button = new TopLeftImageButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(toolTip);
+    button->setIcon(openFileIcon());
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+void MainForm::setupUi(QMainWindow* window)
+{
+    window->setWindowTitle(QStringLiteral("Talvex"));
+    window->setWindowIcon(applicationIcon());
+    window->setFont(sansSerif(8.25));
+    // The window and the row area share the light control colour with the rows' value boxes.
+    QPalette windowPalette = window->palette();
+    windowPalette.setColor(QPalette::Window, lightControlColour(windowPalette));
+    window->setPalette(windowPalette);
+
+    client = new QWidget(window);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    window->setCentralWidget(client);
+    m_anchors = new AnchorLayout(client, QSize(ClientWidth, ClientHeight));
+
+    buildControls();
+    buildPanels();
+    buildMenus(window);
+    buildRows();
+
+    const int menuHeight =
+        window->menuBar()->isNativeMenuBar() ? 0 : window->menuBar()->sizeHint().height();
+    window->resize(ClientWidth, ClientHeight + menuHeight);
+    client->setMinimumSize(MinimumClientWidth, MinimumClientHeight);
+}
+
+void MainForm::buildControls()
+{
+    caption(client, "AnalyzingLabel", QStringLiteral("Analyzing:"), {8, 11, 64, 16}, 80);
+    textBox1 =
+        lineEdit(client, "textBox1", QStringLiteral("Enter a file path or text string here."));
+    m_anchors->place(textBox1, {88, 8, 532, 20}, Anchor::TopLeftRight);
+    openButton = talvex::openButton(client, "openButton", QStringLiteral("Open a file to hash."));
+    m_anchors->place(openButton, {628, 5, 26, 26}, Anchor::TopRight);
+
+    caption(client, "CompareLabel", QStringLiteral("Compare To:"), {8, 40, 72, 16}, 80);
+    CompareBox = lineEdit(client, "CompareBox",
+        QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
+    m_anchors->place(CompareBox, {88, 38, 532, 20}, Anchor::TopLeftRight);
+    openButton2 = talvex::openButton(
+        client, "openButton2", QStringLiteral("Open a file to compare with the original."));
+    m_anchors->place(openButton2, {628, 34, 26, 26}, Anchor::TopRight);
+    openButton2->setEnabled(false);
+
+    HMACCheck = new QCheckBox(QStringLiteral("HMAC:"), client);
+    HMACCheck->setObjectName(QStringLiteral("HMACCheck"));
+    HMACCheck->setFont(captionFont());
+    m_anchors->place(HMACCheck, {10, 65, 64, 24}, Anchor::TopLeft);
+    HMACBox = lineEdit(
+        client, "HMACBox", QStringLiteral("OPTIONAL: Enter a file or text to use as an HMAC key."));
+    m_anchors->place(HMACBox, {88, 67, 532, 20}, Anchor::TopLeftRight);
+    HMACBox->setEnabled(false);
+    openButton3 = talvex::openButton(
+        client, "openButton3", QStringLiteral("Open a file use as an HMAC key."));
+    m_anchors->place(openButton3, {628, 63, 26, 26}, Anchor::TopRight);
+    openButton3->setEnabled(false);
+
+    MainPanel = new QScrollArea(client);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    MainPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    MainPanel->setLineWidth(1);
+    MainPanel->setWidgetResizable(false);
+    MainPanel->setFocusPolicy(Qt::NoFocus);
+    MainPanel->setBackgroundRole(QPalette::Window);
+    MainPanel->viewport()->setBackgroundRole(QPalette::Window);
+    MainPanel->viewport()->setAutoFillBackground(true);
+    rowArea = new QWidget;
+    rowArea->setObjectName(QStringLiteral("RowArea"));
+    rowArea->setBackgroundRole(QPalette::Window);
+    rowArea->resize(0, 0);
+    MainPanel->setWidget(rowArea);
+    m_anchors->place(MainPanel, {8, 96, 646, 160}, Anchor::AllEdges);
+    // The rows are as wide as the window, wider than the panel, but all that lies right of the
+    // copy buttons is their empty margin: there is nothing to scroll to sideways. The copy
+    // buttons end 11 pixels short of the panel's inner edge, which is all the room the
+    // vertical scroll bar has if it is not to cut them.
+    MainPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    limitScrollBarExtent(MainPanel->verticalScrollBar(), RowScrollBarRoom);
+}
+
+void MainForm::buildPanels()
+{
+    // A panel is a plain container with a single-line border; its children are placed in the
+    // area inside the border and clipped to it, so a wide child never draws over the border.
+    const auto panel = [this](const char* name, const QString& toolTip, const QRect& box) {
+        auto* frame = new QFrame(client);
+        frame->setObjectName(QString::fromLatin1(name));
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        frame->setToolTip(toolTip);
+        m_anchors->place(frame, box, Anchor::Bottom);
+        auto* inside = new QWidget(frame);
+        inside->setGeometry(1, 1, box.width() - 2, box.height() - 2);
+        return inside;
+    };
+
+    // The two size panels: a caption `captionWidth` wide and the size right after it.
+    const auto sizePanel = [&panel](const char* panelName, int x, const char* captionName,
+                               const QString& captionText, int captionWidth, const char* sizeName) {
+        QWidget* inside = panel(panelName, SizeToolTip, {x, 265, 224, 24});
+        const int sizeX = captionWidth + 8;
+        caption(inside, captionName, captionText, {0, 4, captionWidth, 24}, sizeX)
+            ->setToolTip(SizeToolTip);
+        auto* size = new QLabel(inside);
+        size->setObjectName(QString::fromLatin1(sizeName));
+        size->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        size->setGeometry(sizeX, 4, 144, 16);
+        size->setToolTip(SizeToolTip);
+        return size;
+    };
+    sizeLabel =
+        sizePanel("panel4", 8, "sizeLabel1a", QStringLiteral("File Size:"), 56, "sizeLabel");
+    sizeLabel2 = sizePanel(
+        "panel5", 240, "sizeLabel2a", QStringLiteral("Comparison Size:"), 104, "sizeLabel2");
+
+    QWidget* type = panel("TypePanel", TypeToolTip, {472, 265, 180, 24});
+    caption(type, "TypeLabel", QStringLiteral("Hash Object:"), {0, 4, 80, 23}, 78)
+        ->setToolTip(TypeToolTip);
+    // Made after the caption, so they lie above it where the two overlap.
+    radioButton1 = new QRadioButton(QStringLiteral("File"), type);
+    radioButton1->setObjectName(QStringLiteral("radioButton1"));
+    radioButton1->setGeometry(78, 0, 48, 24);
+    radioButton1->setToolTip(TypeToolTip);
+    radioButton1->setChecked(true);
+    radioButton2 = new QRadioButton(QStringLiteral("Text"), type);
+    radioButton2->setObjectName(QStringLiteral("radioButton2"));
+    radioButton2->setGeometry(126, 0, 48, 24);
+    radioButton2->setToolTip(TypeToolTip);
+
+    QWidget* priority = panel("PriorityPanel", PriorityToolTip, {8, 295, 182, 24});
+    caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56)
+        ->setToolTip(PriorityToolTip);
+    PriorityList = new QComboBox(priority);
+    PriorityList->setObjectName(QStringLiteral("PriorityList"));
+    PriorityList->addItems({QStringLiteral("Lowest"), QStringLiteral("Below Normal"),
+        QStringLiteral("Normal"), QStringLiteral("Above Normal"), QStringLiteral("Highest")});
+    PriorityList->setCurrentIndex(2);
+    PriorityList->setEditable(false);
+    PriorityList->setGeometry(56, 0, 100, 21);
+    PriorityList->setToolTip(PriorityToolTip);
+
+    QWidget* status = panel("StatusPanel", StatusToolTip, {208, 295, 286, 24});
+    caption(status, "StatusLabel", QStringLiteral("Status:"), {0, 4, 48, 23}, 46)
+        ->setToolTip(StatusToolTip);
+    statLabel = new QLabel(QStringLiteral("IDLE"), status);
+    statLabel->setObjectName(QStringLiteral("statLabel"));
+    statLabel->setFont(sansSerif(8));
+    statLabel->setAlignment(Qt::AlignCenter);
+    statLabel->setGeometry(46, 4, 66, 16);
+    statLabel->setToolTip(StatusToolTip);
+    progressBar1 = new TypeCountBar(status);
+    progressBar1->setObjectName(QStringLiteral("progressBar1"));
+    progressBar1->setRange(0, 0);
+    progressBar1->setValue(0);
+    progressBar1->setTextVisible(false);
+    progressBar1->setGeometry(112, -1, 184, 23);
+    progressBar1->setToolTip(StatusToolTip);
+
+    button1 = new QPushButton(QStringLiteral("Hash It!"), client);
+    button1->setObjectName(QStringLiteral("button1"));
+    button1->setFont(sansSerif(10, true));
+    button1->setToolTip(
+        QStringLiteral("Calculate selected hashes for the currently entered data."));
+    QPalette buttonPalette = button1->palette();
+    buttonPalette.setColor(QPalette::Button, hashButtonColour());
+    button1->setPalette(buttonPalette);
+    m_anchors->place(button1, {512, 295, 140, 24}, Anchor::Bottom);
+}
+
+void MainForm::buildMenus(QMainWindow* window)
+{
+    const auto item = [](QMenu* menu, const char* name, const QString& text,
+                          const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    const auto named = [](QMenu* menu, const char* name) {
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    QMenuBar* bar = window->menuBar();
+
+    QMenu* file = named(bar->addMenu(QStringLiteral("File")), "FileMenu");
+    typeConfigItem = item(
+        file, "TypeConfigItem", QStringLiteral("Type Config"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    file->addSeparator();
+    saveConfigItem = item(
+        file, "SaveConfigItem", QStringLiteral("Save Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    file->addSeparator();
+    saveDataItem =
+        item(file, "SaveDataItem", QStringLiteral("Save Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    exitItem = item(file, "ExitItem", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu* options = named(bar->addMenu(QStringLiteral("Options")), "OptionsMenu");
+    QMenu* hmacType = named(options->addMenu(QStringLiteral("HMAC Type")), "HmacTypeMenu");
+    hmacTextItem = item(hmacType, "HmacTextItem", QStringLiteral("Text"));
+    hmacFileItem = item(hmacType, "HmacFileItem", QStringLiteral("File"));
+    options->addSeparator();
+    QMenu* compareTo = named(options->addMenu(QStringLiteral("Compare To")), "CompareToMenu");
+    compareHashItem = item(compareTo, "CompareHashItem", QStringLiteral("Hash Value"));
+    compareFileItem = item(compareTo, "CompareFileItem", QStringLiteral("File"));
+    options->addSeparator();
+    rememberItem = item(options, "RememberItem", QStringLiteral("Remember Window Position"),
+        QKeySequence(Qt::CTRL | Qt::Key_R));
+    rememberItem->setCheckable(true);
+    // Each pair behaves as one choice with check marks (an exclusive action group would draw
+    // radio dots instead); the window sets both marks of a pair.
+    for (QAction* choice : {hmacTextItem, hmacFileItem, compareHashItem, compareFileItem}) {
+        choice->setCheckable(true);
+    }
+    hmacTextItem->setChecked(true);
+    compareHashItem->setChecked(true);
+
+    QMenu* help = named(bar->addMenu(QStringLiteral("Help")), "HelpMenu");
+    helpTopicsItem = item(
+        help, "HelpTopicsItem", QStringLiteral("Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    aboutItem =
+        item(help, "AboutItem", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void MainForm::buildRows()
+{
+    const QIcon copyImage = copyValueIcon();
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        // Made inside the row area so that Qt owns them; LayoutRows decides which are shown.
+        rows[i] = new HashRowPanel(HashCatalogue::kindAt(i), copyImage, rowArea);
+        rows[i]->hide();
+    }
+    EDLButtPan = makeEd2kButtonStrip(rowArea);
+    EDLButtPan->hide();
+    edButton = EDLButtPan->findChild<QPushButton*>(QStringLiteral("edButton"));
+    edButton2 = EDLButtPan->findChild<QPushButton*>(QStringLiteral("edButton2"));
+}
+
+void MainForm::showRunState(bool running, bool compareFileOpenable) const
+{
+    if (!running) {
+        button1->setText(QStringLiteral("Hash It!"));
+    }
+    statLabel->setText(running ? QStringLiteral("WORKING") : QStringLiteral("IDLE"));
+    openButton->setEnabled(!running);
+    openButton2->setEnabled(!running && compareFileOpenable);
+    textBox1->setReadOnly(running);
+    CompareBox->setReadOnly(running);
+}
+
+void MainForm::showReadProgress(const QString& barText, const QString& detail) const
+{
+    progressBar1->setFormat(barText.isEmpty() ? QStringLiteral("%p%") : barText);
+    progressBar1->setTextVisible(!barText.isEmpty());
+    const QString toolTip =
+        detail.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + detail;
+    statLabel->setToolTip(toolTip);
+    progressBar1->setToolTip(toolTip);
+}
+
+void MainForm::chainFocus() const
+{
+    std::vector<QWidget*> order{textBox1, openButton, CompareBox, openButton2, HMACCheck, HMACBox,
+        openButton3, PriorityList};
+
+    // The rows in the order they stand, each with its own controls, then the link buttons.
+    std::vector<QWidget*> shown;
+    for (QWidget* child : rowArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden()) {
+            shown.push_back(child);
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+        [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    for (QWidget* container : shown) {
+        auto* row = qobject_cast<HashRowPanel*>(container);
+        if (row != nullptr) {
+            order.insert(order.end(), {row->checkBox(), row->valueBox(), row->copyButton()});
+        } else if (container == EDLButtPan) {
+            order.insert(order.end(), {edButton, edButton2});
+        }
+    }
+    order.insert(order.end(), {button1, radioButton1, radioButton2});
+
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+} // namespace talvex

@@ -1,0 +1,68 @@
+#include "gui/window/read_rate.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace talvex {
+
+namespace {
+
+QString roleName(FileRole role)
+{
+    switch (role) {
+    case FileRole::Input: return QStringLiteral("Input");
+    case FileRole::Comparison: return QStringLiteral("Comparison");
+    case FileRole::Key: return QStringLiteral("Key");
+    }
+    return {};
+}
+
+} // namespace
+
+ReadTexts ReadRate::update(const event::BytesRead& read, std::int64_t elapsedMs)
+{
+    PerFile& rate = m_files[static_cast<std::size_t>(read.file)];
+    if (read.done < rate.lastDone) {
+        rate = {}; // another pass over the same file begins
+    }
+    if (rate.lastMs > 0 && elapsedMs > rate.lastMs) {
+        const double recent = static_cast<double>(read.done - rate.lastDone) * 1000.0 /
+            static_cast<double>(elapsedMs - rate.lastMs);
+        rate.bytesPerSecond =
+            rate.bytesPerSecond == 0 ? recent : 0.6 * rate.bytesPerSecond + 0.4 * recent;
+    }
+    rate.lastDone = read.done;
+    rate.lastMs = std::max<std::int64_t>(elapsedMs, 1);
+
+    const QLocale locale;
+    const QString speed = rate.bytesPerSecond > 0
+        ? locale.formattedDataSize(static_cast<qint64>(rate.bytesPerSecond), 1) +
+            QStringLiteral("/s")
+        : QString();
+    ReadTexts texts;
+    texts.bar = roleName(read.file);
+    texts.detail = roleName(read.file) + QStringLiteral(" file: ") +
+        locale.formattedDataSize(static_cast<qint64>(read.done), 2);
+    if (read.total > 0) {
+        const int percent = static_cast<int>(read.done * 100 / read.total);
+        texts.bar += QStringLiteral(" %1%").arg(percent);
+        texts.detail += QStringLiteral(" of %1 read (%2%)")
+                            .arg(locale.formattedDataSize(static_cast<qint64>(read.total), 2))
+                            .arg(percent);
+    } else {
+        texts.detail += QStringLiteral(" read");
+    }
+    if (!speed.isEmpty()) {
+        texts.bar += QStringLiteral(" \u00b7 ") + speed;
+        texts.detail += QStringLiteral(", ") + speed;
+    }
+    return texts;
+}
+
+void ReadRate::reset()
+{
+    m_files = {};
+}
+
+} // namespace talvex

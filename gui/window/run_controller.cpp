@@ -1,0 +1,126 @@
+#include "gui/window/run_controller.h"
+
+#include "gui/widgets/qt_text.h"
+#include "gui/window/run_bridge.h"
+
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+namespace talvex {
+
+namespace {
+
+template <class... Visitors> struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
+} // namespace
+
+RunController::RunController(QObject* parent)
+    : QObject(parent)
+    , m_bridge(std::make_shared<RunBridge>(
+          this, [this](const RunEvent& event) { applyRunEvent(event); },
+          [this](std::uint64_t runId) { emit workerEnded(runId); }))
+{
+}
+
+RunController::~RunController()
+{
+    m_bridge->detach();
+    m_worker.stop();
+}
+
+QString RunController::start(RunParameters parameters)
+{
+    // A run that already returned to idle may still be winding down; it is retired so that
+    // nothing of it can mix with the new one.
+    if (m_worker.currentRunId() != 0) {
+        m_worker.stop();
+    }
+    const HashWorker::StartResult started = m_worker.start(std::move(parameters), m_bridge);
+    if (!started.started()) {
+        return QString::fromStdString(started.error);
+    }
+    m_currentRunId = started.runId;
+    m_running = true;
+    m_readRate.reset();
+    m_runClock.start();
+    emit runStarted(started.runId);
+    return {};
+}
+
+void RunController::stop()
+{
+    m_worker.stop();
+    m_currentRunId = 0;
+}
+
+bool RunController::workerAlive() const
+{
+    return m_worker.alive();
+}
+
+void RunController::setPriority(ThreadPriority priority)
+{
+    // With no worker alive the window's list alone keeps the choice; the next run starts
+    // with it.
+    if (m_worker.alive()) {
+        m_worker.setPriority(priority);
+    }
+}
+
+void RunController::setProgress(int value, int maximum)
+{
+    m_progressMaximum = maximum;
+    m_progressValue = std::min(value, maximum);
+    emit progressChanged(m_progressValue, m_progressMaximum);
+}
+
+bool RunController::returnToIdleIfComplete()
+{
+    if (m_progressValue != m_progressMaximum) {
+        return false;
+    }
+    m_running = false;
+    emit readProgress({}, {});
+    emit returnedToIdle();
+    return true;
+}
+
+void RunController::applyRunEvent(const RunEvent& event)
+{
+    if (event.runId == 0 || event.runId != m_currentRunId) {
+        return; // left over from a run that was stopped
+    }
+    std::visit(
+        Overloaded{
+            [this](const event::ShowRunning&) { emit showRunning(); },
+            [this](const event::SetProgressMaximum& maximum) { setProgress(0, maximum.maximum); },
+            [this](const event::AppendValue& value) {
+                emit valueArrived(value.kind, fromNarrow(value.text));
+            },
+            [this](
+                const event::SetColour& colour) { emit colourArrived(colour.kind, colour.colour); },
+            [this](const event::EnableEd2kLaunch&) { emit ed2kLinkReady(); },
+            [this](const event::ProgressStep&) {
+                setProgress(m_progressValue + 1, m_progressMaximum);
+            },
+            [this](const event::ReturnToIdle&) { returnToIdleIfComplete(); },
+            [this](const event::BytesRead& read) {
+                const ReadTexts texts = m_readRate.update(read, m_runClock.elapsed());
+                emit readProgress(texts.bar, texts.detail);
+            },
+            [this](const event::Failed& failure) {
+                // The run has ended: what it delivered stays, the window goes idle.
+                m_currentRunId = 0;
+                setProgress(m_progressMaximum, m_progressMaximum);
+                returnToIdleIfComplete();
+                emit failed(QString::fromStdString(describeFailure(failure)));
+            },
+        },
+        event.body);
+}
+
+} // namespace talvex

@@ -1,0 +1,501 @@
+#include "gui/window/talvex_gui.h"
+
+#include "engine/run/execute_run.h"
+#include "gui/desktop/desktop_launcher.h"
+#include "gui/desktop/placement_keeper.h"
+#include "gui/dialogs/about_form.h"
+#include "gui/dialogs/report_file.h"
+#include "gui/dialogs/type_config.h"
+#include "gui/rows/hash_row_panel.h"
+#include "gui/rows/row_checks.h"
+#include "gui/rows/row_layout.h"
+#include "gui/rows/value_menu.h"
+#include "gui/widgets/box_keys.h"
+#include "gui/widgets/file_drop.h"
+#include "gui/widgets/message_box.h"
+#include "gui/widgets/qt_text.h"
+#include "gui/window/run_controller.h"
+#include "gui/window/window_settings.h"
+#include "platform/thread_priority.h"
+#include "settings/settings_schema.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+
+#include <utility>
+#include <variant>
+
+namespace talvex {
+
+namespace {
+
+const QString TypeHereText = QStringLiteral("[Type Here]");
+const QString AbortText = QStringLiteral("Abort");
+const QString ErrorCaption = QStringLiteral("Error!");
+const QString PlacementKey = QStringLiteral("Talvex\\Settings");
+
+} // namespace
+
+// Construction, in the start-up order.
+
+TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
+    : QMainWindow(parent), m_openDialog(this), m_run(new RunController(this))
+{
+    readRegistry();
+
+    m_ui.setupUi(this);
+    // Boxes asked for before the window was first drawn (a file named on the command line that
+    // cannot be read, a settings file that cannot be loaded) wait until it is.
+    MessageBox::holdUntilPainted(m_ui.client);
+    wireEvents();
+    wireRun();
+    wireDrops();
+    m_typeConfig = new TypeConfig(m_rowVisibility, this);
+    m_ui.rememberItem->setChecked(m_rememberPosition);
+
+    LoadSettings();
+    ApplyInitialPath(initialPath);
+    LayoutRows();
+    CountSelected();
+    if (m_rememberPosition) {
+        m_placementKeeper = new PlacementKeeper(this, PlacementKey);
+    }
+}
+
+// The run controller, a child, cuts its bridge and lets its worker go as it is destroyed.
+TalvexGUI::~TalvexGUI() = default;
+
+void TalvexGUI::readRegistry()
+{
+    const Installation installation = readInstallation();
+    m_configPath = installation.configPath;
+    m_rememberPosition = installation.rememberPosition;
+    if (!installation.installed) {
+        // The box comes before the window and has no caption.
+        MessageBox::exec(nullptr, QMessageBox::NoIcon, QString(),
+            QStringLiteral("Error, application not installed properly!"));
+    }
+}
+
+void TalvexGUI::wireEvents()
+{
+    for (QLineEdit* box : {m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox}) {
+        keepEditingKeys(box);
+    }
+    onEnter(m_ui.textBox1, [this] { RequestHash(); });
+    onEnter(m_ui.HMACBox, [this] { RequestHash(); });
+    connect(m_ui.button1, &QPushButton::clicked, this, &TalvexGUI::RequestHash);
+    connect(
+        m_ui.openButton, &QToolButton::clicked, this, [this] { openFileFor(m_ui.textBox1, true); });
+    connect(m_ui.openButton2, &QToolButton::clicked, this,
+        [this] { openFileFor(m_ui.CompareBox, true); });
+    connect(m_ui.openButton3, &QToolButton::clicked, this,
+        [this] { openFileFor(m_ui.HMACBox, false); });
+    connect(m_ui.radioButton2, &QRadioButton::toggled, this, &TalvexGUI::ApplyInputMode);
+    connect(m_ui.HMACCheck, &QCheckBox::toggled, this, &TalvexGUI::ApplyHmacMode);
+    connect(m_ui.PriorityList, &QComboBox::currentIndexChanged, this,
+        [this](int index) { m_run->setPriority(priorityAtIndex(index)); });
+    connect(m_ui.edButton, &QPushButton::clicked, this, [this] { launchLink(0); });
+    connect(m_ui.edButton2, &QPushButton::clicked, this, [this] { launchLink(1); });
+
+    connect(m_ui.typeConfigItem, &QAction::triggered, this, &TalvexGUI::OpenTypeConfig);
+    connect(m_ui.saveConfigItem, &QAction::triggered, this, &TalvexGUI::SaveConfig);
+    connect(m_ui.saveDataItem, &QAction::triggered, this, &TalvexGUI::SaveReport);
+    connect(m_ui.exitItem, &QAction::triggered, this, &QWidget::close);
+    // The check mark is ToggleRememberPosition's to set, so that a direct call and a click
+    // behave alike.
+    connect(m_ui.rememberItem, &QAction::triggered, this, [this] {
+        m_ui.rememberItem->setChecked(m_rememberPosition);
+        ToggleRememberPosition();
+    });
+    // The handlers set both check marks of a pair, so clicking the checked item keeps it.
+    connect(
+        m_ui.hmacTextItem, &QAction::triggered, this, [this] { selectKeySource(KeySource::Text); });
+    connect(
+        m_ui.hmacFileItem, &QAction::triggered, this, [this] { selectKeySource(KeySource::File); });
+    connect(m_ui.compareHashItem, &QAction::triggered, this,
+        [this] { selectCompareMode(CompareMode::HashValue); });
+    connect(m_ui.compareFileItem, &QAction::triggered, this,
+        [this] { selectCompareMode(CompareMode::File); });
+    connect(m_ui.helpTopicsItem, &QAction::triggered, this, &TalvexGUI::ShowHelpTopics);
+    connect(m_ui.aboutItem, &QAction::triggered, this, &TalvexGUI::ShowAbout);
+
+    // One value menu for all rows, filled for the row that opens it; the row-area menu on the
+    // rows, the row area itself and the link strip.
+    auto* valueMenu = new ValueMenu(this);
+    auto* areaMenu = new RowAreaMenu([this](bool select) { SetAllChecks(select); }, this);
+    attachRowMenus(m_ui.rows, valueMenu, areaMenu, {m_ui.MainPanel, m_ui.rowArea, m_ui.EDLButtPan});
+}
+
+void TalvexGUI::wireRun()
+{
+    connect(m_run, &RunController::runStarted, this, &TalvexGUI::runStarted);
+    connect(m_run, &RunController::workerEnded, this, &TalvexGUI::workerEnded);
+    connect(m_run, &RunController::showRunning, this, &TalvexGUI::showRunning);
+    connect(m_run, &RunController::progressChanged, this, [this](int value, int maximum) {
+        m_ui.progressBar1->setRange(0, maximum);
+        m_ui.progressBar1->setValue(value);
+    });
+    connect(m_run, &RunController::valueArrived, this,
+        [this](HashKind kind, const QString& text) { row(kind)->appendValue(text); });
+    connect(m_run, &RunController::colourArrived, this, [this](HashKind kind, RowColour colour) {
+        row(kind)->setValueBackground(valueColour(colour));
+    });
+    connect(
+        m_run, &RunController::ed2kLinkReady, this, [this] { m_ui.edButton->setEnabled(true); });
+    connect(m_run, &RunController::readProgress, this,
+        [this](const QString& bar, const QString& detail) { m_ui.showReadProgress(bar, detail); });
+    connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
+    connect(m_run, &RunController::failed, this,
+        [this](const QString& message) { showMessage(message, ErrorCaption); });
+}
+
+void TalvexGUI::wireDrops()
+{
+    // A read-only box (during a run) takes no path, as it takes no typing: the report written
+    // after the run names the file that was hashed.
+    for (QLineEdit* box : {m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox}) {
+        FileDrop::install(
+            box, [box] { return !box->isReadOnly(); },
+            [box](const QStringList& paths) { box->setText(paths.first()); });
+    }
+    // Anywhere else on the window: the first path is the input, the second the comparison.
+    FileDrop::install(
+        this, [this] { return !m_ui.textBox1->isReadOnly(); },
+        [this](const QStringList& paths) {
+            m_ui.textBox1->setText(paths.at(0));
+            if (paths.size() > 1) {
+                m_ui.CompareBox->setText(paths.at(1));
+            }
+        });
+}
+
+// Start-up pieces and settings.
+
+void TalvexGUI::ApplyInitialPath(const QString& initialPath)
+{
+    if (!isExistingFile(toNarrow(initialPath))) {
+        return;
+    }
+    m_ui.textBox1->setText(initialPath);
+    // Started once construction is over, so that the layout and the progress count made
+    // during construction cannot undo what the run has already reported.
+    QTimer::singleShot(0, this, &TalvexGUI::RequestHash);
+}
+
+void TalvexGUI::LoadSettings()
+{
+    const SettingsValues values =
+        readSettings(m_configPath, [this](const QString& text) { showMessage(text, QString()); });
+    selectCompareMode(values.compareMode);
+    applySettingsToForm(values, m_ui, m_rowVisibility);
+}
+
+void TalvexGUI::SaveConfig()
+{
+    const SettingsValues values = settingsOfForm(m_ui, compareMode(), m_rowVisibility);
+    QString error;
+    const bool written = writeSettings(
+        m_configPath, values, [this](const QString& text) { showMessage(text, QString()); },
+        &error);
+    if (!written && !error.isEmpty()) {
+        showMessage(error, ErrorCaption);
+    }
+}
+
+void TalvexGUI::ToggleRememberPosition()
+{
+    m_rememberPosition = !m_rememberPosition;
+    m_ui.rememberItem->setChecked(m_rememberPosition);
+    if (m_rememberPosition) {
+        delete m_placementKeeper;
+        m_placementKeeper = new PlacementKeeper(this, PlacementKey);
+        m_placementKeeper->Save();
+    }
+    QString error;
+    if (!storeRememberPosition(m_rememberPosition, &error)) {
+        showMessage(error, ErrorCaption);
+    }
+}
+
+// Modes.
+
+InputMode TalvexGUI::inputMode() const
+{
+    return m_ui.radioButton2->isChecked() ? InputMode::Text : InputMode::File;
+}
+
+CompareMode TalvexGUI::compareMode() const
+{
+    return m_ui.compareFileItem->isChecked() ? CompareMode::File : CompareMode::HashValue;
+}
+
+KeySource TalvexGUI::keySource() const
+{
+    return m_ui.hmacFileItem->isChecked() ? KeySource::File : KeySource::Text;
+}
+
+bool TalvexGUI::isRunning() const
+{
+    return m_run->isRunning();
+}
+
+bool TalvexGUI::workerAlive() const
+{
+    return m_run->workerAlive();
+}
+
+void TalvexGUI::ApplyInputMode()
+{
+    if (inputMode() == InputMode::File && !m_ui.HMACCheck->isChecked()) {
+        m_ui.textBox1->clear();
+        setChecksEnabled(
+            m_ui.rows,
+            [](HashKind kind) { return HashCatalogue::computedFor(kind, InputMode::File, false); },
+            true);
+        m_ui.CompareBox->setEnabled(true);
+        m_ui.openButton2->setEnabled(compareMode() == CompareMode::File);
+    } else {
+        m_ui.textBox1->setText(TypeHereText);
+        m_ui.openButton2->setEnabled(false);
+        const InputMode mode = inputMode();
+        const bool hmac = m_ui.HMACCheck->isChecked();
+        setChecksEnabled(
+            m_ui.rows,
+            [mode, hmac](HashKind kind) { return !HashCatalogue::computedFor(kind, mode, hmac); },
+            false);
+        m_ui.CompareBox->setEnabled(false);
+    }
+    LayoutRows();
+}
+
+void TalvexGUI::ApplyHmacMode()
+{
+    if (m_ui.HMACCheck->isChecked()) {
+        m_ui.HMACBox->setEnabled(true);
+        m_ui.openButton3->setEnabled(keySource() == KeySource::File);
+        const InputMode mode = inputMode();
+        setChecksEnabled(
+            m_ui.rows,
+            [mode](HashKind kind) { return !HashCatalogue::computedFor(kind, mode, true); }, false);
+    } else {
+        m_ui.HMACBox->setEnabled(false);
+        m_ui.HMACBox->clear();
+        m_ui.openButton3->setEnabled(false);
+        const InputMode mode = inputMode();
+        setChecksEnabled(
+            m_ui.rows,
+            [mode](HashKind kind) { return HashCatalogue::computedFor(kind, mode, false); }, true);
+    }
+    LayoutRows();
+}
+
+void TalvexGUI::selectCompareMode(CompareMode mode)
+{
+    m_ui.compareHashItem->setChecked(mode == CompareMode::HashValue);
+    m_ui.compareFileItem->setChecked(mode == CompareMode::File);
+    m_ui.openButton2->setEnabled(mode == CompareMode::File);
+}
+
+void TalvexGUI::selectKeySource(KeySource source)
+{
+    m_ui.hmacTextItem->setChecked(source == KeySource::Text);
+    m_ui.hmacFileItem->setChecked(source == KeySource::File);
+    m_ui.openButton3->setEnabled(source == KeySource::File && m_ui.HMACCheck->isChecked());
+}
+
+void TalvexGUI::openFileFor(QLineEdit* box, bool selectFileMode)
+{
+    const QString path = m_openDialog.choose();
+    if (path.isEmpty()) {
+        return;
+    }
+    if (selectFileMode && !m_ui.radioButton1->isChecked()) {
+        m_ui.radioButton1->setChecked(true); // runs ApplyInputMode, which empties textBox1
+    }
+    box->setText(path);
+}
+
+// Rows, menus and dialogs.
+
+void TalvexGUI::SetAllChecks(bool select)
+{
+    talvex::SetAllChecks(m_ui.rows, m_rowVisibility, select);
+}
+
+void TalvexGUI::LayoutRows()
+{
+    RowStack stack;
+    stack.rows = m_ui.rows;
+    stack.ed2kStrip = m_ui.EDLButtPan;
+    // The layout width is the window's width, which is its client width: Qt's frame lies
+    // outside the widget.
+    stackRows(m_ui.rowArea, stack, width(), m_rowVisibility);
+    m_ui.chainFocus();
+}
+
+void TalvexGUI::OpenTypeConfig()
+{
+    m_typeConfig->exec();
+    LayoutRows();
+}
+
+void TalvexGUI::SaveReport()
+{
+    saveReportWithDialog(this, [this] {
+        return reportStateOf(m_ui.rows, m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode(),
+            m_compareRequested);
+    });
+}
+
+void TalvexGUI::ShowHelpTopics()
+{
+    openHelpTopics(this);
+}
+
+void TalvexGUI::ShowAbout()
+{
+    AboutForm::showNew(this);
+}
+
+void TalvexGUI::launchLink(int entry)
+{
+    const QStringList links = row(HashKind::Ed2kLink)->entries();
+    if (entry < links.size()) {
+        launchEd2kLink(this, links.at(entry));
+    }
+}
+
+// The request and the run.
+
+void TalvexGUI::CountSelected()
+{
+    RunParameters parameters;
+    parameters.inputMode = inputMode();
+    parameters.selection = checkedTypes(m_ui.rows);
+    parameters.hmac = m_ui.HMACCheck->isChecked();
+    m_run->setProgress(0, countSelected(parameters));
+}
+
+void TalvexGUI::ClearRows()
+{
+    clearValues(m_ui.rows);
+    m_run->setProgress(0, 0);
+    m_ui.edButton->setEnabled(false);
+    m_ui.edButton2->setEnabled(false);
+    m_ui.sizeLabel->clear();
+    m_ui.sizeLabel2->clear();
+    m_compareRequested = false;
+    m_ui.showReadProgress({}, {});
+}
+
+void TalvexGUI::RequestHash()
+{
+    if (m_run->isRunning()) {
+        // Nothing of the stopped run reaches the rows any more; what it delivered stays.
+        m_run->stop();
+        m_run->setProgress(m_run->progressMaximum(), m_run->progressMaximum());
+        m_run->returnToIdleIfComplete();
+        return;
+    }
+
+    ClearRows();
+
+    HashRequest request;
+    request.inputMode = inputMode();
+    request.input = toNarrow(m_ui.textBox1->text());
+    request.compareText = toNarrow(m_ui.CompareBox->text());
+    request.compareMode = compareMode();
+    request.hmac = m_ui.HMACCheck->isChecked();
+    request.keySource = keySource();
+    request.hmacText = toNarrow(m_ui.HMACBox->text());
+    request.selection = checkedTypes(m_ui.rows);
+    request.priority = priorityAtIndex(m_ui.PriorityList->currentIndex());
+
+    Preparation prepared = prepareRun(request);
+    if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
+        if (refusal->inputBytes) {
+            m_ui.sizeLabel->setText(
+                QString::number(*refusal->inputBytes) + QStringLiteral(" bytes"));
+        }
+        if (!refusal->fixedMessage) {
+            // The file exists but cannot be read: refused without a run, and said so, since no
+            // box message fits.
+            showMessage(fromNarrow(refusal->describe()), ErrorCaption);
+            return;
+        }
+        QLineEdit* const box = refusal->input == RequestInput::Input ? m_ui.textBox1
+            : refusal->input == RequestInput::Comparison             ? m_ui.CompareBox
+                                                                     : m_ui.HMACBox;
+        box->setText(fromNarrow(refusal->message));
+        return;
+    }
+    PreparedRun& run = std::get<PreparedRun>(prepared);
+    if (run.inputBytes) {
+        m_ui.sizeLabel->setText(QString::number(*run.inputBytes) + QStringLiteral(" bytes"));
+    }
+    if (run.textChars) {
+        m_ui.sizeLabel->setText(QString::number(*run.textChars) + QStringLiteral(" chars"));
+    }
+    if (run.compareBytes) {
+        m_ui.sizeLabel2->setText(QString::number(*run.compareBytes) + QStringLiteral(" bytes"));
+    }
+    if (run.parameters.compareRequested && request.compareMode == CompareMode::HashValue) {
+        m_ui.CompareBox->setText(fromNarrow(run.parameters.compareAnsi));
+    }
+    m_compareRequested = run.parameters.compareRequested;
+    StartWorker(std::move(run));
+}
+
+void TalvexGUI::StartWorker(PreparedRun&& run)
+{
+    const QString error = m_run->start(std::move(run.parameters));
+    if (!error.isEmpty()) {
+        showMessage(error, ErrorCaption);
+        return;
+    }
+    m_ui.button1->setText(AbortText);
+}
+
+void TalvexGUI::showRunning()
+{
+    m_ui.showRunState(true, false);
+}
+
+void TalvexGUI::ReturnToIdle()
+{
+    m_ui.showRunState(false, compareMode() == CompareMode::File);
+    emit returnedToIdle();
+}
+
+void TalvexGUI::showMessage(const QString& text, const QString& caption)
+{
+    // Window-modal but not blocking: the run's events keep arriving while the box is open.
+    // The window's own failures carry the error picture; the settings store's notes do not.
+    const QMessageBox::Icon icon =
+        caption == ErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
+    MessageBox::open(this, icon, caption, text);
+}
+
+// Events.
+
+void TalvexGUI::closeEvent(QCloseEvent* event)
+{
+    // The program ends with its window; a run in progress does not keep it alive.
+    if (m_run->isRunning()) {
+        m_run->stop();
+    }
+    event->accept();
+}
+
+} // namespace talvex

@@ -1,0 +1,68 @@
+#include "gui/window/window_settings.h"
+
+#include "gui/rows/hash_row_panel.h"
+#include "gui/window/main_form.h"
+#include "platform/registry_file.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <optional>
+#include <string>
+
+namespace talvex {
+
+Installation readInstallation()
+{
+    Installation found;
+    std::optional<std::string> installDir;
+    const std::optional<RegistryKey> key = RegistryKey::open();
+    if (key) {
+        found.rememberPosition = key->value(RememberWindowValue).value_or("False") == "True";
+        installDir = key->value(InstallDirValue);
+    }
+    // A key without an installation folder is treated like a missing key.
+    found.installed = installDir && !installDir->empty();
+    found.configPath = found.installed
+        ? QString::fromStdString(*installDir) + QStringLiteral("/config.xml")
+        : QStringLiteral("config.xml");
+    return found;
+}
+
+bool storeRememberPosition(bool remember, QString* error)
+{
+    std::optional<RegistryKey> key = RegistryKey::open();
+    std::string reason;
+    if (key && !key->setValue(RememberWindowValue, remember ? "True" : "False", &reason)) {
+        *error = QString::fromStdString(reason);
+        return false;
+    }
+    return true;
+}
+
+SettingsValues settingsOfForm(
+    const MainForm& form, CompareMode compareMode, const RowVisibility& visibility)
+{
+    SettingsValues values;
+    values.compareMode = compareMode;
+    values.priorityIndex = form.PriorityList->currentIndex();
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        values.checked[i] = form.rows[i]->checkBox()->isChecked();
+    }
+    values.visible = visibility;
+    return values;
+}
+
+void applySettingsToForm(const SettingsValues& values, MainForm& form, RowVisibility& visibility)
+{
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        if (!values.visible[i]) {
+            visibility[i] = false;
+        } else if (values.checked[i]) {
+            form.rows[i]->checkBox()->setChecked(true);
+        }
+    }
+    form.PriorityList->setCurrentIndex(values.priorityIndex);
+}
+
+} // namespace talvex

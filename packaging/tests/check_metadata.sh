@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The desktop files as the ecosystem's validators see them: stages an install into /usr (which
+# registers nobody) and runs desktop-file-validate on the desktop entry and appstreamcli on
+# the AppStream metainfo, whose newest release must be the project's version.
+# Usage: check_metadata.sh BUILD_DIR VERSION     Exit status: 0 passed, 1 failed, 77 skipped.
+set -euo pipefail
+
+build=$1
+version=$2
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream; do
+  if ! command -v "${tool%%:*}" >/dev/null; then
+    echo "SKIPPED: ${tool%%:*} is missing (Debian package ${tool#*:}; scripts/test installs it)"
+    exit 77
+  fi
+done
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+env -u TALVEX_REGISTRY DESTDIR="$stage" HOME="$stage/home" \
+  cmake --install "$build" --prefix /usr >/dev/null
+
+status=0
+desktop-file-validate "$stage/usr/share/applications/org.talvex.Talvex.desktop" || status=1
+metainfo=$stage/usr/share/metainfo/org.talvex.Talvex.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || status=1
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+if [ "$release" != "$version" ]; then
+  echo "FAILED: the newest release in the metainfo is [$release], not [$version]"
+  status=1
+fi
+if [ -e "$stage/home" ]; then
+  echo "FAILED: a staged install wrote into HOME"
+  status=1
+fi
+exit "$status"

@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# The package test: makes the Debian package from the build tree (cpack, no new build),
+# installs it with apt-get, starts the installed window offscreen as an unprivileged user with
+# an empty HOME and a file argument and waits for it to be idle with values in its rows, runs
+# the installed talvexsum on a known vector, purges the package and checks that none of its
+# files is left. It installs into /usr, so it needs root, refuses to touch a talvex that is
+# installed already, and purges (and removes what the install pulled in) even when a check
+# fails.
+#
+# Usage: check_package.sh BUILD_DIR PROBE_PLUGIN
+#   BUILD_DIR     a configured and built tree (CPackConfig.cmake in it)
+#   PROBE_PLUGIN  the window probe plugin (libtalvex_window_probe.so)
+# TALVEX_PACKAGE=path.deb takes that package instead of making one.
+# Exit status: 0 passed, 1 failed, 77 skipped.
+set -euo pipefail
+
+build=$1
+probe=$2
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+[ "$(id -u)" -eq 0 ] || skip "the package test installs into /usr and needs root"
+for tool in apt-get dpkg dpkg-deb dpkg-shlibdeps man runuser cpack; do
+  command -v "$tool" >/dev/null || skip "$tool is not available"
+done
+# Installed, or removed with its conffiles still there: anything but purged.
+installed() {
+  dpkg-query -W -f='${Status}\n' talvex 2>/dev/null | grep -qv 'not-installed'
+}
+if installed; then
+  skip "a talvex package is installed on this machine; the test would replace it"
+fi
+id nobody >/dev/null 2>&1 || skip "there is no user nobody to run the program as"
+
+work=$(mktemp -d /tmp/talvex-package-test.XXXXXX)
+chmod 755 "$work"
+# The packages the install pulls in, as apt plans them (filled before the install): only those
+# are removed again, never a package something else installs on this machine meanwhile.
+touch "$work/pulled-in"
+
+cleanup() {
+  local status=$?
+  if installed; then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q talvex >/dev/null 2>&1 ||
+      echo "FAILED: could not purge talvex; remove it with: apt-get purge talvex"
+  fi
+  local added=()
+  local name
+  while read -r name; do
+    dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null | grep -q 'install ok installed' &&
+      added+=("$name")
+  done <"$work/pulled-in"
+  if ((${#added[@]})); then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "${added[@]}" >/dev/null 2>&1 ||
+      echo "FAILED: could not remove the packages the install pulled in: ${added[*]}"
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+# An interrupted test cleans up too.
+trap 'exit 1' INT TERM HUP
+
+# 1. The package. cpack installs the build tree into a staging folder: with HOME pointing to
+#    an empty folder, that must register nobody.
+if [ -n "${TALVEX_PACKAGE:-}" ]; then
+  deb=$(realpath "$TALVEX_PACKAGE")
+else
+  mkdir "$work/cpack" "$work/cpack-home"
+  if ! env -u XDG_CONFIG_HOME -u TALVEX_REGISTRY HOME="$work/cpack-home" \
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAILED: cpack"
+    exit 1
+  fi
+  deb=$(echo "$work"/cpack/talvex_*.deb)
+  [ -z "$(ls -A "$work/cpack-home")" ] || fail "making the package wrote into HOME: $(ls -A "$work/cpack-home")"
+fi
+[ -f "$deb" ] || {
+  echo "FAILED: no package made"
+  exit 1
+}
+echo "package: $deb"
+version=$(dpkg-deb -f "$deb" Version)
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libcrypto++8 libc6; do
+  [[ $depends == *"$library"* ]] || fail "Depends names $library: $depends"
+done
+
+# Files of an install made some other way (cmake --install --prefix /usr) would be replaced
+# by the package and then purged with it.
+while read -r entry; do
+  path=${entry#.}
+  if [ -e "$path" ] && [ ! -d "$path" ]; then
+    skip "$path exists already (an install not made from the package); the test would remove it"
+  fi
+done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
+
+# 2. Install it as a user would.
+# "Inst NAME (VERSION ...)" is a new package; an upgrade reads "Inst NAME [OLD] (...)".
+apt-get install -s -q "$deb" 2>/dev/null | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
+  grep -vx talvex >"$work/pulled-in" || true
+if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAILED: apt-get install"
+  exit 1
+fi
+dpkg-query -L talvex | sort >"$work/installed"
+for path in /usr/bin/talvex /usr/bin/talvexsum /usr/share/man/man1/talvex.1.gz \
+  /usr/share/man/man1/talvexsum.1.gz /usr/share/applications/org.talvex.Talvex.desktop \
+  /usr/share/metainfo/org.talvex.Talvex.metainfo.xml \
+  /usr/share/icons/hicolor/scalable/apps/talvex.svg \
+  /usr/share/icons/hicolor/48x48/apps/talvex.png /usr/share/doc/talvex/copyright \
+  /usr/share/doc/talvex/changelog.Debian.gz /etc/xdg/talvex/registry.ini; do
+  grep -qx "$path" "$work/installed" || fail "the package installs $path"
+done
+dpkg-query -W -f='${Conffiles}\n' talvex | grep -q '^ /etc/xdg/talvex/registry.ini ' ||
+  fail "the registration is a conffile"
+# shellcheck disable=SC2016 # the file holds the variable's name, for the program to expand
+grep -qx 'Install_Dir=$XDG_CONFIG_HOME/talvex' /etc/xdg/talvex/registry.ini ||
+  fail "the registration names each user's folder"
+for page in talvex talvexsum; do
+  warnings=$(man --warnings -l "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man $page renders cleanly: $warnings"
+done
+upstream=${version%-*}
+for program in talvex talvexsum; do
+  shown=$(runuser -u nobody -- "/usr/bin/$program" --version)
+  [ "$shown" = "$program $upstream" ] || fail "$program --version shows [$shown], not [$program $upstream]"
+done
+
+# 3. The window, as nobody with an empty HOME: no registry file of its own, so the system-wide
+#    one must lead it to ~/.config/talvex, where the only file given is a saved configuration
+#    that selects three types. The file argument has a blank in its name.
+home=$work/home
+mkdir -p "$home/.config/talvex" "$work/data" "$work/runtime"
+chown nobody: "$work/runtime"
+chmod 700 "$work/runtime"
+cat >"$home/.config/talvex/config.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<sections>
+  <section name="md5"><item key="checked" value="True"/></section>
+  <section name="sha-1"><item key="checked" value="True"/></section>
+  <section name="sha-256"><item key="checked" value="True"/></section>
+</sections>
+EOF
+chown -R nobody: "$home"
+printf 'abc' >"$work/data/input file.txt"
+chmod -R a+rX "$work/data"
+mkdir -p "$work/plugins/generic"
+cp "$probe" "$work/plugins/generic/"
+chmod -R a+rX "$work/plugins"
+set +e
+(cd "$work/data" && timeout 120 runuser -u nobody -- env -i HOME="$home" PATH=/usr/bin:/bin \
+  LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$work/plugins" \
+  QT_QPA_GENERIC_PLUGINS=talvexwindowprobe:60000 \
+  talvex "$work/data/input file.txt" >"$work/window.out" 2>"$work/window.err")
+window_status=$?
+set -e
+if [ "$window_status" -ne 0 ]; then
+  cat "$work/window.out" "$work/window.err"
+  fail "the installed window ended with status $window_status"
+fi
+# FIPS 180-2 and RFC 1321 values of "abc".
+for line in "ROW MD5Panel 900150983cd24fb0d6963f7d28e17f72" \
+  "ROW SHA1Panel a9993e364706816aba3e25717850c26c9cd0d89d" \
+  "ROW SHA256Panel ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad" \
+  "STATUS IDLE"; do
+  grep -qxF "$line" "$work/window.out" || fail "the window shows $line"
+done
+[ ! -e "$home/.config/talvex/registry.ini" ] || fail "starting the window registered the user"
+
+# 4. The command line, as nobody.
+sum=$(cd "$work/data" && runuser -u nobody -- env -i HOME="$home" PATH=/usr/bin:/bin \
+  talvexsum --sum -a md5 "input file.txt")
+[ "$sum" = "900150983cd24fb0d6963f7d28e17f72  input file.txt" ] ||
+  fail "talvexsum gives the MD5 of abc: [$sum]"
+
+# 5. Purge: nothing of the package is left.
+if ! DEBIAN_FRONTEND=noninteractive apt-get purge -y -q talvex >"$work/purge.log" 2>&1; then
+  cat "$work/purge.log"
+  fail "apt-get purge"
+fi
+! installed || fail "talvex is fully purged"
+while read -r path; do
+  if [ -e "$path" ] && [ ! -d "$path" ]; then
+    fail "purge left $path"
+  fi
+done <"$work/installed"
+for folder in /etc/xdg/talvex /usr/share/doc/talvex; do
+  [ ! -e "$folder" ] || fail "purge left $folder"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures package check(s) failed"
+  exit 1
+fi
+echo "package checks passed"

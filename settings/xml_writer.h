@@ -1,0 +1,19 @@
+// The settings document as text: a deterministic XML writer (the same document gives the same
+// bytes in every run) and the bytes of the file in the encoding its declaration names.
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+namespace talvex {
+
+// The document as XML text, one element per line, indented by depth, attributes in name order.
+[[nodiscard]] QString documentText(const QDomDocument& document);
+
+// The bytes of the file for `document`, in the encoding its declaration names. A declared
+// encoding that Qt cannot write, or that cannot hold every character of the document, is
+// replaced by UTF-8 in the declaration itself, so the text says what the bytes are.
+[[nodiscard]] QByteArray xmlFileBytes(QDomDocument& document);
+
+} // namespace talvex

@@ -1,0 +1,232 @@
+// talvexsum --check over the lists it reads: its own --tag and --sum output, mixed lists of
+// every form, standard input, and keyed values.
+
+#include "cli_support.h"
+
+namespace talvex {
+namespace {
+
+using testing::contains;
+using testing::joinedLines;
+using testing::linesOf;
+using testing::Outcome;
+namespace fs = std::filesystem;
+
+using namespace testing::values;
+using namespace testing::labels;
+
+using CliCheckLists = testing::CliTest;
+
+TEST_F(CliCheckLists, TagOutputOfEveryTypeVerifies)
+{
+    // Names with blanks, line ends, backslashes, and an empty file (which has no ED2K value).
+    const std::vector<std::string> names{
+        "plain.bin", "two words.txt", "line\nend", "back\\slash", "cr\rname", "bar|name", "empty"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        write(names[i], names[i] == "empty" ? std::string() : "content " + std::to_string(i));
+    }
+    std::vector<std::string> arguments{"--tag"};
+    arguments.insert(arguments.end(), names.begin(), names.end());
+    makeSums("all.tags", arguments);
+
+    const Outcome outcome = run({"-c", "all.tags"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    // One verdict per line, as sha256sum -c gives: 28 types for each file, and 25 for the
+    // empty one, which has no ED2K hash, link or HTML link. Names escaped as coreutils does.
+    std::vector<std::string> verdicts;
+    for (const char* shown : {"plain.bin: OK", "two words.txt: OK", "\\line\\nend: OK",
+             "\\back\\\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "empty: OK"}) {
+        verdicts.insert(verdicts.end(), shown == std::string("empty: OK") ? 25 : 28, shown);
+    }
+    EXPECT_EQ(outcome.out, joinedLines(verdicts));
+}
+
+TEST_F(CliCheckLists, SumOutputVerifiesWithTheSameType)
+{
+    write("a.bin", "abc");
+    write("b c.bin", Nine);
+    makeSums("sha1.sums", {"--sum", "-a", "sha1", "a.bin", "b c.bin"});
+    makeSums("tiger.sums", {"--sum", "-a", "tiger", "a.bin", "b c.bin"});
+
+    const Outcome typed = run({"-c", "-a", "sha1", "sha1.sums"});
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_EQ(typed.out, "a.bin: OK\nb c.bin: OK\n");
+
+    // 40 digits may be SHA-1 or RIPEMD-160: the user has to say which.
+    const Outcome untyped = run({"-c", "sha1.sums"});
+    EXPECT_EQ(untyped.status, 2);
+    EXPECT_EQ(untyped.out, "");
+    EXPECT_TRUE(contains(untyped.err,
+        "talvexsum: sha1.sums: 1: a value of 40 digits can be SHA-1 or RIPEMD-160: name its type "
+        "with -a"))
+        << untyped.err;
+
+    // Tiger alone has 48 digits.
+    const Outcome guessed = run({"-c", "tiger.sums"});
+    EXPECT_EQ(guessed.status, 0);
+    EXPECT_EQ(guessed.out, "a.bin: OK\nb c.bin: OK\n");
+
+    // A type of another length makes every line malformed.
+    const Outcome wrongType = run({"-c", "-a", "md5", "sha1.sums"});
+    EXPECT_EQ(wrongType.status, 1);
+    EXPECT_EQ(wrongType.out, "");
+    EXPECT_EQ(wrongType.err, "talvexsum: sha1.sums: no properly formatted checksum lines found\n");
+}
+
+TEST_F(CliCheckLists, MixedSumFilesVerifyLineByLine)
+{
+    write("nine.bin", Nine);
+    write("abc.txt", "abc");
+    write("a&b <c>.txt", "abc");
+    write("x|y", "abc");
+    const std::string sums = write("mixed",
+        "# a comment, then an empty line\n"
+        "\n"
+        "SHA256 (nine.bin) = " +
+            NineSha256 + "\n" + // coreutils
+            "RMD160 (nine.bin) = " + NineRipemd160 + "\r\n" + // rhash, with a CR LF line end
+            "MD5   (abc.txt) = " + AbcMd5 + "\n" + // rhash pads the names
+            "Ed2k Hash (abc.txt) = " + AbcEd2k + "\n" + // ours
+            "SHA1(abc.txt)= " + AbcSha1 + "\n" + // OpenSSL
+            "ed2k://|file|nine.bin|9|" + NineEd2k + "|\n" + // the ED2K Link row
+            "<a href=\"ed2k://|file|a&amp;b &lt;c&gt;.txt|3|" + AbcEd2k +
+            "|\">a&amp;b &lt;c&gt;.txt</a>\n" + // the ED2K HTML row
+            "ed2k://|file|x%7Cy|3|" + AbcEd2k + "|\n" + // a bar in a link's name
+            AbcTiger + " *abc.txt\n" + // GNU, binary mark; Tiger alone has 48 digits
+            "  " + AbcTiger + "  a&b <c>.txt\n"); // leading blanks are skipped
+    const Outcome outcome = run({"-c", sums});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out,
+        joinedLines({"nine.bin: OK", "nine.bin: OK", "abc.txt: OK", "abc.txt: OK", "abc.txt: OK",
+            "nine.bin: OK", "a&b <c>.txt: OK", "x|y: OK", "abc.txt: OK", "a&b <c>.txt: OK"}));
+
+    // A wrong size in a link is a failure even with the right hash.
+    const std::string badLink = write("bad.link", "ed2k://|file|nine.bin|10|" + NineEd2k + "|\n");
+    const Outcome wrongSize = run({"-c", badLink});
+    EXPECT_EQ(wrongSize.status, 1);
+    EXPECT_EQ(wrongSize.out, "nine.bin: FAILED\n");
+}
+
+TEST_F(CliCheckLists, SumsFromStandardInput)
+{
+    write("abc.txt", "abc");
+    const std::string sums = write("sums", "MD5 (abc.txt) = " + AbcMd5 + "\n");
+    testing::RunSetup fromFile;
+    fromFile.standardInput = sums;
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{"-c", "-"}, {"-c"}, {"--check"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments, fromFile);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, "abc.txt: OK\n");
+    }
+    testing::RunSetup empty;
+    const Outcome nothing = run({"-c", "-"}, empty);
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_EQ(
+        nothing.err, "talvexsum: standard input: no properly formatted checksum lines found\n");
+}
+
+TEST_F(CliCheckLists, HmacValuesVerifyWithTheirKey)
+{
+    write("fox.txt", "The quick brown fox jumps over the lazy dog");
+    makeSums("keyed", {"--tag", "-a", "sha1,sha256,md5", "--hmac-key", "key", "fox.txt"});
+    EXPECT_EQ(run({"-c", "--hmac-key", "key", "keyed"}).out,
+        "fox.txt: OK\n"
+        "fox.txt: OK\n"
+        "fox.txt: OK\n");
+    const Outcome otherKey = run({"-c", "--hmac-key", "other", "keyed"});
+    EXPECT_EQ(otherKey.status, 1);
+    EXPECT_EQ(otherKey.out,
+        "fox.txt: FAILED\n"
+        "fox.txt: FAILED\n"
+        "fox.txt: FAILED\n");
+    // Without the key, the keyed lines cannot be checked at all.
+    const Outcome noKey = run({"-c", "keyed"});
+    EXPECT_EQ(noKey.status, 1);
+    EXPECT_TRUE(contains(noKey.err, "no properly formatted checksum lines found")) << noKey.err;
+}
+
+TEST_F(CliCheckLists, Ed2kLinksInTheirUsualForms)
+{
+    // The ED2K values of Nine and of "abc": `rhash --ed2k`.
+    write("nine.bin", Nine);
+    write("a b.txt", "abc");
+    struct Case {
+        std::string link;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|", "nine.bin: OK"},
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|/", "nine.bin: OK"},
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/",
+            "nine.bin: OK"},
+        {"ed2k://|file|nine.bin|9|" + NineEd2k + "|p=10.0.0.1:4662|s=http://a.example/n|/",
+            "nine.bin: OK"},
+        {"ed2k://|file|a%20b.txt|3|" + AbcEd2k + "|", "a b.txt: OK"},
+        // The size is checked with the hash.
+        {"ed2k://|file|nine.bin|10|" + NineEd2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/",
+            "nine.bin: FAILED"},
+        {"ed2k://|file|a%20b.txt|3|" + NineEd2k + "|", "a b.txt: FAILED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const Outcome outcome = run({"-c", write("links", c.link + "\n")});
+        EXPECT_EQ(outcome.out, c.verdict + "\n");
+        EXPECT_EQ(outcome.status, c.verdict.ends_with("OK") ? 0 : 1) << outcome.err;
+    }
+}
+
+TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
+{
+    write("a", "abc");
+    write(" lead", Nine);
+    write("*star", "abc");
+    write("g", "x");
+    struct Case {
+        const char* name;
+        std::string list;
+        std::string type;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string none = ": no properly formatted checksum lines found\n";
+    const std::string nul(1, '\0');
+    const Case cases[] = {
+        // `md5 -r`: one blank, so names with a leading blank or asterisk are read whole.
+        {"md5 -r", AbcMd5 + " a\n" + NineMd5 + "  lead\n" + AbcMd5 + " *star\n", "md5", 0,
+            "a: OK\n lead: OK\n*star: OK\n", ""},
+        // `cksum g` of "x": CRC 12738659 in decimal and the size, no value for a file "1 g".
+        {"cksum", "12738659 1 g\n", "crc32", 1, "", "talvexsum: LIST" + none},
+        // `sha256sum -z a g`: NUL-terminated lines, one "line" with NULs in its name.
+        {"sha256sum -z",
+            AbcSha256 + "  a" + nul +
+                "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881  g" + nul,
+            "sha256", 1, "", "talvexsum: LIST" + none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string list = write("list", c.list);
+        const Outcome outcome = run({"-c", "-a", c.type, list});
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        std::string err = c.err;
+        if (const std::size_t at = err.find("LIST"); at != std::string::npos) {
+            err.replace(at, 4, list);
+        }
+        EXPECT_EQ(outcome.err, err);
+    }
+    // The same lists as the tools write them here.
+    if (haveTool("cksum")) {
+        EXPECT_EQ(tool("cksum g"), "12738659 1 g\n");
+    }
+    if (haveTool("sha256sum")) {
+        EXPECT_EQ(tool("sha256sum -z a g"), cases[2].list);
+    }
+}
+
+} // namespace
+} // namespace talvex

@@ -1,0 +1,129 @@
+// Requests refused before a read, runs that fail on the way, and output that cannot be
+// written: each names the problem and exits with 2.
+
+#include "cli_support.h"
+
+namespace talvex {
+namespace {
+
+using testing::contains;
+using testing::joinedLines;
+using testing::linesOf;
+using testing::Outcome;
+namespace fs = std::filesystem;
+
+using namespace testing::values;
+using namespace testing::labels;
+
+using CliFailures = testing::NineFileTest;
+
+TEST_F(CliFailures, RefusedRequestsNameTheProblem)
+{
+    // Each problem in the system's words (strerror), the same words --check uses; a device is
+    // refused with its kind, as reading one would never end or mean nothing.
+    const std::string missing = path("missing.bin");
+    const std::string missingKey = path("key.txt");
+    const std::string noEnt = ": No such file or directory\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{missing}, "talvexsum: " + missing + noEnt},
+        {{m_dir.string()}, "talvexsum: " + m_dir.string() + ": Is a directory\n"},
+        {{"/dev/null"}, "talvexsum: /dev/null: is a character device, not a file or a stream\n"},
+        {{"--tag", "/dev/zero"},
+            "talvexsum: /dev/zero: is a character device, not a file or a stream\n"},
+        {{path("nine.bin/x")}, "talvexsum: " + path("nine.bin/x") + ": Not a directory\n"},
+        {{"--compare", missing, m_nine}, "talvexsum: " + missing + noEnt},
+        {{"--compare", m_dir.string(), m_nine},
+            "talvexsum: " + m_dir.string() + ": Is a directory\n"},
+        {{"--compare", m_nine, m_nine}, "talvexsum: Same file selected.\n"},
+        {{"--hmac-key-file", missingKey, m_nine}, "talvexsum: " + missingKey + noEnt},
+        {{"--hmac-key-file", missingKey, "--text", "abc"}, "talvexsum: " + missingKey + noEnt},
+        {{"--text", ""}, "talvexsum: ---> Enter Text To Hash <---\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.message);
+    }
+
+    // --check says the same of the files a list names.
+    const std::string sums = write("sums",
+        "MD5 (missing.bin) = " + AbcMd5 + "\nMD5 (/dev/null) = " + AbcMd5 + "\nMD5 (" +
+            m_dir.string() + ") = " + AbcMd5 + "\n");
+    const Outcome check = run({"-c", sums});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err,
+        joinedLines({"talvexsum: missing.bin: No such file or directory",
+            "talvexsum: /dev/null: is a character device, not a file or a stream",
+            "talvexsum: " + m_dir.string() + ": Is a directory",
+            "talvexsum: WARNING: 3 listed files could not be read"}));
+}
+
+TEST_F(CliFailures, SeveralFilesGoOnPastOneThatFails)
+{
+    write("a", "abc");
+    write("b", Nine);
+    const Outcome outcome = run({"--sum", "-a", "md5", "a", "missing", "b"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, AbcMd5 + "  a\n" + NineMd5 + "  b\n");
+    EXPECT_EQ(outcome.err, "talvexsum: missing: No such file or directory\n");
+}
+
+TEST_F(CliFailures, RunningOutOfMemoryIsAFailedRunWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitized program reserves more address space than any of the limits";
+#endif
+    // 20 MB of real bytes against the nine digits, under ever less address space: the threads
+    // and the rings of the two sides stop fitting somewhere on the way.
+    std::string bytes(20000000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 2654435761U) >> 13);
+    }
+    const std::string big = write("big.bin", bytes);
+    testing::RunSetup shell;
+    shell.program = "/bin/sh";
+    for (const int kib : {65536, 40000, 30000, 20000}) {
+        SCOPED_TRACE(kib);
+        const std::string script = "ulimit -v " + std::to_string(kib) + "; exec '" +
+            TALVEXSUM_PATH + "' -a sha-512,whirlpool,gost,'ed2k hash',crc-32 --compare '" + big +
+            "' '" + m_nine + "'";
+        const Outcome outcome = run({"-c", script}, shell);
+        // Never an abort: the run completes (the files differ: 1), or it fails and says why.
+        ASSERT_NE(outcome.status, -1) << outcome.err;
+        if (outcome.status == 1) {
+            EXPECT_NE(outcome.out.find("SHA512: MISMATCH"), std::string::npos) << outcome.out;
+            continue;
+        }
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.err.starts_with("talvexsum: Cannot hash ")) << outcome.err;
+        EXPECT_TRUE(outcome.err.ends_with(": out of memory\n") ||
+            outcome.err.find(": cannot start a thread") != std::string::npos)
+            << outcome.err;
+        EXPECT_EQ(outcome.out, "") << "no values presented for a failed run";
+    }
+}
+
+TEST_F(CliFailures, FailedWritesOfEveryOutputExitWithTwo)
+{
+    testing::RunSetup full;
+    full.standardOutput = "/dev/full";
+    const std::string sums = write("nine.sha1", NineSha1 + "  nine.bin\n");
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--list"}, {m_nine},
+            {"--tag", m_nine}, {"-c", "-a", "sha1", sums}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments, full);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(contains(outcome.err, "talvexsum: cannot write to standard output: No space"))
+            << outcome.err;
+    }
+}
+
+} // namespace
+} // namespace talvex

@@ -1,0 +1,134 @@
+// Inputs beyond one named file: standard input, FIFOs and folders walked with -r.
+
+#include "cli_support.h"
+
+#include <sys/stat.h>
+
+namespace talvex {
+namespace {
+
+using testing::contains;
+using testing::joinedLines;
+using testing::linesOf;
+using testing::Outcome;
+namespace fs = std::filesystem;
+
+using namespace testing::values;
+using namespace testing::labels;
+
+using CliInputs = testing::CliTest;
+
+TEST_F(CliInputs, StandardInputIsReadForDashOrForNoFile)
+{
+    testing::RunSetup setup;
+    setup.standardInput = write("input", Nine);
+    const std::string expected = joinedLines({"File Name/Text: -", "MD5: " + NineMd5,
+        "Ed2k Hash: " + NineEd2k, "Ed2k Link: ed2k://|file|-|9|" + NineEd2k + "|"});
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"-a", "md5,ed2k,ed2k-link", "-"}, {"-a", "md5,ed2k,ed2k-link"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments, setup);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, expected);
+    }
+    // Standard input among files, and a comparison against it.
+    write("abc.txt", "abc");
+    const Outcome mixed = run({"--sum", "-a", "md5", "abc.txt", "-"}, setup);
+    EXPECT_EQ(mixed.out, AbcMd5 + "  abc.txt\n" + NineMd5 + "  -\n");
+    const std::string copy = write("copy", Nine);
+    const Outcome compared = run({"-a", "md5,sha256", "--compare", copy, "-"}, setup);
+    EXPECT_EQ(compared.status, 0) << compared.out << compared.err;
+    EXPECT_TRUE(contains(compared.out, "SHA256: match\nMD5: match\n")) << compared.out;
+}
+
+TEST_F(CliInputs, AFifoIsReadAsAStream)
+{
+    const std::string stream = fifo("stream");
+    {
+        // The writer opens only after talvexsum has started, as in `talvexsum f & cmd > f`.
+        const testing::FifoFeeder feeder(stream, Nine, std::chrono::milliseconds(100));
+        const Outcome outcome = run({"-a", "md5,ed2k,ed2k-link", stream});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        // The ED2K values of a stream, its size known only at the end, equal those of a file.
+        EXPECT_EQ(outcome.out,
+            joinedLines({"File Name/Text: " + stream, "MD5: " + NineMd5, "Ed2k Hash: " + NineEd2k,
+                "Ed2k Link: ed2k://|file|stream|9|" + NineEd2k + "|"}));
+    }
+    {
+        const testing::FifoFeeder feeder(stream, std::string());
+        const Outcome empty = run({"-a", "md5", stream});
+        EXPECT_EQ(empty.out, joinedLines({"File Name/Text: " + stream, "MD5: " + EmptyMd5}));
+    }
+}
+
+TEST_F(CliInputs, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
+{
+    write("tree/b.txt", "abc");
+    write("tree/a/z.txt", Nine);
+    write("tree/a/inner/x", "abc");
+    write("tree/C", "abc"); // capitals sort before small letters, byte by byte
+    write("outside.txt", Nine);
+    fs::create_directory_symlink("..", path("tree/a/loop")); // back up the tree: a loop
+    fs::create_directory_symlink(path("."), path("tree/elsewhere"));
+    fs::create_symlink("../outside.txt", path("tree/link.txt")); // a link to a file is a file
+    fs::create_symlink("nothing-here", path("tree/dangling"));
+    ASSERT_EQ(::mkfifo(path("tree/pipe").c_str(), 0600), 0); // not a regular file: left alone
+
+    const Outcome outcome = run({"-r", "--sum", "-a", "md5", "tree"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+        joinedLines({AbcMd5 + "  tree/C", AbcMd5 + "  tree/a/inner/x", NineMd5 + "  tree/a/z.txt",
+            AbcMd5 + "  tree/b.txt", NineMd5 + "  tree/link.txt"}));
+
+    // A file named beside the folder is hashed too; without -r a folder is refused.
+    const Outcome mixed = run({"--recursive", "--sum", "-a", "md5", "outside.txt", "tree/a/"});
+    EXPECT_EQ(mixed.out,
+        joinedLines(
+            {NineMd5 + "  outside.txt", AbcMd5 + "  tree/a/inner/x", NineMd5 + "  tree/a/z.txt"}));
+    const Outcome folder = run({"--sum", "-a", "md5", "tree"});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.err, "talvexsum: tree: Is a directory\n");
+}
+
+TEST_F(CliInputs, ClosedStandardDescriptorsFailWithoutHanging)
+{
+    // A descriptor the program opens for itself must never stand in for a closed standard one.
+    const std::string nine = write("nine.bin", Nine);
+    const std::string badInput = "talvexsum: standard input: Bad file descriptor\n";
+    testing::RunSetup noInput;
+    noInput.closeInput = true;
+    noInput.timeout = std::chrono::seconds(20);
+    testing::RunSetup noOutput;
+    noOutput.closeOutput = true;
+    noOutput.timeout = std::chrono::seconds(20);
+    struct Case {
+        std::vector<std::string> arguments;
+        const testing::RunSetup& setup;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"-a", "md5", "--sum", "-"}, noInput, 2, "", badInput},
+        {{"-a", "md5", "--sum"}, noInput, 2, "", badInput},
+        {{"--tag", "-"}, noInput, 2, "", badInput},
+        {{"-a", "md5", "-"}, noInput, 2, "", badInput},
+        {{"-c", "-"}, noInput, 1, "", badInput},
+        {{"-c"}, noInput, 1, "", badInput},
+        // Standard input is not needed here: the file is read as usual.
+        {{"-a", "md5", "--sum", nine}, noInput, 0, NineMd5 + "  " + nine + "\n", ""},
+        {{"-a", "md5", "--sum", "-", nine}, noInput, 2, NineMd5 + "  " + nine + "\n", badInput},
+        {{"-a", "md5", "--sum", nine}, noOutput, 2, "",
+            "talvexsum: cannot write to standard output: Bad file descriptor\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Outcome outcome = run(c.arguments, c.setup);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+} // namespace
+} // namespace talvex

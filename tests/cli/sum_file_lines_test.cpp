@@ -1,0 +1,162 @@
+// The reading of one sum-file line in each form, the agreement of values, and our own lines
+// read back.
+
+#include "app/cli/sum_format.h"
+
+#include <gtest/gtest.h>
+
+namespace talvex {
+namespace {
+
+using cli::SumFileLine;
+
+TEST(SumFileLines, EachFormIsRecognised)
+{
+    const std::string sha256 = "15e2b0d3c33891ebb0f1ef609ec419420c20e320ce94c65fbc8c3312448eb225";
+    const std::string ed2k = "2ae523785d0caf4d2fb557c12016185c";
+    struct Case {
+        std::string line;
+        SumFileLine::Form form;
+        std::optional<HashKind> kind;
+        std::string fileName;
+        std::string value;
+        bool keyed = false;
+    };
+    using F = SumFileLine::Form;
+    const Case cases[] = {
+        {"", F::Ignored, {}, "", ""},
+        {"# comment", F::Ignored, {}, "", ""},
+        {sha256 + "  a b.txt", F::Gnu, {}, "a b.txt", sha256},
+        {sha256 + " *bin.dat", F::Gnu, {}, "bin.dat", sha256},
+        {sha256 + " reversed", F::Gnu, {}, "reversed", sha256},
+        {"\\" + sha256 + "  a\\nb", F::Gnu, {}, "a\nb", sha256},
+        {"SHA256 (x (1).txt) = " + sha256, F::Tag, HashKind::SHA256, "x (1).txt", sha256},
+        {"SHA-256 (x) = " + sha256, F::Tag, HashKind::SHA256, "x", sha256},
+        {"MD5   (x) = " + ed2k, F::Tag, HashKind::MD5, "x", ed2k},
+        {"SHA256(x)= " + sha256, F::Tag, HashKind::SHA256, "x", sha256},
+        {"HMAC-SHA-256 (x) = " + sha256, F::Tag, HashKind::SHA256, "x", sha256, true},
+        {"\\RMD160 (a\\\\b) = " + sha256.substr(0, 40), F::Tag, HashKind::RIPEMD160, "a\\b",
+            sha256.substr(0, 40)},
+        {"Ed2k Link (x) = y) = ed2k://|file|x) = y|9|" + ed2k + "|", F::Tag, HashKind::Ed2kLink,
+            "x) = y", "ed2k://|file|x) = y|9|" + ed2k + "|"},
+        {"ed2k://|file|a%7Cb|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "a|b",
+            "ed2k://|file|a%7Cb|9|" + ed2k + "|"},
+        {"<a href=\"ed2k://|file|&lt;x&gt;|9|" + ed2k + "|\">&lt;x&gt;</a>", F::Link,
+            HashKind::Ed2kHtmlLink, "<x>",
+            "<a href=\"ed2k://|file|&lt;x&gt;|9|" + ed2k + "|\">&lt;x&gt;</a>"},
+        // Links as rhash -L and the file-sharing programs write them: an AICH part, sources,
+        // a closing slash, a percent-encoded name.
+        {"ed2k://|file|x|9|" + ed2k + "|/", F::Link, HashKind::Ed2kLink, "x",
+            "ed2k://|file|x|9|" + ed2k + "|/"},
+        {"ed2k://|file|x|9|" + ed2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/", F::Link,
+            HashKind::Ed2kLink, "x",
+            "ed2k://|file|x|9|" + ed2k + "|h=OCT4ICDV3LDOKSUQOTNX2GWM6P5SJVNK|/"},
+        {"ed2k://|file|x|9|" + ed2k + "|p=1.2.3.4:4662|s=http://a.example/x|/", F::Link,
+            HashKind::Ed2kLink, "x",
+            "ed2k://|file|x|9|" + ed2k + "|p=1.2.3.4:4662|s=http://a.example/x|/"},
+        {"ed2k://|file|a%20b.txt|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "a b.txt",
+            "ed2k://|file|a%20b.txt|9|" + ed2k + "|"},
+        {"ed2k://|file|p%257Cq|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "p%7Cq",
+            "ed2k://|file|p%257Cq|9|" + ed2k + "|"},
+        {"ed2k://|file|100%|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "100%",
+            "ed2k://|file|100%|9|" + ed2k + "|"},
+        {"ed2k://|file|", F::Malformed, {}, "", ""},
+        {"ed2k://|file||", F::Malformed, {}, "", ""},
+        {"ed2k://|file||9|" + ed2k + "|", F::Malformed, {}, "", ""},
+        {"ed2k://|file|x|9|" + ed2k, F::Malformed, {}, "", ""},
+        {"ed2k://|file|x|9|" + ed2k + "||/", F::Malformed, {}, "", ""},
+        {"ed2k://|file|x|9|" + ed2k + "|//", F::Malformed, {}, "", ""},
+        {"ed2k://|file|a%00b|9|" + ed2k + "|", F::Malformed, {}, "", ""},
+        {"not a line", F::Malformed, {}, "", ""},
+        {sha256 + "  ", F::Malformed, {}, "", ""},
+        {"SHA256 () = " + sha256, F::Malformed, {}, "", ""},
+        {"\\" + sha256 + "  a\\qb", F::Malformed, {}, "", ""},
+        {"ed2k://|file|x|nine|" + ed2k + "|", F::Malformed, {}, "", ""},
+        {"<a href=\"ed2k://|file|x|9|" + ed2k + "|\">y</a>", F::Malformed, {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const SumFileLine line = cli::parseSumFileLine(c.line);
+        EXPECT_EQ(line.form, c.form);
+        if (c.form == F::Ignored || c.form == F::Malformed) {
+            continue;
+        }
+        EXPECT_EQ(line.kind, c.kind);
+        EXPECT_EQ(line.fileName, c.fileName);
+        EXPECT_EQ(line.value, c.value);
+        EXPECT_EQ(line.keyed, c.keyed);
+    }
+}
+
+TEST(SumFileLines, ValuesAgreeWithoutRegardToCase)
+{
+    EXPECT_TRUE(cli::valuesAgree(HashKind::GOST, "264B4E43", "264b4e43"));
+    EXPECT_FALSE(cli::valuesAgree(HashKind::GOST, "264B4E43", "264B4E44"));
+    EXPECT_FALSE(cli::valuesAgree(HashKind::Ed2kHash, "", ""));
+    const std::string link = "ed2k://|file|x|9|2ae523785d0caf4d2fb557c12016185c|";
+    EXPECT_TRUE(cli::valuesAgree(
+        HashKind::Ed2kLink, link, "ed2k://|file|x|9|2AE523785D0CAF4D2FB557C12016185C|"));
+    EXPECT_FALSE(cli::valuesAgree(
+        HashKind::Ed2kLink, link, "ed2k://|file|X|9|2ae523785d0caf4d2fb557c12016185c|"));
+}
+
+TEST(SumFileLines, OurLinesReadBack)
+{
+    const std::string name = "odd\nname\\ (x) = y";
+    const std::string value = "00ff";
+    const SumFileLine tag =
+        cli::parseSumFileLine(cli::tagLine(HashKind::FCS16, false, name, value));
+    EXPECT_EQ(tag.form, SumFileLine::Form::Tag);
+    EXPECT_EQ(tag.kind, HashKind::FCS16);
+    EXPECT_EQ(tag.fileName, name);
+    EXPECT_EQ(tag.value, value);
+    const SumFileLine gnu = cli::parseSumFileLine(cli::sumLine(value, name));
+    EXPECT_EQ(gnu.form, SumFileLine::Form::Gnu);
+    EXPECT_EQ(gnu.fileName, name);
+    EXPECT_EQ(gnu.value, value);
+}
+
+TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
+{
+    const std::string md5 = "25f9e794323b453885f5181f1b624d0b";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> names; // empty: malformed
+    };
+    const Case cases[] = {
+        {"md5 -r form", {md5 + " a", md5 + "  b", md5 + " *c"}, {"a", " b", "*c"}},
+        {"coreutils form", {md5 + "  a", md5 + " *b", md5 + "   c"}, {"a", "b", " c"}},
+        {"single blank after the coreutils form", {md5 + "  a", md5 + " b"}, {"a", ""}},
+        // Comments and tags leave the form open.
+        {"tags first", {"# x", "MD5 (t) = " + md5, md5 + "  a", md5 + " b"}, {"", "t", "a", ""}},
+        // cksum's decimal "CRC SIZE FILE".
+        {"cksum lines", {"12738659 1 g", "4294967295 12 file", "1234 5 x"}, {"", "", ""}},
+        {"cksum line after the md5 -r form", {md5 + " a", "12738659 1 g"}, {"a", ""}},
+        // A name is opened as a C string: a NUL would cut it.
+        {"NUL in a GNU name", {md5 + "  a" + std::string(1, '\0') + "b"}, {""}},
+        {"NUL in a tag name", {"MD5 (a" + std::string(1, '\0') + "b) = " + md5}, {""}},
+        {"sha256sum -z list",
+            {md5 + "  a" + std::string(1, '\0') + md5 + "  b" + std::string(1, '\0')}, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cli::GnuSeparator separator = cli::GnuSeparator::Unknown;
+        ASSERT_EQ(c.lines.size(), c.names.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SumFileLine line = cli::parseSumFileLine(c.lines[i], separator);
+            if (c.lines[i].starts_with("#")) {
+                EXPECT_EQ(line.form, SumFileLine::Form::Ignored);
+            } else if (c.names[i].empty()) {
+                EXPECT_EQ(line.form, SumFileLine::Form::Malformed);
+            } else {
+                EXPECT_NE(line.form, SumFileLine::Form::Malformed);
+                EXPECT_EQ(line.fileName, c.names[i]);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace talvex

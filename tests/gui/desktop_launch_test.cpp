@@ -1,0 +1,159 @@
+// Handing ed2k links and the help file to the desktop: what reaches the desktop, and the
+// message boxes when nothing takes them.
+#include "gui_fixture.h"
+#include "gui/desktop/desktop_launcher.h"
+#include "platform/platform_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace talvex {
+namespace {
+
+using test::MessageCatcher;
+
+const QString Ed2kLink =
+    QStringLiteral("ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
+
+// Replaces the desktop for one test and records what reached it.
+class FakeDesktop final {
+public:
+    explicit FakeDesktop(bool accepts) : m_accepts(accepts)
+    {
+        setLinkOpenerForTests([this](const QString& link) {
+            links.append(link);
+            return m_accepts;
+        });
+        setDesktopOpenerForTests([this](const QUrl& url) {
+            urls.append(url);
+            return m_accepts;
+        });
+    }
+    ~FakeDesktop()
+    {
+        setLinkOpenerForTests({});
+        setDesktopOpenerForTests({});
+    }
+    FakeDesktop(const FakeDesktop&) = delete;
+    FakeDesktop& operator=(const FakeDesktop&) = delete;
+
+    QStringList links;
+    QList<QUrl> urls;
+
+private:
+    bool m_accepts;
+};
+
+TEST(DesktopLaunch, NoProgramForTheLinkShowsTheLaunchError)
+{
+    FakeDesktop desktop(false);
+    MessageCatcher catcher;
+    QWidget window;
+    launchEd2kLink(&window, Ed2kLink);
+
+    EXPECT_EQ(desktop.links, QStringList{Ed2kLink});
+    ASSERT_EQ(catcher.seen().size(), 1U);
+    const test::SeenMessage& box = catcher.seen().front();
+    EXPECT_EQ(box.caption, QStringLiteral("Launch Error"));
+    EXPECT_EQ(box.text,
+        QStringLiteral("System could not find a program to accept ED2K Link.\n"
+                       "Please install eDonkey compatible software to take advantage of this "
+                       "feature."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// Without a stand-in desktop: the handler the desktop has registered quotes the link into a
+// shell script, so it is not used and the box says there is no program for the link.
+TEST(DesktopLaunch, AShellWrappedHandlerCountsAsNoProgram)
+{
+    const test::XdgFolders folders;
+    folders.write(QStringLiteral("data/applications/mule.desktop"),
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=Mule\n"
+                       "Exec=bash -c \"exec /bin/true %u\"\n"
+                       "MimeType=x-scheme-handler/ed2k;\n"));
+    MessageCatcher catcher;
+    launchEd2kLink(nullptr, Ed2kLink);
+    ASSERT_EQ(catcher.seen().size(), 1U);
+    EXPECT_EQ(catcher.seen().front().caption, QStringLiteral("Launch Error"));
+}
+
+TEST(DesktopLaunch, AcceptedLinkShowsNothing)
+{
+    FakeDesktop desktop(true);
+    MessageCatcher catcher;
+    launchEd2kLink(nullptr, Ed2kLink);
+    QTest::qWait(30);
+    EXPECT_EQ(desktop.links, QStringList{Ed2kLink});
+    EXPECT_TRUE(catcher.seen().empty());
+}
+
+TEST(DesktopLaunch, OnlyEd2kLinksAreHandedOver)
+{
+    FakeDesktop desktop(true);
+    MessageCatcher catcher;
+    for (const QString& text : {QString(), QStringLiteral("file:///etc/passwd"),
+             QStringLiteral("|file|a.iso|9|2ae523785d0caf4d2fb557c12016185c|")}) {
+        launchEd2kLink(nullptr, text);
+    }
+    EXPECT_TRUE(desktop.links.isEmpty());
+    ASSERT_EQ(catcher.seen().size(), 3U);
+    for (const test::SeenMessage& box : catcher.seen()) {
+        EXPECT_EQ(box.caption, QStringLiteral("Launch Error"));
+    }
+}
+
+TEST(DesktopHelp, MissingHelpFileShowsTheErrorBox)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const test::CurrentFolder current(folder.path());
+    FakeDesktop desktop(true);
+    MessageCatcher catcher;
+
+    openHelpTopics(nullptr);
+    // A folder of that name is no help file either.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Talvex Help.chm")));
+    openHelpTopics(nullptr);
+
+    EXPECT_TRUE(desktop.urls.isEmpty());
+    ASSERT_EQ(catcher.seen().size(), 2U);
+    for (const test::SeenMessage& box : catcher.seen()) {
+        EXPECT_EQ(box.caption, QStringLiteral("Error!"));
+        EXPECT_EQ(box.text, QStringLiteral("Error, help file not found!"));
+        EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+}
+
+TEST(DesktopHelp, HelpFileOfTheCurrentFolderGoesToTheDesktop)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString help = folder.filePath(QStringLiteral("Talvex Help.chm"));
+    QFile file(help);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const test::CurrentFolder current(folder.path());
+
+    {
+        FakeDesktop desktop(true);
+        MessageCatcher catcher;
+        openHelpTopics(nullptr);
+        QTest::qWait(30);
+        EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
+        EXPECT_TRUE(catcher.seen().empty());
+    }
+    {
+        FakeDesktop desktop(false);
+        MessageCatcher catcher;
+        openHelpTopics(nullptr);
+        ASSERT_EQ(catcher.seen().size(), 1U);
+        EXPECT_EQ(catcher.seen().front().caption, QStringLiteral("Error!"));
+        EXPECT_EQ(catcher.seen().front().text,
+            QStringLiteral("Error, no program could open the help file!"));
+    }
+}
+
+} // namespace
+} // namespace talvex

@@ -1,0 +1,109 @@
+// Shared by the platform tests: environment variables and files set up for one test, and a
+// private set of XDG folders so that a lookup sees only what a test puts there.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace talvex::test {
+
+namespace fs = std::filesystem;
+
+// Sets (or, with no value, removes) environment variables for one test and restores them.
+class Environment final {
+public:
+    void set(const std::string& name, const std::optional<std::string>& value)
+    {
+        if (m_saved.find(name) == m_saved.end()) {
+            const char* old = std::getenv(name.c_str());
+            m_saved[name] = old == nullptr ? std::nullopt : std::optional<std::string>(old);
+        }
+        if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+    Environment() = default;
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> m_saved;
+};
+
+inline std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+inline void writeFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+}
+
+// A private set of XDG folders under a temporary root: config, etc (the system's config
+// folders), data, and usr and opt (the system's data folders); no current desktop.
+class XdgFolders final {
+public:
+    XdgFolders()
+    {
+        EXPECT_TRUE(m_root.isValid());
+        m_environment.set("XDG_CONFIG_HOME", path("config").toStdString());
+        m_environment.set("XDG_CONFIG_DIRS", path("etc").toStdString());
+        m_environment.set("XDG_DATA_HOME", path("data").toStdString());
+        m_environment.set("XDG_DATA_DIRS", (path("usr") + u':' + path("opt")).toStdString());
+        m_environment.set("XDG_CURRENT_DESKTOP", std::nullopt);
+    }
+    XdgFolders(const XdgFolders&) = delete;
+    XdgFolders& operator=(const XdgFolders&) = delete;
+
+    [[nodiscard]] QString path(const QString& relative) const { return m_root.filePath(relative); }
+
+    // Writes `text` to `relative` under the root, making its folders.
+    QString write(const QString& relative, const QString& text) const
+    {
+        const QString file = path(relative);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text.toUtf8());
+        return file;
+    }
+
+private:
+    QTemporaryDir m_root;
+    Environment m_environment;
+};
+
+} // namespace talvex::test

@@ -1,0 +1,91 @@
+// Classic INI text read into the store: lines become items, comments and sections; the file
+// stays as it was until the store saves.
+#include "settings/ini_file_reader.h"
+#include "settings_support.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace talvex::test {
+namespace {
+
+TEST_F(IniImportTest, ClassicIniFileIsImportedAndLeftAsItIsUntilSave)
+{
+    const QByteArray text = ";note\n[Alpha]\nx = 1\n";
+    const QString file = fileWith(text);
+    IniFileReader store(file, m_messages.callback());
+    ASSERT_TRUE(store.Initialized());
+    EXPECT_EQ(store.FileName(), file);
+    EXPECT_EQ(store.GetValue(QStringLiteral("alpha"), QStringLiteral("x")), QStringLiteral("1"));
+    EXPECT_EQ(store.SectionNames(), QStringList{QStringLiteral("alpha")});
+    EXPECT_EQ(readBytes(file), text);
+
+    ASSERT_EQ(store.Save(), SaveOutcome::Written);
+    EXPECT_EQ(describeFile(file),
+        (QStringList{
+            QStringLiteral("sections"),
+            QStringLiteral("  comment [note]"),
+            QStringLiteral("  section name=[alpha]"),
+            QStringLiteral("    item key=[x] value=[1]"),
+        }));
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+TEST_F(IniImportTest, IniLinesBecomeItemsCommentsAndSections)
+{
+    // Each line after "[s]" is imported on its own; expected: the element it adds to s.
+    struct Case {
+        QByteArray line;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a=b=c", QStringLiteral("item key=[a] value=[b]")},
+        {"  Key  =  some value  ", QStringLiteral("item key=[key] value=[some value]")},
+        {"\tk=", QStringLiteral("item key=[k] value=[]")},
+        {"lonely word", QStringLiteral("item key=[lonely word] value=[]")},
+        {"=v", QStringLiteral("item key=[=v] value=[]")},
+        {"x=a = b = c", QStringLiteral("item key=[x] value=[a]")},
+        {";", QStringLiteral("comment []")},
+        {"  ;  spaced ", QStringLiteral("comment [  spaced ]")},
+        {";a=b", QStringLiteral("comment [a=b]")},
+    };
+    for (const Case& c : cases) {
+        const QString file = fileWith("[s]\n" + c.line + "\n");
+        IniFileReader store(file, m_messages.callback());
+        ASSERT_EQ(store.Save(), SaveOutcome::Written);
+        const QStringList lines = describeFile(file);
+        ASSERT_EQ(lines.size(), 3) << c.line.constData() << "\n" << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[2], QStringLiteral("    ") + c.expected) << c.line.constData();
+    }
+}
+
+TEST_F(IniImportTest, SectionHeadersLoseTheirBracketsAndEmptyOnesAddNothing)
+{
+    const QString file = fileWith("a=1\n[[Outer]]]\nb=2\n[]\n[[]]\nc=3\n  [Next\nd=4\n\n   \n");
+    IniFileReader store(file, m_messages.callback());
+    ASSERT_EQ(store.Save(), SaveOutcome::Written);
+    EXPECT_EQ(describeFile(file),
+        (QStringList{
+            QStringLiteral("sections"),
+            QStringLiteral("  item key=[a] value=[1]"),
+            QStringLiteral("  section name=[outer]"),
+            QStringLiteral("    item key=[b] value=[2]"),
+            QStringLiteral("    item key=[c] value=[3]"),
+            QStringLiteral("  section name=[next]"),
+            QStringLiteral("    item key=[d] value=[4]"),
+        }));
+    EXPECT_EQ(store.GetValue(QStringLiteral("Outer"), QStringLiteral("C")), QStringLiteral("3"));
+}
+
+TEST_F(IniImportTest, ImportReadsUtf8AndWindowsLineEnds)
+{
+    const QString file = fileWith("\xEF\xBB\xBF[Gr\xC3\x9C\xC3\x9F"
+                                  "e]\r\nSchl\xC3\xBCssel=W\xC3\xA4rt\r\n");
+    const IniFileReader store(file, m_messages.callback());
+    EXPECT_EQ(store.GetValue(QString::fromUtf8("grüße"), QString::fromUtf8("schlüssel")),
+        QString::fromUtf8("Wärt"));
+}
+
+} // namespace
+} // namespace talvex::test
