@@ -32,6 +32,10 @@ public:
                 if constexpr (std::is_same_v<Body, event::AppendValue>) {
                     m_result.entries[static_cast<std::size_t>(body.kind)].push_back(
                         std::move(body.text));
+                    if (body.entry == 0 && !body.reason.empty()) {
+                        m_result.reasons[static_cast<std::size_t>(body.kind)] =
+                            std::move(body.reason);
+                    }
                 } else if constexpr (std::is_same_v<Body, event::SetColour>) {
                     m_result.colours[static_cast<std::size_t>(body.kind)] = body.colour;
                 } else if constexpr (std::is_same_v<Body, event::BytesRead>) {

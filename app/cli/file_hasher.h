@@ -27,6 +27,9 @@ struct HashResult {
     std::string compareText; // as the run compared it: an expected value lower-cased
     std::array<std::vector<std::string>, HashKindCount> entries; // by HashKind
     std::array<std::optional<RowColour>, HashKindCount> colours; // compared rows only
+    // Why a row has no value, when the run said (the ED2K hash of an empty file, a type left
+    // out because the likely type had the expected value); empty otherwise.
+    std::array<std::string, HashKindCount> reasons;
 
     [[nodiscard]] const std::vector<std::string>& entriesOf(HashKind kind) const
     {

@@ -16,7 +16,17 @@ constexpr std::array<std::pair<std::size_t, HashKind>, 6> ByLength{{
     {8, HashKind::CRC32},
 }};
 
+constexpr std::array<HashKind, 1> SameAsCrc32{HashKind::FCS32};
+
 } // namespace
+
+std::span<const HashKind> sameValueTypesOf(HashKind kind)
+{
+    if (kind == HashKind::CRC32) {
+        return SameAsCrc32;
+    }
+    return {};
+}
 
 std::optional<HashKind> likelyTypeOfLength(std::size_t characters)
 {

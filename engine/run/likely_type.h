@@ -8,11 +8,16 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace talvex {
 
 [[nodiscard]] std::optional<HashKind> likelyTypeOfLength(std::size_t characters);
+
+// The types that compute the same function as `kind` under another name, and so have its
+// value whenever it does: FCS-32 is CRC-32.
+[[nodiscard]] std::span<const HashKind> sameValueTypesOf(HashKind kind);
 
 // The reason a row gives when its type was left out because `matched` had the expected value.
 [[nodiscard]] std::string likelyTypeMatchedReason(HashKind matched);

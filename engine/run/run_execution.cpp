@@ -162,13 +162,15 @@ private:
 
         std::vector<BlockConsumer*> first = m_feeds[InputSide].consumers();
         std::vector<BlockConsumer*> later;
-        if (RowSource* likely = likelySource(); likely != nullptr && first.size() > 1) {
+        if (const std::vector<RowSource*> likely = likelySources(); !likely.empty()) {
             for (BlockConsumer* consumer : first) {
-                if (consumer != likely) {
+                if (std::find(likely.begin(), likely.end(), consumer) == likely.end()) {
                     later.push_back(consumer);
                 }
             }
-            first.assign(1, likely);
+            if (!later.empty()) {
+                first.assign(likely.begin(), likely.end());
+            }
         }
 
         std::vector<PassInput> inputs;
@@ -198,19 +200,29 @@ private:
         return read;
     }
 
-    // The source that goes first when the run tries the likely type of a typed value: it is
-    // selected, it needs the file's bytes, and the file can be read again should it not match.
-    RowSource* likelySource() const
+    // The sources that go first when the run tries the likely type of a typed value: its own
+    // and those of the types that compute the same function under another name. None unless
+    // the type is selected, needs the file's bytes, and the file can be read again should it
+    // not match.
+    std::vector<RowSource*> likelySources() const
     {
         if (!m_p.likelyTypeFirst || !comparingValue() || m_p.inputFile->isStream()) {
-            return nullptr;
+            return {};
         }
         const std::optional<HashKind> kind = likelyTypeOfLength(m_p.compareAnsi.size());
-        if (!kind || !selected(*kind)) {
-            return nullptr;
+        RowSource* source = kind && selected(*kind) ? m_feeds[InputSide].source(*kind) : nullptr;
+        if (source == nullptr || !source->needsBytes()) {
+            return {};
         }
-        RowSource* source = m_feeds[InputSide].source(*kind);
-        return source != nullptr && source->needsBytes() ? source : nullptr;
+        std::vector<RowSource*> sources{source};
+        for (const HashKind same : sameValueTypesOf(*kind)) {
+            RowSource* other = selected(same) ? m_feeds[InputSide].source(same) : nullptr;
+            if (other != nullptr && other->needsBytes() &&
+                std::find(sources.begin(), sources.end(), other) == sources.end()) {
+                sources.push_back(other);
+            }
+        }
+        return sources;
     }
 
     // One pass over the inputs (the input first, then the comparison file), with the read

@@ -139,6 +139,26 @@ TEST(LikelyType, AMismatchComputesEveryTypeAsAnOrdinaryRunDoes)
     EXPECT_EQ(ripemd.colour(HashKind::SHA256), RowColour::Mismatch);
 }
 
+// FCS-32 is CRC-32 under another name (RFC 1662 gives both the same check value): it has the
+// value whenever CRC-32 does, so it is computed with it; the other 8-digit types are not.
+TEST(LikelyType, TheSameFunctionUnderAnotherNameGoesWithTheLikelyType)
+{
+    const TempDir dir;
+    const std::string path = dir.file("abc", "abc");
+    const HashSelection selection = test::selectionOf(
+        {HashKind::CRC32, HashKind::FCS32, HashKind::Adler32, HashKind::GHash32_3});
+    // zlib's crc32("abc")
+    const Recorder r = test::runToEnd(expecting(test::fileRun(path, selection), "352441c2", true));
+    ASSERT_FALSE(r.failed());
+    EXPECT_EQ(r.colour(HashKind::CRC32), RowColour::Match);
+    EXPECT_EQ(r.colour(HashKind::FCS32), RowColour::Match);
+    for (const HashKind kind : {HashKind::Adler32, HashKind::GHash32_3}) {
+        EXPECT_EQ(r.values(kind), std::vector<std::string>{""});
+        EXPECT_EQ(
+            r.reasons(kind), std::vector<std::string>{likelyTypeMatchedReason(HashKind::CRC32)});
+    }
+}
+
 // A stream can be read once only: every type is computed in that read.
 TEST(LikelyType, AStreamFeedsEveryTypeInItsOneRead)
 {
