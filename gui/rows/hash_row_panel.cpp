@@ -164,6 +164,17 @@ void HashRowPanel::fitCheckText()
             ->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, m_check)
             .width();
     };
+    // The stretch depends on the font and the style alone, so the 28 rows of a window (each
+    // of which would measure all 28 texts at every stretch) measure once between them.
+    static QString measuredFor;
+    static int measuredStretch = QFont::Unstretched;
+    const QString key = m_check->font().key() + QLatin1Char('|') +
+        QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
+        m_check->style()->name();
+    if (key == measuredFor) {
+        applyStretch(measuredStretch);
+        return;
+    }
     QFont probe = m_check->font();
     int stretch = QFont::Unstretched;
     for (; stretch > NarrowestStretch; stretch -= StretchStep) {
@@ -177,6 +188,13 @@ void HashRowPanel::fitCheckText()
             break;
         }
     }
+    measuredFor = key;
+    measuredStretch = stretch;
+    applyStretch(stretch);
+}
+
+void HashRowPanel::applyStretch(int stretch)
+{
     if (stretch != QFont::Unstretched) {
         QFont narrower;
         narrower.setStretch(stretch);

@@ -57,6 +57,7 @@ protected:
 private:
     void copyOriginal();
     void fitCheckText();
+    void applyStretch(int stretch);
 
     HashKind m_kind;
     QToolButton* m_copy = nullptr;
