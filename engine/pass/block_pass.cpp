@@ -133,12 +133,11 @@ public:
             markIfDone(feed);
         }
         m_computeThreads = computeThreadsFor(work, longest, options.computeThreads, m_feeds.size());
-        // With one compute thread, a reader thread of its own costs more than it hides: on one
-        // core it takes turns with the consumers and fills the whole ring before they run, so
-        // each block has left the cache by the time a digest reads it; on two, every block
-        // crosses from one core's cache to the other's and each side waits for the other's
-        // wake-up. Reading each block just before it is hashed keeps it in this core's L2.
-        m_sequential = !m_readInline && m_computeThreads == 1;
+        // On a single core a reader thread of its own only takes turns with the consumers, and
+        // fills the whole ring before they run, so each block has left the cache by the time a
+        // digest reads it. Reading each block just before it is hashed keeps it in this
+        // core's L2. With a second core the reader's copy runs beside the digest instead.
+        m_sequential = !m_readInline && m_computeThreads == 1 && usableCores() == 1;
         if (m_sequential) {
             for (const std::size_t side : m_readers) {
                 m_sides[side].slots.resize(1);

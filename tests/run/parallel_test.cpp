@@ -15,11 +15,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include <sched.h>
-
 namespace talvex {
 namespace {
 
+using test::OnOneCore;
 using test::Recorder;
 using test::TempDir;
 
@@ -78,28 +77,6 @@ TEST(ParallelPass, SameResultsAsOneThreadForRandomSizesAndCuts)
         EXPECT_EQ(parallel.gost.text(), reference.gost.text());
     }
 }
-
-// Keeps the test's thread, and every thread it starts, on the core it runs on: the pass then
-// reads and computes in that one thread.
-class OnOneCore {
-public:
-    OnOneCore()
-    {
-        ::sched_getaffinity(0, sizeof(m_saved), &m_saved);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(::sched_getcpu(), &one);
-        m_pinned = ::sched_setaffinity(0, sizeof(one), &one) == 0;
-    }
-    ~OnOneCore() { ::sched_setaffinity(0, sizeof(m_saved), &m_saved); }
-    OnOneCore(const OnOneCore&) = delete;
-    OnOneCore& operator=(const OnOneCore&) = delete;
-    [[nodiscard]] bool pinned() const { return m_pinned; }
-
-private:
-    cpu_set_t m_saved{};
-    bool m_pinned = false;
-};
 
 TEST(OneCorePass, UsableCoresFollowTheAffinityMask)
 {

@@ -4,6 +4,7 @@
 // must reach an outcome, and the process must hold as many descriptors afterwards as before.
 #include "run/run_support.h"
 
+#include "engine/pass/block_pass.h"
 #include "engine/pass/fault_hooks.h"
 #include "engine/run/request.h"
 #include "engine/sources/source_table.h"
@@ -29,6 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::compareWithFile;
 using test::fileRun;
+using test::OnOneCore;
 using test::Recorder;
 using test::runToEnd;
 using test::selectionOf;
@@ -299,7 +301,9 @@ void threadCreationFails()
             << r.failure()->reason;
     }
     {
-        SCOPED_TRACE("one compute thread reads each block itself and starts no thread");
+        SCOPED_TRACE("on one core the pass reads each block itself and starts no thread");
+        const OnOneCore one;
+        ASSERT_TRUE(one.pinned());
         const HookScope scope(fault::Hooks{[] { return true; }, {}, {}, {}});
         RunParameters parameters = fileRun(input, selectionOf({HashKind::MD5}));
         parameters.computeThreads = 1;
@@ -532,7 +536,8 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
 {
     const TempDir dir;
     const std::string content = patternBytes(64 * 1024);
-    const std::string otherContent = patternBytes(300 * 1000, 5);
+    // Both under one block of the pass, and of sizes that are no multiple of anything.
+    const std::string otherContent = patternBytes(PassOptions{}.blockSize * 3 / 4 + 13, 5);
     struct Variant {
         const char* name;
         std::size_t side; // the side the fault hits
