@@ -3,13 +3,13 @@
 // processes on half of those cores.
 //
 // The bound of a set is the longer of two times, both measured in the same block of runs as
-// the set itself (same cores, same load): the slowest of its types alone (a run with that
-// one type), and the work of all of them spread over the usable cores. A run's time is its
-// fixed costs (the start, the read of the file) plus its digests' work; the fixed part is
-// measured as a pass that reads the file and computes nothing, so the work of a type is its
-// run alone minus that read, the read counts once in the sum, and types that share one
-// computation (the two GHash rows, the three ED2K rows) count once. With a comparison file
-// both files are read in one pass and every digest runs over both.
+// the set itself (same cores, same load): the digest work of its slowest type, which one
+// thread must do from start to end, and the work of all of them plus the read spread over the
+// usable cores. Work is CPU time, which the other processes cannot stretch as they stretch
+// wall time: a type's work is the CPU time of a run with that one type less that of a pass
+// that reads the file and computes nothing, so the read counts once in the sum, and types that
+// share one computation (the two GHash rows, the three ED2K rows) count once. With a
+// comparison file both files are read in one pass and every digest runs over both.
 //
 // The usable cores are taken from the affinity mask and the load measured during each run:
 // the time the mask's cores spent busy on other processes (from /proc/stat, less this
@@ -107,6 +107,7 @@ CpuTimes cpuTimesNow(const cpu_set_t& mask)
 
 struct Timing {
     double seconds = 0;
+    double cpu = 0; // this process's CPU time during the run, all its threads
     double usable = 0; // cores the other processes left to this run, on average
 };
 
@@ -121,7 +122,7 @@ template <class Work> Timing timed(const cpu_set_t& mask, unsigned cores, Work&&
     const CpuTimes after = cpuTimesNow(mask);
     const double others = std::max(0.0, (after.busy - before.busy) - (after.own - before.own));
     const double usable = std::clamp(cores - others / seconds, 1.0, static_cast<double>(cores));
-    return {seconds, usable};
+    return {seconds, after.own - before.own, usable};
 }
 
 bool run(const std::string& input, const std::string* comparison, const HashSelection& selection)
@@ -326,15 +327,13 @@ int main(int argc, char** argv)
             std::vector<std::vector<double>> setTimes(std::size(sets) * 2);
             std::vector<std::vector<double>> setUsable(std::size(sets) * 2);
             for (int r = 0; r < repeat; ++r) {
-                baseTimes[0].push_back(
-                    timed(mask, cores, [&] { return readOnly({input}); }).seconds);
+                baseTimes[0].push_back(timed(mask, cores, [&] { return readOnly({input}); }).cpu);
                 baseTimes[1].push_back(timed(mask, cores, [&] {
                     return readOnly({input, other});
-                }).seconds);
+                }).cpu);
                 for (const HashKind kind : groups) {
-                    aloneTimes[kind].push_back(timed(mask, cores, [&] {
-                        return run(input, nullptr, of({kind}));
-                    }).seconds);
+                    aloneTimes[kind].push_back(
+                        timed(mask, cores, [&] { return run(input, nullptr, of({kind})); }).cpu);
                 }
                 for (std::size_t s = 0; s < std::size(sets); ++s) {
                     for (const bool comparing : {false, true}) {
@@ -348,7 +347,8 @@ int main(int argc, char** argv)
             }
             talvex::bench::stopLoad();
             const double base[] = {median(baseTimes[0]), median(baseTimes[1])};
-            std::printf("  read alone %.3f s (two files %.3f s)\n", base[0], base[1]);
+            std::printf(
+                "  CPU time of the read alone %.3f s (two files %.3f s)\n", base[0], base[1]);
             std::printf("  %-34s %7s %8s %8s %8s %7s %10s\n", "set", "usable", "slowest",
                 "sum/cores", "bound s", "run s", "efficiency");
             for (std::size_t s = 0; s < std::size(sets); ++s) {
@@ -367,9 +367,9 @@ int main(int argc, char** argv)
                         if (!wanted) {
                             continue;
                         }
-                        const double alone = median(aloneTimes[kind]);
-                        slowest = std::max(slowest, alone);
-                        work += std::max(0.0, alone - base[0]);
+                        const double digest = std::max(0.0, median(aloneTimes[kind]) - base[0]);
+                        slowest = std::max(slowest, digest);
+                        work += digest;
                     }
                     const double sum =
                         base[comparing ? 1 : 0] + (comparing ? 2 : 1) * work / usable;
