@@ -371,8 +371,9 @@ int main(int argc, char** argv)
                         slowest = std::max(slowest, digest);
                         work += digest;
                     }
+                    // All the CPU work of the run, the read's included, over the usable cores.
                     const double sum =
-                        base[comparing ? 1 : 0] + (comparing ? 2 : 1) * work / usable;
+                        (base[comparing ? 1 : 0] + (comparing ? 2 : 1) * work) / usable;
                     const double bound = std::max(slowest, sum);
                     const double measured = median(setTimes[cell]);
                     const double efficiency = bound / measured;
