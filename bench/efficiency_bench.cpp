@@ -192,7 +192,7 @@ bool writeFile(const std::string& path, std::uint64_t size, std::uint64_t seed)
 }
 
 struct Set {
-    const char* name;
+    const char* name = nullptr;
     HashSelection selection;
 };
 

@@ -70,6 +70,7 @@ void measure(const char* label, int runs)
     std::printf("\n%s\n  %-14s %10s %10s\n", label, "priority", "median ms", "worst ms");
     for (int index = 0; index < 3; ++index) {
         std::vector<double> times;
+        times.reserve(static_cast<std::size_t>(runs));
         for (int i = 0; i < runs; ++i) {
             times.push_back(stopMilliseconds(talvex::priorityAtIndex(index)));
         }

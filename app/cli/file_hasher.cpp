@@ -30,12 +30,11 @@ public:
             [this](auto& body) {
                 using Body = std::decay_t<decltype(body)>;
                 if constexpr (std::is_same_v<Body, event::AppendValue>) {
-                    m_result.entries[static_cast<std::size_t>(body.kind)].push_back(
-                        std::move(body.text));
+                    const auto row = static_cast<std::size_t>(body.kind);
                     if (body.entry == 0 && !body.reason.empty()) {
-                        m_result.reasons[static_cast<std::size_t>(body.kind)] =
-                            std::move(body.reason);
+                        m_result.reasons[row] = std::move(body.reason);
                     }
+                    m_result.entries[row].push_back(std::move(body.text));
                 } else if constexpr (std::is_same_v<Body, event::SetColour>) {
                     m_result.colours[static_cast<std::size_t>(body.kind)] = body.colour;
                 } else if constexpr (std::is_same_v<Body, event::BytesRead>) {

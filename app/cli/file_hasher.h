@@ -26,14 +26,18 @@ struct HashResult {
     bool compareRequested = false;
     std::string compareText; // as the run compared it: an expected value lower-cased
     std::array<std::vector<std::string>, HashKindCount> entries; // by HashKind
-    std::array<std::optional<RowColour>, HashKindCount> colours; // compared rows only
-    // Why a row has no value, when the run said (the ED2K hash of an empty file, a type left
-    // out because the likely type had the expected value); empty otherwise.
+    // Why the first entry of a type is empty (the ED2K values of an empty file, a type left out
+    // because the likely type had the expected value); by HashKind.
     std::array<std::string, HashKindCount> reasons;
+    std::array<std::optional<RowColour>, HashKindCount> colours; // compared rows only
 
     [[nodiscard]] const std::vector<std::string>& entriesOf(HashKind kind) const
     {
         return entries[static_cast<std::size_t>(kind)];
+    }
+    [[nodiscard]] const std::string& reasonOf(HashKind kind) const
+    {
+        return reasons[static_cast<std::size_t>(kind)];
     }
     [[nodiscard]] const std::optional<RowColour>& colourOf(HashKind kind) const
     {

@@ -136,6 +136,8 @@ HashRequest hashRequestFor(const Options& options, InputMode mode, const HashSel
     HashRequest request;
     request.inputMode = mode;
     request.input = input;
+    // -m '' asks for the values of the empty string, as `printf '' | talvexsum -` gives them.
+    request.allowEmptyText = true;
     request.selection = selection;
     setKey(request, options);
     if (options.compareFile) {

@@ -74,7 +74,7 @@ std::optional<HashSelection> parseTypeList(
                 const std::string typeName(HashCatalogue::info(*kind).displayName);
                 problem = hmac
                     ? typeName + " has no keyed form and cannot be computed with an HMAC key"
-                    : typeName + " is computed for files only, not for --text";
+                    : typeName + " is computed for files only, not for --message";
                 return std::nullopt;
             }
             selection.set(*kind);

@@ -640,7 +640,7 @@ private:
 } // namespace
 
 std::vector<PassResult> runPass(
-    std::span<const PassInput> inputs, std::stop_token stop, const PassOptions& options)
+    std::span<const PassInput> inputs, const std::stop_token& stop, const PassOptions& options)
 {
     try {
         Pass pass(inputs, options);
@@ -661,17 +661,17 @@ std::vector<PassResult> runPass(
 }
 
 PassResult runFilePass(const OpenedFile& file, const std::vector<BlockConsumer*>& consumers,
-    std::stop_token stop, const PassOptions& options)
+    const std::stop_token& stop, const PassOptions& options)
 {
     const PassInput input{&file, {}, consumers};
-    return runPass(std::span(&input, 1), std::move(stop), options).front();
+    return runPass(std::span(&input, 1), stop, options).front();
 }
 
 PassResult runMemoryPass(std::string_view data, const std::vector<BlockConsumer*>& consumers,
-    std::stop_token stop, const PassOptions& options)
+    const std::stop_token& stop, const PassOptions& options)
 {
     const PassInput input{nullptr, data, consumers};
-    PassResult result = runPass(std::span(&input, 1), std::move(stop), options).front();
+    PassResult result = runPass(std::span(&input, 1), stop, options).front();
     if (result.outcome == PassOutcome::Completed) {
         result.bytesRead = data.size();
     }

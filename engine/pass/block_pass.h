@@ -62,15 +62,15 @@ struct PassOptions {
 // Reads all inputs at once and feeds their consumers. No consumer sees a block after a stop or
 // a failure, and finish() is called only when every input was read whole. Result i belongs to
 // input i: the input that failed first carries the failure, the others read Stopped.
-[[nodiscard]] std::vector<PassResult> runPass(
-    std::span<const PassInput> inputs, std::stop_token stop, const PassOptions& options = {});
+[[nodiscard]] std::vector<PassResult> runPass(std::span<const PassInput> inputs,
+    const std::stop_token& stop, const PassOptions& options = {});
 
 // One file, or one text in memory.
 [[nodiscard]] PassResult runFilePass(const OpenedFile& file,
-    const std::vector<BlockConsumer*>& consumers, std::stop_token stop,
+    const std::vector<BlockConsumer*>& consumers, const std::stop_token& stop,
     const PassOptions& options = {});
 [[nodiscard]] PassResult runMemoryPass(std::string_view data,
-    const std::vector<BlockConsumer*>& consumers, std::stop_token stop,
+    const std::vector<BlockConsumer*>& consumers, const std::stop_token& stop,
     const PassOptions& options = {});
 
 } // namespace talvex

@@ -4,12 +4,26 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace talvex {
+
+namespace {
+
+// A read interrupted by a signal, or a descriptor with nothing to give just now, is tried again.
+// One that keeps failing that way is a read failure, not a loop at full speed: the first retries
+// follow at once, the others a millisecond apart (a stop still ends the wait between them), about
+// a second in all. Any byte read starts the count again.
+constexpr int ImmediateRetries = 16;
+constexpr int RetryLimit = 1000;
+constexpr auto RetryPause = std::chrono::milliseconds(1);
+
+} // namespace
 
 Interrupter::~Interrupter()
 {
@@ -61,6 +75,7 @@ bool FileReader::waitReadable() const
 long FileReader::readBlock(std::uint8_t* buffer, std::size_t size, std::uint64_t offset) const
 {
     std::size_t done = 0;
+    int retries = 0;
     while (done < size) {
         if (m_aborted.load(std::memory_order_relaxed)) {
             return Aborted;
@@ -70,18 +85,24 @@ long FileReader::readBlock(std::uint8_t* buffer, std::size_t size, std::uint64_t
             n = m_hooks->read(m_input, m_file.fd(), buffer + done, size - done, offset + done);
         } else if (m_file.isStream()) {
             if (!waitReadable()) {
-                return Aborted;
+                // Not aborted: poll itself failed (errno says why), a read failure rather than
+                // a reader that ends without a word while the consumers wait for its blocks.
+                return m_aborted.load() ? Aborted : -1;
             }
             n = ::read(m_file.fd(), buffer + done, size - done);
         } else {
             n = ::pread(m_file.fd(), buffer + done, size - done, static_cast<off_t>(offset + done));
         }
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) {
+            if ((errno == EINTR || errno == EAGAIN) && ++retries <= RetryLimit) {
+                if (retries > ImmediateRetries) {
+                    std::this_thread::sleep_for(RetryPause);
+                }
                 continue;
             }
             return -1;
         }
+        retries = 0;
         if (n == 0) {
             break;
         }

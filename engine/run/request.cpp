@@ -122,7 +122,7 @@ Preparation prepareRun(const HashRequest& request)
     takeRequest(request, run.parameters);
 
     if (request.inputMode == InputMode::Text) {
-        if (request.input.empty()) {
+        if (request.input.empty() && !request.allowEmptyText) {
             return fixed(RequestInput::Input, EnterTextMessage);
         }
         if (std::optional<Refusal> refusal = openKeyFile(request, run)) {

@@ -121,10 +121,24 @@ private:
             fail(FileRole::Key, FailureKind::Open, m_p.keyAnsi, "the file was not opened");
             return false;
         }
+        // A key is a few hundred digits; a file far larger is refused rather than held in
+        // memory whole.
+        constexpr std::size_t KeyFileLimit = std::size_t{16} * 1024 * 1024;
+        const std::string tooLarge = "it is larger than 16 MiB";
+        if (!m_p.keyFile->isStream() && m_p.keyFile->size() > KeyFileLimit) {
+            m_p.keyFile.reset();
+            fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, tooLarge);
+            return false;
+        }
         std::string digits;
+        bool overLimit = false;
         FunctionConsumer collect(
             0.01,
-            [&digits](const std::uint8_t* data, std::size_t size) {
+            [&digits, &overLimit](const std::uint8_t* data, std::size_t size) {
+                if (overLimit || size > KeyFileLimit - digits.size()) {
+                    overLimit = true;
+                    return;
+                }
                 digits.append(reinterpret_cast<const char*>(data), size);
             },
             nullptr);
@@ -132,6 +146,10 @@ private:
             runFilePass(*m_p.keyFile, {&collect}, m_passStop.get_token(), m_options);
         m_p.keyFile.reset();
         if (passFailed(result, FileRole::Key, m_p.keyAnsi)) {
+            return false;
+        }
+        if (overLimit) {
+            fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, tooLarge);
             return false;
         }
         CryptoPP::StringSource decode(

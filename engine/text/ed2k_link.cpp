@@ -34,6 +34,8 @@ std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::str
     for (const char c : fileName) {
         if (c == '|') {
             link += "%7C";
+        } else if (c == '%') {
+            link += "%25";
         } else {
             link += c;
         }

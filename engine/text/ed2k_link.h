@@ -11,7 +11,9 @@ namespace talvex {
 // The text after the last '/', or the whole path.
 [[nodiscard]] std::string ed2kFileNameOf(std::string_view path);
 // The file name goes in as it is (blanks and non-ASCII pass through), except a vertical bar,
-// which would end the name field of the link for every client: it is written %7C.
+// which would end the name field of the link for every client: it is written %7C; and the
+// percent sign, written %25, since readers decode %XX in the name: "p%7Cq" would read back as
+// "p|q" otherwise.
 [[nodiscard]] std::string makeEd2kLink(
     std::string_view fileName, std::uint32_t size, std::string_view hashText);
 // The link as an HTML anchor whose text is the file name. The link and the name are

@@ -156,7 +156,8 @@ TEST(Ed2kTexts, LargestSizeIsPrintedInFull)
 
 struct NameVector {
     std::string_view fileName;
-    std::string_view link; // the plain link keeps the name as it is, but for a bar (%7C)
+    std::string_view link; // the plain link keeps the name as it is, but for a bar (%7C) and a
+                           // percent sign (%25)
     std::string_view html; // the anchor escapes it, in the href and in the visible text
 };
 
@@ -166,9 +167,12 @@ constexpr NameVector SpecialNames[] = {
         "<a href=\"ed2k://|file|a b%7Cc.txt|9|2ae523785d0caf4d2fb557c12016185c|\">a b|c.txt</a>"},
     {"||", "ed2k://|file|%7C%7C|9|2ae523785d0caf4d2fb557c12016185c|",
         "<a href=\"ed2k://|file|%7C%7C|9|2ae523785d0caf4d2fb557c12016185c|\">||</a>"},
-    // a percent sign or a %7C already in the name stays as it is
-    {"100%7C.txt", "ed2k://|file|100%7C.txt|9|2ae523785d0caf4d2fb557c12016185c|",
-        "<a href=\"ed2k://|file|100%7C.txt|9|2ae523785d0caf4d2fb557c12016185c|\">100%7C.txt</a>"},
+    // readers decode %XX in the name, so a percent sign is written %25 and a %7C already in the
+    // name reads back as itself, not as a bar (rhash -L writes these names the same way)
+    {"100%7C.txt", "ed2k://|file|100%257C.txt|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|100%257C.txt|9|2ae523785d0caf4d2fb557c12016185c|\">100%7C.txt</a>"},
+    {"50%", "ed2k://|file|50%25|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|50%25|9|2ae523785d0caf4d2fb557c12016185c|\">50%</a>"},
     {"x&y <b>\"q\".txt", "ed2k://|file|x&y <b>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|",
         "<a href=\"ed2k://|file|x&amp;y &lt;b&gt;&quot;q&quot;.txt|9|"
         "2ae523785d0caf4d2fb557c12016185c|\">x&amp;y &lt;b&gt;&quot;q&quot;.txt</a>"},
@@ -376,11 +380,17 @@ TEST_F(Ed2kFailure, FileOf4GiBIsRefused)
 
 TEST_F(Ed2kFailure, UnreadableFile)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    // Root reads a file whatever its permissions, but not a write-only kernel setting: the
+    // kernel checks those bits for root too.
+    std::string path = "/proc/sys/vm/drop_caches";
+    if (::geteuid() == 0 && !std::filesystem::exists(path)) {
+        GTEST_SKIP() << "root reads files whatever their permissions, and " << path
+                     << " is not there";
     }
-    const std::string path = writeFile("locked.bin", "123456789");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (::geteuid() != 0) {
+        path = writeFile("locked.bin", "123456789");
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
     // glibc's strerror(EACCES)
     expectFailure(path, "cannot open " + path + ": Permission denied");
 }

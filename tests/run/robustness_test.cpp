@@ -535,7 +535,7 @@ void ringAllocationFails()
 void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
 {
     const TempDir dir;
-    const std::string content = patternBytes(64 * 1024);
+    const std::string content = patternBytes(std::size_t{64} * 1024);
     // Both under one block of the pass, and of sizes that are no multiple of anything.
     const std::string otherContent = patternBytes(PassOptions{}.blockSize * 3 / 4 + 13, 5);
     struct Variant {
@@ -557,7 +557,7 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
             };
         };
     };
-    const auto changing = [](std::function<void(const std::string&)> change) {
+    const auto changing = [](const std::function<void(const std::string&)>& change) {
         return [change](fault::Hooks& hooks, const std::string& path) {
             auto done = std::make_shared<std::atomic<bool>>(false);
             hooks.read = [change, path, done](std::size_t side, int fd, std::uint8_t* buffer,
@@ -792,7 +792,7 @@ void barInTheEd2kFileName()
 void nothingArrivesAfterStop()
 {
     const TempDir dir;
-    const std::string content = patternBytes(256 * 1024);
+    const std::string content = patternBytes(std::size_t{256} * 1024);
     const std::string input = dir.file("in", content);
     const std::string copy = dir.file("copy", content);
     std::mt19937 random(11);
@@ -822,14 +822,14 @@ void nothingArrivesAfterStop()
 void randomStartStopCyclesWithPriorityChanges()
 {
     const TempDir dir;
-    const std::string small = dir.file("small", patternBytes(64 * 1024));
+    const std::string small = dir.file("small", patternBytes(std::size_t{64} * 1024));
     const std::string medium = dir.file("medium", patternBytes(MiB + 12345));
     HashSelection allButMd2 = HashSelection::everything();
     allButMd2.set(HashKind::MD2, false); // MD2 alone would take most of the time
     std::mt19937 random(2024);
     HashWorker worker;
     std::vector<std::pair<std::uint64_t, std::shared_ptr<StopWatcher>>> runs;
-    std::jthread priorities([&worker](std::stop_token stop) {
+    std::jthread priorities([&worker](const std::stop_token& stop) {
         std::mt19937 choose(5);
         while (!stop.stop_requested()) {
             worker.setPriority(priorityAtIndex(std::uniform_int_distribution<int>(0, 4)(choose)));
