@@ -6,10 +6,11 @@
 // the set itself (same cores, same load): the digest work of its slowest type, which one
 // thread must do from start to end, and the work of all of them plus the read spread over the
 // usable cores. Work is CPU time, which the other processes cannot stretch as they stretch
-// wall time: a type's work is the CPU time of a run with that one type less that of a pass
-// that reads the file and computes nothing, so the read counts once in the sum, and types that
-// share one computation (the two GHash rows, the three ED2K rows) count once. With a
-// comparison file both files are read in one pass and every digest runs over both.
+// wall time: a type's work is the CPU time of a run with that one type less that of a run of
+// SizeHash-32 alone, which reads the file and computes next to nothing, so the read and the
+// run's own set-up count once in the sum, and types that share one computation (the two
+// GHash rows, the three ED2K rows) count once. With a comparison file both files are read in
+// one pass and every digest runs over both.
 //
 // The usable cores are taken from the affinity mask and the load measured during each run:
 // the time the mask's cores spent busy on other processes (from /proc/stat, less this
@@ -145,31 +146,6 @@ bool run(const std::string& input, const std::string* comparison, const HashSele
     return !observer.m_failed;
 }
 
-// The fixed part of a run: the files read whole, nothing computed.
-bool readOnly(const std::vector<std::string>& paths)
-{
-    std::vector<std::optional<talvex::OpenedFile>> files;
-    std::vector<std::unique_ptr<talvex::FunctionConsumer>> nothing;
-    std::vector<talvex::PassInput> inputs;
-    for (const std::string& path : paths) {
-        files.push_back(talvex::OpenedFile::open(path, nullptr));
-        if (!files.back()) {
-            return false;
-        }
-        nothing.push_back(std::make_unique<talvex::FunctionConsumer>(
-            1e-3, [](const std::uint8_t*, std::size_t) {}, nullptr));
-    }
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        inputs.push_back({&*files[i], {}, {nothing[i].get()}});
-    }
-    for (const talvex::PassResult& result : talvex::runPass(inputs, std::stop_token{})) {
-        if (result.outcome != talvex::PassOutcome::Completed) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool writeFile(const std::string& path, std::uint64_t size, std::uint64_t seed)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -288,6 +264,9 @@ int main(int argc, char** argv)
             of({HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::SHA512,
                 HashKind::CRC32})},
     };
+    // The fixed part of a run: the start, the read of the file and the delivery, with the one
+    // type whose digest costs nothing (SizeHash-32 adds up the bytes it is given).
+    const HashSelection fixedPart = of({HashKind::SizeHash32});
     // One type per computation: the kinds whose source serves the others of its group.
     std::vector<HashKind> groups;
     for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
@@ -327,10 +306,10 @@ int main(int argc, char** argv)
             std::vector<std::vector<double>> setTimes(std::size(sets) * 2);
             std::vector<std::vector<double>> setUsable(std::size(sets) * 2);
             for (int r = 0; r < repeat; ++r) {
-                baseTimes[0].push_back(timed(mask, cores, [&] { return readOnly({input}); }).cpu);
-                baseTimes[1].push_back(timed(mask, cores, [&] {
-                    return readOnly({input, other});
-                }).cpu);
+                baseTimes[0].push_back(
+                    timed(mask, cores, [&] { return run(input, nullptr, fixedPart); }).cpu);
+                baseTimes[1].push_back(
+                    timed(mask, cores, [&] { return run(input, &other, fixedPart); }).cpu);
                 for (const HashKind kind : groups) {
                     aloneTimes[kind].push_back(
                         timed(mask, cores, [&] { return run(input, nullptr, of({kind})); }).cpu);
