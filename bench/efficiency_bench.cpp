@@ -327,7 +327,8 @@ int main(int argc, char** argv)
             talvex::bench::stopLoad();
             const double base[] = {median(baseTimes[0]), median(baseTimes[1])};
             std::printf(
-                "  CPU time of the read alone %.3f s (two files %.3f s)\n", base[0], base[1]);
+                "  CPU time of the fixed part (SizeHash-32 alone) %.3f s (two files %.3f s)\n",
+                base[0], base[1]);
             std::printf("  %-34s %7s %8s %8s %8s %7s %10s\n", "set", "usable", "slowest",
                 "sum/cores", "bound s", "run s", "efficiency");
             for (std::size_t s = 0; s < std::size(sets); ++s) {
