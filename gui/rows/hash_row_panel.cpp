@@ -78,6 +78,11 @@ protected:
     }
 };
 
+// The stretch the rows' check-box texts were last measured to need, and for which font and
+// style. A change of font or style measures again.
+QString measuredFor;
+int measuredStretch = QFont::Unstretched;
+
 } // namespace
 
 HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent)
@@ -248,10 +253,8 @@ void HashRowPanel::fitCheckText()
             ->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, m_check)
             .width();
     };
-    // The stretch depends on the font and the style alone, so the 28 rows of a window (each
-    // of which would measure all 28 texts at every stretch) measure once between them.
-    static QString measuredFor;
-    static int measuredStretch = QFont::Unstretched;
+    // The stretch depends on the font and the style alone, so the 28 rows of a new window
+    // (each of which would measure all 28 texts at every stretch) measure once between them.
     const QString key = m_check->font().key() + QLatin1Char('|') +
         QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
         m_check->style()->name();
@@ -289,6 +292,7 @@ void HashRowPanel::applyStretch(int stretch)
 void HashRowPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measuredFor.clear(); // a style sheet may change the metrics under the same style
         fitCheckText();
     }
     QWidget::changeEvent(event);
