@@ -186,7 +186,7 @@ sha256_of_file=$(sha256sum "$file" | cut -d' ' -f1)
 expect_run=("$talvexsum" --expect "$sha256_of_file" "$file")
 sha256sum_run=(sha256sum "$file")
 ratio_of expect_run sha256sum_run
-echo "6. --expect (64 digits, no -a) / sha256sum: $ratio_value (target <= 0.5)" \
+echo "5. --expect (64 digits, no -a) / sha256sum: $ratio_value (target <= 0.5)" \
     "$(verdict "$ratio_value" 0.5) $ratio_times"
 
 # Start-up: scripts call it once per file. Each sample is 100 runs over a 1000-byte file.
@@ -201,7 +201,7 @@ hundred() {
 tiny_ours=(hundred "$talvexsum" -a sha256 "$tiny")
 tiny_theirs=(hundred sha256sum "$tiny")
 ratio_of tiny_ours tiny_theirs
-echo "7. start-up, -a sha256 of 1000 bytes / sha256sum: $ratio_value (target <= 2)" \
+echo "6. start-up, -a sha256 of 1000 bytes / sha256sum: $ratio_value (target <= 2)" \
     "$(verdict "$ratio_value" 2) $ratio_times"
 
 if ((check_memory)); then
@@ -214,7 +214,7 @@ if ((check_memory)); then
     fi
     cat "$big" >/dev/null
     peak_mib "$talvexsum" "$big"
-    echo "5. peak memory, all 28 on 1 GiB: $peak MiB (target <= 64) $(verdict "$peak" 64)"
+    echo "7. peak memory, all 28 on 1 GiB: $peak MiB (target <= 64) $(verdict "$peak" 64)"
 else
-    echo "5. skipped (--no-memory)"
+    echo "7. skipped (--no-memory)"
 fi
