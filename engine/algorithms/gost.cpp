@@ -141,11 +141,31 @@ constexpr bool wideTablesAgree()
 }
 static_assert(wideTablesAgree());
 
-[[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word)
+// Bit-field extraction in one instruction (BMI1's BEXTR: bits Start..Start+12 of x), where the
+// plain form takes a copy, a shift and a mask. The rounds are bound by the count of integer
+// operations, so this is about a tenth of their time. Written as assembly because the compiler
+// neither forms BEXTR from shifts and masks nor lets its intrinsic inline into code built for
+// the baseline processor; it runs only where the processor reports BMI1 (usesBitFieldExtract).
+template <unsigned Start> [[gnu::always_inline]] inline std::uint64_t field12(std::uint64_t x)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    std::uint64_t field;
+    __asm__("bextr %2, %1, %0" : "=r"(field) : "r"(x), "r"(std::uint64_t{Start | (12u << 8)}));
+    return field;
+#else
+    return (x >> Start) & 0xFFF;
+#endif
+}
+
+template <bool Bmi> [[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word)
 {
     // Indexing with a 64-bit value spares a zero-extension per lookup.
     const std::uint64_t x = word;
-    return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
+    if constexpr (Bmi) {
+        return Wide.low[field12<0>(x)] ^ Wide.middle[field12<12>(x)] ^ Wide.high[x >> 24];
+    } else {
+        return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
+    }
 }
 
 // Subkeys k0..k7 three times, then k7..k0.
@@ -161,20 +181,20 @@ using Keys = std::uint32_t[4][8];
 using Halves = std::uint32_t[4];
 
 // One round in each of the four encryptions, with subkey K.
-template <std::size_t K, std::size_t... Q>
+template <bool Bmi, std::size_t K, std::size_t... Q>
 [[gnu::always_inline]] inline void roundOfFour(
     const Keys& key, const Halves& in, Halves& out, std::index_sequence<Q...>)
 {
-    ((out[Q] ^= roundFunction(in[Q] + key[Q][K])), ...);
+    ((out[Q] ^= roundFunction<Bmi>(in[Q] + key[Q][K])), ...);
 }
 
-template <std::size_t... R>
+template <bool Bmi, std::size_t... R>
 [[gnu::always_inline]] inline void roundPairs(
     const Keys& key, Halves& n1, Halves& n2, std::index_sequence<R...>)
 {
     constexpr auto four = std::make_index_sequence<4>{};
-    ((roundOfFour<subkeyOrder[2 * R]>(key, n1, n2, four),
-         roundOfFour<subkeyOrder[2 * R + 1]>(key, n2, n1, four)),
+    ((roundOfFour<Bmi, subkeyOrder[2 * R]>(key, n1, n2, four),
+         roundOfFour<Bmi, subkeyOrder[2 * R + 1]>(key, n2, n1, four)),
         ...);
 }
 
@@ -182,13 +202,14 @@ template <std::size_t... R>
 // of 32 rounds; running the four side by side lets their table lookups overlap. Rounds
 // alternate which half they update instead of swapping, so after the 32nd round (which does
 // not swap) the result's low word is in n2 and its high word in n1.
+template <bool Bmi>
 [[gnu::always_inline]] inline void encryptQuarters(
     const Keys& key, const std::uint32_t* hash, std::uint32_t* encrypted)
 {
     // Local copies, which nothing else can alias, so they stay in registers for all 32 rounds.
     std::uint32_t n1[4] = {hash[0], hash[2], hash[4], hash[6]};
     std::uint32_t n2[4] = {hash[1], hash[3], hash[5], hash[7]};
-    roundPairs(key, n1, n2, std::make_index_sequence<16>{});
+    roundPairs<Bmi>(key, n1, n2, std::make_index_sequence<16>{});
     for (std::size_t i = 0; i < 4; ++i) {
         encrypted[2 * i] = n2[i];
         encrypted[2 * i + 1] = n1[i];
@@ -198,7 +219,7 @@ template <std::size_t... R>
 using Quarters = std::array<std::uint64_t, 4>;
 
 // The transformation P: byte m of key word k is byte k of quarter m.
-inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])
+[[gnu::always_inline]] inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])
 {
 #if defined(__SSE2__)
     const __m128i low = _mm_set_epi64x(static_cast<long long>(w[1]), static_cast<long long>(w[0]));
@@ -263,28 +284,26 @@ constexpr PsiRows psiPower(unsigned power)
 
 template <unsigned Power> inline constexpr PsiRows psiRows = psiPower(Power);
 
-template <std::uint16_t Row> inline std::uint32_t xorSelected(const Pieces& y)
+template <std::uint16_t Row, std::size_t... J>
+[[gnu::always_inline]] inline std::uint32_t xorSelected(const Pieces& y, std::index_sequence<J...>)
 {
-    return [&]<std::size_t... J>(std::index_sequence<J...>)
-    {
-        return ((((Row >> J) & 1u) != 0 ? y[J] : 0u) ^ ...);
-    }
-    (std::make_index_sequence<16>{});
+    return ((((Row >> J) & 1u) != 0 ? y[J] : 0u) ^ ...);
 }
 
-// psi applied Power times, as straight XORs of the selected pieces.
-template <unsigned Power> inline Pieces psi(const Pieces& y)
+template <unsigned Power, std::size_t... I>
+[[gnu::always_inline]] inline Pieces psi(const Pieces& y, std::index_sequence<I...>)
 {
-    Pieces out;
-    [&]<std::size_t... I>(std::index_sequence<I...>)
-    {
-        ((out[I] = xorSelected<psiRows<Power>[I]>(y)), ...);
-    }
-    (std::make_index_sequence<16>{});
-    return out;
+    return {xorSelected<psiRows<Power>[I]>(y, std::make_index_sequence<16>{})...};
 }
 
-inline Pieces piecesOf(const std::uint32_t* words)
+// psi applied Power times, as straight XORs of the selected pieces. Everything here is inlined
+// into the step function, so the pieces stay in registers.
+template <unsigned Power> [[gnu::always_inline]] inline Pieces psi(const Pieces& y)
+{
+    return psi<Power>(y, std::make_index_sequence<16>{});
+}
+
+[[gnu::always_inline]] inline Pieces piecesOf(const std::uint32_t* words)
 {
     Pieces y;
     for (std::size_t k = 0; k < 8; ++k) {
@@ -294,15 +313,16 @@ inline Pieces piecesOf(const std::uint32_t* words)
     return y;
 }
 
-inline void xorInto(Pieces& y, const Pieces& other)
+[[gnu::always_inline]] inline void xorInto(Pieces& y, const Pieces& other)
 {
     for (std::size_t i = 0; i < 16; ++i) {
         y[i] ^= other[i];
     }
 }
 
-// The step function on plain word arrays; the stream calls it on its own state.
-inline void compress(std::uint32_t* hash, const std::uint32_t* block)
+// The step function on plain word arrays.
+template <bool Bmi>
+[[gnu::always_inline]] inline void compress(std::uint32_t* hash, const std::uint32_t* block)
 {
     // Key generation: U runs through A (with C3 added once), V through A twice per key.
     Quarters u{};
@@ -331,7 +351,7 @@ inline void compress(std::uint32_t* hash, const std::uint32_t* block)
     early = psi<61>(early);
 
     std::uint32_t encrypted[8];
-    encryptQuarters(key, hash, encrypted);
+    encryptQuarters<Bmi>(key, hash, encrypted);
 
     Pieces mixed = psi<74>(piecesOf(encrypted));
     xorInto(mixed, early);
@@ -346,6 +366,60 @@ inline std::uint32_t loadLe32(const std::uint8_t* p)
         (std::uint32_t{p[3]} << 24);
 }
 
+// Hashes count blocks of 32 bytes, each counted as bits long, into the sum, the hash and the bit
+// count of a stream. The state lives in local arrays for the whole loop, where no store through
+// the caller's pointers can be taken to change it.
+template <bool Bmi>
+[[gnu::noinline]] void hashBlocks(std::uint32_t* sumOut, std::uint32_t* hashOut,
+    std::uint32_t* lengthOut, const std::uint8_t* data, std::size_t count, std::uint32_t bits)
+{
+    std::uint32_t sum[8];
+    std::uint32_t hash[8];
+    std::memcpy(sum, sumOut, sizeof sum);
+    std::memcpy(hash, hashOut, sizeof hash);
+    for (std::size_t b = 0; b < count; ++b, data += 32) {
+        std::uint32_t words[8];
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            words[i] = loadLe32(data + 4 * i);
+            carry += std::uint64_t{sum[i]} + words[i];
+            sum[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        compress<Bmi>(hash, words);
+    }
+    std::memcpy(sumOut, sum, sizeof sum);
+    std::memcpy(hashOut, hash, sizeof hash);
+    // The bit count is a 64-bit number in the first two words.
+    const std::uint64_t length = (std::uint64_t{lengthOut[0]} | std::uint64_t{lengthOut[1]} << 32) +
+        std::uint64_t{count} * bits;
+    lengthOut[0] = static_cast<std::uint32_t>(length);
+    lengthOut[1] = static_cast<std::uint32_t>(length >> 32);
+}
+
+// Whether this processor has BMI1, asked once; the answer never changes while we run.
+bool usesBitFieldExtract()
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool bmi = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("bmi") != 0;
+    }();
+    return bmi;
+#else
+    return false;
+#endif
+}
+
+void compressWords(std::uint32_t* hash, const std::uint32_t* block)
+{
+    if (usesBitFieldExtract()) {
+        compress<true>(hash, block);
+    } else {
+        compress<false>(hash, block);
+    }
+}
+
 } // namespace
 
 void buildGostTables()
@@ -356,7 +430,7 @@ void buildGostTables()
 
 void gostCompress(std::array<std::uint32_t, 8>& hash, const std::array<std::uint32_t, 8>& block)
 {
-    compress(hash.data(), block.data());
+    compressWords(hash.data(), block.data());
 }
 
 void GostHashStream::init()
@@ -368,20 +442,13 @@ void GostHashStream::init()
     m_partialBytes = 0;
 }
 
-void GostHashStream::processBlock(const std::uint8_t* block, std::uint32_t bits)
+void GostHashStream::processBlocks(const std::uint8_t* blocks, std::size_t count, std::uint32_t bits)
 {
-    std::uint32_t words[8];
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        words[i] = loadLe32(block + 4 * i);
-        carry += std::uint64_t{m_sum[i]} + words[i];
-        m_sum[i] = static_cast<std::uint32_t>(carry);
-        carry >>= 32;
+    if (usesBitFieldExtract()) {
+        hashBlocks<true>(m_sum.data(), m_hash.data(), m_length.data(), blocks, count, bits);
+    } else {
+        hashBlocks<false>(m_sum.data(), m_hash.data(), m_length.data(), blocks, count, bits);
     }
-    compress(m_hash.data(), words);
-    const std::uint64_t low = std::uint64_t{m_length[0]} + bits;
-    m_length[0] = static_cast<std::uint32_t>(low);
-    m_length[1] += static_cast<std::uint32_t>(low >> 32);
 }
 
 void GostHashStream::update(const std::uint8_t* data, std::size_t size)
@@ -400,12 +467,13 @@ void GostHashStream::update(const std::uint8_t* data, std::size_t size)
         if (size == 0) {
             return;
         }
-        processBlock(m_partial.data(), 256);
+        processBlocks(m_partial.data(), 1, 256);
     }
-    // Whole blocks straight from the caller's buffer.
-    for (; size > 32; data += 32, size -= 32) {
-        processBlock(data, 256);
-    }
+    // Whole blocks straight from the caller's buffer, all but the last byte's block.
+    const std::size_t whole = (size - 1) / 32;
+    processBlocks(data, whole, 256);
+    data += 32 * whole;
+    size -= 32 * whole;
     std::memcpy(m_partial.data(), data, size);
     m_partialBytes = static_cast<std::uint32_t>(size);
 }
@@ -414,10 +482,10 @@ void GostHashStream::final()
 {
     if (m_partialBytes > 0) {
         std::fill(m_partial.begin() + m_partialBytes, m_partial.end(), std::uint8_t{0});
-        processBlock(m_partial.data(), 8 * m_partialBytes);
+        processBlocks(m_partial.data(), 1, 8 * m_partialBytes);
     }
-    compress(m_hash.data(), m_length.data());
-    compress(m_hash.data(), m_sum.data());
+    compressWords(m_hash.data(), m_length.data());
+    compressWords(m_hash.data(), m_sum.data());
     for (std::size_t i = 0; i < 32; ++i) {
         m_digest[i] = static_cast<std::uint8_t>(m_hash[i / 4] >> (8 * (i % 4)));
     }
