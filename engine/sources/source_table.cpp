@@ -215,10 +215,13 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
 }};
 // clang-format on
 
+// An entry left out shifts the ones after it or leaves the last ones zero (kind MD2, no
+// function), so the kinds alone show it. The function pointers are not compared with null: GCC's
+// UBSan instruments such a comparison, and the assertion is then no constant expression.
 constexpr bool everyKindHasItsEntry()
 {
     for (std::size_t i = 0; i < Table.size(); ++i) {
-        if (static_cast<std::size_t>(Table[i].kind) != i || Table[i].make == nullptr ||
+        if (static_cast<std::size_t>(Table[i].kind) != i ||
             Table[static_cast<std::size_t>(Table[i].group)].group != Table[i].group) {
             return false;
         }
