@@ -73,15 +73,16 @@ constexpr std::uint32_t classicRound(std::uint32_t x)
         GostTables[2][(x >> 16) & 0xFF] ^ GostTables[3][x >> 24];
 }
 
-// The same round function in three lookups instead of four: nibbles 0..2, 3..5 and 6..7 of the
-// round input, each entry their substitutes already rotated. The tables are 33 KiB against
+// The same round function in three lookups instead of four: nibbles 0..1, 2..4 and 5..7 of the
+// round input, each entry their substitutes already rotated. The byte at the bottom takes one
+// zero-extending move to index and the top field one shift, neither needing a copy first. The tables are 33 KiB against
 // the four tables' 4 KiB, which still mostly stays in a 32 KiB first-level cache, and the round
 // needs one index and one XOR fewer per lookup saved; the rounds are bound by the count of
 // integer operations, not by the loads, so that is a sixth of their time.
 struct WideTables {
-    std::array<std::uint32_t, 4096> low; // nibbles 0..2 (rows K1..K3)
-    std::array<std::uint32_t, 4096> middle; // nibbles 3..5 (rows K4..K6)
-    std::array<std::uint32_t, 256> high; // nibbles 6..7 (rows K7, K8)
+    std::array<std::uint32_t, 256> low; // nibbles 0..1 (rows K1, K2)
+    std::array<std::uint32_t, 4096> middle; // nibbles 2..4 (rows K3..K5)
+    std::array<std::uint32_t, 4096> high; // nibbles 5..7 (rows K6..K8)
 };
 
 constexpr std::uint32_t rotateLeft11(std::uint32_t v)
@@ -89,33 +90,29 @@ constexpr std::uint32_t rotateLeft11(std::uint32_t v)
     return (v << 11) | (v >> 21);
 }
 
-constexpr WideTables makeWideTables()
+// The substitutes of the nibbles first..first+count-1 of a word, placed and rotated, for each
+// value i of those nibbles.
+template <std::size_t Size>
+constexpr std::array<std::uint32_t, Size> fieldTable(std::uint32_t first, std::uint32_t count)
 {
-    WideTables t{};
-    for (std::uint32_t i = 0; i < 4096; ++i) {
-        std::uint32_t low = 0;
-        std::uint32_t middle = 0;
-        for (std::uint32_t n = 0; n < 3; ++n) {
+    std::array<std::uint32_t, Size> t{};
+    for (std::uint32_t i = 0; i < Size; ++i) {
+        std::uint32_t substitutes = 0;
+        for (std::uint32_t n = 0; n < count; ++n) {
             const std::uint32_t nibble = (i >> (4 * n)) & 0x0F;
-            low |= std::uint32_t{sBox[n][nibble]} << (4 * n);
-            middle |= std::uint32_t{sBox[3 + n][nibble]} << (12 + 4 * n);
+            substitutes |= std::uint32_t{sBox[first + n][nibble]} << (4 * (first + n));
         }
-        t.low[i] = rotateLeft11(low);
-        t.middle[i] = rotateLeft11(middle);
-    }
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        t.high[i] = rotateLeft11(
-            (std::uint32_t{sBox[6][i & 0x0F]} << 24) | (std::uint32_t{sBox[7][i >> 4]} << 28));
+        t[i] = rotateLeft11(substitutes);
     }
     return t;
 }
 
 // Like GostTables, complete at compile time and only ever read.
-constexpr WideTables Wide = makeWideTables();
+constexpr WideTables Wide = {fieldTable<256>(0, 2), fieldTable<4096>(2, 3), fieldTable<4096>(5, 3)};
 
 constexpr std::uint32_t wideRound(std::uint32_t x)
 {
-    return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
+    return Wide.low[x & 0xFF] ^ Wide.middle[(x >> 8) & 0xFFF] ^ Wide.high[x >> 20];
 }
 
 // The two forms agree on every value of each nibble in every position, and on a spread of
@@ -146,26 +143,44 @@ static_assert(wideTablesAgree());
 // operations, so this is about a tenth of their time. Written as assembly because the compiler
 // neither forms BEXTR from shifts and masks nor lets its intrinsic inline into code built for
 // the baseline processor; it runs only where the processor reports BMI1 (usesBitFieldExtract).
-template <unsigned Start> [[gnu::always_inline]] inline std::uint64_t field12(std::uint64_t x)
+// The result is the 64-bit index the lookup wants: the 32-bit form of the instruction clears
+// the upper half, which the compiler would otherwise clear again with a move of its own, on
+// the critical path.
+template <unsigned Start> [[gnu::always_inline]] inline std::uint64_t field12(std::uint32_t x)
 {
 #if defined(__GNUC__) && defined(__x86_64__)
     std::uint64_t field;
-    __asm__("bextr %2, %1, %0" : "=r"(field) : "r"(x), "r"(std::uint64_t{Start | (12u << 8)}));
+    __asm__("bextr %k2, %k1, %k0" : "=r"(field) : "r"(x), "r"(std::uint32_t{Start | (12u << 8)}));
     return field;
 #else
     return (x >> Start) & 0xFFF;
 #endif
 }
 
-template <bool Bmi> [[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word)
+// Keeps the compiler from reassociating the XORs around it.
+[[gnu::always_inline]] inline std::uint32_t opaque(std::uint32_t v)
+{
+#if defined(__GNUC__)
+    __asm__("" : "+r"(v));
+#endif
+    return v;
+}
+
+// One round: out xor the substitution of word, rotated. The three lookups arrive together, so
+// (low ^ middle) ^ (high ^ out) is two XORs after them where the chain the compiler forms by
+// itself is three; that XOR is on the critical path of every one of the 32 rounds.
+template <bool Bmi>
+[[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word, std::uint32_t out)
 {
     // Indexing with a 64-bit value spares a zero-extension per lookup.
     const std::uint64_t x = word;
+    std::uint32_t lowAndMiddle = 0;
     if constexpr (Bmi) {
-        return Wide.low[field12<0>(x)] ^ Wide.middle[field12<12>(x)] ^ Wide.high[x >> 24];
+        lowAndMiddle = Wide.low[x & 0xFF] ^ Wide.middle[field12<8>(word)];
     } else {
-        return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
+        lowAndMiddle = Wide.low[x & 0xFF] ^ Wide.middle[(x >> 8) & 0xFFF];
     }
+    return opaque(lowAndMiddle) ^ opaque(Wide.high[x >> 20] ^ out);
 }
 
 // Subkeys k0..k7 three times, then k7..k0.
@@ -185,7 +200,7 @@ template <bool Bmi, std::size_t K, std::size_t... Q>
 [[gnu::always_inline]] inline void roundOfFour(
     const Keys& key, const Halves& in, Halves& out, std::index_sequence<Q...>)
 {
-    ((out[Q] ^= roundFunction<Bmi>(in[Q] + key[Q][K])), ...);
+    ((out[Q] = roundFunction<Bmi>(in[Q] + key[Q][K], out[Q])), ...);
 }
 
 template <bool Bmi, std::size_t... R>
@@ -284,23 +299,123 @@ constexpr PsiRows psiPower(unsigned power)
 
 template <unsigned Power> inline constexpr PsiRows psiRows = psiPower(Power);
 
-template <std::uint16_t Row, std::size_t... J>
-[[gnu::always_inline]] inline std::uint32_t xorSelected(const Pieces& y, std::index_sequence<J...>)
+// A power of psi as a straight-line program of two-input XORs. Many output pieces share pairs
+// of inputs, so the program first forms the pair shared by the most rows, puts it in their
+// place and repeats while some pair is shared (Paar's greedy method), then XORs what is left of
+// each row in turn; that takes about half the XORs of forming each row on its own.
+constexpr std::size_t MaxSignals = 160;
+
+struct XorProgram {
+    std::size_t steps = 0;
+    std::array<std::uint8_t, MaxSignals> left{}; // signal 16 + k is left[k] ^ right[k]
+    std::array<std::uint8_t, MaxSignals> right{};
+    std::array<std::uint8_t, 16> output{}; // the signal that is output piece i
+};
+
+constexpr XorProgram xorProgram(const PsiRows& rows)
 {
-    return ((((Row >> J) & 1u) != 0 ? y[J] : 0u) ^ ...);
+    XorProgram program;
+    bool uses[16][16 + MaxSignals] = {};
+    for (std::size_t i = 0; i < 16; ++i) {
+        for (std::size_t j = 0; j < 16; ++j) {
+            uses[i][j] = ((rows[i] >> j) & 1u) != 0;
+        }
+    }
+    const auto add = [&](std::size_t a, std::size_t b) {
+        const std::size_t signal = 16 + program.steps;
+        program.left[program.steps] = static_cast<std::uint8_t>(a);
+        program.right[program.steps] = static_cast<std::uint8_t>(b);
+        ++program.steps;
+        return signal;
+    };
+    for (;;) {
+        const std::size_t signals = 16 + program.steps;
+        std::size_t best = 1;
+        std::size_t bestA = 0;
+        std::size_t bestB = 0;
+        for (std::size_t a = 0; a < signals; ++a) {
+            for (std::size_t b = a + 1; b < signals; ++b) {
+                std::size_t shared = 0;
+                for (std::size_t i = 0; i < 16; ++i) {
+                    shared += (uses[i][a] && uses[i][b]) ? 1 : 0;
+                }
+                if (shared > best) {
+                    best = shared;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        }
+        if (best < 2) {
+            break;
+        }
+        const std::size_t pair = add(bestA, bestB);
+        for (std::size_t i = 0; i < 16; ++i) {
+            if (uses[i][bestA] && uses[i][bestB]) {
+                uses[i][bestA] = false;
+                uses[i][bestB] = false;
+                uses[i][pair] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < 16; ++i) {
+        std::size_t accumulated = 16 + MaxSignals; // none yet
+        for (std::size_t j = 0; j < 16 + program.steps; ++j) {
+            if (uses[i][j]) {
+                accumulated = accumulated == 16 + MaxSignals ? j : add(accumulated, j);
+            }
+        }
+        program.output[i] = static_cast<std::uint8_t>(accumulated);
+    }
+    return program;
 }
 
-template <unsigned Power, std::size_t... I>
-[[gnu::always_inline]] inline Pieces psi(const Pieces& y, std::index_sequence<I...>)
+template <unsigned Power> inline constexpr XorProgram psiProgram = xorProgram(psiRows<Power>);
+
+// Checks a program against the rows it was made from, as bit masks over the inputs.
+constexpr bool programMatches(const XorProgram& program, const PsiRows& rows)
 {
-    return {xorSelected<psiRows<Power>[I]>(y, std::make_index_sequence<16>{})...};
+    std::uint32_t masks[16 + MaxSignals] = {};
+    for (std::size_t j = 0; j < 16; ++j) {
+        masks[j] = 1u << j;
+    }
+    for (std::size_t k = 0; k < program.steps; ++k) {
+        if (program.left[k] >= 16 + k || program.right[k] >= 16 + k) {
+            return false;
+        }
+        masks[16 + k] = masks[program.left[k]] ^ masks[program.right[k]];
+    }
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (program.output[i] >= 16 + program.steps || masks[program.output[i]] != rows[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(programMatches(psiProgram<1>, psiRows<1>));
+static_assert(programMatches(psiProgram<61>, psiRows<61>));
+static_assert(programMatches(psiProgram<74>, psiRows<74>));
+static_assert(psiProgram<61>.steps + 16 <= 16 + MaxSignals && psiProgram<74>.steps < MaxSignals);
+
+template <unsigned Power, std::size_t... K, std::size_t... I>
+[[gnu::always_inline]] inline Pieces runPsi(
+    const Pieces& y, std::index_sequence<K...>, std::index_sequence<I...>)
+{
+    constexpr const XorProgram& program = psiProgram<Power>;
+    std::uint32_t signal[16 + sizeof...(K)];
+    for (std::size_t j = 0; j < 16; ++j) {
+        signal[j] = y[j];
+    }
+    ((signal[16 + K] = signal[program.left[K]] ^ signal[program.right[K]]), ...);
+    return {signal[program.output[I]]...};
 }
 
-// psi applied Power times, as straight XORs of the selected pieces. Everything here is inlined
-// into the step function, so the pieces stay in registers.
+// psi applied Power times, as straight XORs of the inputs. Everything here is inlined into the
+// step function, so the pieces stay in registers.
 template <unsigned Power> [[gnu::always_inline]] inline Pieces psi(const Pieces& y)
 {
-    return psi<Power>(y, std::make_index_sequence<16>{});
+    return runPsi<Power>(
+        y, std::make_index_sequence<psiProgram<Power>.steps>{}, std::make_index_sequence<16>{});
 }
 
 [[gnu::always_inline]] inline Pieces piecesOf(const std::uint32_t* words)
