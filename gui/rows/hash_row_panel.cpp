@@ -78,6 +78,11 @@ protected:
     }
 };
 
+// The stretch the rows' check-box texts were last measured to need, and for which font and
+// style. A change of font or style measures again.
+QString measuredFor;
+int measuredStretch = QFont::Unstretched;
+
 } // namespace
 
 HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent)
@@ -248,6 +253,15 @@ void HashRowPanel::fitCheckText()
             ->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, m_check)
             .width();
     };
+    // The stretch depends on the font and the style alone, so the 28 rows of a new window
+    // (each of which would measure all 28 texts at every stretch) measure once between them.
+    const QString key = m_check->font().key() + QLatin1Char('|') +
+        QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
+        m_check->style()->name();
+    if (key == measuredFor) {
+        applyStretch(measuredStretch);
+        return;
+    }
     QFont probe = m_check->font();
     int stretch = QFont::Unstretched;
     for (; stretch > NarrowestStretch; stretch -= StretchStep) {
@@ -261,6 +275,13 @@ void HashRowPanel::fitCheckText()
             break;
         }
     }
+    measuredFor = key;
+    measuredStretch = stretch;
+    applyStretch(stretch);
+}
+
+void HashRowPanel::applyStretch(int stretch)
+{
     if (stretch != QFont::Unstretched) {
         QFont narrower;
         narrower.setStretch(stretch);
@@ -271,6 +292,7 @@ void HashRowPanel::fitCheckText()
 void HashRowPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measuredFor.clear(); // a style sheet may change the metrics under the same style
         fitCheckText();
     }
     QWidget::changeEvent(event);

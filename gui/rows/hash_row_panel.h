@@ -70,6 +70,7 @@ protected:
 private:
     void copyOriginal();
     void fitCheckText();
+    void applyStretch(int stretch);
 
     HashKind m_kind;
     std::optional<bool> m_checkBeforeWithdrawn; // while the mode does not offer the type
