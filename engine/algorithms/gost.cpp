@@ -75,10 +75,11 @@ constexpr std::uint32_t classicRound(std::uint32_t x)
 
 // The same round function in three lookups instead of four: nibbles 0..1, 2..4 and 5..7 of the
 // round input, each entry their substitutes already rotated. The byte at the bottom takes one
-// zero-extending move to index and the top field one shift, neither needing a copy first. The tables are 33 KiB against
-// the four tables' 4 KiB, which still mostly stays in a 32 KiB first-level cache, and the round
-// needs one index and one XOR fewer per lookup saved; the rounds are bound by the count of
-// integer operations, not by the loads, so that is a sixth of their time.
+// zero-extending move to index and the top field one shift, neither needing a copy first.
+// The tables are 33 KiB against the four tables' 4 KiB, which still mostly stays in a 32 KiB
+// first-level cache, and the round needs one index and one XOR fewer per lookup saved; the
+// rounds are bound by the count of integer operations, not by the loads, so that is a sixth of
+// their time.
 struct WideTables {
     std::array<std::uint32_t, 256> low; // nibbles 0..1 (rows K1, K2)
     std::array<std::uint32_t, 4096> middle; // nibbles 2..4 (rows K3..K5)
@@ -168,7 +169,8 @@ template <unsigned Start> [[gnu::always_inline]] inline std::uint64_t field12(st
 
 // One round: out xor the substitution of word, rotated. The three lookups arrive together, so
 // (low ^ middle) ^ (high ^ out) is two XORs after them where the chain the compiler forms by
-// itself is three; that XOR is on the critical path of every one of the 32 rounds.
+// itself is three. On the machine it was measured on that made no difference (the four chains
+// also keep the integer units busy), but it is never slower.
 template <bool Bmi>
 [[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word, std::uint32_t out)
 {
@@ -557,7 +559,8 @@ void GostHashStream::init()
     m_partialBytes = 0;
 }
 
-void GostHashStream::processBlocks(const std::uint8_t* blocks, std::size_t count, std::uint32_t bits)
+void GostHashStream::processBlocks(
+    const std::uint8_t* blocks, std::size_t count, std::uint32_t bits)
 {
     if (usesBitFieldExtract()) {
         hashBlocks<true>(m_sum.data(), m_hash.data(), m_length.data(), blocks, count, bits);
