@@ -7,7 +7,6 @@
 #include "platform/desktop_handlers.h"
 #include "scratch_file.h"
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -18,18 +17,19 @@
 namespace {
 
 // Whether the link must come out as an argument of its own: the line has no field code (the
-// link is added at the end), or, with no quoting to read, its first word with a "%" is one of
-// the link's codes on its own.
+// link is added at the end), or, in a line of plain words between spaces (no quoting, no
+// control characters), its first word with a "%" is one of the link's codes on its own.
 bool linkStandsAlone(const QString& exec)
 {
     if (!exec.contains(u'%')) {
         return true;
     }
-    if (exec.contains(u'"') || exec.contains(u'\\') || exec.contains(u'\'')) {
-        return false;
+    for (const QChar c : exec) {
+        if (c == u'"' || c == u'\\' || c == u'\'' || c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            return false;
+        }
     }
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\\f\\v]+"));
-    for (const QString& word : exec.split(blanks, Qt::SkipEmptyParts)) {
+    for (const QString& word : exec.split(u' ', Qt::SkipEmptyParts)) {
         if (word.contains(u'%')) {
             return word == QStringLiteral("%u") || word == QStringLiteral("%U") ||
                 word == QStringLiteral("%f") || word == QStringLiteral("%F");
