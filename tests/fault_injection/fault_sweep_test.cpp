@@ -217,9 +217,6 @@ const std::vector<KnownFault>& knownFaults()
         // writes the import over the file.
         {"SaveConfig", "open", "", "a failed open of config.xml leads to the INI import"},
         {"SaveConfig", "read", "", "a failed read of config.xml leads to the INI import"},
-        // The key file is read through a stream that throws on a read error; nothing catches it.
-        {"FileRunWithCompareAndKey", "read", "EIO", "talvexsum aborts on a failed key read"},
-        {"FileRunWithCompareAndKey", "read", "ENOSPC", "talvexsum aborts on a failed key read"},
     };
     return faults;
 }
