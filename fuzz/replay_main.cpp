@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -64,11 +65,9 @@ std::string replay(const std::string& bytes)
     if (child == 0) {
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         std::exit(0); // the target's scratch files go with the child's static objects
-
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     // A child that aborted left its scratch folder (scratch_file.h) behind.
     for (const char* base : {"/dev/shm", "/tmp"}) {
         std::error_code ignored;
@@ -109,8 +108,7 @@ int main(int argc, char** argv)
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             ++inputs;
-            const std::string name =
-                directory.filename().string() + "/" + file.filename().string();
+            const std::string name = directory.filename().string() + "/" + file.filename().string();
             const std::string why = replay(readAll(file));
             if (why.empty()) {
                 if (known.count(name) != 0) {

@@ -31,10 +31,7 @@ using talvex::HashKind;
 // splitmix64: cheap, and every seed gives a different sequence of cuts.
 class Cuts {
 public:
-    explicit Cuts(std::uint64_t seed)
-        : m_state(seed)
-    {
-    }
+    explicit Cuts(std::uint64_t seed) : m_state(seed) { }
     std::size_t next(std::size_t left)
     {
         const std::uint64_t r = step();
@@ -88,7 +85,7 @@ std::string agreedText(HashKind kind, const std::string& data, std::uint64_t see
     feedSplit(data, seed, [&](const std::uint8_t* p, std::size_t n) { split->consume(p, n); });
     whole->finish();
     split->finish();
-    const std::string text = whole->value(kind).text;
+    std::string text = whole->value(kind).text;
     FUZZ_CHECK(split->value(kind).text == text);
     if (data.size() <= 4096) {
         std::unique_ptr<talvex::RowSource> single = make();
@@ -207,7 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::string mode = take(1);
     const bool pastOneBlock = mode == "\xED";
     const std::string keyLength = take(1);
-    const std::string key = take(keyLength.empty() ? 0 : static_cast<std::uint8_t>(keyLength[0]) % 65);
+    const std::string key =
+        take(keyLength.empty() ? 0 : static_cast<std::uint8_t>(keyLength[0]) % 65);
     std::uint64_t seed = 0;
     for (const char c : take(8)) {
         seed = (seed << 8) | static_cast<std::uint8_t>(c);
