@@ -55,6 +55,7 @@ struct Fault {
 };
 
 struct RunResult {
+    Fault fault; // what the run was asked to suffer
     bool timedOut = false;
     int signal = 0; // the signal that ended it, 0 if it exited
     int exitCode = -1;
@@ -134,6 +135,7 @@ RunResult runUnderShim(const fs::path& dir, const std::vector<std::string>& argv
     argp.push_back(nullptr);
 
     RunResult result;
+    result.fault = fault;
     const pid_t pid = fork();
     if (pid == 0) {
         freopen("/dev/null", "r", stdin);
@@ -345,6 +347,13 @@ Verdict judgeFileWrite(const fs::path& dir, const std::string& target, const std
                                        : Verdict{Outcome::Fault, "the fault-free write failed"};
     }
     if (saidSaved) {
+        // After a failed fsync the data may never reach the disk, and a second fsync would
+        // succeed without writing it: the save has failed whatever the file reads back as.
+        const bool flushFailed = run.fault.call == "fsync" &&
+            (run.fault.error == "EIO" || run.fault.error == "ENOSPC") && run.injected();
+        if (flushFailed) {
+            return {Outcome::Fault, "reports success after a failed fsync"};
+        }
         if (now == cleanNew) {
             return {Outcome::Whole, {}};
         }
