@@ -219,6 +219,10 @@ const std::vector<KnownFault>& knownFaults()
         // writes the import over the file.
         {"SaveConfig", "open", "", "a failed open of config.xml leads to the INI import"},
         {"SaveConfig", "read", "", "a failed read of config.xml leads to the INI import"},
+        // A registry file that cannot be read looks like no registry at all, so the choice is
+        // not stored and the window is told it was.
+        {"RememberPosition", "open", "", "an unreadable registry.ini passes for none"},
+        {"RememberPosition", "read", "", "an unreadable registry.ini passes for none"},
     };
     return faults;
 }
@@ -449,6 +453,21 @@ TEST(FaultSweep, RegistryWrite)
         "Install_Dir=/opt/talvex-old\nRemember Window Location 2=1\n",
         [](const fs::path&) {
             return std::vector<std::string>{TALVEX_FAULT_DRIVER, "registry-write"};
+        },
+        [](const fs::path& dir) {
+            return std::vector<std::string>{"TALVEX_REGISTRY=" + (dir / "registry.ini").string(),
+                "XDG_CONFIG_HOME=" + dir.string()};
+        }));
+}
+
+// The window's own registry write, through what its menu calls.
+TEST(FaultSweep, RememberPosition)
+{
+    sweep(fileWriteScenario(
+        "RememberPosition", "registry.ini",
+        "Install_Dir=/opt/talvex\nRemember Window Location 2=False\n",
+        [](const fs::path&) {
+            return std::vector<std::string>{TALVEX_FAULT_DRIVER, "remember-position"};
         },
         [](const fs::path& dir) {
             return std::vector<std::string>{"TALVEX_REGISTRY=" + (dir / "registry.ini").string(),
