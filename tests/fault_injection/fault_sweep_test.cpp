@@ -1,8 +1,9 @@
 // Fault sweeps: each case runs a real program under the fault shim with one call failing (the
 // N-th open, read, write, fsync, rename or linkat on the case's files, with ENOSPC, EIO, EINTR
-// or a short count), for every N the fault-free run reaches. Every case has to end with the old
-// file intact or the new one whole and a clear message for a failure, or the right values; a
-// success reported for a failure, a hang, a crash or a descriptor left open fails the sweep.
+// or a short count; for the run that hashes files, also a read after which the file is cut),
+// for every N the fault-free run reaches. Every case has to end with the old file intact or the
+// new one whole and a clear message for a failure, or the right values; a success reported for
+// a failure, a hang, a crash or a descriptor left open fails the sweep.
 //
 // The values a run must print come from independent tools: HMAC-SHA256 and HMAC-MD5 of
 // 2,500,000 bytes 'a' under the key 0123456789abcdef0123456789abcdef, from
@@ -63,6 +64,19 @@ struct RunResult {
     std::string err;
     std::string log; // the shim's
     [[nodiscard]] bool injected() const { return log.find("inject ") != std::string::npos; }
+    // The path of the file the fault was injected on ("inject CALL N ERROR PATH").
+    [[nodiscard]] std::string injectedPath() const
+    {
+        const auto at = log.find("inject ");
+        if (at == std::string::npos) {
+            return {};
+        }
+        std::istringstream line(log.substr(at, log.find('\n', at) - at));
+        std::string word, call, n, error, path;
+        line >> word >> call >> n >> error;
+        std::getline(line >> std::ws, path);
+        return path;
+    }
     [[nodiscard]] long calls(const std::string& call) const
     {
         const auto at = log.rfind("calls ");
@@ -201,6 +215,8 @@ struct Scenario {
     std::function<std::vector<std::string>(const fs::path& dir)> environment;
     // Judges one run against the fault-free run's result.
     std::function<Verdict(const fs::path& dir, const RunResult& run, const RunResult& clean)> judge;
+    // Whether the reads are also made to cut their file (for a run that reads files to hash).
+    bool cutsFiles = false;
 };
 
 // A case known to misbehave whose fix is under way in the owning area: it is counted apart and
@@ -284,7 +300,11 @@ void sweep(const Scenario& scenario)
     std::string knownList;
     for (const std::string call : {"open", "read", "write", "fsync", "rename", "linkat"}) {
         const long reached = clean.calls(call);
-        for (const auto& error : errorsFor(call)) {
+        std::vector<std::string> errors = errorsFor(call);
+        if (call == std::string("read") && scenario.cutsFiles) {
+            errors.emplace_back("CUT");
+        }
+        for (const auto& error : errors) {
             for (long n = 1; n <= reached; ++n) {
                 fresh();
                 const Fault fault{call, error, n, 1};
@@ -501,6 +521,17 @@ Verdict judgeFileRun(const fs::path& dir, const RunResult& run)
     if (auto fault = basicFault(run)) {
         return *fault;
     }
+    // A file to hash cut while it was read (even after its last byte) has no values: none of
+    // its versions gave them. The key file cut after it was read is another matter: the key
+    // the run read is whole.
+    const bool dataCut = run.fault.error == "CUT" && run.injected() &&
+        (run.injectedPath() == (dir / "a").string() || run.injectedPath() == (dir / "b").string());
+    if (dataCut && run.exitCode == 0) {
+        return {Outcome::Fault, "reports values of a file cut while it was read"};
+    }
+    if (run.fault.error == "CUT" && !dataCut && run.exitCode == 0) {
+        return {Outcome::Values, {}}; // the values of the key as read, which may be the cut one
+    }
     if (run.exitCode == 0) {
         return run.out == expectedFileRunReport(dir)
             ? Verdict{Outcome::Values, {}}
@@ -540,6 +571,7 @@ Scenario fileRunScenario()
     scenario.judge = [](const fs::path& dir, const RunResult& run, const RunResult&) {
         return judgeFileRun(dir, run);
     };
+    scenario.cutsFiles = true;
     return scenario;
 }
 
