@@ -1,8 +1,8 @@
 // talvex: the desktop program. Takes an optional file path, builds the main window (which
 // hashes that file at once when it names one) and runs the event loop until the window closes.
 
-#include "gui/window/talvex_gui.h"
 #include "gui/widgets/talvex_resources.h"
+#include "gui/window/talvex_gui.h"
 #include "platform/long_path.h"
 
 #include <QApplication>

@@ -52,7 +52,7 @@ int run(int argc, char** argv)
 
     // Standard input stands in for a missing FILE, unless a person would be left typing into
     // it without knowing.
-    if (!options.text && options.operands.empty()) {
+    if (!options.message && options.operands.empty()) {
         if (::isatty(STDIN_FILENO) != 0) {
             return usageError(plainConsole, options.check ? "no SUMFILE given" : "no FILE given");
         }
@@ -66,6 +66,9 @@ int run(int argc, char** argv)
     ProgressLine progress(STDERR_FILENO, showProgress,
         std::chrono::milliseconds(options.progress.value_or(false) ? 0 : 500));
     Console console(&progress);
+    if (options.zero) {
+        console.setLineEnd('\0');
+    }
 
     const int status = options.check ? runCheckMode(options, console, progress)
                                      : runHashMode(options, console, progress);

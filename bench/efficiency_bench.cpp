@@ -12,11 +12,12 @@
 // Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 32 MiB in /tmp, 3). The files are
 // removed at the end.
 #include "bench/busy_load.h"
-#include "engine/block_pass.h"
 #include "engine/catalogue.h"
-#include "engine/hash_run.h"
-#include "engine/opened_file.h"
-#include "engine/run_events.h"
+#include "engine/pass/block_pass.h"
+#include "engine/pass/opened_file.h"
+#include "engine/pass/thread_budget.h"
+#include "engine/run/execute_run.h"
+#include "engine/run/run_events.h"
 
 #include <algorithm>
 #include <atomic>
@@ -102,7 +103,7 @@ bool writeFile(const std::string& path, std::uint64_t size, std::uint64_t seed)
 }
 
 struct Set {
-    const char* name;
+    const char* name = nullptr;
     HashSelection selection;
 };
 

@@ -2,7 +2,7 @@
 // Usage: gost_speed [MiB]  (default 256). Ours hashes from memory in 16384-byte updates, as the
 // file pass feeds it; rhash reads a file in /tmp that one warm-up run has put in the page cache.
 // Both are single-threaded. Prints MB/s of each and the ratio of our time to rhash's (median of 3).
-#include "engine/gost.h"
+#include "engine/algorithms/gost.h"
 
 #include <algorithm>
 #include <array>

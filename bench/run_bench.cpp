@@ -3,11 +3,12 @@
 // little more than it), and with one compute thread against the default. Also the peak memory
 // of the process, which the ring of blocks should keep small whatever the file size.
 // Usage: run_bench [MiB [DIR]]  (default 1024 MiB in /tmp). The file is removed at the end.
-#include "engine/block_pass.h"
 #include "engine/catalogue.h"
-#include "engine/hash_run.h"
-#include "engine/opened_file.h"
-#include "engine/run_events.h"
+#include "engine/pass/block_pass.h"
+#include "engine/pass/opened_file.h"
+#include "engine/pass/thread_budget.h"
+#include "engine/run/execute_run.h"
+#include "engine/run/run_events.h"
 
 #include <atomic>
 #include <cerrno>

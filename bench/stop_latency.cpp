@@ -5,10 +5,11 @@
 // priority) on every core, where a thread at the lowest priority gets little time.
 // Usage: stop_latency [RUNS [DIR]]  (default 5 runs per line, in /tmp).
 #include "bench/busy_load.h"
-#include "engine/block_pass.h"
 #include "engine/catalogue.h"
-#include "engine/hash_run.h"
-#include "engine/opened_file.h"
+#include "engine/pass/block_pass.h"
+#include "engine/pass/opened_file.h"
+#include "engine/pass/thread_budget.h"
+#include "engine/run/hash_worker.h"
 
 #include <algorithm>
 #include <atomic>
@@ -69,6 +70,7 @@ void measure(const char* label, int runs)
     std::printf("\n%s\n  %-14s %10s %10s\n", label, "priority", "median ms", "worst ms");
     for (int index = 0; index < 3; ++index) {
         std::vector<double> times;
+        times.reserve(static_cast<std::size_t>(runs));
         for (int i = 0; i < runs; ++i) {
             times.push_back(stopMilliseconds(talvex::priorityAtIndex(index)));
         }

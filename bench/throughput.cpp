@@ -1,23 +1,16 @@
 // Single-threaded throughput of each of the 28 types over a buffer in memory, in catalogue order.
-// Usage: throughput [MiB]  (default 64). Each type is fed in the pass's block size the way the
-// run feeds it: library digests through a HashFilter, our own algorithms as streams, the ED2K
-// rows as an Ed2kStream (the link rows also build their text). The best of 3 runs counts.
+// Usage: throughput [MiB]  (default 64). Each type is fed in the pass's block size through the
+// row source the run takes from the source table (library digests behind a HashFilter, our own
+// algorithms as streams, the ED2K rows from one ED2K source, the link rows building their
+// text), so the bench times the run's own path. The best of 3 runs counts.
 //
-// The reference is SHA-1 measured in the same run, through the same HashFilter path: a memcpy
+// The reference is SHA-1 measured in the same run, through the same source path: a memcpy
 // would measure memory bandwidth, which says little about the CPU work the others do, whereas a
 // ratio to SHA-1 cancels the machine's clock and the filter's overhead. The ns/B column is what
 // the cost table of the run's thread balancing is made from.
-#include "engine/block_pass.h"
 #include "engine/catalogue.h"
-#include "engine/crc16.h"
-#include "engine/digests.h"
-#include "engine/ed2k.h"
-#include "engine/fcs.h"
-#include "engine/ghash.h"
-#include "engine/gost.h"
-#include "engine/sizehash.h"
-
-#include <cryptopp/filters.h>
+#include "engine/pass/block_pass.h"
+#include "engine/sources/source_table.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,54 +37,19 @@ constexpr HashKind ReferenceKind = HashKind::SHA1;
 // The size the file pass hands to every consumer, so per-call overhead weighs as it does there.
 const std::size_t UpdateSize = talvex::PassOptions{}.blockSize;
 
-template <class Stream> Stream streamOver(Bytes data)
-{
-    Stream stream;
-    stream.init();
-    for (std::size_t done = 0; done < data.size(); done += UpdateSize) {
-        stream.update(data.data() + done, std::min(UpdateSize, data.size() - done));
-    }
-    stream.final();
-    return stream;
-}
-
-std::string libraryText(HashKind kind, Bytes data)
-{
-    const auto digest = talvex::makeDigest(kind);
-    CryptoPP::HashFilter filter(*digest, nullptr, false);
-    for (std::size_t done = 0; done < data.size(); done += UpdateSize) {
-        filter.Put(data.data() + done, std::min(UpdateSize, data.size() - done));
-    }
-    filter.MessageEnd();
-    return talvex::takeDigestText(kind, filter);
-}
-
-// One full computation of a type's row text, as the run would make it.
+// One full computation of a type's row text, as the run would make it. The buffer is far
+// below the 4 GiB an ed2k link can describe; main() checks that.
 std::string rowText(HashKind kind, Bytes data)
 {
-    if (talvex::HashCatalogue::isLibraryDigest(kind)) {
-        return libraryText(kind, data);
+    talvex::SourceContext context;
+    context.path = "throughput.bin";
+    context.knownSize = data.size();
+    const std::unique_ptr<talvex::RowSource> source = talvex::makeSource(kind, context);
+    for (std::size_t done = 0; done < data.size(); done += UpdateSize) {
+        source->consume(data.data() + done, std::min(UpdateSize, data.size() - done));
     }
-    // The buffer is far below the 4 GiB an ed2k link can describe; main() checks that.
-    const auto size32 = static_cast<std::uint32_t>(data.size());
-    switch (kind) {
-    case HashKind::GHash32_3: return streamOver<talvex::GHashStream>(data).text(3);
-    case HashKind::GHash32_5: return streamOver<talvex::GHashStream>(data).text(5);
-    case HashKind::FCS16: return streamOver<talvex::Fcs16Stream>(data).text();
-    case HashKind::FCS32: return streamOver<talvex::Fcs32Stream>(data).text();
-    case HashKind::GOST: return streamOver<talvex::GostHashStream>(data).text();
-    case HashKind::SizeHash32: return streamOver<talvex::SizeHashStream>(data).text();
-    case HashKind::Ed2kHash: return streamOver<talvex::Ed2kStream>(data).text();
-    case HashKind::Ed2kLink:
-        return talvex::makeEd2kLink(
-            "throughput.bin", size32, streamOver<talvex::Ed2kStream>(data).text());
-    case HashKind::Ed2kHtmlLink:
-        return talvex::makeEd2kHtml(
-            "throughput.bin", size32, streamOver<talvex::Ed2kStream>(data).text());
-    case HashKind::CRC16: return streamOver<talvex::Crc16Stream>(data).text();
-    case HashKind::CRC16CCITT: return streamOver<talvex::Crc16CcittStream>(data).text();
-    default: return {};
-    }
+    source->finish();
+    return source->value(kind).text;
 }
 
 // Fastest of the repetitions, in seconds. The texts' lengths are summed into `sink` so that no

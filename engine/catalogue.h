@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace talvex {
@@ -69,6 +70,8 @@ struct ValueFormat {
     bool textModeWithoutLeadingZeros; // the Text-mode CRC-16 values
 };
 
+inline constexpr std::size_t MaxAliases = 3;
+
 struct HashInfo {
     HashKind kind;
     std::string_view displayName; // configuration list and settings section name
@@ -87,6 +90,15 @@ struct HashInfo {
     // proportions matter: the pass serves the costliest first and cuts work into slices of
     // about the same time, so a stop is seen promptly even by the slowest type.
     double costPerByte;
+    // A checksum that no one should take for proof that two files are the same: the CRCs, FCS,
+    // Adler32, GHash and SizeHash.
+    bool weak;
+    // Spellings besides the display name and the row text, each as other tools write it:
+    // coreutils and BSD tags (SHA256, RMD160), rhash (GOST94, RIPEMD-160, TIGER, ED2K),
+    // OpenSSL (SHA2-256) and our own report labels (GOST Hash, CRC16-CCITT). Bare "sha" and
+    // "crc" are left out on purpose: other tools use them for SHA-0 and for the POSIX cksum
+    // CRC, which are other values. Empty entries are unused.
+    std::array<std::string_view, MaxAliases> aliases;
 };
 
 namespace catalogue_detail {
@@ -113,34 +125,34 @@ using P = Producer;
 
 // clang-format off
 inline constexpr std::array<HashInfo, HashKindCount> rows{{
-    {K::MD2, "MD2", "MD2Panel", "MD2", "Copy MD2 to clipboard.", "Copy Original MD2", "Copy Comparison MD2", "MD2: ", FileAndText, false, true, P::Library, lower(32), 115.0},
-    {K::MD4, "MD4", "MD4Panel", "MD4", "Copy MD4 to clipboard.", "Copy Original MD4", "Copy Comparison MD4", "MD4: ", FileAndText, true, true, P::Library, lower(32), 1.0},
-    {K::MD5, "MD5", "MD5Panel", "MD5", "Copy MD5 to clipboard.", "Copy Original MD5", "Copy Comparison MD5", "MD5: ", FileAndText, true, true, P::Library, lower(32), 1.8},
-    {K::SHA1, "SHA-1", "SHA1Panel", "SHA-1", "Copy SHA-1 to clipboard.", "Copy Original SHA-1", "Copy Comparison SHA-1", "SHA1: ", FileAndText, true, true, P::Library, lower(40), 0.67},
-    {K::SHA256, "SHA-256", "SHA256Panel", "SHA-256", "Copy SHA-256 to clipboard.", "Copy Original SHA-256", "Copy Comparison SHA-256", "SHA256: ", FileAndText, true, true, P::Library, lower(64), 0.67},
-    {K::SHA384, "SHA-384", "SHA384Panel", "SHA-384", "Copy SHA-384 to clipboard.", "Copy Original SHA-384", "Copy Comparison SHA-384", "SHA384: ", FileAndText, true, true, P::Library, lower(96), 2.15},
-    {K::SHA512, "SHA-512", "SHA512Panel", "SHA-512", "Copy SHA-512 to clipboard.", "Copy Original SHA-512", "Copy Comparison SHA-512", "SHA512: ", FileAndText, true, true, P::Library, lower(128), 2.15},
-    {K::GHash32_3, "GHash-32-3", "G3Panel", "GHash-32-3", "Copy GHash-32-3 to clipboard.", "Copy Original GHash-32-3", "Copy Comparison GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8), 0.73},
-    {K::GHash32_5, "GHash-32-5", "G5Panel", "GHash-32-5", "Copy GHash-32-5 to clipboard.", "Copy Original GHash-32-5", "Copy Comparison GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8), 0.73},
-    {K::FCS16, "FCS-16", "FCS16Panel", "FCS-16", "Copy FCS-16 to clipboard.", "Copy Original FCS-16", "Copy Comparison FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4), 0.64},
-    {K::FCS32, "FCS-32", "FCS32Panel", "FCS-32", "Copy FCS-32 to clipboard.", "Copy Original FCS-32", "Copy Comparison FCS-32", "FCS-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.64},
-    {K::RIPEMD128, "RIPEMD-128", "RIPE128Panel", "RIPEMD-128", "Copy RIPEMD-128 to clipboard.", "Copy Original RIPEMD-128", "Copy Comparison RIPEMD-128", "RIPEMD-128: ", FileAndText, true, true, P::Library, lower(32), 2.5},
-    {K::RIPEMD160, "RIPEMD-160", "RIPE160Panel", "RIPEMD-160", "Copy RIPEMD-160 to clipboard.", "Copy Original RIPEMD-160", "Copy Comparison RIPEMD-160", "RIPEMD-160: ", FileAndText, true, true, P::Library, lower(40), 4.1},
-    {K::RIPEMD256, "RIPEMD-256", "RIPE256Panel", "RIPEMD-256", "Copy RIPEMD-256 to clipboard.", "Copy Original RIPEMD-256", "Copy Comparison RIPEMD-256", "RIPEMD-256: ", FileAndText, true, true, P::Library, lower(64), 2.1},
-    {K::RIPEMD320, "RIPEMD-320", "RIPE320Panel", "RIPEMD-320", "Copy RIPEMD-320 to clipboard.", "Copy Original RIPEMD-320", "Copy Comparison RIPEMD-320", "RIPEMD-320: ", FileAndText, true, true, P::Library, lower(80), 3.7},
-    {K::Whirlpool, "Whirlpool", "WHIRLPanel", "Whirlpool", "Copy Whirlpool to clipboard.", "Copy Original Whirlpool", "Copy Comparison Whirlpool", "Whirlpool: ", FileAndText, true, true, P::Library, lower(128), 4.9},
-    {K::HAVAL, "HAVAL", "HAVALPanel", "HAVAL", "Copy HAVAL to clipboard.", "Copy Original HAVAL", "Copy Comparison HAVAL", "HAVAL: ", FileAndText, true, true, P::Library, lower(64), 1.4},
-    {K::Panama, "Panama", "PANPanel", "Panama", "Copy Panama to clipboard.", "Copy Original Panama", "Copy Comparison Panama", "Panama: ", FileAndText, true, true, P::Library, lower(64), 0.64},
-    {K::Tiger, "Tiger", "TIGERPanel", "Tiger", "Copy Tiger to clipboard.", "Copy Original Tiger", "Copy Comparison Tiger", "Tiger: ", FileAndText, true, true, P::Library, lower(48), 1.85},
-    {K::GOST, "GOST", "GOSTPanel", "GOST", "Copy GOST to clipboard.", "Copy Original GOST", "Copy Comparison GOST", "GOST Hash: ", FileOnly, false, true, P::OwnPass, upper(64), 8.2},
-    {K::SizeHash32, "SizeHash-32", "SIZEPanel", "SizeHash-32", "Copy SizeHash-32 to clipboard.", "Copy Original SizeHash-32", "Copy Comparison SizeHash-32", "SizeHash-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.01},
-    {K::Adler32, "Adler32", "ADLERPanel", "Adler32", "Copy Adler32 to clipboard.", "Copy Original Adler32", "Copy Comparison Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8), 0.46},
-    {K::Ed2kHash, "Ed2k Hash", "EDHPanel", "ED2K Hash", "Copy ED2K Hash to clipboard.", "Copy Original ED2K Hash", "Copy Comparison ED2K Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32), 1.0},
-    {K::Ed2kLink, "Ed2k Link", "EDLPanel", "ED2K Link", "Copy ED2K Link to clipboard.", "Copy Original ED2K Link", "", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 1.0},
-    {K::Ed2kHtmlLink, "Ed2k HTML Link", "EDUPanel", "ED2K HTML", "Copy ED2K HTML to clipboard.", "Copy Original ED2K HTML Link", "", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 1.0},
-    {K::CRC16, "CRC-16", "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.64},
-    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.64},
-    {K::CRC32, "CRC-32", "CRC32Panel", "CRC-32", "Copy CRC-32 to clipboard.", "Copy Original CRC-32", "Copy Comparison CRC-32", "CRC32: ", FileAndText, false, true, P::Library, lower(8), 2.4},
+    {K::MD2, "MD2", "MD2Panel", "MD2", "Copy MD2 to clipboard.", "Copy Original MD2", "Copy Comparison MD2", "MD2: ", FileAndText, false, true, P::Library, lower(32), 115.0, false, {}},
+    {K::MD4, "MD4", "MD4Panel", "MD4", "Copy MD4 to clipboard.", "Copy Original MD4", "Copy Comparison MD4", "MD4: ", FileAndText, true, true, P::Library, lower(32), 1.0, false, {}},
+    {K::MD5, "MD5", "MD5Panel", "MD5", "Copy MD5 to clipboard.", "Copy Original MD5", "Copy Comparison MD5", "MD5: ", FileAndText, true, true, P::Library, lower(32), 1.8, false, {}},
+    {K::SHA1, "SHA-1", "SHA1Panel", "SHA-1", "Copy SHA-1 to clipboard.", "Copy Original SHA-1", "Copy Comparison SHA-1", "SHA1: ", FileAndText, true, true, P::Library, lower(40), 0.67, false, {}},
+    {K::SHA256, "SHA-256", "SHA256Panel", "SHA-256", "Copy SHA-256 to clipboard.", "Copy Original SHA-256", "Copy Comparison SHA-256", "SHA256: ", FileAndText, true, true, P::Library, lower(64), 0.67, false, {"sha2-256"}},
+    {K::SHA384, "SHA-384", "SHA384Panel", "SHA-384", "Copy SHA-384 to clipboard.", "Copy Original SHA-384", "Copy Comparison SHA-384", "SHA384: ", FileAndText, true, true, P::Library, lower(96), 2.15, false, {"sha2-384"}},
+    {K::SHA512, "SHA-512", "SHA512Panel", "SHA-512", "Copy SHA-512 to clipboard.", "Copy Original SHA-512", "Copy Comparison SHA-512", "SHA512: ", FileAndText, true, true, P::Library, lower(128), 2.15, false, {"sha2-512"}},
+    {K::GHash32_3, "GHash-32-3", "G3Panel", "GHash-32-3", "Copy GHash-32-3 to clipboard.", "Copy Original GHash-32-3", "Copy Comparison GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8), 0.73, true, {}},
+    {K::GHash32_5, "GHash-32-5", "G5Panel", "GHash-32-5", "Copy GHash-32-5 to clipboard.", "Copy Original GHash-32-5", "Copy Comparison GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8), 0.73, true, {}},
+    {K::FCS16, "FCS-16", "FCS16Panel", "FCS-16", "Copy FCS-16 to clipboard.", "Copy Original FCS-16", "Copy Comparison FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4), 0.64, true, {}},
+    {K::FCS32, "FCS-32", "FCS32Panel", "FCS-32", "Copy FCS-32 to clipboard.", "Copy Original FCS-32", "Copy Comparison FCS-32", "FCS-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.64, true, {}},
+    {K::RIPEMD128, "RIPEMD-128", "RIPE128Panel", "RIPEMD-128", "Copy RIPEMD-128 to clipboard.", "Copy Original RIPEMD-128", "Copy Comparison RIPEMD-128", "RIPEMD-128: ", FileAndText, true, true, P::Library, lower(32), 2.5, false, {"rmd128"}},
+    {K::RIPEMD160, "RIPEMD-160", "RIPE160Panel", "RIPEMD-160", "Copy RIPEMD-160 to clipboard.", "Copy Original RIPEMD-160", "Copy Comparison RIPEMD-160", "RIPEMD-160: ", FileAndText, true, true, P::Library, lower(40), 4.1, false, {"rmd160"}},
+    {K::RIPEMD256, "RIPEMD-256", "RIPE256Panel", "RIPEMD-256", "Copy RIPEMD-256 to clipboard.", "Copy Original RIPEMD-256", "Copy Comparison RIPEMD-256", "RIPEMD-256: ", FileAndText, true, true, P::Library, lower(64), 2.1, false, {"rmd256"}},
+    {K::RIPEMD320, "RIPEMD-320", "RIPE320Panel", "RIPEMD-320", "Copy RIPEMD-320 to clipboard.", "Copy Original RIPEMD-320", "Copy Comparison RIPEMD-320", "RIPEMD-320: ", FileAndText, true, true, P::Library, lower(80), 3.7, false, {"rmd320"}},
+    {K::Whirlpool, "Whirlpool", "WHIRLPanel", "Whirlpool", "Copy Whirlpool to clipboard.", "Copy Original Whirlpool", "Copy Comparison Whirlpool", "Whirlpool: ", FileAndText, true, true, P::Library, lower(128), 4.9, false, {}},
+    {K::HAVAL, "HAVAL", "HAVALPanel", "HAVAL", "Copy HAVAL to clipboard.", "Copy Original HAVAL", "Copy Comparison HAVAL", "HAVAL: ", FileAndText, true, true, P::Library, lower(64), 1.4, false, {"haval-256-3"}},
+    {K::Panama, "Panama", "PANPanel", "Panama", "Copy Panama to clipboard.", "Copy Original Panama", "Copy Comparison Panama", "Panama: ", FileAndText, true, true, P::Library, lower(64), 0.64, false, {"panama-le"}},
+    {K::Tiger, "Tiger", "TIGERPanel", "Tiger", "Copy Tiger to clipboard.", "Copy Original Tiger", "Copy Comparison Tiger", "Tiger: ", FileAndText, true, true, P::Library, lower(48), 1.85, false, {"tiger192"}},
+    {K::GOST, "GOST", "GOSTPanel", "GOST", "Copy GOST to clipboard.", "Copy Original GOST", "Copy Comparison GOST", "GOST Hash: ", FileOnly, false, true, P::OwnPass, upper(64), 8.2, false, {"gost94", "gost hash", "gost-r-34.11-94"}},
+    {K::SizeHash32, "SizeHash-32", "SIZEPanel", "SizeHash-32", "Copy SizeHash-32 to clipboard.", "Copy Original SizeHash-32", "Copy Comparison SizeHash-32", "SizeHash-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.01, true, {"sizehash"}},
+    {K::Adler32, "Adler32", "ADLERPanel", "Adler32", "Copy Adler32 to clipboard.", "Copy Original Adler32", "Copy Comparison Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8), 0.46, true, {"adler", "adler-32"}},
+    {K::Ed2kHash, "Ed2k Hash", "EDHPanel", "ED2K Hash", "Copy ED2K Hash to clipboard.", "Copy Original ED2K Hash", "Copy Comparison ED2K Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32), 1.0, false, {"ed2k"}},
+    {K::Ed2kLink, "Ed2k Link", "EDLPanel", "ED2K Link", "Copy ED2K Link to clipboard.", "Copy Original ED2K Link", "", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 1.0, false, {"ed2k-link"}},
+    {K::Ed2kHtmlLink, "Ed2k HTML Link", "EDUPanel", "ED2K HTML", "Copy ED2K HTML to clipboard.", "Copy Original ED2K HTML Link", "", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 1.0, false, {"ed2k-html"}},
+    {K::CRC16, "CRC-16", "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.64, true, {}},
+    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.64, true, {"crc16-ccitt"}},
+    {K::CRC32, "CRC-32", "CRC32Panel", "CRC-32", "Copy CRC-32 to clipboard.", "Copy Original CRC-32", "Copy Comparison CRC-32", "CRC32: ", FileAndText, false, true, P::Library, lower(8), 2.4, true, {}},
 }};
 // clang-format on
 
@@ -186,6 +198,71 @@ public:
         return p == Producer::OwnPass || p == Producer::TextCrcOrOwnPass;
     }
     static constexpr bool isComparable(HashKind kind) { return info(kind).comparable; }
+    static constexpr bool isWeak(HashKind kind) { return info(kind).weak; }
+    // Number of characters of a type's value, 0 for the link texts.
+    static constexpr std::size_t valueLength(HashKind kind) { return info(kind).format.digits; }
+
+    // Whether a run in `mode`, keyed or not, computes the type: a keyed run computes the types
+    // with a keyed form (in either mode), a plain run those whose input modes include `mode`.
+    static constexpr bool computedFor(HashKind kind, InputMode mode, bool keyed)
+    {
+        return keyed ? info(kind).keyed : computedIn(info(kind).inputModes, mode);
+    }
+
+    // Two spellings of a type's name are the same when they agree without regard to ASCII
+    // case, blanks, tabs, hyphens or underscores ("SHA-256", "sha_256" and "Sha 256").
+    static constexpr bool sameName(std::string_view a, std::string_view b)
+    {
+        std::size_t i = 0;
+        std::size_t j = 0;
+        for (;;) {
+            while (i < a.size() && isNameSeparator(a[i])) {
+                ++i;
+            }
+            while (j < b.size() && isNameSeparator(b[j])) {
+                ++j;
+            }
+            if (i == a.size() || j == b.size()) {
+                return i == a.size() && j == b.size();
+            }
+            if (lowerAscii(a[i]) != lowerAscii(b[j])) {
+                return false;
+            }
+            ++i;
+            ++j;
+        }
+    }
+
+    // The type a name stands for: its display name, its row text or one of its aliases.
+    static constexpr std::optional<HashKind> kindFromName(std::string_view name)
+    {
+        if (sameName(name, {})) {
+            return std::nullopt;
+        }
+        for (const HashInfo& row : all()) {
+            if (sameName(row.displayName, name) || sameName(row.rowText, name)) {
+                return row.kind;
+            }
+        }
+        for (const HashInfo& row : all()) {
+            for (const std::string_view alias : row.aliases) {
+                if (!alias.empty() && sameName(alias, name)) {
+                    return row.kind;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr bool isNameSeparator(char c)
+    {
+        return c == '-' || c == '_' || c == ' ' || c == '\t';
+    }
+    static constexpr char lowerAscii(char c)
+    {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
 };
 
 // The orders in which the run delivers values, the own pass makes its progress steps and the

@@ -30,6 +30,32 @@ QStringList contents(const talvex::IniFileReader& store)
     return all;
 }
 
+// The texts without the characters XML 1.0 cannot hold (controls but tab, line feed and
+// carriage return; U+FFFE, U+FFFF; halves of surrogate pairs standing alone).
+QStringList carriable(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& text : texts) {
+        QString kept;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                QChar::isLowSurrogate(text[i + 1].unicode())) {
+                kept += text[i];
+                kept += text[++i];
+                continue;
+            }
+            const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+            if (control || c == 0xFFFE || c == 0xFFFF || QChar::isSurrogate(c)) {
+                continue;
+            }
+            kept += text[i];
+        }
+        out << kept;
+    }
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,11 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QStringList first = contents(imported);
+    const qsizetype before = messages.size();
     if (imported.Save() != talvex::SaveOutcome::Written) {
         return 0;
     }
     talvex::IniFileReader loaded(name, record);
     FUZZ_CHECK(loaded.Initialized());
-    FUZZ_CHECK(contents(loaded) == first);
+    // A character XML cannot carry may be dropped, but not without a word to the user.
+    const QStringList again = contents(loaded);
+    FUZZ_CHECK(again == first || (again == carriable(first) && messages.size() > before));
     return 0;
 }

@@ -1,6 +1,6 @@
 // Name escaping: unescaping the escaped body gives the name back, the escaped field never
 // holds a line end, and a name that needs nothing is written as it is.
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
 #include "fuzz_check.h"
 
 #include <cstddef>

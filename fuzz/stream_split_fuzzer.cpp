@@ -1,21 +1,24 @@
 // Every streaming algorithm, fed the same bytes whole, in random splits (empty pieces included)
-// and byte by byte, gives the same value, and that value is the one-shot value: the library's
-// one-shot digest for the Crypto++ types, the defining sum for GHash and SizeHash, MD4 of the
-// blocks for ED2K. The pass cuts a file wherever its blocks and slices fall, so a value that
+// and byte by byte, gives the same value, and that value is the one-shot value: Crypto++'s own
+// one-shot digest for MD5 and the SHA family, the defining sum for GHash and SizeHash, MD4 of
+// the blocks for ED2K. The pass cuts a file wherever its blocks and slices fall, so a value that
 // depends on where the cuts are is a wrong value for some file.
 //
 // Input: one mode byte (0xED: the bytes are repeated past one ED2K block, so that the block
 // boundary falls inside a piece), the key's length (modulo 65) and the HMAC key, eight bytes of
 // the seed of the cuts, then the bytes.
+#include "engine/algorithms/ed2k_stream.h"
+#include "engine/algorithms/hex_text.h"
 #include "engine/catalogue.h"
-#include "engine/digests.h"
-#include "engine/ed2k.h"
-#include "engine/ghash.h"
-#include "engine/hex_text.h"
-#include "engine/row_source.h"
+#include "engine/sources/row_source.h"
+#include "engine/sources/source_table.h"
 #include "fuzz_check.h"
 
+#include <cryptopp/filters.h>
+#include <cryptopp/hex.h>
 #include <cryptopp/md4.h>
+#include <cryptopp/md5.h>
+#include <cryptopp/sha.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -142,50 +145,68 @@ void checkEd2k(const std::string& data, std::uint64_t seed)
     FUZZ_CHECK(whole.text() == ed2kReference(data));
 }
 
+// Crypto++'s one-shot digest of `data` in lower-case hex, for the types whose row shows it so.
+template <class Digest> std::string oneShot(const std::string& data)
+{
+    std::string digest(Digest::DIGESTSIZE, '\0');
+    Digest().CalculateDigest(reinterpret_cast<CryptoPP::byte*>(digest.data()),
+        reinterpret_cast<const CryptoPP::byte*>(data.data()), data.size());
+    std::string text;
+    CryptoPP::StringSource(
+        digest, true, new CryptoPP::HexEncoder(new CryptoPP::StringSink(text), false));
+    return text;
+}
+
+std::string oneShotOf(HashKind kind, const std::string& data)
+{
+    switch (kind) {
+    case HashKind::MD5: return oneShot<CryptoPP::Weak1::MD5>(data);
+    case HashKind::SHA1: return oneShot<CryptoPP::SHA1>(data);
+    case HashKind::SHA256: return oneShot<CryptoPP::SHA256>(data);
+    case HashKind::SHA384: return oneShot<CryptoPP::SHA384>(data);
+    case HashKind::SHA512: return oneShot<CryptoPP::SHA512>(data);
+    default: return {};
+    }
+}
+
 void checkAll(const std::string& data, const std::string& key, std::uint64_t seed)
 {
     using talvex::HashCatalogue;
     for (std::size_t i = 0; i < talvex::HashKindCount; ++i) {
         const HashKind kind = HashCatalogue::kindAt(i);
         const auto& info = HashCatalogue::info(kind);
-        switch (info.producer) {
-        case talvex::Producer::Library: {
-            const std::string text = agreedText(kind, data, seed, [kind] {
-                return std::make_unique<talvex::LibrarySource>(kind, talvex::makeDigest(kind));
-            });
-            FUZZ_CHECK(text == talvex::digestTextOf(kind, data));
+        talvex::SourceContext context;
+        context.path = "/data/fuzzed input.bin";
+        const std::string text = agreedText(
+            kind, data, seed, [kind, &context] { return talvex::makeSource(kind, context); });
+        FUZZ_CHECK(text == talvex::sourceTextOf(kind, data, context));
+        if (info.format.digits != 0 && !(kind == HashKind::Ed2kHash && data.empty())) {
             FUZZ_CHECK(text.size() == info.format.digits);
-            if (HashCatalogue::isKeyed(kind)) {
-                (void)agreedText(kind, data, seed, [kind, &key] {
-                    return std::make_unique<talvex::LibrarySource>(
-                        kind, talvex::makeKeyedDigest(kind, key));
-                });
-            }
-            break;
         }
-        case talvex::Producer::OwnPass:
-        case talvex::Producer::TextCrcOrOwnPass: {
-            const std::string text =
-                agreedText(kind, data, seed, [kind] { return talvex::makeOwnPassSource(kind); });
-            FUZZ_CHECK(text.size() == info.format.digits);
-            if (kind == HashKind::GHash32_3 || kind == HashKind::GHash32_5) {
-                const std::uint32_t factor = kind == HashKind::GHash32_3 ? 9 : 33;
-                std::uint32_t sum = 0;
-                for (const char c : data) {
-                    sum = sum * factor + static_cast<std::uint8_t>(c);
-                }
-                FUZZ_CHECK(text == talvex::hexText(sum, 8));
-            }
-            if (kind == HashKind::SizeHash32) {
-                FUZZ_CHECK(text == talvex::hexText(static_cast<std::uint32_t>(data.size()), 8));
-            }
-            break;
+        if (const std::string expected = oneShotOf(kind, data); !expected.empty()) {
+            FUZZ_CHECK(text == expected);
         }
-        case talvex::Producer::Ed2k:
-            if (kind == HashKind::Ed2kHash) {
-                checkEd2k(data, seed);
+        if (kind == HashKind::GHash32_3 || kind == HashKind::GHash32_5) {
+            const std::uint32_t factor = kind == HashKind::GHash32_3 ? 9 : 33;
+            std::uint32_t sum = 0;
+            for (const char c : data) {
+                sum = sum * factor + static_cast<std::uint8_t>(c);
             }
-            break;
+            FUZZ_CHECK(text == talvex::hexText(sum, 8));
+        }
+        if (kind == HashKind::SizeHash32) {
+            FUZZ_CHECK(text == talvex::hexText(static_cast<std::uint32_t>(data.size()), 8));
+        }
+        if (kind == HashKind::Ed2kHash) {
+            checkEd2k(data, seed);
+        }
+        if (HashCatalogue::isKeyed(kind)) {
+            talvex::SourceContext keyed = context;
+            keyed.keyed = true;
+            keyed.key = key;
+            const std::string keyedText = agreedText(
+                kind, data, seed, [kind, &keyed] { return talvex::makeSource(kind, keyed); });
+            FUZZ_CHECK(keyedText == talvex::sourceTextOf(kind, data, keyed));
         }
     }
 }

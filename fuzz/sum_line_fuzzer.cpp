@@ -3,7 +3,7 @@
 // back to the same type, name and value; and any line at all parses without harm.
 #include "app/cli/sum_format.h"
 #include "engine/catalogue.h"
-#include "engine/ed2k.h"
+#include "engine/text/ed2k_link.h"
 #include "fuzz_check.h"
 
 #include <cstddef>

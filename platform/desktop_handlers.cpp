@@ -1,5 +1,6 @@
 #include "platform/desktop_handlers.h"
 
+#include "platform/bounded_read.h"
 #include "platform/xdg_dirs.h"
 
 #include <QDir>
@@ -27,16 +28,22 @@ namespace {
 using KeyGroup = QHash<QString, QString>;
 using KeyFile = QHash<QString, KeyGroup>;
 
+// Desktop entries and mimeapps.list hold a few kilobytes.
+constexpr std::size_t KeyFileLimit = 1024 * 1024;
+
 // The shared syntax of desktop entries and mimeapps.list: "[Group]" headers, "Key=Value"
-// lines, "#" comments. The first of duplicate keys wins.
+// lines, "#" comments. The first of duplicate keys wins. These files are looked up while the
+// window waits for the answer: one that is a FIFO, a device or far too large reads as empty
+// rather than stopping the window.
 KeyFile readKeyFile(const QString& path)
 {
     KeyFile groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const BoundedRead file = readBoundedFile(QFile::encodeName(path).toStdString(), KeyFileLimit);
+    if (!file.read()) {
         return groups;
     }
-    QTextStream in(&file);
+    const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    QTextStream in(bytes);
     in.setEncoding(QStringConverter::Utf8);
     KeyGroup* group = nullptr;
     while (!in.atEnd()) {

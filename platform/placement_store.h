@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QSettings;
 
@@ -26,6 +28,10 @@ public:
 
     // The file the placement is kept in.
     [[nodiscard]] QString fileName() const;
+    // False when something other than a regular file of sane size stands under that name
+    // (a FIFO, a device, a folder): nothing is then read from it or written to it, and the
+    // placement is not kept.
+    [[nodiscard]] bool usable() const;
 
     // Empty, respectively invalid, when nothing has been recorded.
     [[nodiscard]] QByteArray geometry() const;
@@ -37,8 +43,14 @@ public:
     void flush();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    // False (and the store no longer usable) when the file is no regular file of sane size.
+    bool fileIsSafe();
+
+    QString m_fileName;
     QString m_group;
+    std::unique_ptr<QSettings> m_settings;
+    // What record() was given and flush() has not yet written.
+    std::optional<std::pair<QByteArray, QSize>> m_recorded;
 };
 
 } // namespace talvex

@@ -1,10 +1,10 @@
 #include "platform/registry_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "platform/xdg_dirs.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 namespace talvex {
@@ -19,23 +19,31 @@ std::string environment(const char* name)
     return text == nullptr ? std::string() : std::string(text);
 }
 
-// The lines of the file without their "\n"; false when it cannot be read.
-bool readLines(const fs::path& path, std::vector<std::string>& lines)
+// The key is a few lines; anything near this size is not a registry file.
+constexpr std::size_t RegistryFileLimit = 1024 * 1024;
+
+// The lines of the file without their "\n"; false when it cannot be read (a folder, a FIFO or
+// device, a file too large, a read error), with `reason` saying which.
+bool readLines(const fs::path& path, std::vector<std::string>& lines, std::string* reason = nullptr)
 {
-    std::error_code code;
-    if (fs::is_directory(path, code)) {
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const BoundedRead file = readBoundedFile(path, RegistryFileLimit);
+    if (!file.read()) {
+        if (reason != nullptr) {
+            *reason = file.reason();
+        }
         return false;
     }
     lines.clear();
-    std::string line;
-    while (std::getline(file, line)) {
-        lines.push_back(line);
+    std::string_view text = file.bytes;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
     }
-    return !file.bad();
+    return true;
 }
 
 // The name and value of a Name=Value line; a line ending of "\r\n" does not belong to the value.
@@ -179,8 +187,9 @@ bool RegistryKey::setValue(std::string_view name, std::string_view value, std::s
     // user file that does not exist yet starts as a copy of the system-wide one.
     std::vector<std::string> lines = m_lines;
     if (fs::exists(user, code)) {
-        if (!readLines(user, lines)) {
-            return fail(error, "Cannot read " + user.string());
+        std::string reason;
+        if (!readLines(user, lines, &reason)) {
+            return fail(error, "Cannot read " + user.string() + ": " + reason);
         }
     } else if (m_source == user) {
         lines.clear();

@@ -24,7 +24,7 @@ fs::path absoluteOr(const char* variable, const fs::path& fallback)
     return !value.empty() && value.front() == '/' ? fs::path(value) : fallback;
 }
 
-std::vector<fs::path> absoluteListOr(const char* variable, std::vector<fs::path> fallback)
+std::vector<fs::path> absoluteListOr(const char* variable, const std::vector<fs::path>& fallback)
 {
     std::vector<fs::path> folders;
     const std::string value = environment(variable);

@@ -1,7 +1,9 @@
 #include "settings/ini_file_reader.h"
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "settings/ini_import.h"
+#include "settings/xml_reader.h"
 #include "settings/xml_writer.h"
 
 #include <QDir>
@@ -25,32 +27,14 @@ const QString NameAttribute = QStringLiteral("name");
 const QString KeyAttribute = QStringLiteral("key");
 const QString ValueAttribute = QStringLiteral("value");
 const QString InvalidPathText = QStringLiteral("Invalid path.");
+const QString BackupSuffix = QStringLiteral(".bak");
+
+// Settings files are a few kilobytes; one far larger is refused rather than parsed.
+constexpr std::size_t SettingsFileLimit = 16 * 1024 * 1024;
 
 bool isBlank(const OptionalText& text)
 {
     return !text || text->isEmpty();
-}
-
-// The next element after `element` in document order, or a null element at the end. Walked
-// without recursion so that a deeply nested hand-made file cannot exhaust the stack.
-QDomElement nextInDocumentOrder(const QDomElement& element)
-{
-    const QDomElement child = element.firstChildElement();
-    if (!child.isNull()) {
-        return child;
-    }
-    QDomNode node = element;
-    while (!node.isNull()) {
-        const QDomElement sibling = node.nextSiblingElement();
-        if (!sibling.isNull()) {
-            return sibling;
-        }
-        node = node.parentNode();
-        if (!node.isElement()) {
-            break;
-        }
-    }
-    return {};
 }
 
 // Whitespace-only text would be dropped as insignificant when the file is read again, so such
@@ -86,59 +70,53 @@ IniFileReader::IniFileReader(const OptionalText& fileName, bool caseSensitive, S
         return;
     }
     m_fileName = *fileName;
-    if (loadXml()) {
-        rebuildSectionNames();
-        m_initialized = true;
-        return;
-    }
-    m_document = QDomDocument();
     m_document.setContent(QByteArray(EmptyDocument));
-    m_sectionNames.clear();
-    // Something that exists under the name is imported (a folder fails there and is shown);
-    // only a name that matches nothing gets a new file.
-    const bool bound = QFileInfo::exists(m_fileName) ? importIniFile() : createFile();
-    if (bound) {
+    if (load()) {
+        rebuildSectionNames();
         m_initialized = true;
     } else {
         m_fileName.clear();
+        m_document = QDomDocument();
+        m_document.setContent(QByteArray(EmptyDocument));
+        m_sectionNames.clear();
     }
 }
 
-bool IniFileReader::loadXml()
+bool IniFileReader::load()
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const BoundedRead file =
+        readBoundedFile(QFile::encodeName(m_fileName).toStdString(), SettingsFileLimit);
+    if (file.status == BoundedRead::Status::Missing) {
+        // Only a name that matches nothing gets a new file.
+        return createFile();
+    }
+    if (!file.read()) {
+        // A read error, a folder, a FIFO, a device or a file too large: shown, and the file is
+        // never rewritten from what could not be read.
+        show(QStringLiteral("Cannot read %1: %2")
+                 .arg(m_fileName, QString::fromStdString(file.reason())));
         return false;
     }
-    QDomDocument loaded;
-    if (!loaded.setContent(&file)) {
-        return false;
+    const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    if (looksLikeXml(bytes)) {
+        // XML that does not load is refused rather than imported as INI text: its next save
+        // would otherwise turn every line of it into an item.
+        QString problem;
+        if (!readXmlDocument(bytes, m_document, &problem)) {
+            show(QStringLiteral("Cannot read %1: %2").arg(m_fileName, problem));
+            return false;
+        }
+        return true;
     }
-    m_document = loaded;
-    return true;
-}
-
-bool IniFileReader::importIniFile()
-{
-    if (QFileInfo(m_fileName).isDir()) {
-        show(QStringLiteral("Cannot read %1: it is a folder").arg(m_fileName));
-        return false;
-    }
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        show(QStringLiteral("Cannot read %1: %2").arg(m_fileName, file.errorString()));
-        return false;
-    }
-    QTextStream stream(&file);
+    // Classic INI text. The file stays as it is until Save, which keeps it beside the XML.
+    QTextStream stream(bytes);
     stream.setEncoding(QStringConverter::Utf8);
     QString line;
     while (stream.readLineInto(&line)) {
         ImportIniLine(line);
     }
-    if (file.error() != QFileDevice::NoError || stream.status() != QTextStream::Ok) {
-        show(QStringLiteral("Cannot read %1: %2").arg(m_fileName, file.errorString()));
-        return false;
-    }
+    m_importedBytes = bytes;
+    m_imported = true;
     return true;
 }
 
@@ -449,12 +427,66 @@ SaveOutcome IniFileReader::Save(QString* error)
     if (!info.exists()) {
         return SaveOutcome::FileGone;
     }
-    const QByteArray bytes = xmlFileBytes(m_document);
+    qsizetype dropped = 0;
+    const QByteArray bytes = xmlFileBytes(m_document, &dropped);
+    // Only a text this store reads back is written: a document grown past the limits through
+    // the store's own calls (elements nested by hand through Document(), a comment of many
+    // megabytes) would otherwise be refused at every later load, and no save could then
+    // replace it.
+    QString problem;
+    QDomDocument reread;
+    if (static_cast<std::size_t>(bytes.size()) > SettingsFileLimit) {
+        problem = QStringLiteral("it is larger than 16 MiB");
+    }
+    if (!problem.isEmpty() || !readXmlDocument(bytes, reread, &problem)) {
+        if (error != nullptr) {
+            *error = QStringLiteral("Cannot write %1: as saved, %2").arg(m_fileName, problem);
+        }
+        return SaveOutcome::WriteFailed;
+    }
+    const std::string target = QFile::encodeName(m_fileName).toStdString();
+    std::string reason;
+    // The INI text is not what is about to be written: it is kept beside the new file first.
+    if (m_imported) {
+        const QString backup = m_fileName + BackupSuffix;
+        if (!replaceFileAtomically(QFile::encodeName(backup).toStdString(),
+                std::string_view(
+                    m_importedBytes.constData(), static_cast<std::size_t>(m_importedBytes.size())),
+                &reason)) {
+            if (error != nullptr) {
+                *error = QStringLiteral("Cannot keep the previous settings as %1: %2")
+                             .arg(backup, QString::fromStdString(reason));
+            }
+            return SaveOutcome::WriteFailed;
+        }
+    }
     // The new text goes to a file beside the old one, which is replaced only once the new one
     // is complete; a failed write leaves the previous settings in place.
-    std::string reason;
-    if (replaceFileAtomically(QFile::encodeName(m_fileName).toStdString(),
+    if (replaceFileAtomically(target,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason)) {
+        // What the file now holds differs from what was read in ways the user did not ask
+        // for: that is said once, in one box.
+        QStringList notes;
+        if (m_imported) {
+            notes.append(QStringLiteral("%1 held classic INI text. It now holds the same settings "
+                                        "as XML; the previous text was kept as %2.")
+                             .arg(m_fileName, m_fileName + BackupSuffix));
+        }
+        if (dropped == 1) {
+            notes.append(QStringLiteral("1 character that an XML file cannot hold was left out "
+                                        "of %1.")
+                             .arg(m_fileName));
+        } else if (dropped > 1) {
+            notes.append(QStringLiteral("%1 characters that an XML file cannot hold were left "
+                                        "out of %2.")
+                             .arg(dropped)
+                             .arg(m_fileName));
+        }
+        m_imported = false;
+        m_importedBytes.clear();
+        if (!notes.isEmpty()) {
+            show(notes.join(QStringLiteral("\n\n")));
+        }
         return SaveOutcome::Written;
     }
     if (error != nullptr) {

@@ -93,8 +93,7 @@ private:
     [[nodiscard]] QDomElement findItem(const QDomElement& section, const OptionalText& key) const;
     [[nodiscard]] QDomElement currentImportTarget() const;
     void rebuildSectionNames();
-    bool loadXml();
-    bool importIniFile();
+    bool load();
     bool createFile();
     void show(const QString& text) const;
 
@@ -104,6 +103,9 @@ private:
     bool m_caseSensitive = false;
     bool m_initialized = false;
     StoreMessage m_message;
+    // The INI text the document was imported from, kept as the backup by the first Save.
+    bool m_imported = false;
+    QByteArray m_importedBytes;
 };
 
 } // namespace talvex

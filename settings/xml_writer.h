@@ -9,11 +9,13 @@
 namespace talvex {
 
 // The document as XML text, one element per line, indented by depth, attributes in name order.
-[[nodiscard]] QString documentText(const QDomDocument& document);
+// Characters XML 1.0 cannot carry at all (most control characters, U+FFFE, U+FFFF, a lone
+// surrogate) are left out, and `dropped`, when given, counts them.
+[[nodiscard]] QString documentText(const QDomDocument& document, qsizetype* dropped = nullptr);
 
 // The bytes of the file for `document`, in the encoding its declaration names. A declared
 // encoding that Qt cannot write, or that cannot hold every character of the document, is
 // replaced by UTF-8 in the declaration itself, so the text says what the bytes are.
-[[nodiscard]] QByteArray xmlFileBytes(QDomDocument& document);
+[[nodiscard]] QByteArray xmlFileBytes(QDomDocument& document, qsizetype* dropped = nullptr);
 
 } // namespace talvex

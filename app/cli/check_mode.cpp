@@ -8,7 +8,7 @@
 #include "app/cli/selection.h"
 #include "app/cli/sum_format.h"
 #include "app/cli/sum_list.h"
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
 
 namespace talvex::cli {
 
@@ -23,11 +23,12 @@ std::string plural(std::size_t count, std::string_view one, std::string_view man
 struct CheckTally {
     std::size_t mismatches = 0;
     std::size_t unreadable = 0;
+    std::size_t notComputed = 0; // values the run has none of for the file (ED2K of an empty one)
     std::size_t verified = 0;
 };
 
 // What became of one line of the list.
-enum class LineOutcome : std::uint8_t { Pending, Ok, Failed, Unreadable, Ignored };
+enum class LineOutcome : std::uint8_t { Pending, Ok, Failed, Unreadable, NotComputed, Ignored };
 
 // The verification of one sum file's list. Each file is read once for all the lines that name
 // it, and one verdict is printed per line, in the order of the lines, as sha256sum -c prints
@@ -52,7 +53,7 @@ public:
     {
         hashInOrder(
             m_sums.files.size(), [this](std::size_t index) { return requestAt(index); },
-            [this](std::size_t index, std::optional<HashResult> result) {
+            [this](std::size_t index, const std::optional<HashResult>& result) {
                 judge(index, result);
                 printReadyLines();
             },
@@ -91,9 +92,14 @@ private:
             } else {
                 const ListedValue& listed = m_sums.values[valueIndex];
                 const std::vector<std::string>& values = result->entriesOf(listed.kind);
-                const bool agrees =
-                    !values.empty() && valuesAgree(listed.kind, values.front(), listed.value);
-                outcome = agrees ? LineOutcome::Ok : LineOutcome::Failed;
+                // No value is no mismatch: the file may well have the listed one.
+                if (values.empty() || values.front().empty()) {
+                    outcome = LineOutcome::NotComputed;
+                } else {
+                    outcome = valuesAgree(listed.kind, values.front(), listed.value)
+                        ? LineOutcome::Ok
+                        : LineOutcome::Failed;
+                }
             }
         }
         m_problems[index] = std::move(problem);
@@ -115,6 +121,10 @@ private:
                 ++m_tally.unreadable;
                 m_console.error(*m_problems[listed.file]);
                 printVerdict(name + ": FAILED open or read");
+                break;
+            case LineOutcome::NotComputed:
+                ++m_tally.notComputed;
+                printVerdict(name + ": not computed");
                 break;
             case LineOutcome::Ok:
                 ++m_tally.verified;
@@ -165,6 +175,11 @@ void printSummary(
             plural(tally.unreadable, "listed file could not be read",
                 "listed files could not be read"));
     }
+    if (tally.notComputed > 0) {
+        console.error("WARNING: " +
+            plural(tally.notComputed, "listed value could not be computed",
+                "listed values could not be computed"));
+    }
     if (tally.mismatches > 0) {
         console.error("WARNING: " +
             plural(tally.mismatches, "computed checksum did NOT match",
@@ -182,7 +197,7 @@ int checkSumFile(const std::string& name, const Options& options, const SumListR
         console.error(shown + ": " + error);
         return ExitFailed;
     }
-    const SumList sums = reader.read(*content, shown);
+    const SumList sums = reader.read(*content, name, shown);
     if (sums.needsType) {
         return ExitBadInput;
     }
@@ -192,7 +207,9 @@ int checkSumFile(const std::string& name, const Options& options, const SumListR
     }
     const CheckTally tally = ListCheck(options, console, sums).run(progress);
     printSummary(options, console, sums, tally);
-    if (options.ignoreMissing && tally.verified == 0 && tally.unreadable == 0) {
+    // A check that verified nothing has not passed, whatever it skipped.
+    if ((options.ignoreMissing || tally.notComputed > 0) && tally.verified == 0 &&
+        tally.unreadable == 0) {
         console.error(shown + ": no file was verified");
         return ExitFailed;
     }

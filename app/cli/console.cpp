@@ -1,4 +1,5 @@
 #include "app/cli/console.h"
+#include "platform/system_text.h"
 
 #include "app/cli/progress_line.h"
 
@@ -89,7 +90,7 @@ bool Console::finish()
     if (m_writeError == 0) {
         return true;
     }
-    error(std::string("cannot write to standard output: ") + std::strerror(m_writeError));
+    error(std::string("cannot write to standard output: ") + systemErrorText(m_writeError));
     return false;
 }
 

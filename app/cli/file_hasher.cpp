@@ -1,8 +1,8 @@
 #include "app/cli/file_hasher.h"
 
 #include "app/cli/progress_line.h"
-#include "engine/hash_run.h"
-#include "engine/request.h"
+#include "engine/run/execute_run.h"
+#include "engine/run/request.h"
 
 #include <fcntl.h>
 #include <memory>
@@ -30,8 +30,11 @@ public:
             [this](auto& body) {
                 using Body = std::decay_t<decltype(body)>;
                 if constexpr (std::is_same_v<Body, event::AppendValue>) {
-                    m_result.entries[static_cast<std::size_t>(body.kind)].push_back(
-                        std::move(body.text));
+                    const auto row = static_cast<std::size_t>(body.kind);
+                    if (body.entry == 0 && !body.reason.empty()) {
+                        m_result.reasons[row] = std::move(body.reason);
+                    }
+                    m_result.entries[row].push_back(std::move(body.text));
                 } else if constexpr (std::is_same_v<Body, event::SetColour>) {
                     m_result.colours[static_cast<std::size_t>(body.kind)] = body.colour;
                 } else if constexpr (std::is_same_v<Body, event::BytesRead>) {
@@ -51,32 +54,6 @@ private:
     HashResult& m_result;
     ProgressLine& m_progress;
 };
-
-std::string refusalText(const RequestDecision& decision, const RequestForm& form)
-{
-    const auto aboutPath = [](const std::string& path, const std::string& message) {
-        return path.empty() ? message : path + ": " + message;
-    };
-    if (decision.textBox1Message) {
-        if (form.inputMode == InputMode::Text) {
-            return *decision.textBox1Message;
-        }
-        return aboutPath(form.inputText, *decision.textBox1Message);
-    }
-    if (decision.compareBoxMessage) {
-        if (*decision.compareBoxMessage == SameFileMessage) {
-            return *decision.compareBoxMessage;
-        }
-        return aboutPath(form.compareText, *decision.compareBoxMessage);
-    }
-    if (decision.hmacBoxMessage) {
-        return aboutPath(form.hmacText, *decision.hmacBoxMessage);
-    }
-    if (decision.openFailure) {
-        return *decision.openFailure;
-    }
-    return "the request was refused";
-}
 
 // A FIFO that the request opens without waiting reads as empty if its writer has not opened it
 // yet, which is the usual order when both are started together (`talvexsum f & cmd > f`).
@@ -106,25 +83,17 @@ private:
 
 } // namespace
 
-HashResult hashInput(const HashRequest& request, ProgressLine& progress)
+HashResult hashInput(const HashRequest& given, ProgressLine& progress)
 {
-    RequestForm form;
-    form.inputMode = request.inputMode;
-    form.inputText = request.input;
-    if (request.compare) {
-        form.compareMode = request.compareMode;
-        form.compareText = request.compareText;
-    }
-    form.hmac = request.hmac;
-    form.keySource = request.keySource;
-    form.hmacText = request.hmacText;
+    HashRequest request = given;
     // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
-    form.allowStreams = true;
+    request.allowStreams = true;
+    request.priority = ThreadPriority::Normal;
 
     std::vector<std::unique_ptr<FifoWriterWait>> writers;
     if (request.inputMode == InputMode::File) {
         writers.push_back(std::make_unique<FifoWriterWait>(request.input));
-        if (request.compare && request.compareMode == CompareMode::File) {
+        if (!request.compareText.empty() && request.compareMode == CompareMode::File) {
             writers.push_back(std::make_unique<FifoWriterWait>(request.compareText));
         }
     }
@@ -133,19 +102,18 @@ HashResult hashInput(const HashRequest& request, ProgressLine& progress)
     }
 
     HashResult result;
-    RequestDecision decision = validateRequest(form);
-    if (!decision.startRun) {
+    Preparation prepared = prepareRun(request);
+    if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
         result.status = HashResult::Status::Refused;
-        result.message = refusalText(decision, form);
+        result.message = refusal->describe();
         return result;
     }
-    result.compareRequested = decision.compareRequested;
-    result.compareText = decision.compareText;
+    PreparedRun& run = std::get<PreparedRun>(prepared);
+    result.compareRequested = run.parameters.compareRequested;
+    result.compareText = run.parameters.compareAnsi;
     progress.begin(request.input);
     ResultObserver observer(result, progress);
-    executeRun(
-        makeRunParameters(form, std::move(decision), request.selection, ThreadPriority::Normal),
-        observer, std::stop_token{});
+    executeRun(std::move(run.parameters), observer, std::stop_token{});
     progress.clear();
     return result;
 }

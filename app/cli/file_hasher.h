@@ -3,7 +3,8 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/run_events.h"
+#include "engine/run/request.h"
+#include "engine/run/run_events.h"
 
 #include <array>
 #include <optional>
@@ -13,18 +14,6 @@
 namespace talvex::cli {
 
 class ProgressLine;
-
-struct HashRequest {
-    InputMode inputMode = InputMode::File;
-    std::string input; // a path, "-" for standard input, or the text to hash
-    bool compare = false;
-    CompareMode compareMode = CompareMode::HashValue;
-    std::string compareText; // the comparison path or the expected value
-    bool hmac = false;
-    KeySource keySource = KeySource::Text;
-    std::string hmacText; // the key, or the key file path
-    HashSelection selection;
-};
 
 struct HashResult {
     enum class Status : std::uint8_t {
@@ -37,11 +26,17 @@ struct HashResult {
     bool compareRequested = false;
     std::string compareText; // as the run compared it: an expected value lower-cased
     std::array<std::vector<std::string>, HashKindCount> entries; // by HashKind
+    // Why the first entry of a type is empty (the ED2K values of an empty file); by HashKind.
+    std::array<std::string, HashKindCount> reasons;
     std::array<std::optional<RowColour>, HashKindCount> colours; // compared rows only
 
     [[nodiscard]] const std::vector<std::string>& entriesOf(HashKind kind) const
     {
         return entries[static_cast<std::size_t>(kind)];
+    }
+    [[nodiscard]] const std::string& reasonOf(HashKind kind) const
+    {
+        return reasons[static_cast<std::size_t>(kind)];
     }
     [[nodiscard]] const std::optional<RowColour>& colourOf(HashKind kind) const
     {
@@ -49,6 +44,7 @@ struct HashResult {
     }
 };
 
+// The engine's request as the command line fills it (input, comparison, key, selection);
 // `progress` sees the bytes read of the input while the run goes on.
 [[nodiscard]] HashResult hashInput(const HashRequest& request, ProgressLine& progress);
 

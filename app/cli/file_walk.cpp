@@ -1,4 +1,5 @@
 #include "app/cli/file_walk.h"
+#include "platform/system_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +29,7 @@ public:
     {
         struct stat info { };
         if (::stat(folder.c_str(), &info) != 0) {
-            m_onError(folder, std::strerror(errno));
+            m_onError(folder, systemErrorText(errno));
             return;
         }
         // A bind mount can still bring a folder back below itself.
@@ -37,7 +38,7 @@ public:
         }
         const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
         if (!dir) {
-            m_onError(folder, std::strerror(errno));
+            m_onError(folder, systemErrorText(errno));
             return;
         }
         std::vector<std::string> names;
@@ -50,7 +51,7 @@ public:
             errno = 0;
         }
         if (errno != 0) {
-            m_onError(folder, std::strerror(errno));
+            m_onError(folder, systemErrorText(errno));
         }
         std::sort(names.begin(), names.end());
 
@@ -59,7 +60,7 @@ public:
             const std::string path = prefix + name;
             struct stat entryInfo { };
             if (::lstat(path.c_str(), &entryInfo) != 0) {
-                m_onError(path, std::strerror(errno));
+                m_onError(path, systemErrorText(errno));
                 continue;
             }
             if (S_ISDIR(entryInfo.st_mode)) {

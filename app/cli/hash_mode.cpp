@@ -7,12 +7,16 @@
 #include "app/cli/report_output.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
+#include "engine/sources/ed2k_source.h"
+#include "engine/text/name_escape.h"
+
+#include <algorithm>
 
 namespace talvex::cli {
 
 namespace {
 
-enum class Format { Report, Tag, Sum };
+enum class Format { Report, Tag, Sum, Sfv };
 
 // The choices that hold for every input of the run, and what the run has come to so far.
 class HashModeRun final {
@@ -20,9 +24,10 @@ public:
     HashModeRun(const Options& options, Console& console)
         : m_options(options)
         , m_console(console)
-        , m_mode(options.text ? InputMode::Text : InputMode::File)
+        , m_mode(options.message ? InputMode::Text : InputMode::File)
         , m_format(options.tag  ? Format::Tag
                   : options.sum ? Format::Sum
+                  : options.sfv ? Format::Sfv
                                 : Format::Report)
     {
     }
@@ -30,7 +35,8 @@ public:
     // Everything that can be refused before a file is read; false when something was.
     bool prepare()
     {
-        const std::optional<HashSelection> selection = hashSelection(m_options, m_mode, m_console);
+        const std::optional<HashSelection> selection =
+            m_format == Format::Sfv ? sfvSelection() : hashSelection(m_options, m_mode, m_console);
         if (!selection || !sumFormFits(*selection)) {
             return false;
         }
@@ -40,8 +46,8 @@ public:
             return false;
         }
         warnAboutKeyFile(m_options, m_console);
-        if (m_options.text) {
-            m_inputs.push_back(*m_options.text);
+        if (m_options.message) {
+            m_inputs.push_back(*m_options.message);
         } else {
             m_inputs = expandedInputs(m_options, m_console, m_failed);
         }
@@ -80,6 +86,24 @@ private:
         return true;
     }
 
+    // An SFV list holds CRC-32 values and nothing else.
+    std::optional<HashSelection> sfvSelection()
+    {
+        HashSelection crc;
+        crc.set(HashKind::CRC32);
+        if (m_options.typeList) {
+            const std::optional<HashSelection> asked = hashSelection(m_options, m_mode, m_console);
+            if (!asked) {
+                return std::nullopt;
+            }
+            if (!(*asked == crc)) {
+                m_console.error("--sfv lists CRC-32 values only: -a, if given, names CRC-32");
+                return std::nullopt;
+            }
+        }
+        return crc;
+    }
+
     // No request for a file that cannot be hashed: its problem is told in its turn.
     [[nodiscard]] std::optional<HashRequest> requestAt(std::size_t index) const
     {
@@ -104,10 +128,62 @@ private:
             return;
         }
         const HashRequest request = hashRequestFor(m_options, m_mode, m_selection, m_inputs[index]);
+        tellWhatWasNotComputed(result, request);
+        const char end = m_console.lineEnd();
         switch (m_format) {
         case Format::Report: printReport(result, request); break;
-        case Format::Tag: m_console.out(valueLines(result, request, ValueLineForm::Tag)); break;
-        case Format::Sum: m_console.out(valueLines(result, request, ValueLineForm::Sum)); break;
+        case Format::Tag:
+            m_console.out(valueLines(result, request, ValueLineForm::Tag, end));
+            break;
+        case Format::Sum:
+            m_console.out(valueLines(result, request, ValueLineForm::Sum, end));
+            break;
+        case Format::Sfv:
+            // SFV has no escaping, so a line end in a name would split its line in two.
+            if (end == '\n' && m_inputs[index].find_first_of("\n\r") != std::string::npos) {
+                m_console.error(escapedNameField(m_inputs[index]) +
+                    ": a name holding a line end cannot be written in an SFV list (-z can)");
+                m_failed = true;
+                break;
+            }
+            m_console.out(valueLines(result, request, ValueLineForm::Sfv, end));
+            break;
+        }
+    }
+
+    // A value the run does not compute for this input (the ED2K values of an empty file) is
+    // left out of the lines and said once on standard error, the three ED2K rows in one
+    // message. When nothing asked for could be computed, the input counts as not hashed,
+    // unless it was compared: the comparison's verdict then says that nothing was compared.
+    void tellWhatWasNotComputed(const HashResult& result, const HashRequest& request)
+    {
+        bool anyComputed = false;
+        std::vector<std::string> told;
+        for (const HashKind kind : ReportOrder) {
+            if (!request.selection.has(kind)) {
+                continue;
+            }
+            const std::vector<std::string>& entries = result.entriesOf(kind);
+            if (!entries.empty() && !entries.front().empty()) {
+                anyComputed = true;
+                continue;
+            }
+            const bool ed2k = kind == HashKind::Ed2kHash || kind == HashKind::Ed2kLink ||
+                kind == HashKind::Ed2kHtmlLink;
+            const std::string& reason = result.reasonOf(kind);
+            std::string message = escapedNameField(request.input) + ": " +
+                (ed2k ? std::string("ED2K") : std::string(HashCatalogue::info(kind).displayName)) +
+                " not computed";
+            message += reason == Ed2kEmptyFileReason ? std::string(" for an empty file")
+                : reason.empty()                     ? std::string()
+                                                     : ": " + reason;
+            if (std::find(told.begin(), told.end(), message) == told.end()) {
+                m_console.error(message);
+                told.push_back(std::move(message));
+            }
+        }
+        if (!anyComputed && !told.empty() && !result.compareRequested) {
+            m_failed = true;
         }
     }
 

@@ -1,4 +1,4 @@
-// talvexsum without --check: hash each FILE (or the --text) and print the report, the --tag
+// talvexsum without --check: hash each FILE (or the --message) and print the report, the --tag
 // lines or the --sum lines, with the verdicts of --compare and --expect.
 #pragma once
 

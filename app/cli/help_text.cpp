@@ -14,7 +14,7 @@ constexpr std::string_view Usage =
     "usage: talvexsum [OPTION]... [FILE]...\n"
     "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE]"
     " [--compare FILE2 | --expect VALUE] FILE\n"
-    "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE] --text STRING\n"
+    "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE] -m STRING\n"
     "       talvexsum -c [-a LIST] [--quiet] [--status] [--strict] [--warn] [--ignore-missing]"
     " [SUMFILE]...\n";
 
@@ -35,7 +35,10 @@ constexpr std::string_view Help =
     "  --list                list every type with its spellings and value length, and exit\n"
     "\n"
     "Input:\n"
-    "  --text STRING         hash the bytes of STRING instead of files\n"
+    "  -m, --message STRING  hash the bytes of STRING instead of files (the empty STRING too)\n"
+    "  -b, --binary, -t, --text\n"
+    "                        accepted as sha256sum accepts them; they change nothing, as GNU\n"
+    "                        systems read text and binary files alike\n"
     "  -r, --recursive       hash every regular file under each FILE that is a folder, in\n"
     "                        sorted order; symbolic links to folders are not followed\n"
     "  --hmac-key TEXT       compute keyed digests (HMAC) with the bytes of TEXT as the key\n"
@@ -64,6 +67,10 @@ constexpr std::string_view Help =
     "                        HMAC-NAME for a keyed value\n"
     "  --sum                 with exactly one type: VALUE  FILE, one line per file, as\n"
     "                        sha256sum writes it\n"
+    "  --sfv                 an SFV list: FILE CRC32, the CRC-32 in capitals, one line per\n"
+    "                        file, as rhash --sfv and cksfv write it (CRC-32 only)\n"
+    "  -z, --zero            with --tag, --sum or --sfv: end each line with a NUL, not a line\n"
+    "                        feed, and write names as they are, unescaped\n"
     "  --progress            show the progress line on standard error even when it is no\n"
     "                        terminal\n"
     "  --no-progress         never show it; by default it is shown when standard error is a\n"
@@ -73,18 +80,27 @@ constexpr std::string_view Help =
     "\n"
     "Checking sum files:\n"
     "  -c, --check           read SUMFILEs (- or none: standard input) and verify the files\n"
-    "                        they list. Lines may be VALUE  FILE (the type from -a, or from\n"
-    "                        the value's length when only one type has it), NAME (FILE) =\n"
-    "                        VALUE with our names or the usual spellings (MD5, SHA1, SHA256,\n"
-    "                        RMD160, WHIRLPOOL, TIGER, CRC32, ED2K, GOST94...), or ed2k links\n"
-    "                        as the ED2K rows show them. Each file is read once for all the\n"
-    "                        lines that name it; prints FILE: OK, FILE: FAILED or\n"
-    "                        FILE: FAILED open or read, and a summary on standard error\n"
+    "                        they list. Lines may be VALUE  FILE, VALUE *FILE or VALUE FILE\n"
+    "                        (the type from -a, else from the SUMFILE's name: SHA256SUMS,\n"
+    "                        *.sha256, *.md5sum..., else from the value's length, taking the\n"
+    "                        usual type where several share it: 32 digits MD5, 40 SHA-1,\n"
+    "                        64 SHA-256, 128 SHA-512, 8 CRC-32, said on standard error);\n"
+    "                        NAME (FILE) = VALUE with our names or the usual spellings (MD5,\n"
+    "                        SHA1, SHA256, RMD160, WHIRLPOOL, TIGER, CRC32, ED2K, GOST94...);\n"
+    "                        ed2k links (rhash -L's too: h=, p= and s= parts, a closing\n"
+    "                        slash, %XX in the name), checked by name, size and hash; or SFV\n"
+    "                        lines FILE CRC32, in a SUMFILE named *.sfv or whose first such\n"
+    "                        line is no VALUE FILE line. Lines starting with # or ; are\n"
+    "                        comments. Each file is read once for all the lines that name it;\n"
+    "                        prints one verdict per line, FILE: OK, FILE: FAILED,\n"
+    "                        FILE: FAILED open or read or FILE: not computed (the ED2K values\n"
+    "                        of an empty file), and a summary on standard error\n"
     "  --ignore-missing      do not fail or report for listed files that do not exist\n"
     "  --quiet               do not print OK for each file that agrees\n"
     "  --status              print nothing; the exit status tells the result\n"
     "  --strict              fail when a line is improperly formatted\n"
     "  -w, --warn            warn about each improperly formatted line\n"
+    "                        Of --quiet, --status and --warn the last one given holds.\n"
     "\n"
     "  --help                show this help and exit\n"
     "  --version             show the version and exit\n"
@@ -95,7 +111,8 @@ constexpr std::string_view Help =
     "\n"
     "Examples:\n"
     "  talvexsum -a sha256 --sum *.iso > SHA256SUMS     list SHA-256 values as sha256sum does\n"
-    "  talvexsum -c -a sha256 SHA256SUMS                verify them\n"
+    "  talvexsum -c SHA256SUMS                          verify them, or sha256sum's list\n"
+    "  talvexsum --sfv *.flac > album.sfv               an SFV list, as cksfv writes it\n"
     "  talvexsum --tag -a md5,sha1 -r photos > sums     several types of a whole folder\n"
     "  talvexsum -c sums                                verify a tag list of any types\n"
     "  talvexsum --expect VALUE download.iso            check a published value\n"
@@ -154,10 +171,11 @@ std::string typeListText()
         "Names are matched without regard to case, blanks, hyphens or underscores.\n\n"
         "Type            Value            Computed for       Spellings\n";
     for (const HashInfo& row : HashCatalogue::all()) {
-        const std::size_t digits = valueLength(row.kind);
+        const std::size_t digits = HashCatalogue::valueLength(row.kind);
         const std::string value =
             digits == 0 ? std::string("link text") : std::to_string(digits) + " hex digits";
-        std::string modes = computedIn(row.inputModes, InputMode::Text) ? "files, texts" : "files";
+        std::string modes =
+            HashCatalogue::computedFor(row.kind, InputMode::Text, false) ? "files, texts" : "files";
         if (row.keyed) {
             modes += ", HMAC";
         }

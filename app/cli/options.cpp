@@ -13,7 +13,7 @@ struct ValueOption {
 };
 
 constexpr std::array<ValueOption, 5> LongValueOptions{{
-    {"--text", &Options::text},
+    {"--message", &Options::message},
     {"--hmac-key", &Options::hmacKey},
     {"--hmac-key-file", &Options::hmacKeyFile},
     {"--compare", &Options::compareFile},
@@ -25,9 +25,11 @@ struct FlagOption {
     bool Options::*field;
 };
 
-constexpr std::array<FlagOption, 9> LongFlags{{
+constexpr std::array<FlagOption, 11> LongFlags{{
     {"--tag", &Options::tag},
     {"--sum", &Options::sum},
+    {"--sfv", &Options::sfv},
+    {"--zero", &Options::zero},
     {"--recursive", &Options::recursive},
     {"--check", &Options::check},
     {"--quiet", &Options::quiet},
@@ -131,6 +133,11 @@ private:
                 return noValue();
             }
         }
+        // coreutils' mode options: GNU systems read text and binary files alike, so a
+        // sha256sum command line keeps working with talvexsum in front of it.
+        if (name == "--binary" || name == "--text") {
+            return noValue();
+        }
         if (name == "--progress" || name == "--no-progress") {
             options.progress = name == "--progress";
             return noValue();
@@ -147,7 +154,8 @@ private:
         return refuse("unknown option '" + std::string(argument) + "'");
     }
 
-    // "-c", "-r", "-w" and "-a LIST" (or "-aLIST"), which may be bundled: "-cw", "-ra md5".
+    // "-c", "-r", "-w", "-z", "-b", "-t", "-a LIST" (or "-aLIST") and "-m STRING", which may
+    // be bundled: "-cw", "-ra md5".
     bool shortOptions(std::string_view argument)
     {
         Options& options = m_result.options;
@@ -156,12 +164,17 @@ private:
             case 'c': options.check = true; break;
             case 'r': options.recursive = true; break;
             case 'w': setReporting(options, &Options::warn); break;
-            case 'a': {
+            case 'z': options.zero = true; break;
+            case 'b':
+            case 't': break;
+            case 'a':
+            case 'm': {
                 std::optional<std::string> attached;
                 if (i + 1 < argument.size()) {
                     attached = std::string(argument.substr(i + 1));
                 }
-                return setValue("-a", options.typeList, std::move(attached));
+                return argument[i] == 'a' ? setValue("-a", options.typeList, std::move(attached))
+                                          : setValue("-m", options.message, std::move(attached));
             }
             default: return refuse("unknown option '-" + std::string(1, argument[i]) + "'");
             }
@@ -186,14 +199,21 @@ private:
         if (o.expectValue && o.expectValue->empty()) {
             return refuse("--expect needs a value");
         }
-        if (o.tag && o.sum) {
-            return refuse("--tag and --sum exclude each other");
+        const int lineForms =
+            static_cast<int>(o.tag) + static_cast<int>(o.sum) + static_cast<int>(o.sfv);
+        if (lineForms > 1) {
+            return refuse("--tag, --sum and --sfv exclude each other");
         }
         const bool comparing = o.compareFile || o.expectValue;
         if (o.check) {
-            if (o.text || comparing || o.tag || o.sum || o.recursive) {
+            if (o.message || comparing || lineForms > 0 || o.recursive) {
                 return refuse(
-                    "--check takes none of --text, --compare, --expect, --tag, --sum, -r");
+                    "--check takes none of --message, --compare, --expect, --tag, --sum, --sfv, "
+                    "-r");
+            }
+            // As in coreutils: the verdicts are for people and scripts reading lines.
+            if (o.zero) {
+                return refuse("--zero is not supported when checking sum files");
             }
         } else {
             const std::pair<bool, std::string_view> checkOnly[] = {{o.quiet, "--quiet"},
@@ -204,20 +224,27 @@ private:
                     return refuse(std::string(name) + " is meaningful only with --check");
                 }
             }
+            // The report is a block of labelled lines per file, no list of records.
+            if (o.zero && lineForms == 0) {
+                return refuse("--zero goes with --tag, --sum or --sfv");
+            }
         }
-        if ((o.tag || o.sum) && comparing) {
-            return refuse(
-                "--tag and --sum print values only: --compare and --expect go without them");
+        if (o.sfv && o.hmac()) {
+            return refuse("--sfv lists CRC-32 values, which have no keyed form");
         }
-        if (o.text) {
+        if (lineForms > 0 && comparing) {
+            return refuse("--tag, --sum and --sfv print values only: --compare and --expect go "
+                          "without them");
+        }
+        if (o.message) {
             if (comparing) {
-                return refuse("a text is never compared: --compare and --expect need a FILE");
+                return refuse("a message is never compared: --compare and --expect need a FILE");
             }
             if (!o.operands.empty()) {
-                return refuse("--text takes no FILE");
+                return refuse("--message takes no FILE");
             }
-            if (o.recursive || o.tag || o.sum) {
-                return refuse("-r, --tag and --sum need files, not --text");
+            if (o.recursive || lineForms > 0) {
+                return refuse("-r, --tag, --sum and --sfv need files, not --message");
             }
         }
         if (comparing && (o.operands.size() > 1 || o.recursive)) {

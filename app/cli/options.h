@@ -10,13 +10,15 @@ namespace talvex::cli {
 
 struct Options {
     std::optional<std::string> typeList; // -a
-    std::optional<std::string> text;
+    std::optional<std::string> message; // -m, --message: a text to hash instead of files
     std::optional<std::string> hmacKey;
     std::optional<std::string> hmacKeyFile;
     std::optional<std::string> compareFile;
     std::optional<std::string> expectValue;
     bool tag = false;
     bool sum = false;
+    bool sfv = false;
+    bool zero = false; // -z: output lines end with NUL, names unescaped
     bool recursive = false;
     bool check = false;
     bool quiet = false;

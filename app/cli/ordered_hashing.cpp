@@ -33,7 +33,7 @@ bool canRunAlongside(const HashRequest& request)
     if (request.inputMode != InputMode::File || !isSmallRegularFile(request.input)) {
         return false;
     }
-    if (request.compare && request.compareMode == CompareMode::File &&
+    if (!request.compareText.empty() && request.compareMode == CompareMode::File &&
         !isSmallRegularFile(request.compareText)) {
         return false;
     }

@@ -1,7 +1,7 @@
 #include "app/cli/progress_line.h"
 
-#include "engine/name_escape.h"
-#include "engine/request.h"
+#include "engine/run/request.h"
+#include "engine/text/name_escape.h"
 
 #include <cstdio>
 #include <sys/ioctl.h>

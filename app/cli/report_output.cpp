@@ -2,7 +2,7 @@
 
 #include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
-#include "engine/report.h"
+#include "engine/text/report.h"
 
 namespace talvex::cli {
 
@@ -74,7 +74,7 @@ std::optional<std::string> weakMatchWarning(const ComparisonVerdict& verdict, Co
         return std::nullopt;
     }
     for (HashKind kind : verdict.matched) {
-        if (!isWeakChecksum(kind)) {
+        if (!HashCatalogue::isWeak(kind)) {
             return std::nullopt;
         }
     }
@@ -85,17 +85,25 @@ std::optional<std::string> weakMatchWarning(const ComparisonVerdict& verdict, Co
         " accidental damage, not a file altered on purpose";
 }
 
-std::string valueLines(const HashResult& result, const HashRequest& request, ValueLineForm form)
+std::string valueLines(
+    const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd)
 {
+    const NameEscaping escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
     std::string out;
     for (HashKind kind : ReportOrder) {
         const std::vector<std::string>& entries = result.entriesOf(kind);
-        if (request.selection.has(kind) && !entries.empty() && !entries.front().empty()) {
-            out += form == ValueLineForm::Tag
-                ? tagLine(kind, request.hmac, request.input, entries.front())
-                : sumLine(entries.front(), request.input);
-            out += '\n';
+        if (!request.selection.has(kind) || entries.empty() || entries.front().empty()) {
+            continue;
         }
+        const std::string& value = entries.front();
+        switch (form) {
+        case ValueLineForm::Tag:
+            out += tagLine(kind, request.hmac, request.input, value, escaping);
+            break;
+        case ValueLineForm::Sum: out += sumLine(value, request.input, escaping); break;
+        case ValueLineForm::Sfv: out += sfvLine(request.input, value); break;
+        }
+        out += lineEnd;
     }
     return out;
 }

@@ -34,11 +34,12 @@ struct ComparisonVerdict {
 [[nodiscard]] std::optional<std::string> weakMatchWarning(
     const ComparisonVerdict& verdict, CompareMode mode);
 
-enum class ValueLineForm { Tag, Sum };
+enum class ValueLineForm { Tag, Sum, Sfv };
 
-// One line per selected type that has a value, in report order: "NAME (FILE) = VALUE" or
-// "VALUE  FILE".
+// One line per selected type that has a value, in report order: "NAME (FILE) = VALUE",
+// "VALUE  FILE" or "FILE CRC32", each ended with `lineEnd`; with a NUL for an end, names are
+// not escaped.
 [[nodiscard]] std::string valueLines(
-    const HashResult& result, const HashRequest& request, ValueLineForm form);
+    const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd = '\n');
 
 } // namespace talvex::cli

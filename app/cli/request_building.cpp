@@ -4,10 +4,10 @@
 #include "app/cli/file_walk.h"
 #include "app/cli/key_file_check.h"
 #include "app/cli/selection.h"
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
+#include "platform/system_text.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -34,7 +34,7 @@ void setKey(HashRequest& request, const Options& options)
 std::optional<std::string> refusedKind(mode_t mode)
 {
     if (S_ISDIR(mode)) {
-        return std::string(std::strerror(EISDIR));
+        return std::string(systemErrorText(EISDIR));
     }
     if (S_ISCHR(mode)) {
         return std::string("is a character device, not a file or a stream");
@@ -56,19 +56,19 @@ std::optional<InputProblem> inputProblem(const std::string& path)
         if (standardInputReadable()) {
             return std::nullopt;
         }
-        return InputProblem{std::string("standard input: ") + std::strerror(EBADF), false};
+        return InputProblem{std::string("standard input: ") + systemErrorText(EBADF), false};
     }
     const std::string shown = escapedNameField(path);
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0) {
         const int error = errno;
-        return InputProblem{shown + ": " + std::strerror(error), error == ENOENT};
+        return InputProblem{shown + ": " + systemErrorText(error), error == ENOENT};
     }
     if (const std::optional<std::string> kind = refusedKind(info.st_mode)) {
         return InputProblem{shown + ": " + *kind, false};
     }
     if (::access(path.c_str(), R_OK) != 0) {
-        return InputProblem{shown + ": " + std::strerror(errno), false};
+        return InputProblem{shown + ": " + systemErrorText(errno), false};
     }
     return std::nullopt;
 }
@@ -136,14 +136,14 @@ HashRequest hashRequestFor(const Options& options, InputMode mode, const HashSel
     HashRequest request;
     request.inputMode = mode;
     request.input = input;
+    // -m '' asks for the values of the empty string, as `printf '' | talvexsum -` gives them.
+    request.allowEmptyText = true;
     request.selection = selection;
     setKey(request, options);
     if (options.compareFile) {
-        request.compare = true;
         request.compareMode = CompareMode::File;
         request.compareText = *options.compareFile;
     } else if (options.expectValue) {
-        request.compare = true;
         request.compareMode = CompareMode::HashValue;
         request.compareText = *options.expectValue;
     }

@@ -26,7 +26,7 @@ class Console;
 [[nodiscard]] std::vector<std::string> expandedInputs(
     const Options& options, Console& console, bool& failed);
 
-// The request for one FILE (or the --text) of a hashing run, with the options' key and
+// The request for one FILE (or the --message) of a hashing run, with the options' key and
 // comparison.
 [[nodiscard]] HashRequest hashRequestFor(const Options& options, InputMode mode,
     const HashSelection& selection, const std::string& input);

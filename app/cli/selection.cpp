@@ -24,17 +24,11 @@ bool isAll(std::string_view name)
 
 } // namespace
 
-bool computableIn(HashKind kind, InputMode mode, bool hmac)
-{
-    const HashInfo& info = HashCatalogue::info(kind);
-    return hmac ? info.keyed : computedIn(info.inputModes, mode);
-}
-
 HashSelection everythingComputable(InputMode mode, bool hmac)
 {
     HashSelection selection;
     for (const HashInfo& row : HashCatalogue::all()) {
-        if (computableIn(row.kind, mode, hmac)) {
+        if (HashCatalogue::computedFor(row.kind, mode, hmac)) {
             selection.set(row.kind);
         }
     }
@@ -45,8 +39,8 @@ HashSelection comparableOfLength(std::size_t length, bool hmac)
 {
     HashSelection selection;
     for (const HashInfo& row : HashCatalogue::all()) {
-        if (row.comparable && valueLength(row.kind) == length &&
-            computableIn(row.kind, InputMode::File, hmac)) {
+        if (row.comparable && HashCatalogue::valueLength(row.kind) == length &&
+            HashCatalogue::computedFor(row.kind, InputMode::File, hmac)) {
             selection.set(row.kind);
         }
     }
@@ -76,11 +70,11 @@ std::optional<HashSelection> parseTypeList(
                     "'; valid names are: " + typeNameList() + " (see --list for other spellings)";
                 return std::nullopt;
             }
-            if (!computableIn(*kind, mode, hmac)) {
+            if (!HashCatalogue::computedFor(*kind, mode, hmac)) {
                 const std::string typeName(HashCatalogue::info(*kind).displayName);
                 problem = hmac
                     ? typeName + " has no keyed form and cannot be computed with an HMAC key"
-                    : typeName + " is computed for files only, not for --text";
+                    : typeName + " is computed for files only, not for --message";
                 return std::nullopt;
             }
             selection.set(*kind);

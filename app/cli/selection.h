@@ -10,9 +10,6 @@
 
 namespace talvex::cli {
 
-// Whether a run of this mode computes the type at all.
-[[nodiscard]] bool computableIn(HashKind kind, InputMode mode, bool hmac);
-
 // Every type the run can compute: 28 for a file, 19 for a text, the 14 keyed ones with a key.
 [[nodiscard]] HashSelection everythingComputable(InputMode mode, bool hmac);
 

@@ -1,7 +1,7 @@
 #include "app/cli/sum_format.h"
 
 #include "app/cli/type_names.h"
-#include "engine/name_escape.h"
+#include "engine/text/name_escape.h"
 
 #include <charconv>
 #include <string>
@@ -200,7 +200,7 @@ bool isCksumLine(std::string_view value, std::string_view rest)
         isDecimalText(rest.substr(0, blank));
 }
 
-SumFileLine parseGnuLine(std::string_view text, bool escaped, GnuSeparator& separator)
+SumFileLine parseGnuLine(std::string_view text, bool escaped, ListForm& form)
 {
     const std::size_t blank = text.find(' ');
     if (blank == std::string_view::npos || blank == 0 || !isHexText(text.substr(0, blank))) {
@@ -216,13 +216,13 @@ SumFileLine parseGnuLine(std::string_view text, bool escaped, GnuSeparator& sepa
     // "VALUE  FILE" (text mode) and "VALUE *FILE" (binary mode) have a mode character after
     // the blank; `md5 -r` writes "VALUE FILE".
     const bool modeCharacter = text[nameStart] == ' ' || text[nameStart] == '*';
-    if (!modeCharacter || separator == GnuSeparator::SingleBlank) {
-        if (separator == GnuSeparator::ModeCharacter) {
+    if (!modeCharacter || form == ListForm::SingleBlank) {
+        if (form == ListForm::ModeCharacter) {
             return malformed();
         }
-        separator = GnuSeparator::SingleBlank;
+        form = ListForm::SingleBlank;
     } else {
-        separator = GnuSeparator::ModeCharacter;
+        form = ListForm::ModeCharacter;
         ++nameStart;
     }
     const std::string_view rest = text.substr(nameStart);
@@ -254,9 +254,46 @@ constexpr TagName PeerTagNames[] = {
     {HashKind::CRC32, "CRC32"},
 };
 
-SumFileLine parseAnyForm(std::string_view text, GnuSeparator& separator)
+// "FILE CRC32": the name, one or more blanks and 8 hexadecimal digits. SFV knows no escaping,
+// so the name is taken as it stands.
+std::optional<SumFileLine> parseSfvLine(std::string_view text)
 {
-    if (text.empty() || text.front() == '#') {
+    text = trimmedRight(text);
+    const std::size_t blank = text.find_last_of(" \t");
+    if (blank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view crc = text.substr(blank + 1);
+    const std::string_view name = trimmedRight(text.substr(0, blank));
+    if (crc.size() != 8 || !isHexText(crc) || name.empty()) {
+        return std::nullopt;
+    }
+    SumFileLine line;
+    line.form = SumFileLine::Form::Sfv;
+    line.kind = HashKind::CRC32;
+    line.fileName = std::string(name);
+    line.value = std::string(crc);
+    return line;
+}
+
+// Whether a GNU line could hold this value: hexadecimal digits as many as some type's value.
+bool couldBeGnuValue(std::string_view text)
+{
+    const std::string_view value = text.substr(0, text.find(' '));
+    if (!isHexText(value)) {
+        return false;
+    }
+    for (const HashInfo& row : HashCatalogue::all()) {
+        if (HashCatalogue::valueLength(row.kind) == value.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SumFileLine parseAnyForm(std::string_view text, ListForm& form)
+{
+    if (text.empty() || text.front() == '#' || text.front() == ';') {
         SumFileLine ignored;
         ignored.form = SumFileLine::Form::Ignored;
         return ignored;
@@ -264,6 +301,11 @@ SumFileLine parseAnyForm(std::string_view text, GnuSeparator& separator)
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
     }
+    if (form == ListForm::Sfv) {
+        std::optional<SumFileLine> sfv = parseSfvLine(text);
+        return sfv ? *sfv : malformed();
+    }
+    const std::string_view whole = text;
     const bool escaped = !text.empty() && text.front() == '\\';
     if (escaped) {
         text.remove_prefix(1);
@@ -290,7 +332,16 @@ SumFileLine parseAnyForm(std::string_view text, GnuSeparator& separator)
     if (std::optional<SumFileLine> tag = parseTagLine(text, escaped)) {
         return *tag;
     }
-    return parseGnuLine(text, escaped, separator);
+    // A line that no GNU reading fits but SFV does makes the list an SFV one ("NAME CRC32" as
+    // rhash --sfv and cksfv write it); where both fit, the GNU reading wins, and only a list
+    // named *.sfv is read as SFV from its first line on.
+    if (form == ListForm::Unknown && !couldBeGnuValue(whole)) {
+        if (std::optional<SumFileLine> sfv = parseSfvLine(whole)) {
+            form = ListForm::Sfv;
+            return *sfv;
+        }
+    }
+    return parseGnuLine(text, escaped, form);
 }
 
 } // namespace
@@ -305,9 +356,11 @@ std::string_view tagName(HashKind kind)
     return HashCatalogue::info(kind).displayName;
 }
 
-std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value)
+std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value,
+    NameEscaping escaping)
 {
-    const bool escape = nameNeedsEscape(fileName) || nameNeedsEscape(value);
+    const bool escape =
+        escaping == NameEscaping::AsNeeded && (nameNeedsEscape(fileName) || nameNeedsEscape(value));
     std::string line;
     if (escape) {
         line += '\\';
@@ -323,9 +376,9 @@ std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::s
     return line;
 }
 
-std::string sumLine(std::string_view value, std::string_view fileName)
+std::string sumLine(std::string_view value, std::string_view fileName, NameEscaping escaping)
 {
-    const bool escape = nameNeedsEscape(fileName);
+    const bool escape = escaping == NameEscaping::AsNeeded && nameNeedsEscape(fileName);
     std::string line;
     if (escape) {
         line += '\\';
@@ -333,6 +386,16 @@ std::string sumLine(std::string_view value, std::string_view fileName)
     line += value;
     line += "  ";
     line += escape ? escapeNameBody(fileName) : std::string(fileName);
+    return line;
+}
+
+std::string sfvLine(std::string_view fileName, std::string_view crc32)
+{
+    std::string line(fileName);
+    line += ' ';
+    for (const char c : crc32) {
+        line += (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
     return line;
 }
 
@@ -423,13 +486,13 @@ std::optional<Ed2kLinkParts> parseEd2kHtml(std::string_view text)
 
 SumFileLine parseSumFileLine(std::string_view text)
 {
-    GnuSeparator separator = GnuSeparator::Unknown;
-    return parseSumFileLine(text, separator);
+    ListForm form = ListForm::Unknown;
+    return parseSumFileLine(text, form);
 }
 
-SumFileLine parseSumFileLine(std::string_view text, GnuSeparator& separator)
+SumFileLine parseSumFileLine(std::string_view text, ListForm& form)
 {
-    SumFileLine line = parseAnyForm(text, separator);
+    SumFileLine line = parseAnyForm(text, form);
     // A name is opened as a C string: a NUL in it would open another file than the one named.
     if (line.fileName.find('\0') != std::string::npos) {
         return malformed();

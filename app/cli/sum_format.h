@@ -2,7 +2,7 @@
 // the GNU form "VALUE  FILE", the BSD tag form "NAME (FILE) = VALUE" (with the names coreutils
 // and rhash write; read with any spelling of the type) and bare ed2k links as the window's ED2K
 // rows show them. A line whose name or value needs it is escaped as coreutils does
-// (engine/name_escape.h).
+// (engine/text/name_escape.h).
 #pragma once
 
 #include "engine/catalogue.h"
@@ -18,12 +18,21 @@ namespace talvex::cli {
 // "RMD160", "GOST94", "ED2K"), or the display name for a type none of them has.
 [[nodiscard]] std::string_view tagName(HashKind kind);
 
+// Whether a line may escape its name as coreutils does. With -z lines end with a NUL, so a
+// name is written as it is, line ends and backslashes included.
+enum class NameEscaping : std::uint8_t { AsNeeded, Never };
+
 // "SHA256 (a.iso) = VALUE"; a keyed value is named "HMAC-SHA256".
-[[nodiscard]] std::string tagLine(
-    HashKind kind, bool keyed, std::string_view fileName, std::string_view value);
+[[nodiscard]] std::string tagLine(HashKind kind, bool keyed, std::string_view fileName,
+    std::string_view value, NameEscaping escaping = NameEscaping::AsNeeded);
 
 // "VALUE  FILE", as sha256sum writes it.
-[[nodiscard]] std::string sumLine(std::string_view value, std::string_view fileName);
+[[nodiscard]] std::string sumLine(std::string_view value, std::string_view fileName,
+    NameEscaping escaping = NameEscaping::AsNeeded);
+
+// "FILE VALUE" with the CRC-32 in capitals, as rhash --sfv and cksfv write it. SFV knows no
+// escaping: the caller keeps names with line ends out of newline-ended lists.
+[[nodiscard]] std::string sfvLine(std::string_view fileName, std::string_view crc32);
 
 // The parts of "ed2k://|file|NAME|SIZE|HASH|", the name with its bars back ("%7C" in a link).
 struct Ed2kLinkParts {
@@ -42,24 +51,26 @@ struct SumFileLine {
         Gnu, // VALUE  FILE: the type is not written; it comes from -a or from the value length
         Tag, // NAME (FILE) = VALUE
         Link, // a bare ed2k link (kind Ed2kLink) or its HTML anchor (kind Ed2kHtmlLink)
+        Sfv, // FILE CRC32, as SFV lists hold it (kind CRC32)
         Malformed,
     };
     Form form = Form::Malformed;
-    std::optional<HashKind> kind; // Tag and Link
+    std::optional<HashKind> kind; // Tag, Link and Sfv
     bool keyed = false; // a Tag named "HMAC-..."
     std::string fileName; // unescaped
     std::string value; // unescaped; the whole link for Link
 };
-// How the GNU lines of one list separate the value from the name, told by its first such line
-// as coreutils tells it: "VALUE  FILE" or "VALUE *FILE", or the `md5 -r` form "VALUE FILE"
-// with a single blank. Once the list is known to be in the single-blank form, a name that
-// begins with a blank or an asterisk is read whole.
-enum class GnuSeparator : std::uint8_t { Unknown, ModeCharacter, SingleBlank };
+// The form of a list's value-and-name lines, told by its first such line as coreutils tells
+// it: "VALUE  FILE" or "VALUE *FILE", or the `md5 -r` form "VALUE FILE" with a single blank;
+// or the SFV form "FILE CRC32", told by the list's name (*.sfv) or by a first line that is no
+// GNU line. Once the list is known to be in the single-blank form, a name that begins with a
+// blank or an asterisk is read whole. Tag lines and links may stand in any list but an SFV one.
+enum class ListForm : std::uint8_t { Unknown, ModeCharacter, SingleBlank, Sfv };
 
-// `separator` is that of the list so far; a GNU line of a list of unknown form settles it. A
+// `form` is that of the list so far; a GNU or SFV line of a list of unknown form settles it. A
 // line that does not fit the form of the list is malformed, so that a renamed file with a
-// leading blank cannot pass for another form.
-[[nodiscard]] SumFileLine parseSumFileLine(std::string_view line, GnuSeparator& separator);
+// leading blank cannot pass for another form. Lines starting with "#" or ";" are comments.
+[[nodiscard]] SumFileLine parseSumFileLine(std::string_view line, ListForm& form);
 // For a line on its own.
 [[nodiscard]] SumFileLine parseSumFileLine(std::string_view line);
 

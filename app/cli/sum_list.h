@@ -44,11 +44,17 @@ class SumListReader final {
 public:
     SumListReader(const Options& options, std::optional<HashSelection> typeList, Console& console);
 
-    // `shown` names the sum file in messages.
-    [[nodiscard]] SumList read(const std::string& content, const std::string& shown) const;
+    // `listName` is the sum file's path ("-" for standard input), whose name may say the type
+    // of its GNU lines; `shown` names it in messages.
+    [[nodiscard]] SumList read(
+        const std::string& content, const std::string& listName, const std::string& shown) const;
 
 private:
-    [[nodiscard]] std::vector<HashKind> typesForLength(std::size_t length) const;
+    // The types a GNU line's value of `length` digits can be: those of -a, else the one the
+    // list's name says, else all of that length, or the one convention gives that length
+    // (`assumed` then set).
+    [[nodiscard]] std::vector<HashKind> typesForLength(
+        std::size_t length, std::optional<HashKind> namedType, bool& assumed) const;
     [[nodiscard]] bool usable(HashKind kind, bool keyed, const std::string& value) const;
 
     const Options& m_options;

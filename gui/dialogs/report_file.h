@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/report.h"
+#include "engine/text/report.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/run_events.h"
+#include "engine/run/run_events.h"
 #include "gui/widgets/colours.h"
 
 #include <QColor>

@@ -68,8 +68,7 @@ bool AnchorLayout::eventFilter(QObject* watched, QEvent* event)
 void AnchorLayout::apply(QSize size)
 {
     for (const Placed& placed : m_placed) {
-        placed.widget->setGeometry(
-            anchoredGeometry(placed.created, placed.anchor, size - m_base));
+        placed.widget->setGeometry(anchoredGeometry(placed.created, placed.anchor, size - m_base));
     }
     if (m_refit) {
         m_refit(size - m_refitBase);

@@ -51,9 +51,9 @@ protected:
 
 private:
     struct Placed {
-        QWidget* widget;
+        QWidget* widget = nullptr;
         QRect created;
-        Anchor anchor;
+        Anchor anchor{};
     };
 
     void apply(QSize size);

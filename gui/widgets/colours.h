@@ -2,7 +2,7 @@
 // desktop palette never leaves light text on a light background.
 #pragma once
 
-#include "engine/run_events.h"
+#include "engine/run/run_events.h"
 
 #include <QColor>
 #include <QPalette>

@@ -4,7 +4,7 @@
 // is tested without a widget or a clock.
 #pragma once
 
-#include "engine/run_events.h"
+#include "engine/run/run_events.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // reach a destroyed object. The bridge knows its receiver only as a QObject and two functions.
 #pragma once
 
-#include "engine/run_events.h"
+#include "engine/run/run_events.h"
 
 #include <cstdint>
 #include <functional>

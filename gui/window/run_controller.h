@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/hash_run.h"
-#include "engine/run_events.h"
+#include "engine/run/hash_worker.h"
+#include "engine/run/run_events.h"
 #include "gui/window/read_rate.h"
 #include "platform/thread_priority.h"
 

@@ -1,10 +1,11 @@
 #include "gui/window/talvex_gui.h"
 
+#include "engine/run/execute_run.h"
 #include "gui/desktop/desktop_launcher.h"
+#include "gui/desktop/placement_keeper.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/report_file.h"
 #include "gui/dialogs/type_config.h"
-#include "gui/desktop/placement_keeper.h"
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_checks.h"
 #include "gui/rows/row_layout.h"
@@ -32,6 +33,7 @@
 #include <QToolButton>
 
 #include <utility>
+#include <variant>
 
 namespace talvex {
 
@@ -257,13 +259,21 @@ void TalvexGUI::ApplyInputMode()
 {
     if (inputMode() == InputMode::File && !m_ui.HMACCheck->isChecked()) {
         m_ui.textBox1->clear();
-        setChecksEnabled(m_ui.rows, HashCatalogue::isFileOnly, true);
+        setChecksEnabled(
+            m_ui.rows,
+            [](HashKind kind) { return HashCatalogue::computedFor(kind, InputMode::File, false); },
+            true);
         m_ui.CompareBox->setEnabled(true);
         m_ui.openButton2->setEnabled(compareMode() == CompareMode::File);
     } else {
         m_ui.textBox1->setText(TypeHereText);
         m_ui.openButton2->setEnabled(false);
-        setChecksEnabled(m_ui.rows, HashCatalogue::isFileOnly, false);
+        const InputMode mode = inputMode();
+        const bool hmac = m_ui.HMACCheck->isChecked();
+        setChecksEnabled(
+            m_ui.rows,
+            [mode, hmac](HashKind kind) { return !HashCatalogue::computedFor(kind, mode, hmac); },
+            false);
         m_ui.CompareBox->setEnabled(false);
     }
     LayoutRows();
@@ -274,20 +284,18 @@ void TalvexGUI::ApplyHmacMode()
     if (m_ui.HMACCheck->isChecked()) {
         m_ui.HMACBox->setEnabled(true);
         m_ui.openButton3->setEnabled(keySource() == KeySource::File);
+        const InputMode mode = inputMode();
         setChecksEnabled(
-            m_ui.rows, [](HashKind kind) { return !HashCatalogue::isKeyed(kind); }, false);
+            m_ui.rows,
+            [mode](HashKind kind) { return !HashCatalogue::computedFor(kind, mode, true); }, false);
     } else {
         m_ui.HMACBox->setEnabled(false);
         m_ui.HMACBox->clear();
         m_ui.openButton3->setEnabled(false);
-        const bool fileMode = inputMode() == InputMode::File;
+        const InputMode mode = inputMode();
         setChecksEnabled(
             m_ui.rows,
-            [fileMode](HashKind kind) {
-                return !HashCatalogue::isKeyed(kind) &&
-                    (fileMode || !HashCatalogue::isFileOnly(kind));
-            },
-            true);
+            [mode](HashKind kind) { return HashCatalogue::computedFor(kind, mode, false); }, true);
     }
     LayoutRows();
 }
@@ -403,59 +411,55 @@ void TalvexGUI::RequestHash()
 
     ClearRows();
 
-    RequestForm form;
-    form.inputMode = inputMode();
-    form.inputText = toNarrow(m_ui.textBox1->text());
-    form.compareText = toNarrow(m_ui.CompareBox->text());
-    form.compareMode = compareMode();
-    form.hmac = m_ui.HMACCheck->isChecked();
-    form.keySource = keySource();
-    form.hmacText = toNarrow(m_ui.HMACBox->text());
+    HashRequest request;
+    request.inputMode = inputMode();
+    request.input = toNarrow(m_ui.textBox1->text());
+    request.compareText = toNarrow(m_ui.CompareBox->text());
+    request.compareMode = compareMode();
+    request.hmac = m_ui.HMACCheck->isChecked();
+    request.keySource = keySource();
+    request.hmacText = toNarrow(m_ui.HMACBox->text());
+    request.selection = checkedTypes(m_ui.rows);
+    request.priority = priorityAtIndex(m_ui.PriorityList->currentIndex());
 
-    RequestDecision decision = validateRequest(form);
-    if (decision.inputBytes) {
-        m_ui.sizeLabel->setText(QString::number(*decision.inputBytes) + QStringLiteral(" bytes"));
-    }
-    if (decision.textChars) {
-        m_ui.sizeLabel->setText(QString::number(*decision.textChars) + QStringLiteral(" chars"));
-    }
-    if (decision.textBox1Message) {
-        m_ui.textBox1->setText(fromNarrow(*decision.textBox1Message));
+    Preparation prepared = prepareRun(request);
+    if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
+        if (refusal->inputBytes) {
+            m_ui.sizeLabel->setText(
+                QString::number(*refusal->inputBytes) + QStringLiteral(" bytes"));
+        }
+        if (!refusal->fixedMessage) {
+            // The file exists but cannot be read: refused without a run, and said so, since no
+            // box message fits.
+            showMessage(fromNarrow(refusal->describe()), ErrorCaption);
+            return;
+        }
+        QLineEdit* const box = refusal->input == RequestInput::Input ? m_ui.textBox1
+            : refusal->input == RequestInput::Comparison             ? m_ui.CompareBox
+                                                                     : m_ui.HMACBox;
+        box->setText(fromNarrow(refusal->message));
         return;
     }
-    if (decision.compareBoxMessage) {
-        m_ui.CompareBox->setText(fromNarrow(*decision.compareBoxMessage));
-        return;
+    PreparedRun& run = std::get<PreparedRun>(prepared);
+    if (run.inputBytes) {
+        m_ui.sizeLabel->setText(QString::number(*run.inputBytes) + QStringLiteral(" bytes"));
     }
-    if (decision.hmacBoxMessage) {
-        m_ui.HMACBox->setText(fromNarrow(*decision.hmacBoxMessage));
-        return;
+    if (run.textChars) {
+        m_ui.sizeLabel->setText(QString::number(*run.textChars) + QStringLiteral(" chars"));
     }
-    if (decision.openFailure) {
-        // The file exists but cannot be read: refused without a run, and said so, since no
-        // box message fits.
-        showMessage(fromNarrow(*decision.openFailure), ErrorCaption);
-        return;
+    if (run.compareBytes) {
+        m_ui.sizeLabel2->setText(QString::number(*run.compareBytes) + QStringLiteral(" bytes"));
     }
-    if (!decision.startRun) {
-        return;
+    if (run.parameters.compareRequested && request.compareMode == CompareMode::HashValue) {
+        m_ui.CompareBox->setText(fromNarrow(run.parameters.compareAnsi));
     }
-    if (decision.compareBytes) {
-        m_ui.sizeLabel2->setText(
-            QString::number(*decision.compareBytes) + QStringLiteral(" bytes"));
-    }
-    if (decision.compareRequested && form.compareMode == CompareMode::HashValue) {
-        m_ui.CompareBox->setText(fromNarrow(decision.compareText));
-    }
-    m_compareRequested = decision.compareRequested;
-    StartWorker(form, std::move(decision));
+    m_compareRequested = run.parameters.compareRequested;
+    StartWorker(std::move(run));
 }
 
-void TalvexGUI::StartWorker(const RequestForm& form, RequestDecision&& decision)
+void TalvexGUI::StartWorker(PreparedRun&& run)
 {
-    RunParameters parameters = makeRunParameters(form, std::move(decision), checkedTypes(m_ui.rows),
-        priorityAtIndex(m_ui.PriorityList->currentIndex()));
-    const QString error = m_run->start(std::move(parameters));
+    const QString error = m_run->start(std::move(run.parameters));
     if (!error.isEmpty()) {
         showMessage(error, ErrorCaption);
         return;

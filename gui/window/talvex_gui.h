@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/request.h"
+#include "engine/run/request.h"
 #include "gui/dialogs/open_file_dialog.h"
 #include "gui/rows/row_visibility.h"
 #include "gui/window/main_form.h"
@@ -97,7 +97,7 @@ private:
     void ApplyInitialPath(const QString& initialPath);
 
     void ClearRows();
-    void StartWorker(const RequestForm& form, RequestDecision&& decision);
+    void StartWorker(PreparedRun&& run);
     void ReturnToIdle();
     void showRunning();
     void selectCompareMode(CompareMode mode);

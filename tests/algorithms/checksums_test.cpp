@@ -2,9 +2,9 @@
 // values of Greg Cook's "Catalogue of parametrised CRC algorithms" (CRC-16/IBM-SDLC, alias X-25,
 // and CRC-32/ISO-HDLC) and python3-crcmod 1.7 / zlib.crc32 for the other inputs; the RFC 1662
 // tables and "good FCS" residues come from that RFC.
-#include "engine/fcs.h"
-#include "engine/ghash.h"
-#include "engine/sizehash.h"
+#include "engine/algorithms/ghash.h"
+#include "engine/algorithms/reflected_crc.h"
+#include "engine/algorithms/sizehash.h"
 
 #include "algorithms/stream_driver.h"
 

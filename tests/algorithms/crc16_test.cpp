@@ -2,7 +2,9 @@
 // parameters and error messages. Check values are those of Greg Cook's "Catalogue of
 // parametrised CRC algorithms" (reveng.sourceforge.net/crc-catalogue); other rows were computed
 // with python3-crcmod 1.7 (crcmod.predefined), an independent implementation.
-#include "engine/crc16.h"
+#include "engine/algorithms/crc16_ccitt.h"
+#include "engine/algorithms/reflected_crc.h"
+#include "engine/algorithms/text_crc.h"
 
 #include "algorithms/stream_driver.h"
 
@@ -221,14 +223,14 @@ struct BadParameterVector {
     const char* message;
 };
 
-TEST(ParamCrcEngine, ParameterErrorsGoToStandardOutput)
+TEST(ParamCrcEngine, ParameterErrorsAreReportedAsDataAndNotPrinted)
 {
     const std::vector<BadParameterVector> vectors = {
-        {{0x18005, 0x0000, true, true}, "ERROR, invalid polynom.\n"}, // polynomial with x^16
-        {{0x1021, 0x10000, false, false}, "ERROR, invalid crcinit.\n"},
-        {{0x8005, 0xFFFFFFFF, true, true}, "ERROR, invalid crcinit.\n"},
+        {{0x18005, 0x0000, true, true}, "ERROR, invalid polynom."}, // polynomial with x^16
+        {{0x1021, 0x10000, false, false}, "ERROR, invalid crcinit."},
+        {{0x8005, 0xFFFFFFFF, true, true}, "ERROR, invalid crcinit."},
         // The polynomial is checked first, and the first failure ends the computation.
-        {{0x11021, 0x10000, false, false}, "ERROR, invalid polynom.\n"},
+        {{0x11021, 0x10000, false, false}, "ERROR, invalid polynom."},
     };
     for (const auto& v : vectors) {
         ParamCrcEngine engine;
@@ -236,7 +238,11 @@ TEST(ParamCrcEngine, ParameterErrorsGoToStandardOutput)
         const std::uint32_t value = engine.crc("123456789", v.parameters);
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(value, 0U) << v.message;
-        EXPECT_EQ(printed, v.message);
+        EXPECT_EQ(engine.parameterError(), v.message);
+        EXPECT_EQ(printed, "");
+        // A valid computation afterwards clears the error.
+        EXPECT_EQ(engine.crc("123456789", ParamCrcEngine::crc16Parameters), 0xBB3DU);
+        EXPECT_EQ(engine.parameterError(), "");
     }
 }
 

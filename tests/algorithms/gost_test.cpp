@@ -1,7 +1,7 @@
 // GOST R 34.11-94 with the test-example S-boxes: published vectors, the sizes where the block
 // handling changes (31, 32, 33 bytes and neighbours), a large input, and the step function on
 // its own. Values are shown as the stream writes them, least significant byte first.
-#include "engine/gost.h"
+#include "engine/algorithms/gost.h"
 
 #include "algorithms/stream_driver.h"
 

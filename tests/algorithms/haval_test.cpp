@@ -2,7 +2,7 @@
 // (PHP's hash extension and libmhash, which agree on every row below), through the shared
 // stream driver, Crypto++'s HashFilter pipeline and HMAC.
 #include "algorithms/stream_driver.h"
-#include "engine/haval.h"
+#include "engine/algorithms/haval.h"
 
 #include <cryptopp/filters.h>
 #include <cryptopp/hex.h>

@@ -1,10 +1,10 @@
 // Known answers for the 17 Crypto++ digests as the rows show them, each run through the
-// shared stream driver, so the way the run feeds the library (HashFilter, piece by piece) and
-// the way it turns a digest into text are checked together.
+// shared stream driver over the row source the run takes from the source table, so the way the
+// run feeds the library (HashFilter, piece by piece) and the way it turns a digest into text
+// are checked together.
 #include "algorithms/stream_driver.h"
-#include "engine/digests.h"
-
-#include <cryptopp/filters.h>
+#include "engine/algorithms/library_digests.h"
+#include "engine/sources/source_table.h"
 
 #include <memory>
 #include <string>
@@ -12,28 +12,22 @@
 namespace talvex {
 namespace {
 
-// Feeds a HashFilter over a fresh digest, as the run does, and reads it back through the
-// run's hex path.
+// Feeds a fresh source of the type, as the run does, and reads back its row text.
 class LibraryStream {
 public:
     explicit LibraryStream(HashKind kind = HashKind::MD5) : m_kind(kind) { init(); }
-    void init()
-    {
-        m_digest = makeDigest(m_kind);
-        m_filter = std::make_unique<CryptoPP::HashFilter>(*m_digest, nullptr, false);
-    }
-    void update(const std::uint8_t* data, std::size_t size) { m_filter->Put(data, size); }
+    void init() { m_source = makeSource(m_kind, {}); }
+    void update(const std::uint8_t* data, std::size_t size) { m_source->consume(data, size); }
     void final()
     {
-        m_filter->MessageEnd();
-        m_text = takeDigestText(m_kind, *m_filter);
+        m_source->finish();
+        m_text = m_source->value(m_kind).text;
     }
     std::string text() const { return m_text; }
     HashKind m_kind;
 
 private:
-    std::unique_ptr<CryptoPP::HashTransformation> m_digest; // owned for the filter's lifetime
-    std::unique_ptr<CryptoPP::HashFilter> m_filter;
+    std::unique_ptr<RowSource> m_source;
     std::string m_text;
 };
 
@@ -210,23 +204,11 @@ TEST(LibraryDigests, Adler32AndCrc32ShowTheUsualValues)
 TEST(LibraryDigests, MillionAForTheLongMessageVectors)
 {
     // FIPS 180-2 and RFC 1321-era long-message vectors.
-    EXPECT_EQ(digestTextOf(HashKind::SHA1, million_a), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
-    EXPECT_EQ(digestTextOf(HashKind::SHA256, million_a),
+    EXPECT_EQ(sourceTextOf(HashKind::SHA1, million_a), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+    EXPECT_EQ(sourceTextOf(HashKind::SHA256, million_a),
         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
     EXPECT_EQ(
-        digestTextOf(HashKind::RIPEMD160, million_a), "52783243c1697bdbe16d37f97f68f08325dc1528");
-}
-
-TEST(LibraryDigests, OnlyLibraryTypesHaveADigestAndOnlyKeyedTypesAnHmac)
-{
-    for (const HashInfo& row : HashCatalogue::all()) {
-        EXPECT_EQ(makeDigest(row.kind) != nullptr, HashCatalogue::isLibraryDigest(row.kind))
-            << row.displayName;
-        EXPECT_EQ(makeKeyedDigest(row.kind, "key") != nullptr, row.keyed) << row.displayName;
-        if (auto digest = makeDigest(row.kind)) {
-            EXPECT_EQ(digest->DigestSize() * 2, row.format.digits) << row.displayName;
-        }
-    }
+        sourceTextOf(HashKind::RIPEMD160, million_a), "52783243c1697bdbe16d37f97f68f08325dc1528");
 }
 
 TEST(LibraryDigests, ReverseByteOrderText)

@@ -53,14 +53,21 @@ TEST_F(CliCheckLists, SumOutputVerifiesWithTheSameType)
     EXPECT_EQ(typed.status, 0);
     EXPECT_EQ(typed.out, "a.bin: OK\nb c.bin: OK\n");
 
-    // 40 digits may be SHA-1 or RIPEMD-160: the user has to say which.
+    // 40 digits may be SHA-1 or RIPEMD-160: without -a, the usual meaning, SHA-1, said once.
     const Outcome untyped = run({"-c", "sha1.sums"});
-    EXPECT_EQ(untyped.status, 2);
-    EXPECT_EQ(untyped.out, "");
-    EXPECT_TRUE(contains(untyped.err,
+    EXPECT_EQ(untyped.status, 0);
+    EXPECT_EQ(untyped.out, "a.bin: OK\nb c.bin: OK\n");
+    EXPECT_EQ(untyped.err,
+        "talvexsum: sha1.sums: values of 40 digits taken for SHA-1, as neither -a nor the file's "
+        "name gives their type\n");
+    // When -a leaves two, the user has to say which.
+    const Outcome twoTyped = run({"-c", "-a", "sha1,rmd160", "sha1.sums"});
+    EXPECT_EQ(twoTyped.status, 2);
+    EXPECT_EQ(twoTyped.out, "");
+    EXPECT_TRUE(contains(twoTyped.err,
         "talvexsum: sha1.sums: 1: a value of 40 digits can be SHA-1 or RIPEMD-160: name its type "
         "with -a"))
-        << untyped.err;
+        << twoTyped.err;
 
     // Tiger alone has 48 digits.
     const Outcome guessed = run({"-c", "tiger.sums"});
@@ -179,6 +186,40 @@ TEST_F(CliCheckLists, Ed2kLinksInTheirUsualForms)
     }
 }
 
+TEST_F(CliCheckLists, OurLinksReadBackToTheSameName)
+{
+    // A percent sign is written %25 and a bar %7C, so a name that looks encoded already stays
+    // itself; rhash -c reads the same names from the links.
+    const std::vector<std::string> names{"p%7Cq", "a b|c%d", "50%", "%", "%%41"};
+    std::vector<std::string> arguments{"--tag", "-a", "ed2k link,ed2k html"};
+    std::string verdicts;
+    for (const std::string& name : names) {
+        write(name, "x");
+        arguments.push_back(name);
+        verdicts += name + ": OK\n" + name + ": OK\n";
+    }
+    const std::string list = makeSums("links", arguments);
+    EXPECT_TRUE(contains(testing::readAll(list), "|p%257Cq|")) << testing::readAll(list);
+    const Outcome outcome = run({"-c", list});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, verdicts);
+
+    if (!haveTool("rhash")) {
+        std::cout << "skipped: rhash is not installed\n";
+        return;
+    }
+    arguments[2] = "ed2k link";
+    const Outcome tags = run(arguments);
+    std::string bare;
+    for (const std::string& line : linesOf(tags.out)) {
+        bare += line.substr(line.find(" = ") + 3) + '\n';
+    }
+    write("bare", bare);
+    EXPECT_TRUE(tool("rhash -c bare").has_value()) << bare;
+    write("p%7Cq", "y");
+    EXPECT_FALSE(tool("rhash -c bare").has_value()) << "rhash passed a changed file";
+}
+
 TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
 {
     write("a", "abc");
@@ -226,6 +267,76 @@ TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
     if (haveTool("sha256sum")) {
         EXPECT_EQ(tool("sha256sum -z a g"), cases[2].list);
     }
+}
+
+TEST_F(CliCheckLists, GnuListsWithoutATypeTakeItFromTheNameOrTheUsualLength)
+{
+    write("one file.bin", Nine);
+    write("two.bin", "abc");
+    const std::string ok = "one file.bin: OK\ntwo.bin: OK\n";
+    struct Case {
+        std::string tool; // writes the list
+        std::string listName;
+        std::string err; // "" when the type needs no saying
+    };
+    const auto assumed = [](const std::string& name, int digits, const std::string& type) {
+        return "talvexsum: " + name + ": values of " + std::to_string(digits) +
+            " digits taken for " + type + ", as neither -a nor the file's name gives their type\n";
+    };
+    const Case cases[] = {
+        {"sha256sum", "SHA256SUMS", ""},
+        {"sha256sum", "release.sha256", ""},
+        {"sha256sum", "release.sha256sum", ""},
+        {"md5sum", "MD5SUMS", ""},
+        {"md5sum", "x.md5", ""},
+        {"sha1sum", "SHA1SUMS", ""},
+        {"sha1sum", "x.sha1", ""},
+        {"sha384sum", "x.sha384", ""},
+        {"sha512sum", "SHA512SUMS", ""},
+        {"sha512sum", "x.sha512", ""},
+        {"sha256sum", "checksums", assumed("checksums", 64, "SHA-256")},
+        {"md5sum", "list.txt", assumed("list.txt", 32, "MD5")},
+        {"sha1sum", "list", assumed("list", 40, "SHA-1")},
+        // SHA-384 alone has 96 digits: nothing to assume.
+        {"sha384sum", "list", ""},
+        {"sha512sum", "list", assumed("list", 128, "SHA-512")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listName);
+        if (!haveTool(c.tool)) {
+            std::cout << "skipped: " << c.tool << " is not installed\n";
+            continue;
+        }
+        const std::optional<std::string> list = tool(c.tool + " 'one file.bin' two.bin");
+        ASSERT_TRUE(list);
+        write(c.listName, *list);
+        const Outcome outcome = run({"-c", c.listName});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, ok);
+        EXPECT_EQ(outcome.err, c.err);
+        // --status says nothing at all.
+        const Outcome silent = run({"-c", "--status", c.listName});
+        EXPECT_EQ(silent.status, 0);
+        EXPECT_EQ(silent.out + silent.err, "");
+    }
+
+    // CRC-32 by its usual 8 digits (`rhash --crc32` of Nine: cbf43926).
+    write("crc.list", "cbf43926  one file.bin\n");
+    const Outcome crc = run({"-c", "crc.list"});
+    EXPECT_EQ(crc.out, "one file.bin: OK\n");
+    EXPECT_EQ(crc.err, assumed("crc.list", 8, "CRC-32"));
+
+    // The name's type holds like -a: values of another length are no lines of it.
+    write("MD5SUMS", NineSha256 + "  one file.bin\n" + NineMd5 + "  one file.bin\n");
+    const Outcome mixed = run({"-c", "-w", "MD5SUMS"});
+    EXPECT_EQ(mixed.status, 0);
+    EXPECT_EQ(mixed.out, "one file.bin: OK\n");
+    EXPECT_EQ(mixed.err,
+        "talvexsum: MD5SUMS: 1: improperly formatted checksum line\n"
+        "talvexsum: WARNING: 1 line is improperly formatted\n");
+    // And -a goes before the name.
+    const Outcome typed = run({"-c", "-a", "md4", "MD5SUMS"});
+    EXPECT_EQ(typed.out, "one file.bin: FAILED\n");
 }
 
 } // namespace

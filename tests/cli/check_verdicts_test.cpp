@@ -159,8 +159,9 @@ TEST_F(CliCheckVerdicts, IgnoreMissingHidesOnlyFilesThatDoNotExist)
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string sums =
-            write("sums", "MD5 (gone) = " + AbcMd5 + "\nMD5 (" + c.name + ") = " + AbcMd5 + "\n");
+        std::string list = "MD5 (gone) = " + AbcMd5;
+        list.append("\nMD5 (").append(c.name).append(") = ").append(AbcMd5).append("\n");
+        const std::string sums = write("sums", list);
         const Outcome outcome = run({"-c", "--ignore-missing", sums});
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.out, c.name + ": FAILED open or read\n");
@@ -258,6 +259,39 @@ TEST_F(CliCheckVerdicts, OneVerdictPerLineInListOrder)
     const Outcome twoTypes = run({"-c", tags});
     EXPECT_EQ(twoTypes.out, "a: OK\na: OK\nb: FAILED\n");
     EXPECT_EQ(twoTypes.err, "talvexsum: WARNING: 1 computed checksum did NOT match\n");
+}
+
+TEST_F(CliCheckVerdicts, ValuesNotComputedAreNoMismatch)
+{
+    // rhash computes the ED2K hash of an empty file; talvexsum does not, so it cannot tell
+    // whether the listed value is right: "not computed", neither OK nor FAILED.
+    write("empty", "");
+    write("nine.bin", Nine);
+    // `rhash --ed2k` of no bytes, and md5sum's.
+    const std::string emptyEd2k = "31d6cfe0d16ae931b73c59d7e0c089c0";
+    const std::string list = write("list",
+        "ED2K (empty) = " + emptyEd2k + "\nMD5 (empty) = " + EmptyMd5 +
+            "\nED2K (nine.bin) = " + NineEd2k + "\ned2k://|file|empty|0|" + emptyEd2k + "|/\n");
+    const Outcome outcome = run({"-c", list});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "empty: not computed\nempty: OK\nnine.bin: OK\nempty: not computed\n");
+    EXPECT_EQ(outcome.err, "talvexsum: WARNING: 2 listed values could not be computed\n");
+
+    // A damaged file still fails beside them.
+    const Outcome damaged = run({"-c",
+        write("damaged", "ED2K (empty) = " + emptyEd2k + "\nED2K (nine.bin) = " + AbcEd2k + "\n")});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.out, "empty: not computed\nnine.bin: FAILED\n");
+
+    // Nothing verified at all is no pass.
+    const Outcome nothing = run({"-c", write("only", "ED2K (empty) = " + emptyEd2k + "\n")});
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_EQ(nothing.out, "empty: not computed\n");
+    EXPECT_TRUE(contains(nothing.err, "no file was verified")) << nothing.err;
+    // --status says nothing, and the status still tells.
+    const Outcome silent = run({"-c", "--status", path("only")});
+    EXPECT_EQ(silent.status, 1);
+    EXPECT_EQ(silent.out, "");
 }
 
 } // namespace

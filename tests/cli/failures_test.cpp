@@ -40,8 +40,7 @@ TEST_F(CliFailures, RefusedRequestsNameTheProblem)
             "talvexsum: " + m_dir.string() + ": Is a directory\n"},
         {{"--compare", m_nine, m_nine}, "talvexsum: Same file selected.\n"},
         {{"--hmac-key-file", missingKey, m_nine}, "talvexsum: " + missingKey + noEnt},
-        {{"--hmac-key-file", missingKey, "--text", "abc"}, "talvexsum: " + missingKey + noEnt},
-        {{"--text", ""}, "talvexsum: ---> Enter Text To Hash <---\n"},
+        {{"--hmac-key-file", missingKey, "--message", "abc"}, "talvexsum: " + missingKey + noEnt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -81,7 +80,8 @@ TEST_F(CliFailures, RunningOutOfMemoryIsAFailedRunWithAMessage)
 #endif
     // 20 MB of real bytes against the nine digits, under ever less address space: the threads
     // and the rings of the two sides stop fitting somewhere on the way.
-    std::string bytes(20000000, '\0');
+    std::string bytes;
+    bytes.resize(20000000);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>((i * 2654435761U) >> 13);
     }

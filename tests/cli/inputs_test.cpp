@@ -1,7 +1,9 @@
 // Inputs beyond one named file: standard input, FIFOs and folders walked with -r.
 
+#include "app/cli/console.h"
 #include "cli_support.h"
 
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 
 namespace talvex {
@@ -128,6 +130,49 @@ TEST_F(CliInputs, ClosedStandardDescriptorsFailWithoutHanging)
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.err, c.err);
     }
+}
+
+TEST(CliStandardDescriptors, NoDescriptorOfTheProgramTakesAClosedStandardOne)
+{
+    // In a child with 0, 1 and 2 closed: after the hold, the program's own descriptors (a
+    // file, an eventfd) are 3 and above, and the held ones fail as closed ones would.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(0);
+        ::close(1);
+        ::close(2);
+        cli::holdStandardDescriptors();
+        const int file = ::open("/dev/null", O_RDONLY);
+        const int event = ::eventfd(0, EFD_CLOEXEC);
+        char byte = 0;
+        const bool readFails = ::read(0, &byte, 1) < 0 && errno == EBADF;
+        const bool writeFails = ::write(1, "x", 1) < 0 && errno == EBADF;
+        const bool readableSaysNo = !cli::standardInputReadable();
+        ::_exit(file >= 3 && event >= 3 && readFails && writeFails && readableSaysNo ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // With them open, nothing changes.
+    const pid_t open = ::fork();
+    ASSERT_GE(open, 0);
+    if (open == 0) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0 || ::dup2(pipeEnds[0], 0) != 0) {
+            ::_exit(2);
+        }
+        struct stat before { };
+        struct stat after { };
+        ::fstat(0, &before);
+        cli::holdStandardDescriptors();
+        ::fstat(0, &after);
+        ::_exit(before.st_ino == after.st_ino && ::open("/dev/null", O_RDONLY) >= 3 ? 0 : 1);
+    }
+    ASSERT_EQ(::waitpid(open, &status, 0), open);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "cli_support.h"
 
+#include <algorithm>
+
 namespace talvex {
 namespace {
 
@@ -26,9 +28,13 @@ TEST_F(CliInterchange, SumFilesOfOtherToolsVerify)
         std::string tool;
         std::string commandLine;
         std::vector<std::string> options;
+        std::string listName = "tool.sums";
     };
     const Case cases[] = {
         {"sha256sum", "sha256sum --tag 'one file.bin' two.bin", {}},
+        // Without -a the list's usual name says the type.
+        {"sha256sum", "sha256sum 'one file.bin' two.bin", {}, "SHA256SUMS"},
+        {"sha256sum", "sha256sum 'one file.bin' two.bin", {}, "release.sha256"},
         {"sha256sum", "sha256sum 'one file.bin' two.bin", {"-a", "sha256"}},
         {"sha512sum", "sha512sum --tag 'one file.bin' two.bin", {}},
         {"md5sum", "md5sum 'one file.bin' two.bin", {"-a", "md5"}},
@@ -38,6 +44,13 @@ TEST_F(CliInterchange, SumFilesOfOtherToolsVerify)
             "rhash --bsd --crc32 --md4 --md5 --sha1 --tiger --ed2k --whirlpool --ripemd160 "
             "--gost94 --sha256 --sha384 --sha512 'one file.bin' two.bin",
             {}},
+        // Links with the AICH part and the closing slash, the blank percent-encoded.
+        {"rhash", "rhash -L 'one file.bin' two.bin", {}},
+        // SFV lists, by their name or by the form of their lines, comments and all.
+        {"rhash", "rhash --sfv 'one file.bin' two.bin", {}, "album.sfv"},
+        {"rhash", "rhash --sfv 'one file.bin' two.bin", {}},
+        {"cksfv", "cksfv 'one file.bin' two.bin", {}, "album.SFV"},
+        {"cksfv", "cksfv 'one file.bin' two.bin", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
@@ -47,14 +60,19 @@ TEST_F(CliInterchange, SumFilesOfOtherToolsVerify)
         }
         const std::optional<std::string> sums = tool(c.commandLine);
         ASSERT_TRUE(sums);
-        const std::string sumFile = write("tool.sums", *sums);
+        const std::string sumFile = write(c.listName, *sums);
         std::vector<std::string> arguments{"-c"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         arguments.push_back(sumFile);
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 0) << *sums << outcome.err;
+        EXPECT_EQ(outcome.err, "") << *sums;
         // One verdict per line: per file, one line per type the tool wrote.
-        const std::size_t types = linesOf(*sums).size() / 2;
+        const std::vector<std::string> lines = linesOf(*sums);
+        const std::size_t types =
+            static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
+                [](const std::string& line) { return !line.starts_with(";"); })) /
+            2;
         std::vector<std::string> verdicts(types, "one file.bin: OK");
         verdicts.insert(verdicts.end(), types, "two.bin: OK");
         EXPECT_EQ(outcome.out, joinedLines(verdicts)) << *sums;
@@ -107,6 +125,71 @@ TEST_F(CliInterchange, TagLinesOfEverySharedTypeVerifyWithThePeers)
         write("two.bin", "abd");
         EXPECT_FALSE(tool(c.tool + " -c tags").has_value()) << c.tool << " passed a damaged file";
     }
+}
+
+TEST_F(CliInterchange, SfvListsAreThoseOfRhashAndCksfvAndTheyVerifyThem)
+{
+    write("one file.bin", Nine);
+    write("two.bin", "abc");
+    write("sub/three", "");
+    const Outcome made = run({"--sfv", "one file.bin", "two.bin", "sub/three"});
+    EXPECT_EQ(made.status, 0);
+    EXPECT_EQ(made.err, "");
+    // rhash --sfv writes the same lines after its comment header.
+    if (haveTool("rhash")) {
+        const std::optional<std::string> theirs =
+            tool("rhash --sfv 'one file.bin' two.bin sub/three");
+        ASSERT_TRUE(theirs);
+        std::string lines;
+        for (const std::string& line : linesOf(*theirs)) {
+            if (!line.starts_with(";")) {
+                lines += line + '\n';
+            }
+        }
+        EXPECT_EQ(made.out, lines);
+    } else {
+        std::cout << "skipped: rhash is not installed\n";
+    }
+    // -a may name CRC-32, and nothing else.
+    EXPECT_EQ(run({"--sfv", "-a", "crc-32", "one file.bin", "two.bin", "sub/three"}).out, made.out);
+    const Outcome md5 = run({"--sfv", "-a", "md5", "two.bin"});
+    EXPECT_EQ(md5.status, 2);
+    EXPECT_EQ(md5.out, "");
+    EXPECT_TRUE(contains(md5.err, "--sfv")) << md5.err;
+
+    write("album.sfv", made.out);
+    struct Peer {
+        std::string tool;
+        std::string check;
+    };
+    for (const Peer& peer :
+        {Peer{"cksfv", "cksfv -q -f album.sfv"}, Peer{"rhash", "rhash -c album.sfv"}}) {
+        SCOPED_TRACE(peer.check);
+        if (!haveTool(peer.tool)) {
+            std::cout << "skipped: " << peer.tool << " is not installed\n";
+            continue;
+        }
+        write("two.bin", "abc");
+        EXPECT_TRUE(tool(peer.check).has_value()) << peer.check << " refused:\n" << made.out;
+        write("two.bin", "abd");
+        EXPECT_FALSE(tool(peer.check).has_value()) << peer.check << " passed a damaged file";
+    }
+
+    // Our own check reads it back, and tells the damaged file.
+    const Outcome checked = run({"-c", "album.sfv"});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(checked.out, "one file.bin: OK\ntwo.bin: FAILED\nsub/three: OK\n");
+
+    // A name with a line end has no SFV line; with -z it does, as it stands.
+    write("two.bin", "abc");
+    write("line\nend", Nine);
+    const Outcome lineEnd = run({"--sfv", "two.bin", "line\nend"});
+    EXPECT_EQ(lineEnd.status, 2);
+    EXPECT_EQ(lineEnd.out, "two.bin 352441C2\n");
+    EXPECT_TRUE(contains(lineEnd.err, "\\line\\nend: ")) << lineEnd.err;
+    const Outcome zero = run({"--sfv", "-z", "two.bin", "line\nend"});
+    EXPECT_EQ(zero.status, 0);
+    EXPECT_EQ(zero.out, std::string("two.bin 352441C2") + '\0' + "line\nend CBF43926" + '\0');
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The coreutils escaping of names that the command line's lines and the window's saved report
 // share.
 
-#include "engine/name_escape.h"
-#include "engine/report.h"
+#include "engine/text/name_escape.h"
+#include "engine/text/report.h"
 
 #include <gtest/gtest.h>
 

@@ -26,19 +26,29 @@ TEST_F(CliOptions, UsageErrorsShowTheUsage)
         {"--compare"},
         {"--compare", m_nine, "--expect", NineMd5, m_nine},
         {"--hmac-key", "key", "--hmac-key-file", m_nine, m_nine},
-        {"--text", "abc", m_nine},
-        {"--expect", NineMd5, "--text", "abc"},
+        {"--message", "abc", m_nine},
+        {"--expect", NineMd5, "--message", "abc"},
         {"--compare", m_nine, m_nine, m_nine + "2"}, // a comparison is of one FILE
         {"--expect", NineMd5, "-r", m_nine},
         {"--tag", "--sum", m_nine},
         {"--tag", "--expect", NineMd5, m_nine},
         {"--quiet", m_nine}, // the check options need --check
         {"--strict", m_nine},
-        {"-c", "--text", "abc"},
+        {"-c", "--message", "abc"},
         {"-c", "--tag", m_nine},
         {"-x", m_nine},
         {"--tag=yes", m_nine},
-        {"-r", "--text", "abc"},
+        {"-r", "--message", "abc"},
+        {"-m"}, // the message is missing
+        {"--text=yes", m_nine}, // --text is coreutils' mode, no option with a value
+        {"--sfv", "--tag", m_nine},
+        {"--sfv", "--sum", m_nine},
+        {"--sfv", "--hmac-key", "key", m_nine},
+        {"--sfv", "--expect", NineCrc32, m_nine},
+        {"-c", "--sfv", m_nine},
+        {"-z", m_nine}, // the report is no list of lines
+        {"-c", "-z", m_nine}, // as coreutils refuses it
+        {"--zero", "--compare", m_nine, m_nine},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -74,20 +84,83 @@ TEST_F(CliOptions, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     // Every option, and an example.
-    for (const char* part :
-        {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE", "--compare FILE2",
-            "--expect VALUE", "--text STRING", "-r, --recursive", "--tag", "--sum", "--progress",
-            "--no-progress", "-c, --check", "--ignore-missing", "--quiet", "--status", "--strict",
-            "-w, --warn", "--help", "--version", "Examples:", "talvexsum -c -a sha256 SHA256SUMS",
-            "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
+    for (const char* part : {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE",
+             "--compare FILE2", "--expect VALUE", "-m, --message STRING", "-b, --binary",
+             "-t, --text", "-z, --zero", "--sfv", "-r, --recursive", "--tag", "--sum", "--progress",
+             "--no-progress", "-c, --check", "--ignore-missing", "--quiet", "--status", "--strict",
+             "-w, --warn", "--help", "--version", "Examples:", "talvexsum -c SHA256SUMS", "match",
+             "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
         EXPECT_TRUE(contains(help.out, part)) << part;
     }
+
+    // The manual page describes every option --help does, short and long spellings alike.
+    const std::string manual =
+        testing::readAll((fs::path(__FILE__).parent_path() / "../../docs/talvexsum.1").string());
+    ASSERT_FALSE(manual.empty());
+    std::string groffHelp;
+    for (const char c : help.out) {
+        groffHelp += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    const std::regex option(R"((^|[ ,])(\\-(\\-)?[a-z]([a-z]|\\-)*))");
+    std::size_t options = 0;
+    for (const std::string& line : linesOf(groffHelp)) {
+        // The option column of the help's option lines.
+        if (!line.starts_with("  \\-") || line.starts_with("  talvexsum")) {
+            continue;
+        }
+        const std::string column = line.substr(0, line.find("  ", 2));
+        for (std::sregex_iterator it(column.begin(), column.end(), option), end; it != end; ++it) {
+            const std::string name = (*it)[2].str();
+            ++options;
+            EXPECT_TRUE(contains(manual, "\\fB" + name) || contains(manual, "\\fR" + name) ||
+                contains(manual, ".B " + name) || contains(manual, ".BR " + name) ||
+                contains(manual, "\" " + name))
+                << name << " is not in the manual page";
+        }
+    }
+    EXPECT_GE(options, 30U);
 
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.err, "");
     EXPECT_TRUE(std::regex_match(version.out, std::regex("talvexsum [0-9]+(\\.[0-9]+)*\n")))
         << version.out;
+}
+
+TEST_F(CliOptions, CoreutilsModeOptionsChangeNothingAndMessageNamesTheText)
+{
+    // -b, --binary, -t and --text are accepted as sha256sum accepts them and change nothing, so
+    // its command lines work with "talvexsum -a sha256" in front.
+    write("abc", "abc");
+    const std::string sumOfNine = NineSha256 + "  nine.bin\n";
+    const std::string list = write("SHA256SUMS", sumOfNine);
+    for (const char* mode : {"-b", "--binary", "-t", "--text", "-bt"}) {
+        SCOPED_TRACE(mode);
+        const Outcome sum = run({"-a", "sha256", "--sum", mode, "nine.bin"});
+        EXPECT_EQ(sum.status, 0);
+        EXPECT_EQ(sum.out, sumOfNine);
+        EXPECT_EQ(sum.err, "");
+        const Outcome check = run({"-a", "sha256", "-c", mode, list});
+        EXPECT_EQ(check.status, 0);
+        EXPECT_EQ(check.out, "nine.bin: OK\n");
+    }
+    // --text FILE is a FILE, not the text of its name: no hashing of a file name by mistake.
+    const Outcome named = run({"-a", "md5", "--sum", "--text", "missing"});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.out, "");
+    EXPECT_EQ(named.err, "talvexsum: missing: No such file or directory\n");
+
+    // The text to hash is -m or --message (rhash's spelling), in every usual form.
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{"-m", "abc"}, {"-mabc"}, {"--message", "abc"},
+            {"--message=abc"}, {"-t", "-m", "abc"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        std::vector<std::string> all{"-a", "md5"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        const Outcome outcome = run(all);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, "File Name/Text: abc\nMD5: " + AbcMd5 + "\n");
+    }
 }
 
 TEST_F(CliOptions, DoubleDashEndsTheOptions)

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace talvex {
@@ -74,12 +75,15 @@ protected:
 
     // Every write holds whole lines only, and no more than a pipe writes at once unless it is
     // one line alone.
-    static void expectWholeLines(const std::vector<std::string>& records, const char* stream)
+    static void expectWholeLines(
+        const std::vector<std::string>& records, const char* stream, char lineEnd = '\n')
     {
         for (const std::string& record : records) {
             ASSERT_FALSE(record.empty()) << stream;
-            EXPECT_EQ(record.back(), '\n') << stream << ": a write ends inside a line: " << record;
-            EXPECT_TRUE(record.size() <= PIPE_BUF || linesOf(record).size() == 1)
+            EXPECT_EQ(record.back(), lineEnd)
+                << stream << ": a write ends inside a line: " << record;
+            EXPECT_TRUE(
+                record.size() <= PIPE_BUF || std::count(record.begin(), record.end(), lineEnd) == 1)
                 << stream << ": " << record.size() << " bytes in one write of several lines";
         }
     }
@@ -145,9 +149,12 @@ TEST_F(CliOutputLines, EveryLineReachesItsDescriptorInOneWrite)
         const char* name;
         std::vector<std::string> arguments;
         bool large = true; // more than a pipe takes in one write
+        char lineEnd = '\n'; // of standard output
     };
     const Case cases[] = {
         {"sum lines", withNames({"--sum", "-a", "md5"})},
+        {"NUL-ended sum lines", withNames({"--sum", "-z", "-a", "md5"}), true, '\0'},
+        {"SFV lines", withNames({"--sfv"})},
         {"tag lines", withNames({"--tag", "-a", "md5,sha256,ed2k link"})},
         {"report lines", withNames({"-a", "md5,ed2k html"})},
         {"check verdicts", {"-c", "sums"}},
@@ -158,7 +165,7 @@ TEST_F(CliOutputLines, EveryLineReachesItsDescriptorInOneWrite)
         SCOPED_TRACE(c.name);
         const Written written = runIntoRecords(c.arguments);
         EXPECT_NE(written.status, -1);
-        expectWholeLines(written.out, "standard output");
+        expectWholeLines(written.out, "standard output", c.lineEnd);
         expectWholeLines(written.err, "standard error");
         // The same text as a run into a file gives.
         const Outcome plain = run(c.arguments);

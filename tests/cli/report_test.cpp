@@ -44,7 +44,7 @@ TEST_F(CliReport, PrintsKnownValuesInReportOrder)
         "SHA256: fb011e6154a19b9a4c767373c305275a5a69e8b68b0b4c9200c383dced19a416",
         "MD5: ad262969c53bc16032f160081c4a07a0",
     };
-    const std::vector<std::string> keyed{"-a", "md5,sha-1,sha-256", "--text", Fox};
+    const std::vector<std::string> keyed{"-a", "md5,sha-1,sha-256", "--message", Fox};
     const auto withKey = [&keyed](std::vector<std::string> key) {
         key.insert(key.end(), keyed.begin(), keyed.end());
         return key;
@@ -57,8 +57,11 @@ TEST_F(CliReport, PrintsKnownValuesInReportOrder)
         {"names with blanks, own pass and ED2K", {"-a", "ED2K HASH, gost", "FILE"}, "",
             {"GOST Hash: " + NineGost, "Ed2k Hash: " + NineEd2k}},
         // "abc": md5sum; CRC-32 and Adler-32 from python3 zlib.
-        {"text", {"-a", "md5,ADLER32,crc-32", "--text", "abc"}, "",
+        {"text", {"-a", "md5,ADLER32,crc-32", "--message", "abc"}, "",
             {"MD5: 900150983cd24fb0d6963f7d28e17f72", "CRC32: 352441c2", "Adler32: 024d0127"}},
+        // The empty string is a message too: md5sum and sha1sum of no bytes.
+        {"empty text", {"-a", "md5,sha-1", "--message", ""}, "",
+            {"SHA1: da39a3ee5e6b4b0d3255bfef95601890afd80709", "MD5: " + EmptyMd5}},
         {"key as text", withKey({"--hmac-key", "key"}), "", foxWithKey},
         {"key file with a line end", withKey({"--hmac-key-file", "KEYFILE"}), "6b6579\n",
             foxWithKey},
@@ -94,7 +97,7 @@ TEST_F(CliReport, PrintsKnownValuesInReportOrder)
             }
             arguments.push_back(argument);
         }
-        const auto text = std::find(arguments.begin(), arguments.end(), "--text");
+        const auto text = std::find(arguments.begin(), arguments.end(), "--message");
         if (text != arguments.end()) {
             nameLine = "File Name/Text: " + *(text + 1);
         }
@@ -154,9 +157,9 @@ TEST_F(CliReport, NamesThatCouldForgeALineAreEscapedInTheReport)
     EXPECT_EQ(tag.out, "\\MD5 (x.bin\\nSHA256: " + std::string(64, '0') + ") = " + NineMd5 + "\n");
 
     // A text is escaped only when it holds a line end, so that backslashes in it stay as typed.
-    const Outcome text = run({"-a", "md5", "--text", "a\\b"});
+    const Outcome text = run({"-a", "md5", "--message", "a\\b"});
     EXPECT_EQ(linesOf(text.out).front(), "File Name/Text: a\\b");
-    const Outcome twoLines = run({"-a", "md5", "--text", "a\nb\\"});
+    const Outcome twoLines = run({"-a", "md5", "--message", "a\nb\\"});
     EXPECT_EQ(linesOf(twoLines.out).front(), "File Name/Text: \\a\\nb\\\\");
 }
 

@@ -123,6 +123,7 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
         const char* name;
         std::vector<std::string> lines;
         std::vector<std::string> names; // empty: malformed
+        cli::ListForm start = cli::ListForm::Unknown; // Sfv: a list named *.sfv
     };
     const Case cases[] = {
         {"md5 -r form", {md5 + " a", md5 + "  b", md5 + " *c"}, {"a", " b", "*c"}},
@@ -138,15 +139,28 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
         {"NUL in a tag name", {"MD5 (a" + std::string(1, '\0') + "b) = " + md5}, {""}},
         {"sha256sum -z list",
             {md5 + "  a" + std::string(1, '\0') + md5 + "  b" + std::string(1, '\0')}, {""}},
+        // SFV, as rhash --sfv and cksfv write it: told by a first line that is no GNU line.
+        {"SFV form", {"; made by cksfv", "n.bin CBF43926", "a b.txt  352441c2", md5 + "  x"},
+            {"", "n.bin", "a b.txt", ""}},
+        {"SFV name that could be a value", {"; x", "abc CBF43926", "cafe CBF43926"},
+            {"", "abc", "cafe"}},
+        {"SFV-shaped line after the md5 -r form", {md5 + " a", "n.bin CBF43926"}, {"a", ""}},
+        {"SFV-shaped line after the coreutils form", {md5 + "  a", "n.bin CBF43926"}, {"a", ""}},
+        // Where both readings fit, the GNU one wins unless the list's name says SFV.
+        {"GNU reading first", {"cbf43926 deadbeef"}, {"deadbeef"}},
+        {"SFV list by its name", {"cbf43926 deadbeef", md5 + "  a", "MD5 (t) = " + md5},
+            {"cbf43926", "", ""}, cli::ListForm::Sfv},
+        {"CRC-32 tag line", {"CRC32 (n.bin) = cbf43926", "x.bin CBF43926"}, {"n.bin", "x.bin"}},
+        {"SFV value of another length", {"n.bin CBF4392", "n.bin CBF439261"}, {"", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cli::GnuSeparator separator = cli::GnuSeparator::Unknown;
+        cli::ListForm form = c.start;
         ASSERT_EQ(c.lines.size(), c.names.size());
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
             SCOPED_TRACE(i);
-            const SumFileLine line = cli::parseSumFileLine(c.lines[i], separator);
-            if (c.lines[i].starts_with("#")) {
+            const SumFileLine line = cli::parseSumFileLine(c.lines[i], form);
+            if (c.lines[i].starts_with("#") || c.lines[i].starts_with(";")) {
                 EXPECT_EQ(line.form, SumFileLine::Form::Ignored);
             } else if (c.names[i].empty()) {
                 EXPECT_EQ(line.form, SumFileLine::Form::Malformed);

@@ -28,8 +28,8 @@ TEST_F(CliTypeSelection, AllSelectsWhatTheModeCanCompute)
     };
     const Case cases[] = {
         {"file", {m_nine}, FileLabels},
-        {"text", {"-a", "ALL", "--text", Fox}, TextLabels},
-        {"keyed text", {"--hmac-key", "key", "--text", Fox}, KeyedLabels},
+        {"text", {"-a", "ALL", "--message", Fox}, TextLabels},
+        {"keyed text", {"--hmac-key", "key", "--message", Fox}, KeyedLabels},
         {"keyed file", {"--hmac-key", "key", "-a", "all", m_nine}, KeyedLabels},
     };
     for (const Case& c : cases) {
@@ -97,10 +97,10 @@ TEST_F(CliTypeSelection, TypeListErrorsNameTheType)
     };
     const Case cases[] = {
         {{"-a", "md5,nosuch", m_nine}, "'nosuch'", true},
-        {{"-a", "gost", "--text", "abc"}, "GOST", false},
-        {{"-a", "ed2k link", "--text", "abc"}, "Ed2k Link", false},
+        {{"-a", "gost", "--message", "abc"}, "GOST", false},
+        {{"-a", "ed2k link", "--message", "abc"}, "Ed2k Link", false},
         {{"-a", "md2", "--hmac-key", "key", m_nine}, "MD2", false},
-        {{"-a", "crc-32", "--hmac-key", "key", "--text", "abc"}, "CRC-32", false},
+        {{"-a", "crc-32", "--hmac-key", "key", "--message", "abc"}, "CRC-32", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);

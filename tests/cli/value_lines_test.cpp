@@ -3,6 +3,8 @@
 
 #include "cli_support.h"
 
+#include <algorithm>
+
 namespace talvex {
 namespace {
 
@@ -78,7 +80,7 @@ TEST_F(CliValueLines, KeyedTagLinesSayHmac)
         "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8\n");
 }
 
-TEST_F(CliValueLines, SumLinesAreThoseOfSha256sumForEveryKindOfName)
+TEST_F(CliValueLines, SumAndTagLinesAreThoseOfSha256sumForEveryKindOfName)
 {
     if (!haveTool("sha256sum")) {
         GTEST_SKIP() << "sha256sum is not installed";
@@ -88,18 +90,35 @@ TEST_F(CliValueLines, SumLinesAreThoseOfSha256sumForEveryKindOfName)
     for (std::size_t i = 0; i < names.size(); ++i) {
         write(names[i], "content " + std::to_string(i));
     }
-    std::vector<std::string> arguments{"--sum", "-a", "SHA256"};
-    arguments.insert(arguments.end(), names.begin(), names.end());
-    const Outcome outcome = run(arguments);
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, "");
-    // The same names, in the same order, given to sha256sum.
-    const std::optional<std::string> expected =
-        tool("sha256sum plain.bin 'with blanks .bin' \"$(printf 'line\\nend.bin')\" "
-             "'back\\slash.bin' '\\lead' \"$(printf 'cr\\rx')\"");
-    ASSERT_TRUE(expected);
-    EXPECT_EQ(outcome.out, *expected);
-    EXPECT_EQ(linesOf(outcome.out).size(), names.size());
+    // The same names, in the same order, given to sha256sum with the same options: escaped
+    // names and line feeds, or with -z, names as they are and NUL line ends.
+    const std::string quotedNames = " plain.bin 'with blanks .bin' \"$(printf 'line\\nend.bin')\" "
+                                    "'back\\slash.bin' '\\lead' \"$(printf 'cr\\rx')\"";
+    struct Case {
+        std::vector<std::string> options;
+        std::string peer;
+    };
+    const Case cases[] = {
+        {{"--sum"}, "sha256sum"},
+        {{"--sum", "-z"}, "sha256sum -z"},
+        {{"--tag"}, "sha256sum --tag"},
+        {{"--tag", "--zero"}, "sha256sum --tag --zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peer);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"-a", "SHA256"});
+        arguments.insert(arguments.end(), names.begin(), names.end());
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        const std::optional<std::string> expected = tool(c.peer + quotedNames);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(outcome.out, *expected);
+        const char end = c.peer.ends_with("z") || c.peer.ends_with("zero") ? '\0' : '\n';
+        EXPECT_EQ(static_cast<std::size_t>(std::count(outcome.out.begin(), outcome.out.end(), end)),
+            names.size());
+    }
 }
 
 TEST_F(CliValueLines, SumNeedsExactlyOneTypeWithAValueOfItsOwn)
@@ -118,6 +137,47 @@ TEST_F(CliValueLines, SumNeedsExactlyOneTypeWithAValueOfItsOwn)
         EXPECT_TRUE(contains(outcome.err, "--sum") || contains(outcome.err, "--tag"))
             << outcome.err;
     }
+}
+
+TEST_F(CliValueLines, ValuesNotComputedAreSaidOnceAndLeftOut)
+{
+    // The ED2K values of an empty file are not computed (the window shows empty rows): no
+    // empty value is printed, one message says so, and a file with none of its asked-for
+    // values is a failure.
+    write("empty", "");
+    write("nine.bin", Nine);
+    const std::string said = "talvexsum: empty: ED2K not computed for an empty file\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string out;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--tag", "-a", "ed2k,md5", "empty"}, "MD5 (empty) = " + EmptyMd5 + "\n", said, 0},
+        {{"--tag", "-a", "ed2k,ed2k link,ed2k html", "empty"}, "", said, 2},
+        {{"--sum", "-a", "ed2k", "empty"}, "", said, 2},
+        {{"-a", "ed2k", "empty"}, "File Name/Text: empty\nEd2k Hash: \n", said, 2},
+        {{"--tag", "-a", "ed2k", "empty", "nine.bin"}, "ED2K (nine.bin) = " + NineEd2k + "\n", said,
+            2},
+        // An empty stream too.
+        {{"--tag", "-a", "ed2k", "-"}, "", "talvexsum: -: ED2K not computed for an empty file\n",
+            2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+    }
+    // Every type: the other 25 values, and the message once.
+    const Outcome all = run({"--tag", "empty"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.err, said);
+    EXPECT_EQ(linesOf(all.out).size(), 25U) << all.out;
+    EXPECT_FALSE(contains(all.out, "ED2K") || contains(all.out, "Ed2k")) << all.out;
+    EXPECT_FALSE(contains(all.out, "= \n")) << all.out;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The ED2K stream against published MD4 vectors and independently computed values at the block
-// boundaries, the link and HTML texts built from their parts, and the file entries with their
-// diagnostics on stderr.
-#include "engine/ed2k.h"
+// boundaries, the link and HTML texts built from their parts, and the file entries with the
+// reasons they give when a file has no value (and nothing printed).
+#include "engine/algorithms/ed2k_stream.h"
+#include "engine/run/ed2k_file.h"
+#include "engine/sources/ed2k_source.h"
+#include "engine/text/ed2k_link.h"
 
 #include "algorithms/stream_driver.h"
 
@@ -153,7 +156,8 @@ TEST(Ed2kTexts, LargestSizeIsPrintedInFull)
 
 struct NameVector {
     std::string_view fileName;
-    std::string_view link; // the plain link keeps the name as it is, but for a bar (%7C)
+    std::string_view link; // the plain link keeps the name as it is, but for a bar (%7C) and a
+                           // percent sign (%25)
     std::string_view html; // the anchor escapes it, in the href and in the visible text
 };
 
@@ -163,9 +167,12 @@ constexpr NameVector SpecialNames[] = {
         "<a href=\"ed2k://|file|a b%7Cc.txt|9|2ae523785d0caf4d2fb557c12016185c|\">a b|c.txt</a>"},
     {"||", "ed2k://|file|%7C%7C|9|2ae523785d0caf4d2fb557c12016185c|",
         "<a href=\"ed2k://|file|%7C%7C|9|2ae523785d0caf4d2fb557c12016185c|\">||</a>"},
-    // a percent sign or a %7C already in the name stays as it is
-    {"100%7C.txt", "ed2k://|file|100%7C.txt|9|2ae523785d0caf4d2fb557c12016185c|",
-        "<a href=\"ed2k://|file|100%7C.txt|9|2ae523785d0caf4d2fb557c12016185c|\">100%7C.txt</a>"},
+    // readers decode %XX in the name, so a percent sign is written %25 and a %7C already in the
+    // name reads back as itself, not as a bar (rhash -L writes these names the same way)
+    {"100%7C.txt", "ed2k://|file|100%257C.txt|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|100%257C.txt|9|2ae523785d0caf4d2fb557c12016185c|\">100%7C.txt</a>"},
+    {"50%", "ed2k://|file|50%25|9|2ae523785d0caf4d2fb557c12016185c|",
+        "<a href=\"ed2k://|file|50%25|9|2ae523785d0caf4d2fb557c12016185c|\">50%</a>"},
     {"x&y <b>\"q\".txt", "ed2k://|file|x&y <b>\"q\".txt|9|2ae523785d0caf4d2fb557c12016185c|",
         "<a href=\"ed2k://|file|x&amp;y &lt;b&gt;&quot;q&quot;.txt|9|"
         "2ae523785d0caf4d2fb557c12016185c|\">x&amp;y &lt;b&gt;&quot;q&quot;.txt</a>"},
@@ -252,12 +259,8 @@ TEST_F(Ed2kFile, DigitsFileGivesTheThreeTexts)
     // rhash --ed2k and rhash --ed2k-link (without its h= part) of the same file; the anchor wraps
     // that link around the file name
     EXPECT_EQ(ed2kHashText(path), "2ae523785d0caf4d2fb557c12016185c");
-    EXPECT_EQ(ed2kResult(), "2ae523785d0caf4d2fb557c12016185c");
     EXPECT_EQ(ed2kLinkText(path), "ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|");
     EXPECT_EQ(ed2kHtmlText(path),
-        "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
-        "digits.txt</a>");
-    EXPECT_EQ(ed2kResult(),
         "<a href=\"ed2k://|file|digits.txt|9|2ae523785d0caf4d2fb557c12016185c|\">"
         "digits.txt</a>");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -328,30 +331,24 @@ TEST_F(Ed2kFile, PathAndSpecialCharactersInTheName)
         "2ae523785d0caf4d2fb557c12016185c|\">a b|c&amp;&lt;&gt;&quot;q&quot;.txt</a>");
 }
 
-std::string whileProcessing(const std::string& path)
-{
-    return "ERROR:while processing file '" + path + "'\n";
-}
-
-std::string sizeFailed(const std::string& path)
-{
-    return "ERROR:error getting filesize ('" + path + "')?\n" + whileProcessing(path);
-}
-
 class Ed2kFailure : public Ed2kFile {
 protected:
-    // Each of the three entries returns an empty text, leaves an empty result behind it (a
-    // success comes first, so the failure must have replaced it) and writes these diagnostics.
-    void expectFailure(const std::string& path, const std::string& messages) const
+    // Each of the three entries returns an empty text (a success comes first, so nothing of it
+    // may be left over), prints nothing, and one computation says why.
+    void expectFailure(const std::string& path, const std::string& reason) const
     {
         const std::string good = writeFile("good.txt", "123456789");
         for (const auto entry : {&ed2kHashText, &ed2kLinkText, &ed2kHtmlText}) {
             ASSERT_FALSE(entry(good).empty());
             testing::internal::CaptureStderr();
+            testing::internal::CaptureStdout();
             EXPECT_EQ(entry(path), "");
-            EXPECT_EQ(ed2kResult(), "");
-            EXPECT_EQ(testing::internal::GetCapturedStderr(), messages);
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         }
+        std::string given;
+        EXPECT_FALSE(ed2kHashFile(path, &given).has_value());
+        EXPECT_EQ(given, reason);
     }
 
     std::string dir() const { return m_dir.string(); }
@@ -361,40 +358,41 @@ TEST_F(Ed2kFailure, MissingFile)
 {
     const std::string path = dir() + "/missing.txt";
     // glibc's strerror(ENOENT)
-    expectFailure(
-        path, "ERROR:in fopen(" + path + ") - No such file or directory\n\n" + sizeFailed(path));
+    expectFailure(path, "cannot open " + path + ": No such file or directory");
 }
 
 TEST_F(Ed2kFailure, EmptyFileHasNoValue)
 {
     const std::string path = writeFile("empty.bin", "");
-    expectFailure(path, "ERROR:filesize of 0 bytes ('" + path + "')?\n" + whileProcessing(path));
+    expectFailure(path, std::string(Ed2kEmptyFileReason));
 }
 
 TEST_F(Ed2kFailure, EmptyPath)
 {
-    expectFailure("", whileProcessing(""));
+    expectFailure("", "no file name");
 }
 
 TEST_F(Ed2kFailure, FileOf4GiBIsRefused)
 {
     const std::string path = sparseFile("big.bin", Ed2kSizeLimit);
-    expectFailure(path,
-        "ERROR:the file " + path +
-            " is too big. The donkey can only deal with files smaller than "
-            "4GB!\n\n" +
-            sizeFailed(path));
+    expectFailure(path, std::string(Ed2kTooBigReason));
 }
 
 TEST_F(Ed2kFailure, UnreadableFile)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    // Root reads a file whatever its permissions, but not a write-only kernel setting: the
+    // kernel checks those bits for root too.
+    std::string path = "/proc/sys/vm/drop_caches";
+    if (::geteuid() == 0 && !std::filesystem::exists(path)) {
+        GTEST_SKIP() << "root reads files whatever their permissions, and " << path
+                     << " is not there";
     }
-    const std::string path = writeFile("locked.bin", "123456789");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (::geteuid() != 0) {
+        path = writeFile("locked.bin", "123456789");
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
     // glibc's strerror(EACCES)
-    expectFailure(path, "ERROR:in fopen(" + path + ") - Permission denied\n\n" + sizeFailed(path));
+    expectFailure(path, "cannot open " + path + ": Permission denied");
 }
 
 TEST_F(Ed2kFailure, LargestSizeIsMeasuredAndOneMoreIsNot)
@@ -403,19 +401,20 @@ TEST_F(Ed2kFailure, LargestSizeIsMeasuredAndOneMoreIsNot)
     const std::string tooBig = sparseFile("toobig.bin", Ed2kSizeLimit);
     testing::internal::CaptureStderr();
     EXPECT_EQ(ed2kFileSize(largest), std::optional<std::uint32_t>(4294967295u));
-    EXPECT_EQ(ed2kFileSize(tooBig), std::nullopt);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-        "ERROR:the file " + tooBig +
-            " is too big. The donkey can only deal with files smaller than 4GB!\n\n");
+    std::string reason;
+    EXPECT_EQ(ed2kFileSize(tooBig, &reason), std::nullopt);
+    EXPECT_EQ(reason, Ed2kTooBigReason);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(Ed2kFailure, OneComputationLeavesTheClosingLineToTheCaller)
+TEST_F(Ed2kFailure, OneComputationSaysWhyThereIsNoValue)
 {
     const std::string path = writeFile("empty.bin", "");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ed2kHashFile(path).has_value());
-    EXPECT_EQ(
-        testing::internal::GetCapturedStderr(), "ERROR:filesize of 0 bytes ('" + path + "')?\n");
+    std::string reason;
+    EXPECT_FALSE(ed2kHashFile(path, &reason).has_value());
+    EXPECT_EQ(reason, Ed2kEmptyFileReason);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace

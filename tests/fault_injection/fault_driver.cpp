@@ -11,7 +11,7 @@
 // Prints "box: TEXT" on standard error for each message the user would see, "saved" on
 // standard output when the write reports success; exits 0 on success, 1 on a reported failure.
 #include "engine/catalogue.h"
-#include "engine/report.h"
+#include "engine/text/report.h"
 #include "gui/dialogs/report_file.h"
 #include "gui/window/window_settings.h"
 #include "platform/registry_file.h"

@@ -294,6 +294,8 @@ TALVEX_OPEN(open64)
 TALVEX_OPENAT(openat)
 TALVEX_OPENAT(openat64)
 
+// glibc's fortified entry point, which the shim must replace under its reserved name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 int __open_2(const char* path, int flags)
 {
     static auto fn = real<int (*)(const char*, int)>("__open_2");
@@ -303,6 +305,8 @@ int __open_2(const char* path, int flags)
     return openCommon(path, fn(path, flags));
 }
 
+// glibc's fortified entry point, which the shim must replace under its reserved name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 int __open64_2(const char* path, int flags)
 {
     static auto fn = real<int (*)(const char*, int)>("__open64_2");
@@ -312,6 +316,8 @@ int __open64_2(const char* path, int flags)
     return openCommon(path, fn(path, flags));
 }
 
+// glibc's fortified entry point, which the shim must replace under its reserved name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 int __openat_2(int dir, const char* path, int flags)
 {
     static auto fn = real<int (*)(int, const char*, int)>("__openat_2");
@@ -397,6 +403,8 @@ ssize_t read(int fd, void* buffer, size_t count)
     return planned < 0 ? planned : cutIfPlanned(fd, fn(fd, buffer, static_cast<size_t>(planned)));
 }
 
+// glibc's fortified entry point, which the shim must replace under its reserved name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 ssize_t __read_chk(int fd, void* buffer, size_t count, size_t)
 {
     return read(fd, buffer, count);

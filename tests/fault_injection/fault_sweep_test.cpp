@@ -133,16 +133,20 @@ RunResult runUnderShim(const fs::path& dir, const std::vector<std::string>& argv
         variables[entry.substr(0, equals)] = entry.substr(equals + 1);
     }
     std::vector<std::string> entries;
+    entries.reserve(variables.size());
     for (const auto& [name, value] : variables) {
-        entries.push_back(name + "=" + value);
+        entries.push_back(name);
+        entries.back().append("=").append(value);
     }
     std::vector<char*> envp;
+    envp.reserve(entries.size() + 1);
     for (auto& entry : entries) {
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
     std::vector<std::string> args = argv;
     std::vector<char*> argp;
+    argp.reserve(args.size() + 1);
     for (auto& arg : args) {
         argp.push_back(arg.data());
     }
@@ -231,10 +235,6 @@ struct KnownFault {
 const std::vector<KnownFault>& knownFaults()
 {
     static const std::vector<KnownFault> faults = {
-        // The store imports a config.xml it could not read as INI text and Save Config then
-        // writes the import over the file.
-        {"SaveConfig", "open", "", "a failed open of config.xml leads to the INI import"},
-        {"SaveConfig", "read", "", "a failed read of config.xml leads to the INI import"},
         // A registry file that cannot be read looks like no registry at all, so the choice is
         // not stored and the window is told it was.
         {"RememberPosition", "open", "", "an unreadable registry.ini passes for none"},
@@ -319,8 +319,9 @@ void sweep(const Scenario& scenario)
                     ++tally[verdict.outcome];
                     continue;
                 }
-                const std::string where = scenario.name + ": " + call + " #" + std::to_string(n) +
-                    " " + error + ": " + verdict.why;
+                std::string where = scenario.name;
+                where.append(": ").append(call).append(" #").append(std::to_string(n));
+                where.append(" ").append(error).append(": ").append(verdict.why);
                 if (const KnownFault* k = knownFault(scenario.name, fault)) {
                     ++known;
                     knownList += "  known (" + k->what + ") " + where + "\n";
@@ -583,13 +584,8 @@ TEST(FaultSweep, FileRunWithCompareAndKey)
 // A read that fails with EINTR or EAGAIN every time must still end, with a read failure.
 TEST(FaultSweep, ReadInterruptedForeverEnds)
 {
-    // Known fault while the engine's fix is under way: the file reader retries such a read
-    // without bound. The case is skipped (and says so) rather than dropped.
-    constexpr bool RetriesAreBounded = false;
     const Scenario scenario = fileRunScenario();
     const fs::path dir = scratchFor("forever");
-    std::string hangs;
-    int known = 0;
     std::map<Outcome, int> tally;
     for (const char* error : {"EINTR", "EAGAIN"}) {
         fs::remove_all(dir);
@@ -600,19 +596,11 @@ TEST(FaultSweep, ReadInterruptedForeverEnds)
             dir, fileRunCommand(dir), {}, Fault{"read", error, 3, 0}, std::chrono::seconds(10));
         ASSERT_TRUE(run.injected());
         const Verdict verdict = judgeFileRun(dir, run);
-        if (!RetriesAreBounded && run.timedOut) {
-            hangs += std::string(" ") + error;
-            ++known;
-            continue;
-        }
         ++tally[verdict.outcome];
         EXPECT_EQ(verdict.outcome, Outcome::Message) << error << ": " << verdict.why;
     }
     fs::remove_all(dir.parent_path());
-    writeFigures("ReadFailingForever", 2, tally, known);
-    if (!hangs.empty()) {
-        GTEST_SKIP() << "known fault: a read failing forever with" << hangs << " never ends";
-    }
+    writeFigures("ReadFailingForever", 2, tally, 0);
 }
 
 } // namespace

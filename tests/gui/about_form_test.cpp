@@ -17,11 +17,11 @@ namespace talvex {
 namespace {
 
 struct LabelCase {
-    const char* name;
-    const char* text;
+    const char* name = nullptr;
+    const char* text = nullptr;
     QRect geometry;
-    qreal points;
-    bool bold;
+    qreal points = 0;
+    bool bold = false;
 };
 
 const LabelCase labelCases[] = {

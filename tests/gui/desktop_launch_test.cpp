@@ -1,7 +1,7 @@
 // Handing ed2k links and the help file to the desktop: what reaches the desktop, and the
 // message boxes when nothing takes them.
-#include "gui_fixture.h"
 #include "gui/desktop/desktop_launcher.h"
+#include "gui_fixture.h"
 #include "platform/platform_support.h"
 
 #include <QFile>
@@ -112,13 +112,24 @@ TEST(DesktopHelp, MissingHelpFileShowsTheErrorBox)
     FakeDesktop desktop(true);
     MessageCatcher catcher;
 
+    const QString help = folder.filePath(QStringLiteral("Talvex Help.chm"));
     openHelpTopics(nullptr);
     // A folder of that name is no help file either.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Talvex Help.chm")));
     openHelpTopics(nullptr);
+    // Nor a FIFO, which a program opening it would wait on, or a link to an endless device.
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("Talvex Help.chm")));
+    {
+        const test::Fifo fifo(help.toStdString());
+        openHelpTopics(nullptr);
+        EXPECT_TRUE(fifo.intact());
+    }
+    ASSERT_TRUE(QFile::remove(help));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), help));
+    openHelpTopics(nullptr);
 
     EXPECT_TRUE(desktop.urls.isEmpty());
-    ASSERT_EQ(catcher.seen().size(), 2U);
+    ASSERT_EQ(catcher.seen().size(), 4U);
     for (const test::SeenMessage& box : catcher.seen()) {
         EXPECT_EQ(box.caption, QStringLiteral("Error!"));
         EXPECT_EQ(box.text, QStringLiteral("Error, help file not found!"));

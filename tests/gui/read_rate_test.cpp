@@ -9,7 +9,7 @@
 namespace talvex {
 namespace {
 
-constexpr std::uint64_t MiB = 1024 * 1024;
+constexpr std::uint64_t MiB = std::uint64_t{1024} * 1024;
 
 class ReadRateTexts : public ::testing::Test {
 protected:

@@ -34,8 +34,8 @@ TEST(Resources, PathsWorkWithoutAskingFirst)
 TEST(Resources, PicturesDrawAtTheirSizes)
 {
     struct PictureCase {
-        const char* path;
-        QIcon (*icon)();
+        const char* path = nullptr;
+        QIcon (*icon)() = nullptr;
         QSize size;
     };
     const PictureCase cases[] = {

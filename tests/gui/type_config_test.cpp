@@ -89,8 +89,8 @@ TEST_F(TypeConfigDialog, Controls)
     }
 
     struct ButtonCase {
-        const char* name;
-        const char* text;
+        const char* name = nullptr;
+        const char* text = nullptr;
         QRect geometry;
     };
     const ButtonCase buttons[] = {{"button2", "Select All", QRect(8, 233, 104, 24)},

@@ -14,7 +14,7 @@ TEST(Anchoring, EachAnchorKeepsItsEdges)
     const QRect created(100, 50, 200, 20);
     const QSize grown(40, 30);
     const struct {
-        Anchor anchor;
+        Anchor anchor{};
         QRect expected;
     } cases[] = {
         {Anchor::TopLeft, QRect(100, 50, 200, 20)}, {Anchor::TopLeftRight, QRect(100, 50, 240, 20)},

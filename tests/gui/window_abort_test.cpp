@@ -125,7 +125,7 @@ TEST_F(WindowAbort, TheBridgeDropsWhatIsNotOfTheCurrentRun)
         [](std::uint64_t) {});
     const auto post = [&bridge](std::uint64_t runId, const char* text) {
         std::thread worker([&bridge, runId, text] {
-            bridge->runEvent(RunEvent{runId, event::AppendValue{HashKind::SHA1, 0, text}});
+            bridge->runEvent(RunEvent{runId, event::AppendValue{HashKind::SHA1, 0, text, {}}});
         });
         worker.join();
     };

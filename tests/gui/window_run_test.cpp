@@ -277,7 +277,7 @@ TEST_F(WindowRun, FileThatChangesDuringTheRunEndsItWithAMessage)
 
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(progress()->value(), progress()->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !messageBoxTexts().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !messageBoxTexts().isEmpty(); }, 5000));
     const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Error! | "))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(input)) << shown.toStdString();

@@ -5,10 +5,11 @@
 // type configuration dialog followed by the row layout. Expected files are written out by hand
 // from the settings layout (section names, keys, value texts).
 #include "gui_fixture.h"
+#include "platform/platform_support.h"
 #include "settings/settings_support.h"
 
-#include "gui/dialogs/type_config.h"
 #include "gui/desktop/placement_keeper.h"
+#include "gui/dialogs/type_config.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -494,6 +495,40 @@ TEST_F(WindowSettings, SaveConfigThatCannotWriteSaysSoAndTheWindowGoesOn)
     menuItem("SaveConfigItem")->trigger();
     EXPECT_TRUE(messageBoxTexts().isEmpty());
     EXPECT_NE(readBytes(configFile()), old);
+}
+
+// FIFOs under the names of the registry file, config.xml and the placement file: the window
+// starts, saves and closes without waiting on any of them, says why config.xml cannot be
+// saved, and leaves every FIFO in place.
+TEST_F(WindowSettings, FifosUnderTheSettingsNamesNeitherHangTheWindowNorAreReplaced)
+{
+    ASSERT_TRUE(QFile::remove(m_registry));
+    {
+        const test::Fifo registry(m_registry.toStdString());
+        m_window = std::make_unique<TalvexGUI>(QString());
+        EXPECT_EQ(messageBoxTexts(),
+            QStringList{QStringLiteral(" | Error, application not installed properly!")});
+        EXPECT_TRUE(registry.intact());
+        closeWindow();
+    }
+    ASSERT_TRUE(QFile::remove(m_registry));
+    forgetMessages();
+
+    writeRegistry(QStringLiteral("Install_Dir=") + m_dir.path() +
+        QStringLiteral("\nRemember Window Location 2=True\n"));
+    const test::Fifo config(configFile().toStdString());
+    const test::Fifo placement(m_dir.filePath(QStringLiteral("placement.ini")).toStdString());
+    const QString notRead =
+        QStringLiteral(" | Cannot read %1: it is not a regular file").arg(configFile());
+    // A FIFO is no settings file: the start keeps the defaults without a word.
+    open();
+    EXPECT_TRUE(messageBoxTexts().isEmpty()) << messageBoxTexts().join('\n').toStdString();
+    menuItem("SaveConfigItem")->trigger();
+    EXPECT_EQ(messageBoxTexts(), QStringList{notRead});
+    m_window->resize(m_window->size() + QSize(10, 10));
+    quit();
+    EXPECT_TRUE(config.intact());
+    EXPECT_TRUE(placement.intact());
 }
 
 TEST_F(WindowSettings, TheRememberedPositionComesBackAtTheNextStart)

@@ -73,6 +73,21 @@ TEST_F(AtomicFileTest, AMissingFolderIsNotMade)
     EXPECT_FALSE(fs::exists(path("missing")));
 }
 
+// The commit itself failing for real, not through the test hook: a folder stands under the
+// name, and no rename can put a file over it, for root neither.
+TEST_F(AtomicFileTest, ACommitTheSystemRefusesIsAFailure)
+{
+    const fs::path folder = path("report.txt");
+    fs::create_directory(folder);
+    writeFile(folder / "inside", "kept");
+    std::string reason;
+    EXPECT_FALSE(replaceFileAtomically(folder, "new text", &reason));
+    EXPECT_EQ(reason, std::strerror(EISDIR));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(readFile(folder / "inside"), "kept");
+    EXPECT_EQ(names(), std::vector<std::string>{"report.txt"});
+}
+
 // Every step that can fail: the file keeps its old content, the reason is the system's, no
 // temporary file stays, and the next replacement works again.
 TEST_F(AtomicFileTest, AFailureAtAnyStepLeavesTheOldFile)

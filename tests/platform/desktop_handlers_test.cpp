@@ -4,6 +4,7 @@
 #include "platform/desktop_handlers.h"
 #include "platform_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -177,6 +178,27 @@ TEST(DesktopHandlers, SchemeHandlerLookup)
             EXPECT_FALSE(found.has_value()) << found.value_or(QString()).toStdString();
         }
     }
+}
+
+// The lookup runs while the window waits: a mimeapps.list or an entry that is a FIFO or a link
+// to an endless device is passed over as empty instead of stopping it.
+TEST(DesktopHandlers, FilesThatAreNoRegularFilesArePassedOver)
+{
+    const XdgFolders folders;
+    folders.write(QStringLiteral("usr/applications/mule.desktop"), entryText(HandlesEd2k));
+    folders.write(QStringLiteral("etc/mimeapps.list"),
+        QStringLiteral("[Default Applications]\nx-scheme-handler/ed2k=zero.desktop\n"));
+    ASSERT_TRUE(QDir().mkpath(folders.path(QStringLiteral("config"))));
+    ASSERT_TRUE(QDir().mkpath(folders.path(QStringLiteral("data/applications"))));
+    const Fifo list(folders.path(QStringLiteral("config/mimeapps.list")).toStdString());
+    const Fifo entry(folders.path(QStringLiteral("data/applications/mimeapps.list")).toStdString());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"),
+        folders.path(QStringLiteral("usr/applications/zero.desktop"))));
+    const std::optional<QString> found = xdg::schemeHandlerEntry(QStringLiteral("ed2k"));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(QFileInfo(*found).fileName(), QStringLiteral("mule.desktop"));
+    EXPECT_TRUE(list.intact());
+    EXPECT_TRUE(entry.intact());
 }
 
 // A link with everything a shell or the Exec quoting would act on.

@@ -53,5 +53,47 @@ TEST(PlacementStore, WithoutTheFileTheKeyNamesOrganisationAndApplication)
     }
 }
 
+// QSettings reads its file with a blocking open: a FIFO or a link to /dev/zero there would
+// hang the window or fill its memory. Such a file is left alone and nothing is kept.
+TEST(PlacementStore, AFileThatIsNoRegularFileIsLeftAlone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Environment environment;
+    const fs::path fifoPath = folder.filePath(QStringLiteral("fifo.ini")).toStdString();
+    const Fifo fifo(fifoPath);
+    const fs::path zero = folder.filePath(QStringLiteral("zero.ini")).toStdString();
+    fs::create_symlink("/dev/zero", zero);
+    for (const fs::path& file : {fifoPath, zero}) {
+        SCOPED_TRACE(file.string());
+        environment.set("TALVEX_PLACEMENT_FILE", file.string());
+        PlacementStore store(Key);
+        EXPECT_FALSE(store.usable());
+        EXPECT_TRUE(store.geometry().isEmpty());
+        store.record(QByteArray("g"), QSize(10, 10));
+        store.flush();
+    }
+    EXPECT_TRUE(fifo.intact());
+    EXPECT_TRUE(fs::is_symlink(zero));
+
+    // A FIFO put in place of the file after the store read it: the write reads the file
+    // again first, and leaves it alone.
+    const fs::path later = folder.filePath(QStringLiteral("later.ini")).toStdString();
+    environment.set("TALVEX_PLACEMENT_FILE", later.string());
+    {
+        PlacementStore store(Key);
+        ASSERT_TRUE(store.usable());
+        store.record(QByteArray("g"), QSize(10, 10));
+        store.flush();
+        ASSERT_TRUE(fs::is_regular_file(later));
+        fs::remove(later);
+        const Fifo replaced(later);
+        store.record(QByteArray("h"), QSize(20, 20));
+        store.flush();
+        EXPECT_FALSE(store.usable());
+        EXPECT_TRUE(replaced.intact());
+    }
+}
+
 } // namespace
 } // namespace talvex::test

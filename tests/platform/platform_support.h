@@ -1,4 +1,4 @@
-// Shared by the platform tests: environment variables and files set up for one test, and a
+// Shared by the platform tests: environment variables, files and FIFOs set up for one test, and a
 // private set of XDG folders so that a lookup sees only what a test puts there.
 #pragma once
 
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +20,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace talvex::test {
 
@@ -72,6 +79,46 @@ inline void writeFile(const fs::path& path, const std::string& text)
     file << text;
 }
 
+// A FIFO at `path` for one test. Code that opened it with a blocking open would wait for a
+// writer for ever; while the FIFO lives, a helper thread plays that writer (it opens and at once
+// closes the other end whenever a reader waits), so such code gets an empty read and returns,
+// and the test fails on what it did instead of hanging.
+class Fifo final {
+public:
+    explicit Fifo(fs::path path) : m_path(std::move(path))
+    {
+        EXPECT_EQ(::mkfifo(m_path.c_str(), 0600), 0) << m_path;
+        m_writer = std::thread([this] {
+            while (!m_done) {
+                const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~Fifo()
+    {
+        m_done = true;
+        m_writer.join();
+    }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+
+    // True while the name is still the FIFO (nothing replaced it with a file).
+    [[nodiscard]] bool intact() const
+    {
+        struct stat info { };
+        return ::lstat(m_path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+    }
+
+private:
+    fs::path m_path;
+    std::atomic<bool> m_done{false};
+    std::thread m_writer;
+};
+
 // A private set of XDG folders under a temporary root: config, etc (the system's config
 // folders), data, and usr and opt (the system's data folders); no current desktop.
 class XdgFolders final {
@@ -93,7 +140,7 @@ public:
     // Writes `text` to `relative` under the root, making its folders.
     QString write(const QString& relative, const QString& text) const
     {
-        const QString file = path(relative);
+        QString file = path(relative);
         EXPECT_TRUE(QDir().mkpath(QFileInfo(file).path()));
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -1,15 +1,19 @@
 // The registry key as a Name=Value file: where it is looked for, how values are read and
 // expanded, and that a write keeps every other line and replaces the file in one step.
+#include "platform/atomic_file.h"
 #include "platform/registry_file.h"
 #include "platform_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -308,6 +312,58 @@ TEST_F(RegistryTest, AReadOnlyFolderRefusesTheWrite)
     ::chmod(folder.c_str(), 0700);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFile(folder / "registry.ini"), "A=1\n");
+}
+
+// A key file that is a FIFO, a link to an endless device, a folder or far too large is no key:
+// the window starts (and shows that the key is missing) instead of hanging, and a write does
+// not replace it.
+TEST_F(RegistryTest, AKeyFileThatIsNoRegularFileIsNeverRead)
+{
+    m_environment.set("TALVEX_REGISTRY", pinned().string());
+    const Fifo fifo(pinned());
+    EXPECT_FALSE(RegistryKey::open().has_value());
+    EXPECT_TRUE(fifo.intact());
+
+    for (const auto& [name, make] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"zero", [this] { fs::create_symlink("/dev/zero", m_root / "zero"); }},
+             {"folder", [this] { fs::create_directory(m_root / "folder"); }},
+             {"huge", [this] { writeFile(m_root / "huge", std::string(2 * 1024 * 1024, 'x')); }},
+         }) {
+        SCOPED_TRACE(name);
+        make();
+        m_environment.set("TALVEX_REGISTRY", (m_root / name).string());
+        EXPECT_FALSE(RegistryKey::open().has_value());
+    }
+
+    // A key read before the file became a FIFO: the write refuses to read it.
+    m_environment.set("TALVEX_REGISTRY", (m_root / "later.ini").string());
+    writeFile(m_root / "later.ini", "A=1\n");
+    std::optional<RegistryKey> key = RegistryKey::open();
+    ASSERT_TRUE(key.has_value());
+    fs::remove(m_root / "later.ini");
+    const Fifo later(m_root / "later.ini");
+    std::string error;
+    EXPECT_FALSE(key->setValue(RememberWindowValue, "True", &error));
+    EXPECT_NE(error.find("later.ini: it is not a regular file"), std::string::npos) << error;
+    EXPECT_TRUE(later.intact());
+}
+
+// The one writer's commit failing (the rename that puts the new file in place) is a failure
+// of the write, reported with the system's reason.
+TEST_F(RegistryTest, AFailedCommitIsAFailedWrite)
+{
+    m_environment.set("TALVEX_REGISTRY", pinned().string());
+    writeFile(pinned(), "A=1\n");
+    std::optional<RegistryKey> key = RegistryKey::open();
+    ASSERT_TRUE(key.has_value());
+    setReplaceFailureForTests(
+        [](ReplaceStep step) { return step == ReplaceStep::Rename ? EIO : 0; });
+    std::string error;
+    EXPECT_FALSE(key->setValue("A", "2", &error));
+    setReplaceFailureForTests({});
+    EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+    EXPECT_EQ(readFile(pinned()), "A=1\n");
+    EXPECT_EQ(key->value("A"), "1");
 }
 
 } // namespace

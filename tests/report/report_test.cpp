@@ -2,7 +2,7 @@
 // order, with which labels, and how the text ends. The rows' values are published test vectors
 // (FIPS 180 and RFC 1321 for "abc" and the empty message, CRC-32 and ED2K of "123456789"); the
 // report only places them, so any values would do, but real ones keep the tests readable.
-#include "engine/report.h"
+#include "engine/text/report.h"
 
 #include <gtest/gtest.h>
 

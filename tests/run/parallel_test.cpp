@@ -2,11 +2,12 @@
 // file is cut into blocks and however many threads share the work.
 #include "run/run_support.h"
 
-#include "engine/block_pass.h"
-#include "engine/digests.h"
-#include "engine/gost.h"
+#include "engine/algorithms/gost.h"
+#include "engine/algorithms/library_digests.h"
+#include "engine/pass/block_pass.h"
 
 #include <cryptopp/filters.h>
+#include <cryptopp/sha.h>
 
 #include <random>
 
@@ -18,8 +19,8 @@ using test::TempDir;
 
 // A digest and a stream fed by a pass, read back as text.
 struct Probe {
-    std::unique_ptr<CryptoPP::HashTransformation> sha1 = makeDigest(HashKind::SHA1);
-    CryptoPP::HashFilter sha1Filter{*sha1, nullptr, false};
+    CryptoPP::SHA1 sha1;
+    CryptoPP::HashFilter sha1Filter{sha1, nullptr, false};
     std::string sha1Text;
     GostHashStream gost;
     std::uint64_t bytes = 0;

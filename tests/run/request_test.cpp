@@ -1,7 +1,8 @@
-// Which box a refused request writes to, with which text, and what a started run compares.
+// Which input a refused request names, with which message (the window writes it into that
+// input's box, the command line prints "path: message"), and what a started run compares.
 #include "run/run_support.h"
 
-#include "engine/request.h"
+#include "engine/run/request.h"
 
 #include <sys/stat.h>
 
@@ -10,14 +11,34 @@ namespace {
 
 using test::TempDir;
 
-struct Refusal {
+struct RefusalCase {
     const char* name;
-    RequestForm form;
-    const char* box; // "textBox1", "CompareBox" or "HMACBox"
+    HashRequest request;
+    RequestInput input;
     std::string_view message;
+    std::string described; // what the command line prints
 };
 
-TEST(Request, EachRefusalWritesItsMessageIntoItsBox)
+// The refusal of a request that must be refused.
+Refusal refusalOf(const HashRequest& request)
+{
+    Preparation prepared = prepareRun(request);
+    EXPECT_TRUE(std::holds_alternative<Refusal>(prepared));
+    return std::holds_alternative<Refusal>(prepared) ? std::get<Refusal>(std::move(prepared))
+                                                     : Refusal{};
+}
+
+// The prepared run of a request that must start.
+PreparedRun preparedOf(const HashRequest& request)
+{
+    Preparation prepared = prepareRun(request);
+    EXPECT_TRUE(std::holds_alternative<PreparedRun>(prepared));
+    return std::holds_alternative<PreparedRun>(prepared)
+        ? std::get<PreparedRun>(std::move(prepared))
+        : PreparedRun{};
+}
+
+TEST(Request, EachRefusalNamesItsInputWithItsMessage)
 {
     const TempDir dir;
     const std::string input = dir.file("in.bin", "data");
@@ -26,118 +47,124 @@ TEST(Request, EachRefusalWritesItsMessageIntoItsBox)
     const std::string folder = dir.path("");
 
     auto file = [&](std::string in, std::string compare, CompareMode mode) {
-        RequestForm f;
-        f.inputText = std::move(in);
+        HashRequest f;
+        f.input = std::move(in);
         f.compareText = std::move(compare);
         f.compareMode = mode;
         return f;
     };
-    RequestForm emptyText;
+    HashRequest emptyText;
     emptyText.inputMode = InputMode::Text;
-    RequestForm textKey;
+    HashRequest textKey;
     textKey.inputMode = InputMode::Text;
-    textKey.inputText = "hello";
+    textKey.input = "hello";
     textKey.hmac = true;
     textKey.keySource = KeySource::File;
     textKey.hmacText = missing;
-    RequestForm fileKey = file(input, other, CompareMode::File);
+    HashRequest fileKey = file(input, other, CompareMode::File);
     fileKey.hmac = true;
     fileKey.keySource = KeySource::File;
     fileKey.hmacText = missing;
     // The comparison checks come before the key file check.
-    RequestForm sameBeforeKey = fileKey;
+    HashRequest sameBeforeKey = fileKey;
     sameBeforeKey.compareText = input;
 
-    const Refusal cases[] = {
-        {"empty text", emptyText, "textBox1", EnterTextMessage},
-        {"empty path", file("", "", CompareMode::HashValue), "textBox1", InvalidFileNameMessage},
-        {"missing input", file(missing, "", CompareMode::HashValue), "textBox1",
-            InvalidFileNameMessage},
-        {"folder as input", file(folder, "", CompareMode::HashValue), "textBox1",
-            InvalidFileNameMessage},
-        {"missing comparison", file(input, missing, CompareMode::File), "CompareBox",
-            InvalidFileNameMessage},
-        {"same path", file(input, input, CompareMode::File), "CompareBox", SameFileMessage},
-        {"key file, text mode", textKey, "HMACBox", InvalidHmacFileMessage},
-        {"key file, file mode", fileKey, "HMACBox", InvalidHmacFileMessage},
-        {"same path before key", sameBeforeKey, "CompareBox", SameFileMessage},
+    const std::string invalid(InvalidFileNameMessage);
+    const std::string invalidKey(InvalidHmacFileMessage);
+    const RefusalCase cases[] = {
+        {"empty text", emptyText, RequestInput::Input, EnterTextMessage,
+            std::string(EnterTextMessage)},
+        {"empty path", file("", "", CompareMode::HashValue), RequestInput::Input,
+            InvalidFileNameMessage, invalid},
+        {"missing input", file(missing, "", CompareMode::HashValue), RequestInput::Input,
+            InvalidFileNameMessage, missing + ": " + invalid},
+        {"folder as input", file(folder, "", CompareMode::HashValue), RequestInput::Input,
+            InvalidFileNameMessage, folder + ": " + invalid},
+        {"missing comparison", file(input, missing, CompareMode::File), RequestInput::Comparison,
+            InvalidFileNameMessage, missing + ": " + invalid},
+        {"same path", file(input, input, CompareMode::File), RequestInput::Comparison,
+            SameFileMessage, std::string(SameFileMessage)},
+        {"key file, text mode", textKey, RequestInput::Key, InvalidHmacFileMessage,
+            missing + ": " + invalidKey},
+        {"key file, file mode", fileKey, RequestInput::Key, InvalidHmacFileMessage,
+            missing + ": " + invalidKey},
+        {"same path before key", sameBeforeKey, RequestInput::Comparison, SameFileMessage,
+            std::string(SameFileMessage)},
     };
-    for (const Refusal& c : cases) {
+    for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const RequestDecision d = validateRequest(c.form);
-        EXPECT_FALSE(d.startRun);
-        EXPECT_FALSE(d.compareRequested);
-        const std::string box = c.box;
-        EXPECT_EQ(d.textBox1Message.value_or(""), box == "textBox1" ? c.message : "");
-        EXPECT_EQ(d.compareBoxMessage.value_or(""), box == "CompareBox" ? c.message : "");
-        EXPECT_EQ(d.hmacBoxMessage.value_or(""), box == "HMACBox" ? c.message : "");
+        const Refusal refusal = refusalOf(c.request);
+        EXPECT_TRUE(refusal.fixedMessage);
+        EXPECT_EQ(refusal.input, c.input);
+        EXPECT_EQ(refusal.message, c.message);
+        EXPECT_EQ(refusal.describe(), c.described);
     }
 }
 
 TEST(Request, InputSizeIsShownEvenWhenALaterCheckRefuses)
 {
     const TempDir dir;
-    RequestForm f;
-    f.inputText = dir.file("in.bin", std::string(1024, 'x'));
-    f.compareText = f.inputText;
+    HashRequest f;
+    f.input = dir.file("in.bin", std::string(1024, 'x'));
+    f.compareText = f.input;
     f.compareMode = CompareMode::File;
-    const RequestDecision d = validateRequest(f);
-    EXPECT_FALSE(d.startRun);
-    EXPECT_EQ(d.inputBytes, 1024U);
-    EXPECT_FALSE(d.compareBytes.has_value());
+    const Refusal refusal = refusalOf(f);
+    EXPECT_EQ(refusal.input, RequestInput::Comparison);
+    EXPECT_EQ(refusal.inputBytes, 1024U);
 }
 
 TEST(Request, TypedValueIsLowerCasedAndComparedOnlyInFileMode)
 {
     const TempDir dir;
-    RequestForm f;
-    f.inputText = dir.file("in.bin", "x");
+    HashRequest f;
+    f.input = dir.file("in.bin", "x");
     f.compareText = "ABCdef 12";
-    const RequestDecision d = validateRequest(f);
-    ASSERT_TRUE(d.startRun);
-    EXPECT_TRUE(d.compareRequested);
-    EXPECT_EQ(d.compareText, "abcdef 12");
-    RequestDecision moved = validateRequest(f);
-    const RunParameters p =
-        makeRunParameters(f, std::move(moved), HashSelection::everything(), ThreadPriority::Lowest);
-    EXPECT_EQ(p.compareAnsi, "abcdef 12");
-    EXPECT_EQ(p.priority, ThreadPriority::Lowest);
+    f.selection = HashSelection::everything();
+    f.priority = ThreadPriority::Lowest;
+    const PreparedRun run = preparedOf(f);
+    EXPECT_TRUE(run.parameters.compareRequested);
+    EXPECT_EQ(run.parameters.compareAnsi, "abcdef 12");
+    EXPECT_EQ(run.parameters.priority, ThreadPriority::Lowest);
+    EXPECT_EQ(run.parameters.selection, HashSelection::everything());
+    EXPECT_EQ(run.inputBytes, 1U);
+    EXPECT_TRUE(run.parameters.inputFile.has_value());
 
     f.inputMode = InputMode::Text;
-    f.inputText = "h\xC3\xA9llo"; // five characters, six bytes
-    const RequestDecision text = validateRequest(f);
-    ASSERT_TRUE(text.startRun);
-    EXPECT_FALSE(text.compareRequested);
+    f.input = "h\xC3\xA9llo"; // five characters, six bytes
+    const PreparedRun text = preparedOf(f);
+    EXPECT_FALSE(text.parameters.compareRequested);
+    EXPECT_EQ(text.parameters.compareAnsi, "");
     EXPECT_EQ(text.textChars, 5U);
 }
 
 TEST(Request, ComparisonFileIsMeasuredAndAPathSpelledDifferentlyIsAccepted)
 {
     const TempDir dir;
-    RequestForm f;
-    f.inputText = dir.file("in.bin", "abc");
+    HashRequest f;
+    f.input = dir.file("in.bin", "abc");
     f.compareText = dir.path("") + "/./in.bin";
     f.compareMode = CompareMode::File;
-    const RequestDecision d = validateRequest(f);
-    ASSERT_TRUE(d.startRun);
-    EXPECT_TRUE(d.compareRequested);
-    EXPECT_EQ(d.compareBytes, 3U);
-    EXPECT_EQ(d.compareText, f.compareText);
+    const PreparedRun run = preparedOf(f);
+    EXPECT_TRUE(run.parameters.compareRequested);
+    EXPECT_EQ(run.compareBytes, 3U);
+    EXPECT_EQ(run.parameters.compareAnsi, f.compareText);
+    EXPECT_TRUE(run.parameters.compareFile.has_value());
 }
 
-TEST(Request, ExistingFileThatCannotBeOpenedIsRefusedWithoutTouchingTheBoxes)
+TEST(Request, ExistingFileThatCannotBeOpenedIsRefusedWithTheSystemsReason)
 {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root opens any file";
     }
     const TempDir dir;
-    RequestForm f;
-    f.inputText = dir.file("locked.bin", "x");
-    ::chmod(f.inputText.c_str(), 0);
-    const RequestDecision d = validateRequest(f);
-    EXPECT_FALSE(d.startRun);
-    EXPECT_TRUE(d.openFailure.has_value());
-    EXPECT_FALSE(d.textBox1Message.has_value());
+    HashRequest f;
+    f.input = dir.file("locked.bin", "x");
+    ::chmod(f.input.c_str(), 0);
+    const Refusal refusal = refusalOf(f);
+    // Not one of the box messages: the window shows it in a message box instead.
+    EXPECT_FALSE(refusal.fixedMessage);
+    EXPECT_EQ(refusal.input, RequestInput::Input);
+    EXPECT_EQ(refusal.describe(), f.input + ": Permission denied"); // glibc's strerror(EACCES)
 }
 
 } // namespace

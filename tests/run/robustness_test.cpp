@@ -4,10 +4,9 @@
 // must reach an outcome, and the process must hold as many descriptors afterwards as before.
 #include "run/run_support.h"
 
-#include "engine/digests.h"
-#include "engine/ed2k.h"
-#include "engine/fault_hooks.h"
-#include "engine/request.h"
+#include "engine/pass/fault_hooks.h"
+#include "engine/run/request.h"
+#include "engine/sources/source_table.h"
 
 #include <cerrno>
 #include <chrono>
@@ -311,7 +310,7 @@ void threadCreationFails()
             EXPECT_EQ(r.values(row.kind), reference.values(row.kind)) << row.displayName;
         }
         // md5sum is not at hand here; Crypto++'s MD5 over the same bytes in one piece is.
-        EXPECT_EQ(r.value(HashKind::MD5), digestTextOf(HashKind::MD5, content));
+        EXPECT_EQ(r.value(HashKind::MD5), sourceTextOf(HashKind::MD5, content));
     }
 }
 
@@ -355,67 +354,76 @@ void fifoSwappedInAfterTheRequest()
     };
     {
         SCOPED_TRACE("input");
-        RequestForm form;
-        form.inputText = target;
-        RequestDecision decision = validateRequest(form);
-        ASSERT_TRUE(decision.startRun);
+        HashRequest form;
+        form.input = target;
+        form.selection = selectionOf({HashKind::MD5});
+        Preparation decision = prepareRun(form);
+        ASSERT_TRUE(std::holds_alternative<PreparedRun>(decision));
         swapForFifo(target);
-        const Recorder r = runToEnd(makeRunParameters(
-            form, std::move(decision), selectionOf({HashKind::MD5}), ThreadPriority::Normal));
+        const Recorder r = runToEnd(std::move(std::get<PreparedRun>(decision).parameters));
         EXPECT_EQ(r.value(HashKind::MD5), "900150983cd24fb0d6963f7d28e17f72"); // md5sum of "abc"
     }
     {
         SCOPED_TRACE("key file");
-        RequestForm form;
-        form.inputText = text;
+        HashRequest form;
+        form.input = text;
         form.hmac = true;
         form.keySource = KeySource::File;
         form.hmacText = key;
-        RequestDecision decision = validateRequest(form);
-        ASSERT_TRUE(decision.startRun);
+        form.selection = selectionOf({HashKind::SHA1});
+        Preparation decision = prepareRun(form);
+        ASSERT_TRUE(std::holds_alternative<PreparedRun>(decision));
         swapForFifo(key);
-        const Recorder r = runToEnd(makeRunParameters(
-            form, std::move(decision), selectionOf({HashKind::SHA1}), ThreadPriority::Normal));
+        const Recorder r = runToEnd(std::move(std::get<PreparedRun>(decision).parameters));
         // RFC 2202 test case 2
         EXPECT_EQ(r.value(HashKind::SHA1), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
     }
     {
         SCOPED_TRACE("a FIFO at the request is refused at once, no writer needed");
-        RequestForm input;
-        input.inputText = target;
-        EXPECT_EQ(validateRequest(input).textBox1Message, std::string(InvalidFileNameMessage));
-        RequestForm comparison;
-        comparison.inputText = text;
+        const auto refusalOf = [](const HashRequest& request) {
+            Preparation prepared = prepareRun(request);
+            EXPECT_TRUE(std::holds_alternative<Refusal>(prepared));
+            return std::holds_alternative<Refusal>(prepared) ? std::get<Refusal>(prepared)
+                                                             : Refusal{};
+        };
+        HashRequest input;
+        input.input = target;
+        const Refusal inputRefusal = refusalOf(input);
+        EXPECT_EQ(inputRefusal.input, RequestInput::Input);
+        EXPECT_EQ(inputRefusal.message, InvalidFileNameMessage);
+        HashRequest comparison;
+        comparison.input = text;
         comparison.compareMode = CompareMode::File;
         comparison.compareText = target;
-        EXPECT_EQ(
-            validateRequest(comparison).compareBoxMessage, std::string(InvalidFileNameMessage));
-        RequestForm keyed;
-        keyed.inputText = text;
+        const Refusal comparisonRefusal = refusalOf(comparison);
+        EXPECT_EQ(comparisonRefusal.input, RequestInput::Comparison);
+        EXPECT_EQ(comparisonRefusal.message, InvalidFileNameMessage);
+        HashRequest keyed;
+        keyed.input = text;
         keyed.hmac = true;
         keyed.keySource = KeySource::File;
         keyed.hmacText = key;
-        EXPECT_EQ(validateRequest(keyed).hmacBoxMessage, std::string(InvalidHmacFileMessage));
+        const Refusal keyRefusal = refusalOf(keyed);
+        EXPECT_EQ(keyRefusal.input, RequestInput::Key);
+        EXPECT_EQ(keyRefusal.message, InvalidHmacFileMessage);
     }
     {
         SCOPED_TRACE("a stream without a writer (command line) still stops at once");
         for (const bool asKey : {false, true}) {
-            RequestForm form;
+            HashRequest form;
             form.allowStreams = true;
-            form.inputText = asKey ? text : target;
+            form.input = asKey ? text : target;
+            form.selection = selectionOf({HashKind::SHA1});
             if (asKey) {
                 form.hmac = true;
                 form.keySource = KeySource::File;
                 form.hmacText = key;
             }
-            RequestDecision decision = validateRequest(form);
-            ASSERT_TRUE(decision.startRun);
+            Preparation decision = prepareRun(form);
+            ASSERT_TRUE(std::holds_alternative<PreparedRun>(decision));
             auto watcher = std::make_shared<StopWatcher>();
             HashWorker worker;
-            ASSERT_TRUE(worker
-                            .start(makeRunParameters(form, std::move(decision),
-                                       selectionOf({HashKind::SHA1}), ThreadPriority::Normal),
-                                watcher)
+            ASSERT_TRUE(worker.start(std::move(std::get<PreparedRun>(decision).parameters), watcher)
                             .started());
             std::this_thread::sleep_for(50ms);
             EXPECT_TRUE(worker.alive()) << "waiting for a writer";
@@ -511,8 +519,8 @@ void ringAllocationFails()
 void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
 {
     const TempDir dir;
-    const std::string content = patternBytes(64 * 1024);
-    const std::string otherContent = patternBytes(300 * 1000, 5);
+    const std::string content = patternBytes(std::size_t{64} * 1024);
+    const std::string otherContent = patternBytes(std::size_t{300} * 1000, 5);
     struct Variant {
         const char* name;
         std::size_t side; // the side the fault hits
@@ -532,7 +540,7 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
             };
         };
     };
-    const auto changing = [](std::function<void(const std::string&)> change) {
+    const auto changing = [](const std::function<void(const std::string&)>& change) {
         return [change](fault::Hooks& hooks, const std::string& path) {
             auto done = std::make_shared<std::atomic<bool>>(false);
             hooks.read = [change, path, done](std::size_t side, int fd, std::uint8_t* buffer,
@@ -593,8 +601,8 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
         const Recorder r = runToEnd(std::move(p));
         EXPECT_FALSE(r.failed()) << r.trace();
         EXPECT_EQ(asked.load(), 0);
-        EXPECT_EQ(r.value(HashKind::MD5), digestTextOf(HashKind::MD5, content));
-        EXPECT_EQ(r.value(HashKind::SHA1), digestTextOf(HashKind::SHA1, content));
+        EXPECT_EQ(r.value(HashKind::MD5), sourceTextOf(HashKind::MD5, content));
+        EXPECT_EQ(r.value(HashKind::SHA1), sourceTextOf(HashKind::SHA1, content));
     }
     {
         SCOPED_TRACE("a stop during the read");
@@ -637,8 +645,8 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
 void comparisonOpenFailureIsRefusedBeforeTheRun()
 {
     const TempDir dir;
-    RequestForm form;
-    form.inputText = dir.file("in", "abc");
+    HashRequest form;
+    form.input = dir.file("in", "abc");
     form.compareMode = CompareMode::File;
     form.compareText = dir.file("other", "abc");
     // Leave room for exactly one more descriptor: the input opens, the comparison cannot
@@ -654,14 +662,18 @@ void comparisonOpenFailureIsRefusedBeforeTheRun()
     rlimit tight = saved;
     tight.rlim_cur = static_cast<rlim_t>(free[1]);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    std::optional<RequestDecision> decision;
-    decision.emplace(validateRequest(form));
+    std::optional<Preparation> decision;
+    decision.emplace(prepareRun(form));
     ::setrlimit(RLIMIT_NOFILE, &saved);
-    EXPECT_FALSE(decision->startRun);
-    EXPECT_EQ(decision->openFailure, form.compareText + ": Too many open files");
-    EXPECT_FALSE(decision->compareBoxMessage.has_value());
-    EXPECT_TRUE(decision->inputFile.has_value()) << "opened, and closed with the decision";
+    ASSERT_TRUE(std::holds_alternative<Refusal>(*decision));
+    const Refusal& refusal = std::get<Refusal>(*decision);
+    EXPECT_EQ(refusal.describe(), form.compareText + ": Too many open files");
+    EXPECT_EQ(refusal.input, RequestInput::Comparison);
+    EXPECT_FALSE(refusal.fixedMessage) << "no box message";
+    EXPECT_EQ(refusal.inputBytes, 3U) << "the input was opened, and closed with the refusal";
     decision.reset();
+    // Both descriptors are free again.
+    EXPECT_TRUE(::fcntl(free[0], F_GETFD) == -1 && errno == EBADF);
 }
 
 void uncomputableValuesAreNotCompared()
@@ -763,7 +775,7 @@ void barInTheEd2kFileName()
 void nothingArrivesAfterStop()
 {
     const TempDir dir;
-    const std::string content = patternBytes(256 * 1024);
+    const std::string content = patternBytes(std::size_t{256} * 1024);
     const std::string input = dir.file("in", content);
     const std::string copy = dir.file("copy", content);
     std::mt19937 random(11);
@@ -793,14 +805,14 @@ void nothingArrivesAfterStop()
 void randomStartStopCyclesWithPriorityChanges()
 {
     const TempDir dir;
-    const std::string small = dir.file("small", patternBytes(64 * 1024));
+    const std::string small = dir.file("small", patternBytes(std::size_t{64} * 1024));
     const std::string medium = dir.file("medium", patternBytes(MiB + 12345));
     HashSelection allButMd2 = HashSelection::everything();
     allButMd2.set(HashKind::MD2, false); // MD2 alone would take most of the time
     std::mt19937 random(2024);
     HashWorker worker;
     std::vector<std::pair<std::uint64_t, std::shared_ptr<StopWatcher>>> runs;
-    std::jthread priorities([&worker](std::stop_token stop) {
+    std::jthread priorities([&worker](const std::stop_token& stop) {
         std::mt19937 choose(5);
         while (!stop.stop_requested()) {
             worker.setPriority(priorityAtIndex(std::uniform_int_distribution<int>(0, 4)(choose)));

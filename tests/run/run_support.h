@@ -2,9 +2,10 @@
 #pragma once
 
 #include "engine/catalogue.h"
-#include "engine/hash_run.h"
-#include "engine/opened_file.h"
-#include "engine/run_events.h"
+#include "engine/pass/opened_file.h"
+#include "engine/run/execute_run.h"
+#include "engine/run/hash_worker.h"
+#include "engine/run/run_events.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,18 @@ public:
                 EXPECT_EQ(v->entry, static_cast<int>(out.size()))
                     << HashCatalogue::info(kind).displayName;
                 out.push_back(v->text);
+            }
+        }
+        return out;
+    }
+
+    // Why each value of a row was not computed, entry 0 first; empty for a computed one.
+    std::vector<std::string> reasons(HashKind kind) const
+    {
+        std::vector<std::string> out;
+        for (const RunEvent& e : events()) {
+            if (const auto* v = bodyOf<event::AppendValue>(e); v != nullptr && v->kind == kind) {
+                out.push_back(v->reason);
             }
         }
         return out;

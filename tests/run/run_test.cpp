@@ -2,8 +2,9 @@
 // the values each row receives and how runs that cannot finish end.
 #include "run/run_support.h"
 
-#include "engine/fault_hooks.h"
-#include "engine/request.h"
+#include "engine/pass/fault_hooks.h"
+#include "engine/run/request.h"
+#include "engine/sources/ed2k_source.h"
 
 #include <chrono>
 #include <cstdio>
@@ -365,6 +366,24 @@ TEST(HmacRun, KeyFileThatWasNotOpenedEndsTheRunIdle)
     EXPECT_EQ(r.failure()->file, FileRole::Key);
 }
 
+// A key file far larger than any key (here sparse, so that nothing is written) is refused
+// before it is read, with the reason, instead of being held in memory whole.
+TEST(HmacRun, KeyFileOver16MiBIsRefusedUnread)
+{
+    const TempDir dir;
+    RunParameters p = fileRun(dir.file("a", "x"), selectionOf({HashKind::SHA1}));
+    p.hmac = true;
+    p.keySource = KeySource::File;
+    p.keyAnsi = dir.file("key", "");
+    std::filesystem::resize_file(p.keyAnsi, (std::uintmax_t{16} << 20) + 1);
+    p.keyFile = test::opened(p.keyAnsi);
+    const Recorder r = runToEnd(std::move(p));
+    EXPECT_EQ(r.trace(), "run max:1 failed idle");
+    ASSERT_TRUE(r.failure().has_value());
+    EXPECT_EQ(r.failure()->file, FileRole::Key);
+    EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
+}
+
 TEST(Worker, StopInTheMiddleOfALargeFileDeliversNothingMore)
 {
     const TempDir dir;
@@ -477,7 +496,7 @@ TEST(Priority, LevelsMapToNiceValues)
     EXPECT_EQ(priorityAtIndex(7), ThreadPriority::Normal);
 }
 
-TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirDiagnostics)
+TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirReasons)
 {
     const test::TempDir dir;
     const std::string empty = dir.file("empty.bin", "");
@@ -487,9 +506,10 @@ TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirDiagnostics)
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r.values(HashKind::Ed2kHash), std::vector<std::string>{""});
     EXPECT_EQ(r.values(HashKind::Ed2kLink), std::vector<std::string>{""});
-    const std::string once = "ERROR:filesize of 0 bytes ('" + empty +
-        "')?\nERROR:while processing file '" + empty + "'\n";
-    EXPECT_EQ(messages, once + once);
+    const std::vector<std::string> emptyReason{std::string(Ed2kEmptyFileReason)};
+    EXPECT_EQ(r.reasons(HashKind::Ed2kHash), emptyReason);
+    EXPECT_EQ(r.reasons(HashKind::Ed2kLink), emptyReason);
+    EXPECT_EQ(messages, ""); // the engine prints nothing
 
     // 4 GiB of holes: read like any file, refused by the ED2K rows alone.
     const std::string huge = dir.path("huge.bin");
@@ -501,11 +521,10 @@ TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirDiagnostics)
     EXPECT_FALSE(big.failed());
     EXPECT_EQ(big.value(HashKind::SizeHash32), "00000000");
     EXPECT_EQ(big.values(HashKind::Ed2kHash), std::vector<std::string>{""});
-    EXPECT_EQ(bigMessages,
-        "ERROR:the file " + huge +
-            " is too big. The donkey can only deal with files smaller than "
-            "4GB!\n\nERROR:error getting filesize ('" +
-            huge + "')?\nERROR:while processing file '" + huge + "'\n");
+    EXPECT_EQ(
+        big.reasons(HashKind::Ed2kHash), std::vector<std::string>{std::string(Ed2kTooBigReason)});
+    EXPECT_EQ(big.reasons(HashKind::SizeHash32), std::vector<std::string>{""});
+    EXPECT_EQ(bigMessages, "");
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -418,6 +421,30 @@ TEST_F(StoreTest, SaveThatFailsPartWayLeavesTheOldFileIntact)
                       QStringLiteral("section %1").arg(sections - 1), QStringLiteral("key")),
             QString(40, QLatin1Char('v')));
     }
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+// The last step of a save, the rename that puts the new file in place, failing for real (a
+// folder now stands under the name): the save is a failure with the system's reason, nothing
+// stays beside it, and what stands there is untouched. Root is refused the same way.
+TEST_F(StoreTest, SaveWhoseCommitFailsIsAFailure)
+{
+    const QString file = fileWith("<sections/>");
+    IniFileReader store(file, m_messages.callback());
+    ASSERT_TRUE(store.SetValue(QStringLiteral("new"), QStringLiteral("k"), QStringLiteral("v")));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    const QString inside = fileWith("kept", QStringLiteral("config.xml/inside"));
+    QString error;
+    EXPECT_EQ(store.Save(&error), SaveOutcome::WriteFailed);
+    EXPECT_EQ(error,
+        QStringLiteral("Cannot write %1: %2")
+            .arg(file, QString::fromLocal8Bit(std::strerror(EISDIR))));
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_EQ(readBytes(inside), QByteArray("kept"));
+    EXPECT_EQ(
+        QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("config.xml")});
     EXPECT_TRUE(m_messages.shown.isEmpty());
 }
 

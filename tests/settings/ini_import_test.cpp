@@ -3,6 +3,8 @@
 #include "settings/ini_file_reader.h"
 #include "settings_support.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -29,7 +31,10 @@ TEST_F(IniImportTest, ClassicIniFileIsImportedAndLeftAsItIsUntilSave)
             QStringLiteral("  section name=[alpha]"),
             QStringLiteral("    item key=[x] value=[1]"),
         }));
-    EXPECT_TRUE(m_messages.shown.isEmpty());
+    ASSERT_EQ(m_messages.shown.size(), 1);
+    EXPECT_TRUE(
+        m_messages.shown.front().startsWith(file + QStringLiteral(" held classic INI text.")))
+        << m_messages.shown.front().toStdString();
 }
 
 TEST_F(IniImportTest, IniLinesBecomeItemsCommentsAndSections)
@@ -85,6 +90,52 @@ TEST_F(IniImportTest, ImportReadsUtf8AndWindowsLineEnds)
     const IniFileReader store(file, m_messages.callback());
     EXPECT_EQ(store.GetValue(QString::fromUtf8("grüße"), QString::fromUtf8("schlüssel")),
         QString::fromUtf8("Wärt"));
+}
+
+// The save after an import writes XML where INI text stood: the INI text is kept first, whole,
+// as config.xml.bak, the user is told so once, and a later save leaves that backup alone.
+TEST_F(IniImportTest, TheImportedFileIsKeptBesideTheFirstSave)
+{
+    const QByteArray text = "; old style\r\n[Compare To]\r\nType=File\r\n";
+    const QString file = fileWith(text);
+    const QString backup = file + QStringLiteral(".bak");
+    {
+        IniFileReader store(file, m_messages.callback());
+        ASSERT_TRUE(store.Initialized());
+        EXPECT_FALSE(QFileInfo::exists(backup));
+        ASSERT_EQ(store.Save(), SaveOutcome::Written);
+        EXPECT_EQ(readBytes(backup), text);
+        EXPECT_EQ(m_messages.shown,
+            QStringList{QStringLiteral("%1 held classic INI text. It now holds the same settings "
+                                       "as XML; the previous text was kept as %2.")
+                            .arg(file, backup)});
+        m_messages.shown.clear();
+        ASSERT_TRUE(store.SetValue(
+            QStringLiteral("Compare To"), QStringLiteral("Type"), QStringLiteral("Hash")));
+        ASSERT_EQ(store.Save(), SaveOutcome::Written);
+    }
+    EXPECT_EQ(readBytes(backup), text);
+    EXPECT_EQ(IniFileReader(file).GetValue(QStringLiteral("compare to"), QStringLiteral("type")),
+        QStringLiteral("Hash"));
+    // The XML file now loads as XML: its next save keeps no backup of it.
+    QFile::remove(backup);
+    IniFileReader again(file, m_messages.callback());
+    ASSERT_EQ(again.Save(), SaveOutcome::Written);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+// No backup, no save: the INI text is never replaced without it.
+TEST_F(IniImportTest, ASaveThatCannotKeepTheBackupWritesNothing)
+{
+    const QByteArray text = "[a]\nb=c\n";
+    const QString file = fileWith(text);
+    IniFileReader store(file, m_messages.callback());
+    ASSERT_TRUE(QDir().mkdir(file + QStringLiteral(".bak"))); // a folder stands in its way
+    QString error;
+    EXPECT_EQ(store.Save(&error), SaveOutcome::WriteFailed);
+    EXPECT_TRUE(error.contains(file + QStringLiteral(".bak"))) << error.toStdString();
+    EXPECT_EQ(readBytes(file), text);
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 // What LoadSettings reads from and SaveConfig writes to config.xml, on temporary files.
+#include "platform/atomic_file.h"
+#include "platform/platform_support.h"
 #include "settings/settings_schema.h"
 #include "settings_support.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace talvex::test {
@@ -298,7 +304,7 @@ TEST_F(SchemaTest, SavingKeepsCommentsForeignSectionsAndItemsAndReplacesValuesIn
     };
     EXPECT_EQ(lines.mid(0, head.size()), head);
     // 27 type sections of two items each follow the appended md2's first line.
-    EXPECT_EQ(lines.size(), head.size() + 2 + 26 * 3);
+    EXPECT_EQ(lines.size(), head.size() + 2 + qsizetype{26} * 3);
     EXPECT_EQ(lines.count(QStringLiteral("  section name=[md5]")), 1);
 }
 
@@ -355,6 +361,118 @@ TEST_F(SchemaTest, AClassicIniFileIsReadThroughTheImport)
     EXPECT_TRUE(values.checked[MD5]);
     EXPECT_FALSE(values.visible[SHA1]);
     EXPECT_EQ(readBytes(configPath()).left(12), QByteArray("; old style\n"));
+}
+
+// A settings file the store cannot read as what it is: a read error, something that is no
+// regular file, XML that does not load, a file nested too deeply or far too large. Loading gives
+// the defaults, and Save Config, pressed three times, says why and leaves the file as it is:
+// it is never replaced by what could be made of it.
+TEST_F(SchemaTest, SaveConfigNeverReplacesAFileItCouldNotRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* reason; // the end of the message the store shows
+    };
+    const auto bytes = [](QByteArray content) {
+        return [content](const QString& path) { writeBytes(path, content); };
+    };
+    const auto nested = [](int depth) {
+        QByteArray text = "<sections>";
+        for (int i = 1; i < depth; ++i) {
+            text += "<x>";
+        }
+        for (int i = 1; i < depth; ++i) {
+            text += "</x>";
+        }
+        return text + "</sections>";
+    };
+    const QByteArray valid =
+        "<sections><section name=\"md5\"><item key=\"checked\" value=\"True\"/></section>";
+    const std::vector<Case> cases{
+        {"a read error", [](const QString& path) { QFile::link("/proc/self/mem", path); },
+            "Input/output error"},
+        {"a link to an endless device", [](const QString& path) { QFile::link("/dev/zero", path); },
+            "it is not a regular file"},
+        {"a control character", bytes(valid + "<comment>a\x01</comment></sections>"),
+            "not well-formed XML"},
+        {"a malformed UTF-8 sequence", bytes(valid + "<comment>\xC3\x28</comment></sections>"),
+            "not well-formed XML"},
+        {"a DOCTYPE Qt refuses", bytes("<!DOCTYPE sections PUBLIC \"x\">" + valid + "</sections>"),
+            "not well-formed XML"},
+        {"nested too deeply", bytes(nested(257)), "nested more than 256 levels deep"},
+        {"over 16 MiB",
+            bytes(
+                valid + "<comment>" + QByteArray(16 * 1024 * 1024, 'x') + "</comment></sections>"),
+            "it is larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(configPath());
+        c.make(configPath());
+        const QByteArray before =
+            QFileInfo(configPath()).isSymLink() ? QByteArray() : readBytes(configPath());
+        m_messages.shown.clear();
+        expectDefaults(read());
+        for (int save = 0; save < 3; ++save) {
+            QString error;
+            EXPECT_FALSE(
+                writeSettings(configPath(), SettingsValues{}, m_messages.callback(), &error));
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+        ASSERT_FALSE(m_messages.shown.isEmpty());
+        for (const QString& shown : m_messages.shown) {
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("Cannot read ") + configPath() + u':'))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QLatin1String(c.reason))) << shown.toStdString();
+        }
+        if (QFileInfo(configPath()).isSymLink()) {
+            EXPECT_TRUE(QFileInfo(configPath()).isSymLink());
+        } else {
+            EXPECT_EQ(readBytes(configPath()), before);
+        }
+        EXPECT_FALSE(QFileInfo::exists(configPath() + QStringLiteral(".bak")));
+    }
+    // Exactly 256 levels is still a settings file.
+    writeConfig(nested(256));
+    m_messages.shown.clear();
+    write(SettingsValues{});
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+// A FIFO under the settings name: neither the load at start-up nor Save Config waits for a
+// writer, and the FIFO stays a FIFO.
+TEST_F(SchemaTest, AFifoSettingsFileNeitherHangsNorIsReplaced)
+{
+    const Fifo fifo(configPath().toStdString());
+    expectDefaults(read());
+    QString error;
+    EXPECT_FALSE(writeSettings(configPath(), SettingsValues{}, m_messages.callback(), &error));
+    EXPECT_EQ(m_messages.shown,
+        QStringList{QStringLiteral("Cannot read %1: it is not a regular file").arg(configPath())});
+    EXPECT_TRUE(fifo.intact());
+}
+
+// The one writer's commit failing (the rename that puts the new file in place) fails the
+// save with the system's reason; the old file stays.
+TEST_F(SchemaTest, AFailedCommitIsAFailedSave)
+{
+    SettingsValues values;
+    write(values);
+    const QByteArray old = readBytes(configPath());
+    values.checked[MD5] = true;
+    for (const ReplaceStep step : {ReplaceStep::Flush, ReplaceStep::Close, ReplaceStep::Rename}) {
+        setReplaceFailureForTests([step](ReplaceStep asked) { return asked == step ? ENOSPC : 0; });
+        QString error;
+        const bool written = writeSettings(configPath(), values, m_messages.callback(), &error);
+        setReplaceFailureForTests({});
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error,
+            QStringLiteral("Cannot write %1: %2")
+                .arg(configPath(), QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        EXPECT_EQ(readBytes(configPath()), old);
+    }
+    EXPECT_TRUE(m_messages.shown.isEmpty());
 }
 
 } // namespace

@@ -129,7 +129,7 @@ protected:
     // A store on a file holding `bytes`.
     QString fileWith(const QByteArray& bytes, const QString& name = QStringLiteral("config.xml"))
     {
-        const QString file = path(name);
+        QString file = path(name);
         writeBytes(file, bytes);
         return file;
     }

@@ -1,0 +1,47 @@
+// ED2K, the eDonkey network's file identifier: the file is cut into blocks of 9728000 bytes, each
+// block gets its MD4 digest (RFC 1320), and the identifier is that digest when there is one block
+// or the MD4 of all block digests in order when there are more. A file whose size is an exact
+// multiple of the block size has no trailing empty block (some tools, RHash among them, add one).
+#pragma once
+
+#include <cryptopp/md4.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace talvex {
+
+inline constexpr std::uint32_t Ed2kBlockSize = 9728000;
+// ed2k links carry the size as an unsigned 32-bit number, so files must be smaller than 4 GiB.
+inline constexpr std::uint64_t Ed2kSizeLimit = std::uint64_t{1} << 32;
+
+using Ed2kDigest = std::array<std::uint8_t, 16>;
+
+// The ED2K hash of a byte stream, fed in pieces of any size. An empty stream gives the MD4 of no
+// bytes; the rows and the path entries refuse empty files before they get here.
+class Ed2kStream final {
+public:
+    void init();
+    void update(const std::uint8_t* data, std::size_t size);
+    void final();
+    // 32 lower-case hexadecimal digits; valid after final().
+    std::string text() const;
+    const Ed2kDigest& digest() const { return m_digest; }
+    // One digest per block in block order; complete after final().
+    const std::vector<Ed2kDigest>& blockDigests() const { return m_blockDigests; }
+    std::uint64_t size() const { return m_size; }
+
+private:
+    void closeBlock();
+
+    CryptoPP::Weak1::MD4 m_blockMd4; // MD4 of the block being fed
+    std::uint32_t m_blockFill = 0; // bytes of that block fed so far
+    std::uint64_t m_size = 0; // bytes fed since init
+    std::vector<Ed2kDigest> m_blockDigests; // closed blocks, 16 bytes per 9728000 fed
+    Ed2kDigest m_digest{}; // the ED2K digest, after final
+};
+
+} // namespace talvex

@@ -1,0 +1,21 @@
+// How many compute threads a pass starts: no more than its work can keep busy, and no more
+// than the cores it can have.
+#pragma once
+
+#include <cstddef>
+
+namespace talvex {
+
+// Cores this process may run on (the affinity mask), at least 1.
+[[nodiscard]] unsigned usableCores();
+
+// The cores this process may use that other programs are not running on right now, but never
+// fewer than half of them.
+[[nodiscard]] unsigned freeCores();
+
+// The compute threads of a pass whose consumers need `work` nanoseconds in all and its longest
+// consumer `longest`, for `feeds` consumers; `requested` 0 lets the pass choose.
+[[nodiscard]] unsigned computeThreadsFor(
+    double work, double longest, unsigned requested, std::size_t feeds);
+
+} // namespace talvex

@@ -1,0 +1,374 @@
+// One execution of a request body: the reads through one pass, then the delivery of the rows
+// in their order from each side's feed, every event through the gate.
+#include "engine/run/run_execution.h"
+
+#include "engine/pass/block_pass.h"
+#include "engine/run/execute_run.h"
+#include "engine/run/feed_plan.h"
+#include "engine/run/read_progress.h"
+#include "engine/run/request.h"
+
+#include <cryptopp/filters.h>
+#include <cryptopp/hex.h>
+
+#include <array>
+#include <functional>
+#include <new>
+#include <optional>
+#include <span>
+
+namespace talvex {
+
+namespace {
+
+class RunExecution {
+public:
+    RunExecution(RunParameters& parameters, OutputGate& gate, ThreadHook threadHook)
+        : m_p(parameters)
+        , m_gate(gate)
+        , m_onStop(gate.stopToken(), [this] { m_passStop.request_stop(); })
+    {
+        m_options.threadHook = std::move(threadHook);
+        m_options.computeThreads = parameters.computeThreads;
+    }
+
+    void run()
+    {
+        if (!emit(event::ShowRunning{}) || !emit(event::SetProgressMaximum{countSelected(m_p)})) {
+            return;
+        }
+        // Nothing may escape the worker's thread: whatever the library or the allocator
+        // throws ends the run like a failed read.
+        try {
+            if (readAll()) {
+                deliver();
+            }
+        } catch (const std::bad_alloc&) {
+            fail(FileRole::Input, FailureKind::OutOfMemory, inputName(), "out of memory");
+        } catch (const std::exception& e) {
+            fail(FileRole::Input, FailureKind::Compute, inputName(), e.what());
+        }
+        emit(event::ReturnToIdle{});
+    }
+
+private:
+    bool selected(HashKind kind) const { return m_p.selection.has(kind); }
+    bool fileMode() const { return m_p.inputMode == InputMode::File; }
+    bool comparingFiles() const
+    {
+        return fileMode() && m_p.compareRequested && m_p.compareMode == CompareMode::File;
+    }
+    bool comparingValue() const
+    {
+        return fileMode() && m_p.compareRequested && m_p.compareMode == CompareMode::HashValue;
+    }
+    std::string inputName() const { return fileMode() ? m_p.inputAnsi : std::string(); }
+
+    // Every change goes through the gate; once it refuses, the passes end too.
+    bool emit(RunEventBody body)
+    {
+        if (m_gate.issue(std::move(body))) {
+            return true;
+        }
+        m_passStop.request_stop();
+        return false;
+    }
+    bool append(HashKind kind, int entry, const RowValue& value)
+    {
+        return emit(event::AppendValue{kind, entry, value.text, value.reason});
+    }
+    bool colour(HashKind kind, bool agrees)
+    {
+        return emit(event::SetColour{kind, agrees ? RowColour::Match : RowColour::Mismatch});
+    }
+    bool step() { return emit(event::ProgressStep{}) && emit(event::ReturnToIdle{}); }
+    void fail(FileRole file, FailureKind failure, std::string path, std::string reason)
+    {
+        emit(event::Failed{file, failure, std::move(path), std::move(reason)});
+    }
+
+    // The failure of a pass over one input; false for one that completed.
+    bool passFailed(const PassResult& result, FileRole role, const std::string& path)
+    {
+        switch (result.outcome) {
+        case PassOutcome::Completed: return false;
+        case PassOutcome::Stopped: return true; // a stop, or the other side's failure
+        case PassOutcome::ReadFailed: fail(role, FailureKind::Read, path, result.error); break;
+        case PassOutcome::Changed: fail(role, FailureKind::Changed, path, result.error); break;
+        case PassOutcome::ComputeFailed:
+            fail(role, FailureKind::Compute, path, result.error);
+            break;
+        case PassOutcome::OutOfMemory:
+            fail(role, FailureKind::OutOfMemory, path, result.error);
+            break;
+        }
+        return true;
+    }
+
+    // ---- Reading ----
+
+    // The key of a keyed run: the text itself, or the hex digits of the key file, read through
+    // its descriptor like any input.
+    bool readKey()
+    {
+        if (m_p.keySource == KeySource::Text) {
+            m_key = m_p.keyAnsi;
+            return true;
+        }
+        if (!m_p.keyFile) {
+            fail(FileRole::Key, FailureKind::Open, m_p.keyAnsi, "the file was not opened");
+            return false;
+        }
+        // A key is a few hundred digits; a file far larger is refused rather than held in
+        // memory whole.
+        constexpr std::size_t KeyFileLimit = 16 * 1024 * 1024;
+        const std::string tooLarge = "it is larger than 16 MiB";
+        if (!m_p.keyFile->isStream() && m_p.keyFile->size() > KeyFileLimit) {
+            m_p.keyFile.reset();
+            fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, tooLarge);
+            return false;
+        }
+        std::string digits;
+        bool overLimit = false;
+        FunctionConsumer collect(
+            0.01,
+            [&digits, &overLimit](const std::uint8_t* data, std::size_t size) {
+                if (overLimit || size > KeyFileLimit - digits.size()) {
+                    overLimit = true;
+                    return;
+                }
+                digits.append(reinterpret_cast<const char*>(data), size);
+            },
+            nullptr);
+        const PassResult result =
+            runFilePass(*m_p.keyFile, {&collect}, m_passStop.get_token(), m_options);
+        m_p.keyFile.reset();
+        if (passFailed(result, FileRole::Key, m_p.keyAnsi)) {
+            return false;
+        }
+        if (overLimit) {
+            fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, tooLarge);
+            return false;
+        }
+        CryptoPP::StringSource decode(
+            digits, true, new CryptoPP::HexDecoder(new CryptoPP::StringSink(m_key)));
+        return true;
+    }
+
+    // Reads the input, and the comparison file alongside it, once; false when the run ends
+    // before anything is delivered (its Failed already issued).
+    bool readAll()
+    {
+        if (fileMode() && !m_p.inputFile) {
+            fail(FileRole::Input, FailureKind::Open, m_p.inputAnsi, "the file was not opened");
+            return false;
+        }
+        if (comparingFiles() && !m_p.compareFile) {
+            fail(FileRole::Comparison, FailureKind::Open, m_p.compareAnsi,
+                "the file was not opened");
+            return false;
+        }
+        if (m_p.hmac && !readKey()) {
+            return false;
+        }
+        m_feeds[InputSide] = SideFeed::build(m_p, InputSide, m_p.inputFile, m_key);
+        if (comparingFiles()) {
+            m_feeds[ComparisonSide] = SideFeed::build(m_p, ComparisonSide, m_p.compareFile, m_key);
+        }
+
+        std::vector<PassInput> inputs;
+        std::vector<ReadProgress> progress;
+        if (fileMode()) {
+            inputs.push_back({&*m_p.inputFile, {}, m_feeds[InputSide].consumers()});
+            progress.emplace_back(FileRole::Input, m_p.inputFile->size());
+            if (comparingFiles()) {
+                inputs.push_back({&*m_p.compareFile, {}, m_feeds[ComparisonSide].consumers()});
+                progress.emplace_back(FileRole::Comparison, m_p.compareFile->size());
+            }
+        } else {
+            inputs.push_back({nullptr, m_p.inputAnsi, m_feeds[InputSide].consumers()});
+        }
+        PassOptions options = m_options;
+        if (fileMode()) {
+            // Each side's reader alone calls for its side, and the gate orders the events.
+            options.progress = [&](std::size_t side, std::uint64_t done) {
+                if (const auto due = progress[side].advance(done)) {
+                    emit(*due);
+                }
+            };
+        }
+        const std::vector<PassResult> results = runPass(inputs, m_passStop.get_token(), options);
+        for (std::size_t side = 0; side < progress.size(); ++side) {
+            if (const auto last = progress[side].close(results[side].bytesRead)) {
+                emit(*last);
+            }
+        }
+        // The files are read; they close now rather than with the run.
+        m_p.inputFile.reset();
+        m_p.compareFile.reset();
+        const FileRole roles[] = {FileRole::Input, FileRole::Comparison};
+        const std::string paths[] = {inputName(), m_p.compareAnsi};
+        bool failed = false;
+        for (std::size_t side = 0; side < results.size(); ++side) {
+            failed = passFailed(results[side], roles[side], paths[side]) || failed;
+        }
+        return !failed;
+    }
+
+    // ---- Delivery ----
+
+    // A side's value of a row, taken once.
+    const RowValue& valueOf(Side side, HashKind kind)
+    {
+        std::optional<RowValue>& value = m_values[side][static_cast<std::size_t>(kind)];
+        if (!value) {
+            const RowSource* source = m_feeds[side].source(kind);
+            value = source != nullptr ? source->value(kind) : RowValue::notComputed({});
+        }
+        return *value;
+    }
+
+    // The typed value agrees regardless of letter case, untrimmed.
+    bool agreesWithTypedValue(const std::string& value) const
+    {
+        return lowerCaseAscii(value) == lowerCaseAscii(m_p.compareAnsi);
+    }
+
+    // Entry 1 and the colour of a comparable row, or false when the run must end. A value
+    // that could not be computed on either side is never compared: the row keeps its colour.
+    bool compareRow(HashKind kind)
+    {
+        const RowValue& original = valueOf(InputSide, kind);
+        if (comparingValue()) {
+            return !original.computed || colour(kind, agreesWithTypedValue(original.text));
+        }
+        if (!comparingFiles()) {
+            return true;
+        }
+        if (m_feeds[ComparisonSide].source(kind) == nullptr) {
+            fail(FileRole::Comparison, FailureKind::Compute, m_p.compareAnsi,
+                "no comparison value was computed");
+            return false;
+        }
+        const RowValue& other = valueOf(ComparisonSide, kind);
+        if (!append(kind, 1, other)) {
+            return false;
+        }
+        return !original.computed || !other.computed || colour(kind, original.text == other.text);
+    }
+
+    bool deliverOriginal(HashKind kind)
+    {
+        if (m_feeds[InputSide].source(kind) == nullptr) {
+            fail(FileRole::Input, FailureKind::Compute, inputName(), "no value was computed");
+            return false;
+        }
+        return append(kind, 0, valueOf(InputSide, kind));
+    }
+
+    void deliver()
+    {
+        const std::span<const HashKind> libraryOrder =
+            m_p.hmac ? std::span<const HashKind>(HmacDeliveryOrder) : PlainDeliveryOrder;
+        for (const HashKind kind : libraryOrder) {
+            if (selected(kind) && (!deliverOriginal(kind) || !compareRow(kind) || !step())) {
+                return;
+            }
+        }
+        if (m_p.hmac) {
+            return;
+        }
+        if (!fileMode()) {
+            deliverTextCrc16();
+            return;
+        }
+        if (deliverOwnPass()) {
+            deliverEd2k();
+        }
+    }
+
+    // A typed text's CRC-16 values come after the library digests, each with its step.
+    void deliverTextCrc16()
+    {
+        for (const HashKind kind : {HashKind::CRC16, HashKind::CRC16CCITT}) {
+            if (selected(kind) && (!deliverOriginal(kind) || !step())) {
+                return;
+            }
+        }
+    }
+
+    // All original values first, then the comparisons, then the steps: each in its own order.
+    bool deliverOwnPass()
+    {
+        for (const HashKind kind : OwnPassValueOrder) {
+            if (selected(kind) && !deliverOriginal(kind)) {
+                return false;
+            }
+        }
+        for (const HashKind kind : OwnPassCompareOrder) {
+            if (selected(kind) && !compareRow(kind)) {
+                return false;
+            }
+        }
+        for (const HashKind kind : OwnPassProgressOrder) {
+            if (selected(kind) && !step()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void deliverEd2k()
+    {
+        if (selected(HashKind::Ed2kHash) &&
+            (!deliverOriginal(HashKind::Ed2kHash) || !compareRow(HashKind::Ed2kHash) || !step())) {
+            return;
+        }
+        if (selected(HashKind::Ed2kLink) &&
+            (!deliverOriginal(HashKind::Ed2kLink) || !emit(event::EnableEd2kLaunch{}) || !step())) {
+            return;
+        }
+        if (selected(HashKind::Ed2kHtmlLink) &&
+            (!deliverOriginal(HashKind::Ed2kHtmlLink) || !step())) {
+            return;
+        }
+    }
+
+    RunParameters& m_p;
+    OutputGate& m_gate;
+    // Ends the passes: a stop of the run, or a gate that refuses.
+    std::stop_source m_passStop;
+    std::stop_callback<std::function<void()>> m_onStop;
+    PassOptions m_options;
+    std::string m_key;
+    std::array<SideFeed, 2> m_feeds;
+    std::array<std::array<std::optional<RowValue>, HashKindCount>, 2> m_values;
+};
+
+} // namespace
+
+void runThroughGate(RunParameters parameters, OutputGate& gate, ThreadHook threadHook)
+{
+    RunExecution(parameters, gate, std::move(threadHook)).run();
+}
+
+int countSelected(const RunParameters& parameters)
+{
+    int count = 0;
+    for (const HashInfo& row : HashCatalogue::all()) {
+        if (parameters.selection.has(row.kind) &&
+            HashCatalogue::computedFor(row.kind, parameters.inputMode, parameters.hmac)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void executeRun(
+    RunParameters parameters, RunObserver& observer, std::stop_token stop, std::uint64_t runId)
+{
+    OutputGate gate(observer, runId, std::move(stop));
+    runThroughGate(std::move(parameters), gate, {});
+}
+
+} // namespace talvex

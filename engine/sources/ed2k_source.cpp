@@ -1,0 +1,65 @@
+#include "engine/sources/ed2k_source.h"
+
+#include "engine/text/ed2k_link.h"
+
+namespace talvex {
+
+Ed2kSource::Ed2kSource(std::string path, std::optional<std::uint64_t> knownSize)
+    : m_path(std::move(path)), m_knownSize(knownSize)
+{
+    m_stream.init();
+}
+
+void Ed2kSource::consume(const std::uint8_t* data, std::size_t size)
+{
+    m_stream.update(data, size);
+}
+
+void Ed2kSource::finish()
+{
+    m_stream.final();
+}
+
+double Ed2kSource::costPerByte() const
+{
+    return HashCatalogue::info(HashKind::Ed2kHash).costPerByte;
+}
+
+bool Ed2kSource::needsBytes() const
+{
+    return !m_knownSize || reasonForSize(*m_knownSize).empty();
+}
+
+std::string_view Ed2kSource::reasonForSize(std::uint64_t size)
+{
+    if (size == 0) {
+        return Ed2kEmptyFileReason;
+    }
+    if (size >= Ed2kSizeLimit) {
+        return Ed2kTooBigReason;
+    }
+    return {};
+}
+
+std::uint64_t Ed2kSource::size() const
+{
+    return m_knownSize.value_or(m_stream.size());
+}
+
+RowValue Ed2kSource::value(HashKind kind) const
+{
+    const std::uint64_t bytes = size();
+    if (const std::string_view reason = reasonForSize(bytes); !reason.empty()) {
+        return RowValue::notComputed(std::string(reason));
+    }
+    const auto size32 = static_cast<std::uint32_t>(bytes);
+    const std::string hash = m_stream.text();
+    switch (kind) {
+    case HashKind::Ed2kHash: return RowValue::of(hash);
+    case HashKind::Ed2kLink:
+        return RowValue::of(makeEd2kLink(ed2kFileNameOf(m_path), size32, hash));
+    default: return RowValue::of(makeEd2kHtml(ed2kFileNameOf(m_path), size32, hash));
+    }
+}
+
+} // namespace talvex

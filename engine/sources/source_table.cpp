@@ -1,0 +1,248 @@
+#include "engine/sources/source_table.h"
+
+#include "engine/algorithms/crc16_ccitt.h"
+#include "engine/algorithms/ghash.h"
+#include "engine/algorithms/gost.h"
+#include "engine/algorithms/haval.h"
+#include "engine/algorithms/library_digests.h"
+#include "engine/algorithms/reflected_crc.h"
+#include "engine/algorithms/sizehash.h"
+#include "engine/algorithms/text_crc.h"
+#include "engine/sources/ed2k_source.h"
+
+#include <cryptopp/adler32.h>
+#include <cryptopp/crc.h>
+#include <cryptopp/filters.h>
+#include <cryptopp/hmac.h>
+#include <cryptopp/md2.h>
+#include <cryptopp/md4.h>
+#include <cryptopp/md5.h>
+#include <cryptopp/panama.h>
+#include <cryptopp/ripemd.h>
+#include <cryptopp/sha.h>
+#include <cryptopp/tiger.h>
+#include <cryptopp/whrlpool.h>
+
+#include <array>
+#include <type_traits>
+
+namespace talvex {
+
+namespace {
+
+// A library digest, plain or keyed, behind a HashFilter without attachment, the way the pass
+// feeds it; the filter holds the finished digest until it is taken as text.
+class LibrarySource final : public RowSource {
+public:
+    LibrarySource(HashKind kind, std::unique_ptr<CryptoPP::HashTransformation> digest)
+        : m_kind(kind), m_digest(std::move(digest)), m_filter(*m_digest, nullptr, false)
+    {
+    }
+    void consume(const std::uint8_t* data, std::size_t size) override { m_filter.Put(data, size); }
+    void finish() override
+    {
+        m_filter.MessageEnd();
+        m_text = takeDigestText(m_kind, m_filter);
+    }
+    [[nodiscard]] double costPerByte() const override
+    {
+        return HashCatalogue::info(m_kind).costPerByte;
+    }
+    [[nodiscard]] RowValue value(HashKind /*kind*/) const override { return RowValue::of(m_text); }
+
+private:
+    HashKind m_kind;
+    std::unique_ptr<CryptoPP::HashTransformation> m_digest; // the filter refers to it
+    CryptoPP::HashFilter m_filter;
+    std::string m_text;
+};
+
+// One of our streams; `textOf` gives the row text of each kind the stream serves.
+template <class Stream> class StreamSource final : public RowSource {
+public:
+    using TextOf = std::string (*)(const Stream& stream, HashKind kind);
+    StreamSource(HashKind costKind, TextOf textOf)
+        : m_cost(HashCatalogue::info(costKind).costPerByte), m_textOf(textOf)
+    {
+        m_stream.init();
+    }
+    void consume(const std::uint8_t* data, std::size_t size) override
+    {
+        m_stream.update(data, size);
+    }
+    void finish() override { m_stream.final(); }
+    [[nodiscard]] double costPerByte() const override { return m_cost; }
+    [[nodiscard]] RowValue value(HashKind kind) const override
+    {
+        return RowValue::of(m_textOf(m_stream, kind));
+    }
+
+private:
+    double m_cost;
+    TextOf m_textOf;
+    Stream m_stream;
+};
+
+// The typed-text CRC-16 values: the engine takes the text up to its first NUL, whole, and shows
+// the value without leading zeros.
+class TextCrcSource final : public RowSource {
+public:
+    explicit TextCrcSource(HashKind kind) : m_kind(kind) { }
+    void consume(const std::uint8_t* data, std::size_t size) override
+    {
+        m_text.append(reinterpret_cast<const char*>(data), size);
+    }
+    void finish() override
+    {
+        m_value = ParamCrcEngine::valueText(
+            ParamCrcEngine::textCrc16(m_text.c_str(), m_kind == HashKind::CRC16CCITT));
+    }
+    [[nodiscard]] double costPerByte() const override
+    {
+        return HashCatalogue::info(m_kind).costPerByte;
+    }
+    [[nodiscard]] RowValue value(HashKind /*kind*/) const override { return RowValue::of(m_value); }
+
+private:
+    HashKind m_kind;
+    std::string m_text;
+    std::string m_value;
+};
+
+using Make = std::unique_ptr<RowSource> (*)(HashKind kind, const SourceContext& context);
+
+template <class Digest> std::unique_ptr<RowSource> library(HashKind kind, const SourceContext& c)
+{
+    if (!c.keyed) {
+        return std::make_unique<LibrarySource>(kind, std::make_unique<Digest>());
+    }
+    // MD2 and the two checksums have no keyed form (the catalogue says so too).
+    if constexpr (!std::is_same_v<Digest, CryptoPP::Weak1::MD2> &&
+        !std::is_same_v<Digest, CryptoPP::Adler32> && !std::is_same_v<Digest, CryptoPP::CRC32>) {
+        if (HashCatalogue::isKeyed(kind)) {
+            const auto* keyBytes = reinterpret_cast<const CryptoPP::byte*>(c.key.data());
+            return std::make_unique<LibrarySource>(
+                kind, std::make_unique<CryptoPP::HMAC<Digest>>(keyBytes, c.key.size()));
+        }
+    }
+    return nullptr;
+}
+
+template <class Stream> std::unique_ptr<RowSource> stream(HashKind kind, const SourceContext&)
+{
+    return std::make_unique<StreamSource<Stream>>(
+        kind, [](const Stream& s, HashKind) { return s.text(); });
+}
+
+std::unique_ptr<RowSource> gost(HashKind kind, const SourceContext& c)
+{
+    buildGostTables();
+    return stream<GostHashStream>(kind, c);
+}
+
+std::unique_ptr<RowSource> ghash(HashKind kind, const SourceContext&)
+{
+    return std::make_unique<StreamSource<GHashStream>>(
+        kind, [](const GHashStream& s, HashKind row) {
+            return s.text(row == HashKind::GHash32_3 ? 3 : 5);
+        });
+}
+
+// A file is checked with the streaming CRC; a typed text with the parameterised engine.
+template <class FileStream>
+std::unique_ptr<RowSource> crc16Family(HashKind kind, const SourceContext& c)
+{
+    if (c.mode == InputMode::Text) {
+        return std::make_unique<TextCrcSource>(kind);
+    }
+    return stream<FileStream>(kind, c);
+}
+
+std::unique_ptr<RowSource> ed2k(HashKind, const SourceContext& c)
+{
+    return std::make_unique<Ed2kSource>(c.path, c.knownSize);
+}
+
+struct SourceEntry {
+    HashKind kind;
+    HashKind group; // the kind whose source serves this one too
+    Make make;
+};
+
+using K = HashKind;
+
+// clang-format off
+constexpr std::array<SourceEntry, HashKindCount> Table{{
+    {K::MD2, K::MD2, library<CryptoPP::Weak1::MD2>},
+    {K::MD4, K::MD4, library<CryptoPP::Weak1::MD4>},
+    {K::MD5, K::MD5, library<CryptoPP::Weak1::MD5>},
+    {K::SHA1, K::SHA1, library<CryptoPP::SHA1>},
+    {K::SHA256, K::SHA256, library<CryptoPP::SHA256>},
+    {K::SHA384, K::SHA384, library<CryptoPP::SHA384>},
+    {K::SHA512, K::SHA512, library<CryptoPP::SHA512>},
+    {K::GHash32_3, K::GHash32_3, ghash},
+    {K::GHash32_5, K::GHash32_3, ghash},
+    {K::FCS16, K::FCS16, stream<Fcs16Stream>},
+    {K::FCS32, K::FCS32, stream<Fcs32Stream>},
+    {K::RIPEMD128, K::RIPEMD128, library<CryptoPP::RIPEMD128>},
+    {K::RIPEMD160, K::RIPEMD160, library<CryptoPP::RIPEMD160>},
+    {K::RIPEMD256, K::RIPEMD256, library<CryptoPP::RIPEMD256>},
+    {K::RIPEMD320, K::RIPEMD320, library<CryptoPP::RIPEMD320>},
+    {K::Whirlpool, K::Whirlpool, library<CryptoPP::Whirlpool>},
+    {K::HAVAL, K::HAVAL, library<Haval>},
+    {K::Panama, K::Panama, library<CryptoPP::Weak::PanamaHash<CryptoPP::LittleEndian>>},
+    {K::Tiger, K::Tiger, library<CryptoPP::Tiger>},
+    {K::GOST, K::GOST, gost},
+    {K::SizeHash32, K::SizeHash32, stream<SizeHashStream>},
+    {K::Adler32, K::Adler32, library<CryptoPP::Adler32>},
+    {K::Ed2kHash, K::Ed2kHash, ed2k},
+    {K::Ed2kLink, K::Ed2kHash, ed2k},
+    {K::Ed2kHtmlLink, K::Ed2kHash, ed2k},
+    {K::CRC16, K::CRC16, crc16Family<Crc16Stream>},
+    {K::CRC16CCITT, K::CRC16CCITT, crc16Family<Crc16CcittStream>},
+    {K::CRC32, K::CRC32, library<CryptoPP::CRC32>},
+}};
+// clang-format on
+
+constexpr bool everyKindHasItsEntry()
+{
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (static_cast<std::size_t>(Table[i].kind) != i || Table[i].make == nullptr ||
+            Table[static_cast<std::size_t>(Table[i].group)].group != Table[i].group) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(Table.size() == HashKindCount);
+static_assert(everyKindHasItsEntry(),
+    "entry i of the source table must make the source of HashKind i, grouped with a kind that "
+    "leads its own group");
+
+} // namespace
+
+std::unique_ptr<RowSource> makeSource(HashKind kind, const SourceContext& context)
+{
+    if (!HashCatalogue::computedFor(kind, context.mode, context.keyed)) {
+        return nullptr;
+    }
+    return Table[static_cast<std::size_t>(kind)].make(kind, context);
+}
+
+HashKind sourceGroupOf(HashKind kind)
+{
+    return Table[static_cast<std::size_t>(kind)].group;
+}
+
+std::string sourceTextOf(HashKind kind, std::string_view data, const SourceContext& context)
+{
+    const std::unique_ptr<RowSource> source = makeSource(kind, context);
+    if (!source) {
+        return {};
+    }
+    source->consume(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+    source->finish();
+    return source->value(kind).text;
+}
+
+} // namespace talvex
