@@ -207,7 +207,9 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
 constexpr bool everyKindHasItsEntry()
 {
     for (std::size_t i = 0; i < Table.size(); ++i) {
-        if (static_cast<std::size_t>(Table[i].kind) != i || Table[i].make == nullptr ||
+        // (Whether `make` is set is left to the tests: GCC does not fold a function's address
+        // compared with null in a sanitizer build.)
+        if (static_cast<std::size_t>(Table[i].kind) != i ||
             Table[static_cast<std::size_t>(Table[i].group)].group != Table[i].group) {
             return false;
         }
