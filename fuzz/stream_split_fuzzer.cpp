@@ -152,7 +152,7 @@ template <class Digest> std::string oneShot(const std::string& data)
     Digest().CalculateDigest(reinterpret_cast<CryptoPP::byte*>(digest.data()),
         reinterpret_cast<const CryptoPP::byte*>(data.data()), data.size());
     std::string text;
-    CryptoPP::StringSource(
+    const CryptoPP::StringSource encode(
         digest, true, new CryptoPP::HexEncoder(new CryptoPP::StringSink(text), false));
     return text;
 }
