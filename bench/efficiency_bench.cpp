@@ -1,16 +1,25 @@
-// How close a multi-type run comes to the CPU bound. Every type is first timed alone over the
-// file (a run with that one type); the bound of a set is the slowest of its types alone, or
-// the sum of them alone divided by the usable cores if that is longer. With a comparison file
-// the sum is doubled (both files are hashed); the slowest type alone stays a bound, as each file
-// is fed by its own thread. Efficiency is the bound divided by the measured time: 1.0 is as
-// fast as the machine allows, the target is 0.9.
+// How close a multi-type run comes to the CPU bound, on 1, 2, 4 and all the cores this
+// process may use, with and without a comparison file, on the idle machine and with busy
+// processes on half of those cores.
 //
-// Each set is timed three ways: alone, with a comparison file, and both again while busy
-// child processes (started here, at normal priority) load half of the cores, which leaves the
-// other half usable.
-// Every time is the best of REPEAT runs, which keeps out most of what other programs do.
-// Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 32 MiB in /tmp, 3). The files are
-// removed at the end.
+// The bound of a set is the longer of two times, both measured in the same block of runs as
+// the set itself (same cores, same load): the digest work of its slowest type, which one
+// thread must do from start to end, and the work of all of them plus the read spread over the
+// usable cores. Work is CPU time, which the other processes cannot stretch as they stretch
+// wall time: a type's work is the CPU time of a run with that one type less that of a run of
+// SizeHash-32 alone, which reads the file and computes next to nothing, so the read and the
+// run's own set-up count once in the sum, and types that share one computation (the two
+// GHash rows, the three ED2K rows) count once. With a comparison file both files are read in
+// one pass and every digest runs over both.
+//
+// The usable cores are taken from the affinity mask and the load measured during each run:
+// the time the mask's cores spent busy on other processes (from /proc/stat, less this
+// process's own CPU time) is taken off. Efficiency is the bound divided by the measured time:
+// 1.0 is as fast as the machine allows, the target is 0.9. Every time is the median of REPEAT
+// runs, the runs of a block taking turns so that drift hits them alike.
+//
+// Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 16 MiB in /tmp, 3). The files are
+// removed at the end. Exit status 1 when a run failed.
 #include "bench/busy_load.h"
 #include "engine/catalogue.h"
 #include "engine/pass/block_pass.h"
@@ -18,17 +27,21 @@
 #include "engine/pass/thread_budget.h"
 #include "engine/run/execute_run.h"
 #include "engine/run/run_events.h"
+#include "engine/sources/source_table.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -41,44 +54,96 @@ class CountingObserver final : public talvex::RunObserver {
 public:
     void runEvent(talvex::RunEvent event) override
     {
-        if (std::holds_alternative<talvex::event::AppendValue>(event.body)) {
-            ++m_values;
-        } else if (const auto* failed = std::get_if<talvex::event::Failed>(&event.body)) {
+        if (const auto* failed = std::get_if<talvex::event::Failed>(&event.body)) {
             m_failed = true;
             std::fprintf(stderr, "run failed: %s\n", talvex::describeFailure(*failed).c_str());
         }
     }
     void workerEnded(std::uint64_t /*runId*/) override { }
-    int m_values = 0;
     bool m_failed = false;
 };
 
-// Seconds of one run of `selection`, best of `repetitions`.
-double timeRun(const std::string& input, const std::string* comparison,
-    const HashSelection& selection, int repetitions)
+[[noreturn]] void failed()
 {
-    double best = 1e30;
-    for (int i = 0; i < repetitions; ++i) {
-        talvex::RunParameters p;
-        p.selection = selection;
-        p.inputAnsi = input;
-        p.inputFile = talvex::OpenedFile::open(input, nullptr);
-        if (comparison != nullptr) {
-            p.compareRequested = true;
-            p.compareMode = talvex::CompareMode::File;
-            p.compareAnsi = *comparison;
-            p.compareFile = talvex::OpenedFile::open(*comparison, nullptr);
+    std::fprintf(stderr, "efficiency_bench: a measured run failed; its time would mean nothing\n");
+    talvex::bench::stopLoad();
+    talvex::bench::removeScratchFiles();
+    std::exit(1);
+}
+
+// CPU time of the cores of the mask, busy and in all, and this process's own, in seconds.
+struct CpuTimes {
+    double busy = 0;
+    double own = 0;
+};
+
+CpuTimes cpuTimesNow(const cpu_set_t& mask)
+{
+    CpuTimes times;
+    static const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    if (FILE* stat = std::fopen("/proc/stat", "re")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, stat) != nullptr) {
+            int cpu = -1;
+            unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0,
+                               softirq = 0, steal = 0;
+            if (std::strncmp(line, "cpu", 3) != 0 ||
+                std::sscanf(line, "cpu%d %llu %llu %llu %llu %llu %llu %llu %llu", &cpu, &user,
+                    &nice, &system, &idle, &iowait, &irq, &softirq, &steal) != 9 ||
+                cpu < 0 || !CPU_ISSET(cpu, &mask)) {
+                continue;
+            }
+            times.busy += static_cast<double>(user + nice + system + irq + softirq + steal) / tick;
         }
-        CountingObserver observer;
-        const auto start = Clock::now();
-        talvex::executeRun(std::move(p), observer, std::stop_token{});
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (observer.m_failed) {
-            std::exit(1);
-        }
-        best = std::min(best, seconds);
+        std::fclose(stat);
     }
-    return best;
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    times.own = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return times;
+}
+
+struct Timing {
+    double seconds = 0;
+    double cpu = 0; // this process's CPU time during the run, all its threads
+    double usable = 0; // cores the other processes left to this run, on average
+};
+
+template <class Work> Timing timed(const cpu_set_t& mask, unsigned cores, Work&& work)
+{
+    const CpuTimes before = cpuTimesNow(mask);
+    const auto start = Clock::now();
+    if (!work()) {
+        failed();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const CpuTimes after = cpuTimesNow(mask);
+    const double others = std::max(0.0, (after.busy - before.busy) - (after.own - before.own));
+    const double usable = std::clamp(cores - others / seconds, 1.0, static_cast<double>(cores));
+    return {seconds, after.own - before.own, usable};
+}
+
+bool run(const std::string& input, const std::string* comparison, const HashSelection& selection)
+{
+    talvex::RunParameters p;
+    p.selection = selection;
+    p.inputAnsi = input;
+    p.inputFile = talvex::OpenedFile::open(input, nullptr);
+    if (comparison != nullptr) {
+        p.compareRequested = true;
+        p.compareMode = talvex::CompareMode::File;
+        p.compareAnsi = *comparison;
+        p.compareFile = talvex::OpenedFile::open(*comparison, nullptr);
+    }
+    if (!p.inputFile || (comparison != nullptr && !p.compareFile)) {
+        return false;
+    }
+    CountingObserver observer;
+    talvex::executeRun(std::move(p), observer, std::stop_token{});
+    return !observer.m_failed;
 }
 
 bool writeFile(const std::string& path, std::uint64_t size, std::uint64_t seed)
@@ -124,17 +189,39 @@ HashSelection of(std::initializer_list<HashKind> kinds)
     return s;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The first `count` cores of `mask`.
+cpu_set_t firstCores(const cpu_set_t& mask, unsigned count)
+{
+    cpu_set_t out;
+    CPU_ZERO(&out);
+    unsigned taken = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+        if (CPU_ISSET(cpu, &mask)) {
+            CPU_SET(cpu, &out);
+            ++taken;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const long mib = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 32;
+    const long mib = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 16;
     const std::string dir = argc > 2 ? argv[2] : "/tmp";
     const int repeat = argc > 3 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 3;
     if (mib <= 0 || mib >= 4096 || repeat <= 0) {
         std::fprintf(stderr,
-            "usage: %s [MiB [DIR [REPEAT]]]  (MiB 1 to 4095, default 32 in /tmp, 3 repeats)\n",
+            "usage: %s [MiB [DIR [REPEAT]]]  (MiB 1 to 4095, default 16 in /tmp, 3 repeats)\n",
             argv[0]);
         return 2;
     }
@@ -150,21 +237,20 @@ int main(int argc, char** argv)
         talvex::bench::removeScratchFiles();
         return 1;
     }
-    const unsigned cores = talvex::usableCores();
-    std::printf("file %ld MiB in %s, usable cores %u\n", mib, dir.c_str(), cores);
-
-    // Each type alone; the three ED2K rows share one computation, so they count once in a set.
-    std::vector<double> alone(talvex::HashKindCount);
-    for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
-        alone[static_cast<std::size_t>(row.kind)] = timeRun(input, nullptr, of({row.kind}), repeat);
-        std::printf("  alone %-16s %8.3f s\n", std::string(row.displayName).c_str(),
-            alone[static_cast<std::size_t>(row.kind)]);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof(allowed), &allowed) != 0) {
+        std::fprintf(stderr, "cannot read the affinity mask\n");
+        return 1;
     }
+    const unsigned all = talvex::usableCores();
+    std::printf("file %ld MiB in %s, %u cores in the affinity mask, median of %d\n", mib,
+        dir.c_str(), all, repeat);
 
-    const HashSelection all = HashSelection::everything();
+    const HashSelection everything = HashSelection::everything();
     const Set sets[] = {
-        {"all 28", all},
-        {"all but MD2", without(all, {HashKind::MD2})},
+        {"all 28", everything},
+        {"all but MD2", without(everything, {HashKind::MD2})},
         {"library 16 (no MD2)",
             of({HashKind::MD4, HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::SHA384,
                 HashKind::SHA512, HashKind::RIPEMD128, HashKind::RIPEMD160, HashKind::RIPEMD256,
@@ -178,54 +264,124 @@ int main(int argc, char** argv)
             of({HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::SHA512,
                 HashKind::CRC32})},
     };
-
-    const auto bound = [&](const HashSelection& selection, bool comparing, unsigned usable) {
-        double slowest = 0;
-        double sum = 0;
-        bool ed2kCounted = false;
-        for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
-            if (!selection.has(row.kind)) {
-                continue;
-            }
-            const bool ed2k = row.producer == talvex::Producer::Ed2k;
-            if (ed2k && ed2kCounted) {
-                continue;
-            }
-            ed2kCounted = ed2kCounted || ed2k;
-            const double t = alone[static_cast<std::size_t>(row.kind)];
-            slowest = std::max(slowest, t);
-            sum += t;
+    // The fixed part of a run: the start, the read of the file and the delivery, with the one
+    // type whose digest costs nothing (SizeHash-32 adds up the bytes it is given).
+    const HashSelection fixedPart = of({HashKind::SizeHash32});
+    // One type per computation: the kinds whose source serves the others of its group.
+    std::vector<HashKind> groups;
+    for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
+        if (talvex::sourceGroupOf(row.kind) == row.kind) {
+            groups.push_back(row.kind);
         }
-        return std::max(slowest, (comparing ? 2 : 1) * sum / usable);
-    };
-
-    int below = 0;
-    const auto measure = [&](const char* load, unsigned usable) {
-        std::printf("\n%s (usable cores %u)\n", load, usable);
-        std::printf(
-            "  %-34s %10s %10s %10s %10s\n", "set", "bound s", "run s", "efficiency", "compare");
-        for (const Set& set : sets) {
-            const double single = timeRun(input, nullptr, set.selection, repeat);
-            const double singleBound = bound(set.selection, false, usable);
-            const double pair = timeRun(input, &other, set.selection, repeat);
-            const double pairBound = bound(set.selection, true, usable);
-            std::printf("  %-34s %10.3f %10.3f %10.2f\n", set.name, singleBound, single,
-                singleBound / single);
-            std::printf("  %-34s %10.3f %10.3f %10s %10.2f\n", "  with a comparison file",
-                pairBound, pair, "", pairBound / pair);
-            below += singleBound / single < 0.9 ? 1 : 0;
-            below += pairBound / pair < 0.9 ? 1 : 0;
-        }
-    };
-
-    measure("idle machine", cores);
-    const unsigned loaders = cores / 2;
-    if (loaders > 0) {
-        talvex::bench::startLoad(loaders);
-        measure("half of the cores loaded by busy processes", cores - loaders);
-        talvex::bench::stopLoad();
     }
-    std::printf("\n%d of the figures below the target of 0.9\n", below);
+
+    std::vector<unsigned> counts;
+    for (const unsigned n : {1U, 2U, 4U, all}) {
+        if (n <= all && std::find(counts.begin(), counts.end(), n) == counts.end()) {
+            counts.push_back(n);
+        }
+    }
+    int below = 0;
+    int cells = 0;
+    std::map<std::pair<unsigned, int>, std::vector<double>> table; // (cores, loaded) -> cells
+    for (const unsigned cores : counts) {
+        for (const bool loaded : {false, true}) {
+            const unsigned loaders = loaded ? cores / 2 : 0;
+            if (loaded && loaders == 0) {
+                continue;
+            }
+            const cpu_set_t mask = firstCores(allowed, cores);
+            if (::sched_setaffinity(0, sizeof(mask), &mask) != 0) {
+                std::fprintf(stderr, "cannot keep to %u cores\n", cores);
+                return 1;
+            }
+            talvex::bench::startLoad(loaders); // the children inherit the mask
+            std::printf("\n%u cores%s\n", cores,
+                loaded ? (", " + std::to_string(loaders) + " of them busy with other processes")
+                             .c_str()
+                       : "");
+            // Every time of the block, in turns.
+            std::vector<std::vector<double>> baseTimes(2);
+            std::map<HashKind, std::vector<double>> aloneTimes;
+            std::vector<std::vector<double>> setTimes(std::size(sets) * 2);
+            std::vector<std::vector<double>> setUsable(std::size(sets) * 2);
+            for (int r = 0; r < repeat; ++r) {
+                baseTimes[0].push_back(
+                    timed(mask, cores, [&] { return run(input, nullptr, fixedPart); }).cpu);
+                baseTimes[1].push_back(
+                    timed(mask, cores, [&] { return run(input, &other, fixedPart); }).cpu);
+                for (const HashKind kind : groups) {
+                    aloneTimes[kind].push_back(
+                        timed(mask, cores, [&] { return run(input, nullptr, of({kind})); }).cpu);
+                }
+                for (std::size_t s = 0; s < std::size(sets); ++s) {
+                    for (const bool comparing : {false, true}) {
+                        const Timing t = timed(mask, cores, [&] {
+                            return run(input, comparing ? &other : nullptr, sets[s].selection);
+                        });
+                        setTimes[s * 2 + (comparing ? 1 : 0)].push_back(t.seconds);
+                        setUsable[s * 2 + (comparing ? 1 : 0)].push_back(t.usable);
+                    }
+                }
+            }
+            talvex::bench::stopLoad();
+            const double base[] = {median(baseTimes[0]), median(baseTimes[1])};
+            std::printf(
+                "  CPU time of the fixed part (SizeHash-32 alone) %.3f s (two files %.3f s)\n",
+                base[0], base[1]);
+            std::printf("  %-34s %7s %8s %8s %8s %7s %10s\n", "set", "usable", "slowest",
+                "sum/cores", "bound s", "run s", "efficiency");
+            for (std::size_t s = 0; s < std::size(sets); ++s) {
+                for (const bool comparing : {false, true}) {
+                    const std::size_t cell = s * 2 + (comparing ? 1 : 0);
+                    const double usable = median(setUsable[cell]);
+                    double slowest = 0;
+                    double work = 0;
+                    for (const HashKind kind : groups) {
+                        bool wanted = false;
+                        for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
+                            wanted = wanted ||
+                                (sets[s].selection.has(row.kind) &&
+                                    talvex::sourceGroupOf(row.kind) == kind);
+                        }
+                        if (!wanted) {
+                            continue;
+                        }
+                        const double digest = std::max(0.0, median(aloneTimes[kind]) - base[0]);
+                        slowest = std::max(slowest, digest);
+                        work += digest;
+                    }
+                    // All the CPU work of the run, the read's included, over the usable cores.
+                    const double sum =
+                        (base[comparing ? 1 : 0] + (comparing ? 2 : 1) * work) / usable;
+                    const double bound = std::max(slowest, sum);
+                    const double measured = median(setTimes[cell]);
+                    const double efficiency = bound / measured;
+                    std::printf("  %-34s %7.1f %8.3f %9.3f %8.3f %7.3f %10.2f\n",
+                        comparing ? "  with a comparison file" : sets[s].name, usable, slowest, sum,
+                        bound, measured, efficiency);
+                    table[{cores, loaded ? 1 : 0}].push_back(efficiency);
+                    below += efficiency < 0.9 ? 1 : 0;
+                    ++cells;
+                }
+            }
+        }
+    }
+    ::sched_setaffinity(0, sizeof(allowed), &allowed);
+
+    std::printf("\nefficiency, without / with a comparison file\n%-34s", "set");
+    for (const auto& [key, values] : table) {
+        std::printf(" %5u%s", key.first, key.second != 0 ? " busy" : " idle");
+    }
+    std::printf("\n");
+    for (std::size_t s = 0; s < std::size(sets); ++s) {
+        std::printf("%-34s", sets[s].name);
+        for (const auto& [key, values] : table) {
+            std::printf(" %4.2f/%4.2f", values[s * 2], values[s * 2 + 1]);
+        }
+        std::printf("\n");
+    }
+    std::printf("\n%d of the %d figures below the target of 0.9\n", below, cells);
     talvex::bench::removeScratchFiles();
     return 0;
 }

@@ -6,6 +6,7 @@
 // bare Qt window started the same way (each in a fresh process, median of several starts).
 //
 // Usage: gui_responsiveness [MiB [DIR]]   (1024 MiB in the system's temporary folder)
+//        gui_responsiveness --startup       the first-frame figures alone
 // Exit status 1 when the longest gap reaches 50 ms.
 
 #include "engine/catalogue.h"
@@ -79,9 +80,14 @@ int firstFrameChild(const QString& which, int argc, char** argv)
         window.show();
         return QApplication::exec();
     }
+    // Where the time to the first frame goes, on standard error.
+    const double applicationReady = millisecondsSince(ProcessStart);
     talvex::TalvexGUI window{QString()};
+    const double constructed = millisecondsSince(ProcessStart);
     FirstFrame watch(&window);
     window.show();
+    std::fprintf(stderr, "QApplication %.1f ms, window built %.1f ms, shown %.1f ms\n",
+        applicationReady, constructed, millisecondsSince(ProcessStart));
     return QApplication::exec();
 }
 
@@ -213,7 +219,9 @@ int main(int argc, char** argv)
     qputenv(
         "TALVEX_PLACEMENT_FILE", QFile::encodeName(dir.filePath(QStringLiteral("placement.ini"))));
 
-    const qint64 mebibytes = argc > 1 ? std::atoll(argv[1]) : 1024;
+    // "--startup": the first-frame figures alone.
+    const bool startupOnly = argc > 1 && QByteArray(argv[1]) == "--startup";
+    const qint64 mebibytes = argc > 1 && !startupOnly ? std::atoll(argv[1]) : 1024;
     QApplication application(argc, argv);
 
     std::printf("first shown frame, median of 5 starts each:\n");
@@ -225,6 +233,10 @@ int main(int argc, char** argv)
     std::printf("  Talvex window   %8.1f ms (x%.2f)   %8.1f ms (x%.2f)\n", window.fromMain,
         bare.fromMain > 0 ? window.fromMain / bare.fromMain : 0.0, window.fromSpawn,
         bare.fromSpawn > 0 ? window.fromSpawn / bare.fromSpawn : 0.0);
+
+    if (startupOnly) {
+        return window.fromMain > 0 && bare.fromMain > 0 ? 0 : 1;
+    }
 
     const QString input = dir.filePath(QStringLiteral("input.bin"));
     const QString comparison = dir.filePath(QStringLiteral("comparison.bin"));

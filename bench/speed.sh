@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Wall-clock ratios of the command-line program against references timed in the same run: MD2
 # alone (the slowest type, which all the others should hide behind), rhash over the same set of
-# types, and the run without its comparison file. Each time is the median of N runs over a file
+# types, the run without its comparison file, sha256sum against --expect with a 64-digit value,
+# and sha256sum's start-up against ours on a tiny file. Each time is the median of N runs over a file
 # already in the page cache; the two sides of a ratio take turns so drift hits both alike.
 #
 # usage: bench/speed.sh [--size MiB] [--build DIR] [--runs N] [--no-memory]
@@ -179,6 +180,30 @@ ratio_of with_compare without_compare
 echo "4. all but md2, --compare / without: $ratio_value (target <= 1.3 on >= 4 cores)" \
     "$( ((cores >= 4)) && verdict "$ratio_value" 1.3) $ratio_times"
 
+# A 64-digit published value and no -a: the SHA-256 goes first and, on a match, is all that
+# is computed.
+sha256_of_file=$(sha256sum "$file" | cut -d' ' -f1)
+expect_run=("$talvexsum" --expect "$sha256_of_file" "$file")
+sha256sum_run=(sha256sum "$file")
+ratio_of expect_run sha256sum_run
+echo "5. --expect (64 digits, no -a) / sha256sum: $ratio_value (target <= 0.5)" \
+    "$(verdict "$ratio_value" 0.5) $ratio_times"
+
+# Start-up: scripts call it once per file. Each sample is 100 runs over a 1000-byte file.
+tiny=$work/tiny.bin
+head -c 1000 /dev/urandom >"$tiny"
+hundred() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        "$@" >/dev/null 2>"$work/stderr" || fail_run "$@"
+    done
+}
+tiny_ours=(hundred "$talvexsum" -a sha256 "$tiny")
+tiny_theirs=(hundred sha256sum "$tiny")
+ratio_of tiny_ours tiny_theirs
+echo "6. start-up, -a sha256 of 1000 bytes / sha256sum: $ratio_value (target <= 2)" \
+    "$(verdict "$ratio_value" 2) $ratio_times"
+
 if ((check_memory)); then
     big=$file
     if ((size_mib != 1024)); then
@@ -189,7 +214,7 @@ if ((check_memory)); then
     fi
     cat "$big" >/dev/null
     peak_mib "$talvexsum" "$big"
-    echo "5. peak memory, all 28 on 1 GiB: $peak MiB (target <= 64) $(verdict "$peak" 64)"
+    echo "7. peak memory, all 28 on 1 GiB: $peak MiB (target <= 64) $(verdict "$peak" 64)"
 else
-    echo "5. skipped (--no-memory)"
+    echo "7. skipped (--no-memory)"
 fi

@@ -42,6 +42,9 @@ endfunction()
 
 # "  * " and the item, filled to 78 columns with "    " before the lines that follow.
 function(talvex_debian_item text result)
+  # The words become a list: a semicolon of the text waits as a control character meanwhile.
+  string(ASCII 31 held)
+  string(REPLACE ";" "${held}" text "${text}")
   string(REGEX REPLACE "[ \t]+" ";" words "${text}")
   set(out "  *")
   set(line_length 3)
@@ -56,6 +59,7 @@ function(talvex_debian_item text result)
       set(line_length ${next})
     endif()
   endforeach()
+  string(REPLACE "${held}" ";" out "${out}")
   set(${result} "${out}\n" PARENT_SCOPE)
 endfunction()
 

@@ -1,8 +1,10 @@
 # The install test: installs the build tree into temporary prefixes with temporary XDG folders
 # and checks what lands where, including the per-user registration and when it is left out.
-# Run by ctest: cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -P check_install.cmake
+# Run by ctest: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=...
+#                    -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/guides.cmake)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(failures 0)
@@ -121,6 +123,35 @@ foreach(page talvex talvexsum)
     fail("man ${page} shows the version ${VERSION}")
   endif()
 endforeach()
+# The user guide of the window, when docs/ holds one: each guide as it is, the pictures it
+# links to beside it, and the manual page of the window naming it.
+file(GLOB guides "${SOURCE_DIR}/docs/*.md")
+execute_process(COMMAND gzip -dc "${prefix}/share/man/man1/talvex.1.gz" OUTPUT_VARIABLE page_source)
+foreach(guide ${guides})
+  get_filename_component(name "${guide}" NAME)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${guide}"
+                          "${prefix}/share/doc/talvex/${name}" RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    fail("the guide ${name} installed as it is into share/doc/talvex")
+  endif()
+  string(REPLACE "-" "\\-" roff_name "${name}")
+  string(FIND "${page_source}" "${roff_name}" named)
+  if(named EQUAL -1)
+    fail("the manual page of the window names the guide ${name}")
+  endif()
+  talvex_guide_pictures("${guide}" "${SOURCE_DIR}/docs" pictures)
+  foreach(picture ${pictures})
+    if(NOT EXISTS "${prefix}/share/doc/talvex/${picture}")
+      fail("the picture ${picture} of ${name} installed beside it")
+    endif()
+  endforeach()
+endforeach()
+if(NOT guides AND EXISTS "${prefix}/share/doc/talvex")
+  file(GLOB installed_guides "${prefix}/share/doc/talvex/*.md")
+  if(installed_guides)
+    fail("no guide installed when docs/ has none: ${installed_guides}")
+  endif()
+endif()
 if(NOT EXISTS "${prefix}/share/metainfo/org.talvex.Talvex.metainfo.xml")
   fail("AppStream metainfo installed")
 endif()

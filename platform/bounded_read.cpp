@@ -43,7 +43,7 @@ BoundedRead failed(BoundedRead::Status status, std::size_t limit, int code = 0)
 
 std::string sizeText(std::size_t bytes)
 {
-    constexpr std::size_t Mebibyte = 1024 * 1024;
+    constexpr std::size_t Mebibyte = std::size_t{1024} * 1024;
     if (bytes >= Mebibyte && bytes % Mebibyte == 0) {
         return std::to_string(bytes / Mebibyte) + " MiB";
     }

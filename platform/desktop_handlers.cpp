@@ -29,7 +29,7 @@ using KeyGroup = QHash<QString, QString>;
 using KeyFile = QHash<QString, KeyGroup>;
 
 // Desktop entries and mimeapps.list hold a few kilobytes.
-constexpr std::size_t KeyFileLimit = 1024 * 1024;
+constexpr std::size_t KeyFileLimit = std::size_t{1024} * 1024;
 
 // The shared syntax of desktop entries and mimeapps.list: "[Group]" headers, "Key=Value"
 // lines, "#" comments. The first of duplicate keys wins. These files are looked up while the

@@ -17,7 +17,7 @@ const QString GeometryName = QStringLiteral("geometry");
 const QString SizeName = QStringLiteral("size");
 
 // A placement file holds a few lines.
-constexpr std::size_t PlacementFileLimit = 1024 * 1024;
+constexpr std::size_t PlacementFileLimit = std::size_t{1024} * 1024;
 
 // The file for `key`, and the group inside it that holds the key's values.
 std::pair<QString, QString> placementFile(const QString& key)

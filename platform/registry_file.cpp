@@ -20,7 +20,7 @@ std::string environment(const char* name)
 }
 
 // The key is a few lines; anything near this size is not a registry file.
-constexpr std::size_t RegistryFileLimit = 1024 * 1024;
+constexpr std::size_t RegistryFileLimit = std::size_t{1024} * 1024;
 
 // The lines of the file without their "\n"; false when it cannot be read (a folder, a FIFO or
 // device, a file too large, a read error), with `reason` saying which.

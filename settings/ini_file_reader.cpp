@@ -30,7 +30,7 @@ const QString InvalidPathText = QStringLiteral("Invalid path.");
 const QString BackupSuffix = QStringLiteral(".bak");
 
 // Settings files are a few kilobytes; one far larger is refused rather than parsed.
-constexpr std::size_t SettingsFileLimit = 16 * 1024 * 1024;
+constexpr std::size_t SettingsFileLimit = std::size_t{16} * 1024 * 1024;
 
 bool isBlank(const OptionalText& text)
 {

@@ -26,7 +26,8 @@ struct HashResult {
     bool compareRequested = false;
     std::string compareText; // as the run compared it: an expected value lower-cased
     std::array<std::vector<std::string>, HashKindCount> entries; // by HashKind
-    // Why the first entry of a type is empty (the ED2K values of an empty file); by HashKind.
+    // Why the first entry of a type is empty (the ED2K values of an empty file, a type left out
+    // because the likely type had the expected value); by HashKind.
     std::array<std::string, HashKindCount> reasons;
     std::array<std::optional<RowColour>, HashKindCount> colours; // compared rows only
 

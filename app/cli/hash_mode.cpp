@@ -7,6 +7,7 @@
 #include "app/cli/report_output.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
+#include "engine/run/likely_type.h"
 #include "engine/sources/ed2k_source.h"
 #include "engine/text/name_escape.h"
 
@@ -159,6 +160,11 @@ private:
     {
         bool anyComputed = false;
         std::vector<std::string> told;
+        // The types left out because the likely type had the expected value are named in the
+        // report's "Not computed" line; they are no problem of the input.
+        const std::optional<HashKind> likely =
+            request.likelyTypeFirst ? likelyTypeOfLength(request.compareText.size()) : std::nullopt;
+        const std::string leftOut = likely ? likelyTypeMatchedReason(*likely) : std::string();
         for (const HashKind kind : ReportOrder) {
             if (!request.selection.has(kind)) {
                 continue;
@@ -166,6 +172,9 @@ private:
             const std::vector<std::string>& entries = result.entriesOf(kind);
             if (!entries.empty() && !entries.front().empty()) {
                 anyComputed = true;
+                continue;
+            }
+            if (!leftOut.empty() && result.reasonOf(kind) == leftOut) {
                 continue;
             }
             const bool ed2k = kind == HashKind::Ed2kHash || kind == HashKind::Ed2kLink ||

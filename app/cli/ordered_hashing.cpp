@@ -1,6 +1,7 @@
 #include "app/cli/ordered_hashing.h"
 
 #include "app/cli/progress_line.h"
+#include "engine/pass/thread_budget.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,7 +44,8 @@ bool canRunAlongside(const HashRequest& request)
 
 unsigned parallelRuns()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    // The cores the affinity mask allows, not the machine's: `taskset -c 0` means one.
+    return std::clamp(usableCores(), 1U, 8U);
 }
 
 // The helper threads of the small-file batches, started at the first batch and kept for all

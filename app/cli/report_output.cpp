@@ -4,6 +4,8 @@
 #include "app/cli/type_names.h"
 #include "engine/text/report.h"
 
+#include <algorithm>
+
 namespace talvex::cli {
 
 std::string reportBlock(const HashResult& result, const HashRequest& request)
@@ -39,12 +41,38 @@ ComparisonVerdict comparisonVerdict(const HashResult& result)
     return verdict;
 }
 
+std::string notComputedLines(const HashResult& result, const HashRequest& request)
+{
+    std::vector<std::string> reasons;
+    for (HashKind kind : ReportOrder) {
+        const std::string& reason = result.reasons[static_cast<std::size_t>(kind)];
+        if (request.selection.has(kind) && !reason.empty() &&
+            std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
+            reasons.push_back(reason);
+        }
+    }
+    std::string out;
+    for (const std::string& reason : reasons) {
+        std::vector<HashKind> kinds;
+        for (HashKind kind : ReportOrder) {
+            if (request.selection.has(kind) &&
+                result.reasons[static_cast<std::size_t>(kind)] == reason) {
+                kinds.push_back(kind);
+            }
+        }
+        out += "Not computed: " + displayNameList(kinds, ", ") + " (" + reason + ")\n";
+    }
+    return out;
+}
+
 std::string comparisonLines(
     const HashResult& result, const HashRequest& request, const ComparisonVerdict& verdict)
 {
     // A row the run left without a colour had a value that could not be computed (the ED2K
-    // hash of an empty file): two of those do not agree, they were not compared at all.
-    std::string out = "\n";
+    // hash of an empty file) or was left out: two of those do not agree, they were not
+    // compared at all. Which were not computed, and why, comes first.
+    std::string out = notComputedLines(result, request);
+    out += "\n";
     for (HashKind kind : ReportOrder) {
         if (!request.selection.has(kind) || !HashCatalogue::isComparable(kind)) {
             continue;

@@ -146,6 +146,9 @@ HashRequest hashRequestFor(const Options& options, InputMode mode, const HashSel
     } else if (options.expectValue) {
         request.compareMode = CompareMode::HashValue;
         request.compareText = *options.expectValue;
+        // Of the types an expected value's length allows, the one such a value usually is
+        // goes first; the others are computed only when it does not match.
+        request.likelyTypeFirst = !options.typeList;
     }
     return request;
 }

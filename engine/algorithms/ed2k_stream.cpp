@@ -3,14 +3,31 @@
 #include "engine/algorithms/ed2k_stream.h"
 
 #include "engine/algorithms/hex_text.h"
+#include "engine/algorithms/system_digests.h"
+
+#include <cryptopp/md4.h>
 
 #include <algorithm>
 
 namespace talvex {
 
+namespace {
+
+std::unique_ptr<CryptoPP::HashTransformation> makeMd4()
+{
+    if (OpenSslDigest::available(OpenSslMd4::Algorithm)) {
+        return std::make_unique<OpenSslMd4>();
+    }
+    return std::make_unique<CryptoPP::Weak1::MD4>();
+}
+
+} // namespace
+
+Ed2kStream::Ed2kStream() : m_blockMd4(makeMd4()) { }
+
 void Ed2kStream::init()
 {
-    m_blockMd4.Restart();
+    m_blockMd4->Restart();
     m_blockFill = 0;
     m_size = 0;
     m_blockDigests.clear();
@@ -26,7 +43,7 @@ void Ed2kStream::update(const std::uint8_t* data, std::size_t size)
             closeBlock();
         }
         const std::size_t n = std::min<std::size_t>(size, Ed2kBlockSize - m_blockFill);
-        m_blockMd4.Update(data, n);
+        m_blockMd4->Update(data, n);
         m_blockFill += static_cast<std::uint32_t>(n);
         m_size += n;
         data += n;
@@ -43,11 +60,11 @@ void Ed2kStream::final()
         m_digest = m_blockDigests.front();
         return;
     }
-    CryptoPP::Weak1::MD4 outer;
+    // The block digests are a few bytes per block; the block hasher does them too.
     for (const Ed2kDigest& block : m_blockDigests) {
-        outer.Update(block.data(), block.size());
+        m_blockMd4->Update(block.data(), block.size());
     }
-    outer.Final(m_digest.data());
+    m_blockMd4->Final(m_digest.data());
 }
 
 std::string Ed2kStream::text() const
@@ -58,7 +75,7 @@ std::string Ed2kStream::text() const
 void Ed2kStream::closeBlock()
 {
     Ed2kDigest block{};
-    m_blockMd4.Final(block.data()); // also restarts it for the next block
+    m_blockMd4->Final(block.data()); // also restarts it for the next block
     m_blockDigests.push_back(block);
     m_blockFill = 0;
 }

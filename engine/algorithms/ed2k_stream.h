@@ -4,11 +4,12 @@
 // multiple of the block size has no trailing empty block (some tools, RHash among them, add one).
 #pragma once
 
-#include <cryptopp/md4.h>
+#include <cryptopp/cryptlib.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ using Ed2kDigest = std::array<std::uint8_t, 16>;
 // bytes; the rows and the path entries refuse empty files before they get here.
 class Ed2kStream final {
 public:
+    Ed2kStream();
     void init();
     void update(const std::uint8_t* data, std::size_t size);
     void final();
@@ -37,7 +39,8 @@ public:
 private:
     void closeBlock();
 
-    CryptoPP::Weak1::MD4 m_blockMd4; // MD4 of the block being fed
+    // MD4 of the block being fed: OpenSSL's where it offers MD4, which is faster, else Crypto++'s.
+    std::unique_ptr<CryptoPP::HashTransformation> m_blockMd4;
     std::uint32_t m_blockFill = 0; // bytes of that block fed so far
     std::uint64_t m_size = 0; // bytes fed since init
     std::vector<Ed2kDigest> m_blockDigests; // closed blocks, 16 bytes per 9728000 fed

@@ -1,6 +1,14 @@
 // GOST R 34.11-94 (RFC 5831) with the test-example S-boxes of RFC 4357. The step function
 // derives four keys from H and the block, encrypts the four 64-bit quarters of H with
 // GOST 28147-89 and mixes the result back in with the linear shift register psi.
+// The step function is a few hundred straight-line integer operations on four interleaved
+// encryptions. GCC's loop vectoriser turns its short fixed loops (key schedule, mixing) into
+// vector shuffles whose results the table rounds then pull back out lane by lane, which cost
+// it about a sixth of its speed; this file is built without it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("no-tree-loop-vectorize")
+#endif
+
 #include "engine/algorithms/gost.h"
 
 #include "engine/algorithms/hex_text.h"
@@ -51,20 +59,93 @@ constexpr GostTableSet makeGostTables()
 }
 
 // Built by the compiler and never written at run time: streams on different threads (input
-// and comparison file) read them at once without any synchronisation.
+// and comparison file) read them at once without any synchronisation. The rounds use the wider
+// tables below, which are checked against these.
 constexpr GostTableSet GostTables = makeGostTables();
 // Three entries worked out by hand; T3 shows the substitute of nibble 5 wrapping round.
 static_assert(GostTables[0][0x01] == (14u << 15 | 10u << 11));
 static_assert(GostTables[2][0x10] == 0xB0000005u);
 static_assert(GostTables[3][0xFF] == (12u << 7 | 12u << 3));
 
+constexpr std::uint32_t classicRound(std::uint32_t x)
+{
+    return GostTables[0][x & 0xFF] ^ GostTables[1][(x >> 8) & 0xFF] ^
+        GostTables[2][(x >> 16) & 0xFF] ^ GostTables[3][x >> 24];
+}
+
+// The same round function in three lookups instead of four: nibbles 0..2, 3..5 and 6..7 of the
+// round input, each entry their substitutes already rotated. The tables are 33 KiB against
+// the four tables' 4 KiB, which still mostly stays in a 32 KiB first-level cache, and the round
+// needs one index and one XOR fewer per lookup saved; the rounds are bound by the count of
+// integer operations, not by the loads, so that is a sixth of their time.
+struct WideTables {
+    std::array<std::uint32_t, 4096> low; // nibbles 0..2 (rows K1..K3)
+    std::array<std::uint32_t, 4096> middle; // nibbles 3..5 (rows K4..K6)
+    std::array<std::uint32_t, 256> high; // nibbles 6..7 (rows K7, K8)
+};
+
+constexpr std::uint32_t rotateLeft11(std::uint32_t v)
+{
+    return (v << 11) | (v >> 21);
+}
+
+constexpr WideTables makeWideTables()
+{
+    WideTables t{};
+    for (std::uint32_t i = 0; i < 4096; ++i) {
+        std::uint32_t low = 0;
+        std::uint32_t middle = 0;
+        for (std::uint32_t n = 0; n < 3; ++n) {
+            const std::uint32_t nibble = (i >> (4 * n)) & 0x0F;
+            low |= std::uint32_t{sBox[n][nibble]} << (4 * n);
+            middle |= std::uint32_t{sBox[3 + n][nibble]} << (12 + 4 * n);
+        }
+        t.low[i] = rotateLeft11(low);
+        t.middle[i] = rotateLeft11(middle);
+    }
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        t.high[i] = rotateLeft11(
+            (std::uint32_t{sBox[6][i & 0x0F]} << 24) | (std::uint32_t{sBox[7][i >> 4]} << 28));
+    }
+    return t;
+}
+
+// Like GostTables, complete at compile time and only ever read.
+constexpr WideTables Wide = makeWideTables();
+
+constexpr std::uint32_t wideRound(std::uint32_t x)
+{
+    return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
+}
+
+// The two forms agree on every value of each nibble in every position, and on a spread of
+// whole words.
+constexpr bool wideTablesAgree()
+{
+    for (std::uint32_t position = 0; position < 8; ++position) {
+        for (std::uint32_t nibble = 0; nibble < 16; ++nibble) {
+            const std::uint32_t x = nibble << (4 * position);
+            if (wideRound(x) != classicRound(x)) {
+                return false;
+            }
+        }
+    }
+    std::uint32_t x = 0x12345678;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1664525u + 1013904223u;
+        if (wideRound(x) != classicRound(x)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(wideTablesAgree());
+
 [[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word)
 {
-    // Indexing with a 64-bit value spares a zero-extension per lookup; the two independent
-    // pairs keep the XOR chain short, since round latency is the critical path.
+    // Indexing with a 64-bit value spares a zero-extension per lookup.
     const std::uint64_t x = word;
-    return (GostTables[0][x & 0xFF] ^ GostTables[1][(x >> 8) & 0xFF]) ^
-        (GostTables[2][(x >> 16) & 0xFF] ^ GostTables[3][x >> 24]);
+    return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
 }
 
 // Subkeys k0..k7 three times, then k7..k0.

@@ -7,6 +7,7 @@
 //   X-25) and of 0x04C11DB7 (0xEDB88320; CRC-32/ISO-HDLC, the common CRC-32). Their first
 //   table row is the RFC's own fcstab.
 // They differ only in the register width and the polynomial, so one template serves all three.
+// The 32-bit one is what crc32.h falls back to when libgcrypt cannot compute CRC-32.
 #pragma once
 
 #include "engine/algorithms/hex_text.h"
@@ -92,12 +93,11 @@ private:
 
 using Crc16Stream = ReflectedCrcStream<std::uint16_t, 0xA001>;
 using Fcs16Stream = ReflectedCrcStream<std::uint16_t, 0x8408>;
-using Fcs32Stream = ReflectedCrcStream<std::uint32_t, 0xEDB88320>;
 
 static_assert(Crc16Stream::tableEntry(1) == 0xC0C1 && Crc16Stream::tableEntry(128) == 0xA001 &&
     Crc16Stream::tableEntry(255) == 0x4040);
 static_assert(Fcs16Stream::tableEntry(1) == 0x1189 && Fcs16Stream::tableEntry(128) == 0x8408);
-static_assert(
-    Fcs32Stream::tableEntry(1) == 0x77073096 && Fcs32Stream::tableEntry(128) == 0xEDB88320);
+static_assert(ReflectedCrcStream<std::uint32_t, 0xEDB88320>::tableEntry(1) == 0x77073096 &&
+    ReflectedCrcStream<std::uint32_t, 0xEDB88320>::tableEntry(128) == 0xEDB88320);
 
 } // namespace talvex

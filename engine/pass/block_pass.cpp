@@ -133,6 +133,16 @@ public:
             markIfDone(feed);
         }
         m_computeThreads = computeThreadsFor(work, longest, options.computeThreads, m_feeds.size());
+        // On a single core a reader thread of its own only takes turns with the consumers, and
+        // fills the whole ring before they run, so each block has left the cache by the time a
+        // digest reads it. Reading each block just before it is hashed keeps it in this
+        // core's L2. With a second core the reader's copy runs beside the digest instead.
+        m_sequential = !m_readInline && m_computeThreads == 1 && usableCores() == 1;
+        if (m_sequential) {
+            for (const std::size_t side : m_readers) {
+                m_sides[side].slots.resize(1);
+            }
+        }
         for (const std::size_t side : m_readers) {
             m_fileReaders.emplace(
                 side, FileReader(*m_sides[side].file, side, m_hooks, m_aborted, m_interrupter));
@@ -155,6 +165,10 @@ public:
         // Declared after the threads, so it runs first when the scope is left: every thread is
         // told to end before any join can wait for it.
         const ScopeExit endAll([this] { shutDown(); });
+        if (m_sequential) {
+            sequentialLoop();
+            return;
+        }
         if (m_readInline) {
             // Files that fit in one block each: this thread reads them before it computes.
             // Starting a reader would cost more than the read, and with every block in place
@@ -377,9 +391,10 @@ private:
         return {slot.data.get(), slot.size};
     }
 
-    void computeLoop()
+    // Feeds consumers until all are done; with `untilIdle`, only until none has a block ready.
+    void computeLoop(bool untilIdle = false)
     {
-        guarded(0, [this] {
+        guarded(0, [this, untilIdle] {
             std::unique_lock lock(m_mutex);
             Feed* last = nullptr; // the consumer this thread fed last
             for (;;) {
@@ -388,7 +403,7 @@ private:
                 // furthest behind.
                 Feed* feed = last != nullptr && runnable(*last) ? last : nullptr;
                 while (!m_aborted && m_feedsDone < m_feeds.size() && feed == nullptr &&
-                    (feed = nextWork()) == nullptr) {
+                    (feed = nextWork()) == nullptr && !untilIdle) {
                     m_work.wait(lock);
                 }
                 if (feed == nullptr) {
@@ -467,79 +482,135 @@ private:
         return true;
     }
 
+    enum class ReadStep : std::uint8_t {
+        Published, // a block is in its slot
+        Ended, // the input is read whole
+        Over, // a stop or a failure (recorded) ends the pass
+    };
+
+    // Reads block `sequence` of side `s` into its slot once no consumer holds that slot;
+    // `done` counts the bytes read so far.
+    ReadStep readStep(std::size_t s, std::uint64_t sequence, std::uint64_t& done)
+    {
+        Side& side = m_sides[s];
+        const bool stream = side.file->isStream();
+        const std::uint64_t expected = side.file->size();
+        if (!stream && done == expected) {
+            return unchanged(s) ? ReadStep::Ended : ReadStep::Over;
+        }
+        Slot* slot = nullptr;
+        {
+            std::unique_lock lock(m_mutex);
+            Slot& next = side.slots[sequence % side.slots.size()];
+            m_space.wait(lock, [&] { return m_aborted || next.pending == 0; });
+            if (m_aborted) {
+                return ReadStep::Over;
+            }
+            slot = &next;
+        }
+        // No consumer holds this slot now, so it is written without the lock.
+        if (!slot->data) {
+            if (m_hooks && m_hooks->failAllocation && m_hooks->failAllocation()) {
+                throw std::bad_alloc();
+            }
+            slot->data = std::make_unique_for_overwrite<std::uint8_t[]>(side.slotBytes);
+        }
+        const std::size_t wanted =
+            stream ? m_blockSize : std::min<std::uint64_t>(m_blockSize, expected - done);
+        const long n = readBlock(s, slot->data.get(), wanted, done);
+        if (n == ReadAborted) {
+            return ReadStep::Over;
+        }
+        if (n < 0) {
+            fail(s, PassOutcome::ReadFailed, systemErrorText(errno));
+            return ReadStep::Over;
+        }
+        const auto got = static_cast<std::size_t>(n);
+        if (!stream && got < wanted) {
+            fail(s, PassOutcome::Changed, "changed while it was read");
+            return ReadStep::Over;
+        }
+        if (got > 0) {
+            {
+                const std::lock_guard lock(m_mutex);
+                slot->size = got;
+                slot->pending = side.consumers;
+                ++side.produced;
+                side.bytesRead += got;
+            }
+            m_work.notify_all();
+            done += got;
+            if (m_options.progress) {
+                m_options.progress(s, done);
+            }
+        }
+        // A stream ends with its first short read.
+        return stream && got < wanted ? ReadStep::Ended : ReadStep::Published;
+    }
+
+    void markEnded(std::size_t s)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_sides[s].ended = true;
+            for (Feed& feed : m_feeds) {
+                markIfDone(feed);
+            }
+        }
+        m_work.notify_all();
+    }
+
     void readerLoop(std::size_t s)
     {
         guarded(s, [&] {
-            Side& side = m_sides[s];
-            const bool stream = side.file->isStream();
-            const std::uint64_t expected = side.file->size();
             std::uint64_t done = 0;
             for (std::uint64_t sequence = 0;; ++sequence) {
-                if (!stream && done == expected) {
-                    if (!unchanged(s)) {
-                        return;
-                    }
+                const ReadStep step = readStep(s, sequence, done);
+                if (step == ReadStep::Over) {
+                    return;
+                }
+                if (step == ReadStep::Ended) {
                     break;
                 }
-                Slot* slot = nullptr;
-                {
-                    std::unique_lock lock(m_mutex);
-                    Slot& next = side.slots[sequence % side.slots.size()];
-                    m_space.wait(lock, [&] { return m_aborted || next.pending == 0; });
-                    if (m_aborted) {
-                        return;
-                    }
-                    slot = &next;
-                }
-                // No consumer holds this slot now, so it is written without the lock.
-                if (!slot->data) {
-                    if (m_hooks && m_hooks->failAllocation && m_hooks->failAllocation()) {
-                        throw std::bad_alloc();
-                    }
-                    slot->data = std::make_unique_for_overwrite<std::uint8_t[]>(side.slotBytes);
-                }
-                const std::size_t wanted =
-                    stream ? m_blockSize : std::min<std::uint64_t>(m_blockSize, expected - done);
-                const long n = readBlock(s, slot->data.get(), wanted, done);
-                if (n == ReadAborted) {
-                    return;
-                }
-                if (n < 0) {
-                    fail(s, PassOutcome::ReadFailed, systemErrorText(errno));
-                    return;
-                }
-                const auto got = static_cast<std::size_t>(n);
-                if (!stream && got < wanted) {
-                    fail(s, PassOutcome::Changed, "changed while it was read");
-                    return;
-                }
-                if (got > 0) {
-                    {
-                        const std::lock_guard lock(m_mutex);
-                        slot->size = got;
-                        slot->pending = side.consumers;
-                        ++side.produced;
-                        side.bytesRead += got;
-                    }
-                    m_work.notify_all();
-                    done += got;
-                    if (m_options.progress) {
-                        m_options.progress(s, done);
-                    }
-                }
-                if (stream && got < wanted) {
-                    break; // the end of the stream
-                }
             }
-            {
-                const std::lock_guard lock(m_mutex);
-                side.ended = true;
-                for (Feed& feed : m_feeds) {
-                    markIfDone(feed);
-                }
-            }
-            m_work.notify_all();
+            markEnded(s);
         });
+    }
+
+    // One thread reads a block of each input in turn and feeds it to that input's consumers
+    // before it reads the next one into the same slot: the block the kernel has just copied is
+    // still in this core's cache when the digests read it, and no thread waits for another.
+    void sequentialLoop()
+    {
+        std::vector<std::uint64_t> done(m_sides.size(), 0);
+        std::vector<std::uint64_t> sequence(m_sides.size(), 0);
+        std::vector<bool> reading(m_sides.size(), false);
+        for (const std::size_t side : m_readers) {
+            reading[side] = true;
+        }
+        for (bool any = true; any;) {
+            any = false;
+            for (const std::size_t s : m_readers) {
+                if (!reading[s]) {
+                    continue;
+                }
+                ReadStep step = ReadStep::Over;
+                if (!guarded(s, [&] { step = readStep(s, sequence[s]++, done[s]); }) ||
+                    step == ReadStep::Over) {
+                    return;
+                }
+                if (step == ReadStep::Ended) {
+                    markEnded(s);
+                    reading[s] = false;
+                } else {
+                    any = true;
+                }
+            }
+            computeLoop(true);
+            if (m_aborted) {
+                return;
+            }
+        }
     }
 
     const PassOptions& m_options;
@@ -548,6 +619,7 @@ private:
     unsigned m_computeThreads = 1;
     bool m_anyStream = false;
     bool m_readInline = true; // every file fits in one block: read by the thread of run()
+    bool m_sequential = false; // one thread reads and computes, block after block
     std::vector<std::size_t> m_readers; // the sides read by a thread of their own
     Interrupter m_interrupter;
     std::map<std::size_t, FileReader> m_fileReaders; // by side, for the sides that are files

@@ -46,7 +46,10 @@ struct PassInput {
 };
 
 struct PassOptions {
-    std::size_t blockSize = std::size_t{1} << 20;
+    // A block the kernel copies into a slot and a digest then reads back should still be in
+    // the core's L2 (512 KiB on the machines we measure) beside the digest's own state:
+    // bench/block_size measures 64 KiB to 1 MiB.
+    std::size_t blockSize = std::size_t{256} << 10;
     std::size_t blocksInFlight = 16; // ring slots per file
     unsigned computeThreads = 0; // 0: as many as the work and the free cores call for
     // Called by every thread the pass starts with its kernel id, once when it starts and once

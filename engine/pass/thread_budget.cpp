@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <sched.h>
+#include <unistd.h>
 
 namespace talvex {
 
@@ -32,9 +33,6 @@ unsigned usableCores()
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-// A pass that starts during a short burst elsewhere should not stay small for its whole
-// length. Threads beyond the free cores would take turns with the other programs, and with the
-// pass's own slowest consumer.
 unsigned freeCores()
 {
     const unsigned cores = usableCores();
@@ -49,15 +47,33 @@ unsigned freeCores()
         std::fclose(stat);
     }
     const unsigned others = running > 0 ? running - 1 : 0; // the thread asking is one of them
-    return std::max((cores + 1) / 2, cores > others ? cores - others : 0U);
+    // The kernel counts the runnable threads of the whole machine; of those, the share of the
+    // cores this process may use runs on them.
+    const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+    const double share = online > 0 ? std::min(1.0, cores / static_cast<double>(online)) : 1.0;
+    const auto busy = static_cast<unsigned>(std::lround(others * share));
+    return cores > busy ? cores - busy : 0;
+}
+
+double expectedPassTime(
+    double work, double longest, unsigned threads, unsigned cores, unsigned free)
+{
+    const double alone = std::max(longest, work / std::max(threads, 1U));
+    if (threads <= free) {
+        return alone;
+    }
+    // More runnable threads than free cores: the scheduler gives each of ours and each of the
+    // other programs' an equal share of the cores.
+    const double busy = static_cast<double>(cores - std::min(free, cores));
+    return alone * (busy + threads) / std::max(cores, 1U);
 }
 
 // No more threads than the work can keep busy: the pass lasts at least as long as its longest
 // consumer, and threads beyond what the others need in that time would only take turns with
-// it. The margin covers costs that differ from the catalogue's on this machine. When that many
-// fit on the cores other programs leave free, the longest consumer keeps a core to itself; when
-// the sum of the work is what takes long, every core this process may use helps, and the
-// system shares them out.
+// it. The margin covers costs that differ from the catalogue's on this machine. When other
+// programs are running, the pass either keeps to the cores they leave free, so that its
+// longest consumer has a core to itself, or uses every core it may and lets the scheduler share
+// them out, whichever the load leaves faster.
 unsigned computeThreadsFor(double work, double longest, unsigned requested, std::size_t feeds)
 {
     const auto byWork = static_cast<std::size_t>(std::ceil(work / WorkPerThreadNanoseconds));
@@ -68,8 +84,14 @@ unsigned computeThreadsFor(double work, double longest, unsigned requested, std:
     if (wanted == 0 && std::min(byWork, byBalance) <= 1) {
         wanted = 1; // looking at the other programs would not change anything
     } else if (wanted == 0) {
-        const std::size_t free = freeCores();
-        wanted = byBalance <= free ? byBalance : usableCores();
+        const unsigned cores = usableCores();
+        const unsigned free = freeCores();
+        const auto all = static_cast<unsigned>(std::min<std::size_t>(byBalance, cores));
+        const unsigned onFree = std::clamp(free, 1U, all);
+        wanted = expectedPassTime(work, longest, onFree, cores, free) <=
+                expectedPassTime(work, longest, all, cores, free)
+            ? onFree
+            : all;
     }
     return static_cast<unsigned>(std::clamp<std::size_t>(
         std::min({wanted, byWork, byBalance}), 1, std::max<std::size_t>(feeds, 1)));

@@ -9,9 +9,14 @@ namespace talvex {
 // Cores this process may run on (the affinity mask), at least 1.
 [[nodiscard]] unsigned usableCores();
 
-// The cores this process may use that other programs are not running on right now, but never
-// fewer than half of them.
+// The cores this process may use that other programs' runnable threads are not running on
+// right now (0 when they are all taken).
 [[nodiscard]] unsigned freeCores();
+
+// How long a pass of `work` nanoseconds, whose longest consumer needs `longest`, takes on
+// `threads` compute threads when `free` of the `cores` it may use are not taken by others.
+[[nodiscard]] double expectedPassTime(
+    double work, double longest, unsigned threads, unsigned cores, unsigned free);
 
 // The compute threads of a pass whose consumers need `work` nanoseconds in all and its longest
 // consumer `longest`, for `feeds` consumers; `requested` 0 lets the pass choose.

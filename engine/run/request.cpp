@@ -111,6 +111,7 @@ void takeRequest(const HashRequest& request, RunParameters& parameters)
     parameters.keySource = request.keySource;
     parameters.keyAnsi = request.hmacText;
     parameters.priority = request.priority;
+    parameters.likelyTypeFirst = request.likelyTypeFirst;
 }
 
 } // namespace

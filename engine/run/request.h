@@ -35,6 +35,8 @@ struct HashRequest {
     ThreadPriority priority = ThreadPriority::Normal;
     // Command line only: a FIFO or pipe is read as a stream, and "-" is standard input.
     bool allowStreams = false;
+    // Command line only: see RunParameters::likelyTypeFirst.
+    bool likelyTypeFirst = false;
     // Command line only: an empty text is a message to hash (the empty string), not an empty
     // box the window asks to fill.
     bool allowEmptyText = false;

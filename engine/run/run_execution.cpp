@@ -5,12 +5,14 @@
 #include "engine/pass/block_pass.h"
 #include "engine/run/execute_run.h"
 #include "engine/run/feed_plan.h"
+#include "engine/run/likely_type.h"
 #include "engine/run/read_progress.h"
 #include "engine/run/request.h"
 
 #include <cryptopp/filters.h>
 #include <cryptopp/hex.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <new>
@@ -121,7 +123,7 @@ private:
         }
         // A key is a few hundred digits; a file far larger is refused rather than held in
         // memory whole.
-        constexpr std::size_t KeyFileLimit = 16 * 1024 * 1024;
+        constexpr std::size_t KeyFileLimit = std::size_t{16} * 1024 * 1024;
         const std::string tooLarge = "it is larger than 16 MiB";
         if (!m_p.keyFile->isStream() && m_p.keyFile->size() > KeyFileLimit) {
             m_p.keyFile.reset();
@@ -176,17 +178,81 @@ private:
             m_feeds[ComparisonSide] = SideFeed::build(m_p, ComparisonSide, m_p.compareFile, m_key);
         }
 
+        std::vector<BlockConsumer*> first = m_feeds[InputSide].consumers();
+        std::vector<BlockConsumer*> later;
+        if (const std::vector<RowSource*> likely = likelySources(); !likely.empty()) {
+            for (BlockConsumer* consumer : first) {
+                if (std::find(likely.begin(), likely.end(), consumer) == likely.end()) {
+                    later.push_back(consumer);
+                }
+            }
+            if (!later.empty()) {
+                first.assign(likely.begin(), likely.end());
+            }
+        }
+
         std::vector<PassInput> inputs;
-        std::vector<ReadProgress> progress;
         if (fileMode()) {
-            inputs.push_back({&*m_p.inputFile, {}, m_feeds[InputSide].consumers()});
-            progress.emplace_back(FileRole::Input, m_p.inputFile->size());
+            inputs.push_back({&*m_p.inputFile, {}, std::move(first)});
             if (comparingFiles()) {
                 inputs.push_back({&*m_p.compareFile, {}, m_feeds[ComparisonSide].consumers()});
-                progress.emplace_back(FileRole::Comparison, m_p.compareFile->size());
             }
         } else {
-            inputs.push_back({nullptr, m_p.inputAnsi, m_feeds[InputSide].consumers()});
+            inputs.push_back({nullptr, m_p.inputAnsi, std::move(first)});
+        }
+        bool read = readSides(inputs);
+        if (read && !later.empty()) {
+            const RowValue& likely =
+                valueOf(InputSide, *likelyTypeOfLength(m_p.compareAnsi.size()));
+            if (likely.computed && agreesWithTypedValue(likely.text)) {
+                m_skipped.insert(m_skipped.end(), later.begin(), later.end());
+            } else {
+                // The file is read again for the others; the page cache usually still holds it.
+                const PassInput again{&*m_p.inputFile, {}, std::move(later)};
+                read = readSides(std::span(&again, 1));
+            }
+        }
+        // The files are read; they close now rather than with the run.
+        m_p.inputFile.reset();
+        m_p.compareFile.reset();
+        return read;
+    }
+
+    // The sources that go first when the run tries the likely type of a typed value: its own
+    // and those of the types that compute the same function under another name. None unless
+    // the type is selected, needs the file's bytes, and the file can be read again should it
+    // not match.
+    std::vector<RowSource*> likelySources() const
+    {
+        if (!m_p.likelyTypeFirst || !comparingValue() || m_p.inputFile->isStream()) {
+            return {};
+        }
+        const std::optional<HashKind> kind = likelyTypeOfLength(m_p.compareAnsi.size());
+        RowSource* source = kind && selected(*kind) ? m_feeds[InputSide].source(*kind) : nullptr;
+        if (source == nullptr || !source->needsBytes()) {
+            return {};
+        }
+        std::vector<RowSource*> sources{source};
+        for (const HashKind same : sameValueTypesOf(*kind)) {
+            RowSource* other = selected(same) ? m_feeds[InputSide].source(same) : nullptr;
+            if (other != nullptr && other->needsBytes() &&
+                std::find(sources.begin(), sources.end(), other) == sources.end()) {
+                sources.push_back(other);
+            }
+        }
+        return sources;
+    }
+
+    // One pass over the inputs (the input first, then the comparison file), with the read
+    // progress of each; false when it failed or was stopped (its Failed already issued).
+    bool readSides(std::span<const PassInput> inputs)
+    {
+        std::vector<ReadProgress> progress;
+        const FileRole roles[] = {FileRole::Input, FileRole::Comparison};
+        if (fileMode()) {
+            for (std::size_t side = 0; side < inputs.size(); ++side) {
+                progress.emplace_back(roles[side], inputs[side].file->size());
+            }
         }
         PassOptions options = m_options;
         if (fileMode()) {
@@ -203,10 +269,6 @@ private:
                 emit(*last);
             }
         }
-        // The files are read; they close now rather than with the run.
-        m_p.inputFile.reset();
-        m_p.compareFile.reset();
-        const FileRole roles[] = {FileRole::Input, FileRole::Comparison};
         const std::string paths[] = {inputName(), m_p.compareAnsi};
         bool failed = false;
         for (std::size_t side = 0; side < results.size(); ++side) {
@@ -223,7 +285,14 @@ private:
         std::optional<RowValue>& value = m_values[side][static_cast<std::size_t>(kind)];
         if (!value) {
             const RowSource* source = m_feeds[side].source(kind);
-            value = source != nullptr ? source->value(kind) : RowValue::notComputed({});
+            if (source == nullptr) {
+                value = RowValue::notComputed({});
+            } else if (std::find(m_skipped.begin(), m_skipped.end(), source) != m_skipped.end()) {
+                value = RowValue::notComputed(
+                    likelyTypeMatchedReason(*likelyTypeOfLength(m_p.compareAnsi.size())));
+            } else {
+                value = source->value(kind);
+            }
         }
         return *value;
     }
@@ -342,6 +411,8 @@ private:
     PassOptions m_options;
     std::string m_key;
     std::array<SideFeed, 2> m_feeds;
+    // The sources left unfed because the likely type had the typed value.
+    std::vector<const BlockConsumer*> m_skipped;
     std::array<std::array<std::optional<RowValue>, HashKindCount>, 2> m_values;
 };
 

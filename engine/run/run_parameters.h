@@ -34,6 +34,10 @@ struct RunParameters {
     std::optional<OpenedFile> keyFile; // HMAC with a key file
     ThreadPriority priority = ThreadPriority::Normal;
     unsigned computeThreads = 0; // 0: as many as the cores this process may use
+    // Comparing with a typed value: the type a value of its length most likely is
+    // (likely_type.h) is computed first, and the other selected types only when it does not
+    // match. A file is then read a second time; a stream, read once, feeds all of them.
+    bool likelyTypeFirst = false;
 };
 
 } // namespace talvex

@@ -1,17 +1,17 @@
 #include "engine/sources/source_table.h"
 
 #include "engine/algorithms/crc16_ccitt.h"
+#include "engine/algorithms/crc32.h"
 #include "engine/algorithms/ghash.h"
 #include "engine/algorithms/gost.h"
 #include "engine/algorithms/haval.h"
 #include "engine/algorithms/library_digests.h"
 #include "engine/algorithms/reflected_crc.h"
 #include "engine/algorithms/sizehash.h"
+#include "engine/algorithms/system_digests.h"
 #include "engine/algorithms/text_crc.h"
 #include "engine/sources/ed2k_source.h"
 
-#include <cryptopp/adler32.h>
-#include <cryptopp/crc.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/hmac.h>
 #include <cryptopp/md2.h>
@@ -116,9 +116,10 @@ template <class Digest> std::unique_ptr<RowSource> library(HashKind kind, const 
     if (!c.keyed) {
         return std::make_unique<LibrarySource>(kind, std::make_unique<Digest>());
     }
-    // MD2 and the two checksums have no keyed form (the catalogue says so too).
+    // MD2 and the two checksums (which have no block size) have no keyed form; the catalogue
+    // says so too.
     if constexpr (!std::is_same_v<Digest, CryptoPP::Weak1::MD2> &&
-        !std::is_same_v<Digest, CryptoPP::Adler32> && !std::is_same_v<Digest, CryptoPP::CRC32>) {
+        requires { Digest::BLOCKSIZE; }) {
         if (HashCatalogue::isKeyed(kind)) {
             const auto* keyBytes = reinterpret_cast<const CryptoPP::byte*>(c.key.data());
             return std::make_unique<LibrarySource>(
@@ -126,6 +127,16 @@ template <class Digest> std::unique_ptr<RowSource> library(HashKind kind, const 
         }
     }
     return nullptr;
+}
+
+// The system library's digest where this system's library gives it, else Crypto++'s.
+template <class Preferred, class Otherwise>
+std::unique_ptr<RowSource> preferred(HashKind kind, const SourceContext& c)
+{
+    if (Preferred::available(Preferred::Algorithm)) {
+        return library<Preferred>(kind, c);
+    }
+    return library<Otherwise>(kind, c);
 }
 
 template <class Stream> std::unique_ptr<RowSource> stream(HashKind kind, const SourceContext&)
@@ -174,18 +185,18 @@ using K = HashKind;
 // clang-format off
 constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::MD2, K::MD2, library<CryptoPP::Weak1::MD2>},
-    {K::MD4, K::MD4, library<CryptoPP::Weak1::MD4>},
-    {K::MD5, K::MD5, library<CryptoPP::Weak1::MD5>},
+    {K::MD4, K::MD4, preferred<OpenSslMd4, CryptoPP::Weak1::MD4>},
+    {K::MD5, K::MD5, preferred<OpenSslMd5, CryptoPP::Weak1::MD5>},
     {K::SHA1, K::SHA1, library<CryptoPP::SHA1>},
     {K::SHA256, K::SHA256, library<CryptoPP::SHA256>},
-    {K::SHA384, K::SHA384, library<CryptoPP::SHA384>},
-    {K::SHA512, K::SHA512, library<CryptoPP::SHA512>},
+    {K::SHA384, K::SHA384, preferred<OpenSslSha384, CryptoPP::SHA384>},
+    {K::SHA512, K::SHA512, preferred<OpenSslSha512, CryptoPP::SHA512>},
     {K::GHash32_3, K::GHash32_3, ghash},
     {K::GHash32_5, K::GHash32_3, ghash},
     {K::FCS16, K::FCS16, stream<Fcs16Stream>},
     {K::FCS32, K::FCS32, stream<Fcs32Stream>},
     {K::RIPEMD128, K::RIPEMD128, library<CryptoPP::RIPEMD128>},
-    {K::RIPEMD160, K::RIPEMD160, library<CryptoPP::RIPEMD160>},
+    {K::RIPEMD160, K::RIPEMD160, preferred<GcryptRipemd160, CryptoPP::RIPEMD160>},
     {K::RIPEMD256, K::RIPEMD256, library<CryptoPP::RIPEMD256>},
     {K::RIPEMD320, K::RIPEMD320, library<CryptoPP::RIPEMD320>},
     {K::Whirlpool, K::Whirlpool, library<CryptoPP::Whirlpool>},
@@ -194,21 +205,22 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::Tiger, K::Tiger, library<CryptoPP::Tiger>},
     {K::GOST, K::GOST, gost},
     {K::SizeHash32, K::SizeHash32, stream<SizeHashStream>},
-    {K::Adler32, K::Adler32, library<CryptoPP::Adler32>},
+    {K::Adler32, K::Adler32, library<ZlibAdler32>},
     {K::Ed2kHash, K::Ed2kHash, ed2k},
     {K::Ed2kLink, K::Ed2kHash, ed2k},
     {K::Ed2kHtmlLink, K::Ed2kHash, ed2k},
     {K::CRC16, K::CRC16, crc16Family<Crc16Stream>},
     {K::CRC16CCITT, K::CRC16CCITT, crc16Family<Crc16CcittStream>},
-    {K::CRC32, K::CRC32, library<CryptoPP::CRC32>},
+    {K::CRC32, K::CRC32, library<Crc32Digest>},
 }};
 // clang-format on
 
+// An entry left out shifts the ones after it or leaves the last ones zero (kind MD2, no
+// function), so the kinds alone show it. The function pointers are not compared with null: GCC's
+// UBSan instruments such a comparison, and the assertion is then no constant expression.
 constexpr bool everyKindHasItsEntry()
 {
     for (std::size_t i = 0; i < Table.size(); ++i) {
-        // (Whether `make` is set is left to the tests: GCC does not fold a function's address
-        // compared with null in a sanitizer build.)
         if (static_cast<std::size_t>(Table[i].kind) != i ||
             Table[static_cast<std::size_t>(Table[i].group)].group != Table[i].group) {
             return false;

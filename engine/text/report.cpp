@@ -9,10 +9,11 @@ namespace {
 void writeBlock(std::string& out, const ReportState& state, const std::string& name,
     std::size_t entry, std::string_view lineEnd)
 {
-    // A name or value with a line end would otherwise start a line of its own and could pass for
-    // a result; file names and link values are escaped as coreutils escapes names.
+    // The report holds the boxes and rows as they show them, a backslash included. Only a name
+    // or value with a line end is escaped (as coreutils escapes names), since it would otherwise
+    // start a line of its own and could pass for a result.
     out += "File Name/Text: ";
-    out += state.inputMode == InputMode::File ? escapedNameField(name) : escapedTextField(name);
+    out += escapedTextField(name);
     out += lineEnd;
     for (HashKind kind : ReportOrder) {
         const ReportRow& row = state.rows[static_cast<std::size_t>(kind)];
@@ -23,7 +24,7 @@ void writeBlock(std::string& out, const ReportState& state, const std::string& n
             continue;
         }
         out += HashCatalogue::info(kind).reportLabel;
-        out += escapedNameField(row.entries[entry]);
+        out += escapedTextField(row.entries[entry]);
         out += lineEnd;
     }
 }

@@ -76,7 +76,7 @@ TypeConfig::TypeConfig(RowVisibility& visibility, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette listPalette = m_list->palette();
-    listPalette.setColor(QPalette::Base, controlColour(listPalette));
+    setBackgroundWithText(listPalette, QPalette::Base, QPalette::Text, controlColour(listPalette));
     m_list->setPalette(listPalette);
 
     for (const HashInfo& info : HashCatalogue::all()) {

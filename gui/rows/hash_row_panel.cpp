@@ -1,6 +1,7 @@
 #include "gui/rows/hash_row_panel.h"
 
 #include "gui/widgets/qt_text.h"
+#include "gui/widgets/visual_order_accessible.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -45,11 +47,48 @@ protected:
     }
 };
 
+// The value box is a Tab stop: with the focus it draws a frame in the highlight colour inside
+// its border, as a line edit shows its focus, since its entries never show one.
+class ValueBox final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListWidget::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        // Drawn whatever the style: some styles show a focus frame only after a Tab, and a
+        // click into the box gives it the focus as well.
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
+// The stretch the rows' check-box texts were last measured to need, and for which font and
+// style. A change of font or style measures again.
+QString measuredFor;
+int measuredStretch = QFont::Unstretched;
+
 } // namespace
 
 HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent)
     : QWidget(parent), m_kind(kind)
 {
+    exposeChildrenInVisualOrder(this, ReadingOrder::LeftToRight);
     const HashInfo& info = HashCatalogue::info(kind);
     setObjectName(toQString(info.rowName));
 
@@ -67,8 +106,13 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     m_check = new QCheckBox(toQString(info.rowText) + QLatin1Char(':'), this);
     m_check->setObjectName(QStringLiteral("CK"));
     m_check->resize(CheckWidth, CheckHeight);
+    connect(m_check, &QCheckBox::toggled, this, [this] {
+        if (!m_changingCheck) {
+            m_checkBeforeWithdrawn.reset();
+        }
+    });
 
-    m_box = new QListWidget(this);
+    m_box = new ValueBox(this);
     m_box->setObjectName(QStringLiteral("BOX"));
     m_box->move(CheckWidth, ValueTop);
     m_box->setSelectionMode(QAbstractItemView::NoSelection);
@@ -89,9 +133,38 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     });
     setValueBackground(lightControlColour(palette()));
 
+    const QString rowText = toQString(info.rowText);
+    m_copy->setAccessibleName(QStringLiteral("Copy %1 value").arg(rowText));
+    m_box->setAccessibleName(QStringLiteral("%1 value").arg(rowText));
+
     fitCheckText();
     FitWidth(InitialLayoutWidth);
     move(24, 48);
+}
+
+void HashRowPanel::offerCheck(bool offered)
+{
+    m_changingCheck = true;
+    if (!offered) {
+        if (m_check->isEnabled()) {
+            m_checkBeforeWithdrawn = m_check->isChecked();
+        }
+        m_check->setEnabled(false);
+        m_check->setChecked(false);
+    } else if (!m_check->isEnabled()) {
+        m_check->setEnabled(true);
+        if (m_checkBeforeWithdrawn) {
+            m_check->setChecked(*m_checkBeforeWithdrawn);
+        }
+        m_checkBeforeWithdrawn.reset();
+    }
+    m_changingCheck = false;
+}
+
+void HashRowPanel::chooseCheck(bool checked)
+{
+    m_checkBeforeWithdrawn.reset();
+    m_check->setChecked(checked);
 }
 
 void HashRowPanel::FitWidth(int W)
@@ -105,6 +178,7 @@ void HashRowPanel::FitWidth(int W)
 void HashRowPanel::ClearValue()
 {
     m_box->clear();
+    setNotComputed(QString());
     setValueBackground(controlColour(palette()));
 }
 
@@ -112,7 +186,9 @@ void HashRowPanel::appendValue(const QString& text)
 {
     auto* entry = new QListWidgetItem(text, m_box);
     entry->setFlags(Qt::ItemIsEnabled);
-    entry->setToolTip(text);
+    if (!text.isEmpty()) {
+        entry->setToolTip(text); // an empty entry leaves the box's own tooltip in sight
+    }
     // The entry fills the box's inside exactly, so one scroll step shows the next one whole.
     entry->setSizeHint(QSize(0, BoxHeight - 2 * m_box->frameWidth()));
 }
@@ -120,12 +196,25 @@ void HashRowPanel::appendValue(const QString& text)
 void HashRowPanel::removeValues()
 {
     m_box->clear();
+    setNotComputed(QString());
+}
+
+void HashRowPanel::setNotComputed(const QString& why)
+{
+    m_box->setToolTip(why);
+    m_box->viewport()->setToolTip(why);
+}
+
+QString HashRowPanel::notComputedReason() const
+{
+    return m_box->toolTip();
 }
 
 void HashRowPanel::setValueBackground(const QColor& colour)
 {
     QPalette boxPalette = m_box->palette();
-    boxPalette.setColor(QPalette::Base, colour);
+    // The match and mismatch colours are light whatever the theme: the text is set with them.
+    setBackgroundWithText(boxPalette, QPalette::Base, QPalette::Text, colour);
     m_box->setPalette(boxPalette);
 }
 
@@ -164,6 +253,15 @@ void HashRowPanel::fitCheckText()
             ->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, m_check)
             .width();
     };
+    // The stretch depends on the font and the style alone, so the 28 rows of a new window
+    // (each of which would measure all 28 texts at every stretch) measure once between them.
+    const QString key = m_check->font().key() + QLatin1Char('|') +
+        QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
+        m_check->style()->name();
+    if (key == measuredFor) {
+        applyStretch(measuredStretch);
+        return;
+    }
     QFont probe = m_check->font();
     int stretch = QFont::Unstretched;
     for (; stretch > NarrowestStretch; stretch -= StretchStep) {
@@ -177,6 +275,13 @@ void HashRowPanel::fitCheckText()
             break;
         }
     }
+    measuredFor = key;
+    measuredStretch = stretch;
+    applyStretch(stretch);
+}
+
+void HashRowPanel::applyStretch(int stretch)
+{
     if (stretch != QFont::Unstretched) {
         QFont narrower;
         narrower.setStretch(stretch);
@@ -187,6 +292,7 @@ void HashRowPanel::fitCheckText()
 void HashRowPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measuredFor.clear(); // a style sheet may change the metrics under the same style
         fitCheckText();
     }
     QWidget::changeEvent(event);

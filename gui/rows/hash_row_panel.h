@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QContextMenuEvent;
 class QEvent;
@@ -33,6 +35,14 @@ public:
     [[nodiscard]] QListWidget* valueBox() const { return m_box; } // "BOX"
     [[nodiscard]] QToolButton* copyButton() const { return m_copy; } // "CPY"
 
+    // Not offered: the check box is disabled and cleared, its check remembered. Offered again:
+    // enabled, with the remembered check back, unless the check was changed meanwhile (then
+    // that change stands).
+    void offerCheck(bool offered);
+    // The user's choice for the row (Select All, Select None): it also replaces a remembered
+    // check.
+    void chooseCheck(bool checked);
+
     // Sizes the row for the layout width W: box W - 154 by 18, row W - 4 by 40, check box at
     // 0, 13, copy button at W - 58, 13.
     void FitWidth(int W);
@@ -42,6 +52,9 @@ public:
     void appendValue(const QString& text);
     // Entries only; the background stays as it is.
     void removeValues();
+    // The value could not be computed: the box's tooltip says why until the next clear.
+    void setNotComputed(const QString& why);
+    [[nodiscard]] QString notComputedReason() const;
     void setValueBackground(const QColor& colour);
     [[nodiscard]] QColor valueBackground() const;
     [[nodiscard]] QStringList entries() const;
@@ -57,8 +70,11 @@ protected:
 private:
     void copyOriginal();
     void fitCheckText();
+    void applyStretch(int stretch);
 
     HashKind m_kind;
+    std::optional<bool> m_checkBeforeWithdrawn; // while the mode does not offer the type
+    bool m_changingCheck = false; // offerCheck's own changes are no user's
     QToolButton* m_copy = nullptr;
     QCheckBox* m_check = nullptr;
     QListWidget* m_box = nullptr;

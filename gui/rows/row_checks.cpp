@@ -22,10 +22,7 @@ void setChecksEnabled(
         if (!matches(row->kind())) {
             continue;
         }
-        row->checkBox()->setEnabled(enabled);
-        if (!enabled) {
-            row->checkBox()->setChecked(false);
-        }
+        row->offerCheck(enabled);
     }
 }
 

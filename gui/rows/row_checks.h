@@ -17,7 +17,8 @@ using RowPanels = std::array<HashRowPanel*, HashKindCount>; // by HashKind
 [[nodiscard]] HashSelection checkedTypes(const RowPanels& rows);
 
 // Enables the check boxes of the types `matches` picks, or disables and clears them: a type
-// the current mode does not offer is never selected.
+// the current mode does not offer is never selected. Offered again, a row gets back the check
+// it had (HashRowPanel::offerCheck).
 void setChecksEnabled(
     const RowPanels& rows, const std::function<bool(HashKind)>& matches, bool enabled);
 

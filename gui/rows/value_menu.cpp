@@ -137,7 +137,7 @@ void SetAllChecks(const std::array<HashRowPanel*, HashKindCount>& rows,
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i] != nullptr) {
-            rows[i]->checkBox()->setChecked(select && visibility[i]);
+            rows[i]->chooseCheck(select && visibility[i]);
         }
     }
 }

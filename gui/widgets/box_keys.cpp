@@ -1,5 +1,6 @@
 #include "gui/widgets/box_keys.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,6 +37,34 @@ private:
     std::function<void()> m_pressed;
 };
 
+class ButtonEnterKey final : public QObject {
+public:
+    explicit ButtonEnterKey(QAbstractButton* button) : QObject(button), m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_button || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        if (m_button->isEnabled()) {
+            m_button->click();
+        }
+        return true;
+    }
+
+private:
+    QAbstractButton* m_button;
+};
+
 class EditingKeys final : public QObject {
 public:
     explicit EditingKeys(QLineEdit* box) : QObject(box), m_box(box)
@@ -70,6 +99,11 @@ private:
 void onEnter(QLineEdit* box, std::function<void()> pressed)
 {
     new EnterKey(box, std::move(pressed));
+}
+
+void clickOnEnter(QAbstractButton* button)
+{
+    new ButtonEnterKey(button);
 }
 
 void keepEditingKeys(QLineEdit* box)

@@ -1,5 +1,8 @@
 #include "gui/widgets/colours.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace talvex {
 
 QColor lightControlColour(const QPalette& palette)
@@ -21,6 +24,54 @@ QColor valueColour(RowColour colour)
 QColor hashButtonColour()
 {
     return QColor(192, 192, 255);
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+        0.0722 * linear(colour.blueF());
+}
+
+// Normal-size text needs 4.5 to be read comfortably.
+constexpr double ReadableContrast = 4.5;
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor& background, const QColor& preferred)
+{
+    return contrastRatio(background, preferred) >= ReadableContrast ? preferred
+                                                                    : textColourOn(background);
+}
+
+void setBackgroundWithText(QPalette& palette, QPalette::ColorRole backgroundRole,
+    QPalette::ColorRole textRole, const QColor& background)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, backgroundRole, background);
+        palette.setColor(
+            group, textRole, readableTextOn(background, palette.color(group, textRole)));
+    }
+    // Disabled text stays dimmer than enabled text, but on the same side of the background.
+    palette.setColor(QPalette::Disabled, backgroundRole, background);
+    const QColor disabledText = palette.color(QPalette::Disabled, textRole);
+    if (contrastRatio(background, disabledText) < 2.0) {
+        QColor dimmed = textColourOn(background);
+        dimmed.setAlphaF(0.55);
+        palette.setColor(QPalette::Disabled, textRole, dimmed);
+    }
 }
 
 QColor textColourOn(const QColor& background)

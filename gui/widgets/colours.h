@@ -19,5 +19,15 @@ namespace talvex {
 [[nodiscard]] QColor hashButtonColour();
 // Dark text on a light background, light text on a dark one.
 [[nodiscard]] QColor textColourOn(const QColor& background);
+// The contrast ratio of two colours as the accessibility guidelines define it: 1 (none) to 21
+// (black on white).
+[[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);
+// `preferred` (the theme's text colour) where it reads well on `background`, else
+// textColourOn(background).
+[[nodiscard]] QColor readableTextOn(const QColor& background, const QColor& preferred);
+// Sets `backgroundRole` to `background` in `palette` and `textRole` to a colour that reads on
+// it, for every colour group.
+void setBackgroundWithText(QPalette& palette, QPalette::ColorRole backgroundRole,
+    QPalette::ColorRole textRole, const QColor& background);
 
 } // namespace talvex

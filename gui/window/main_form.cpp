@@ -3,13 +3,16 @@
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_layout.h"
 #include "gui/widgets/anchor_layout.h"
+#include "gui/widgets/announce.h"
 #include "gui/widgets/colours.h"
 #include "gui/widgets/fonts.h"
 #include "gui/widgets/scroll_bar_extent.h"
 #include "gui/widgets/talvex_resources.h"
 #include "gui/widgets/top_left_image_button.h"
 #include "gui/widgets/type_count_bar.h"
+#include "gui/widgets/visual_order_accessible.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,7 +95,8 @@ void MainForm::setupUi(QMainWindow* window)
     window->setFont(sansSerif(8.25));
     // The window and the row area share the light control colour with the rows' value boxes.
     QPalette windowPalette = window->palette();
-    windowPalette.setColor(QPalette::Window, lightControlColour(windowPalette));
+    setBackgroundWithText(
+        windowPalette, QPalette::Window, QPalette::WindowText, lightControlColour(windowPalette));
     window->setPalette(windowPalette);
 
     client = new QWidget(window);
@@ -113,19 +117,27 @@ void MainForm::setupUi(QMainWindow* window)
 
 void MainForm::buildControls()
 {
-    caption(client, "AnalyzingLabel", QStringLiteral("Analyzing:"), {8, 11, 64, 16}, 80);
+    QLabel* analyzing =
+        caption(client, "AnalyzingLabel", QStringLiteral("Analyzing:"), {8, 11, 64, 16}, 80);
     textBox1 =
         lineEdit(client, "textBox1", QStringLiteral("Enter a file path or text string here."));
+    textBox1->setAccessibleName(QStringLiteral("Input file or text"));
+    analyzing->setBuddy(textBox1);
     m_anchors->place(textBox1, {88, 8, 532, 20}, Anchor::TopLeftRight);
     openButton = talvex::openButton(client, "openButton", QStringLiteral("Open a file to hash."));
+    openButton->setAccessibleName(QStringLiteral("Open the input file"));
     m_anchors->place(openButton, {628, 5, 26, 26}, Anchor::TopRight);
 
-    caption(client, "CompareLabel", QStringLiteral("Compare To:"), {8, 40, 72, 16}, 80);
+    QLabel* compareTo =
+        caption(client, "CompareLabel", QStringLiteral("Compare To:"), {8, 40, 72, 16}, 80);
     CompareBox = lineEdit(client, "CompareBox",
         QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
+    CompareBox->setAccessibleName(QStringLiteral("Comparison file or value"));
+    compareTo->setBuddy(CompareBox);
     m_anchors->place(CompareBox, {88, 38, 532, 20}, Anchor::TopLeftRight);
     openButton2 = talvex::openButton(
         client, "openButton2", QStringLiteral("Open a file to compare with the original."));
+    openButton2->setAccessibleName(QStringLiteral("Open the comparison file"));
     m_anchors->place(openButton2, {628, 34, 26, 26}, Anchor::TopRight);
     openButton2->setEnabled(false);
 
@@ -135,10 +147,12 @@ void MainForm::buildControls()
     m_anchors->place(HMACCheck, {10, 65, 64, 24}, Anchor::TopLeft);
     HMACBox = lineEdit(
         client, "HMACBox", QStringLiteral("OPTIONAL: Enter a file or text to use as an HMAC key."));
+    HMACBox->setAccessibleName(QStringLiteral("HMAC key"));
     m_anchors->place(HMACBox, {88, 67, 532, 20}, Anchor::TopLeftRight);
     HMACBox->setEnabled(false);
     openButton3 = talvex::openButton(
         client, "openButton3", QStringLiteral("Open a file use as an HMAC key."));
+    openButton3->setAccessibleName(QStringLiteral("Open the HMAC key file"));
     m_anchors->place(openButton3, {628, 63, 26, 26}, Anchor::TopRight);
     openButton3->setEnabled(false);
 
@@ -155,6 +169,10 @@ void MainForm::buildControls()
     rowArea->setObjectName(QStringLiteral("RowArea"));
     rowArea->setBackgroundRole(QPalette::Window);
     rowArea->resize(0, 0);
+    // The rows are stacked with lower(), which reverses their order among the area's children.
+    // Asked for before anything makes the area's accessible interface.
+    exposeChildrenInVisualOrder(rowArea, ReadingOrder::TopToBottom);
+    rowArea->setAccessibleName(QStringLiteral("Hash types"));
     MainPanel->setWidget(rowArea);
     m_anchors->place(MainPanel, {8, 96, 646, 160}, Anchor::AllEdges);
     // The rows are as wide as the window, wider than the panel, but all that lies right of the
@@ -162,6 +180,14 @@ void MainForm::buildControls()
     // buttons end 11 pixels short of the panel's inner edge, which is all the room the
     // vertical scroll bar has if it is not to cut them.
     MainPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel still scrolls sideways to bring a focused value box wholly into view, which
+    // would hide the check boxes with no bar to scroll them back: it stays at the left edge.
+    QScrollBar* sideways = MainPanel->horizontalScrollBar();
+    QObject::connect(sideways, &QScrollBar::valueChanged, MainPanel, [sideways](int value) {
+        if (value != 0) {
+            sideways->setValue(0);
+        }
+    });
     limitScrollBarExtent(MainPanel->verticalScrollBar(), RowScrollBarRoom);
 }
 
@@ -215,8 +241,9 @@ void MainForm::buildPanels()
     radioButton2->setToolTip(TypeToolTip);
 
     QWidget* priority = panel("PriorityPanel", PriorityToolTip, {8, 295, 182, 24});
-    caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56)
-        ->setToolTip(PriorityToolTip);
+    QLabel* priorityCaption =
+        caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56);
+    priorityCaption->setToolTip(PriorityToolTip);
     PriorityList = new QComboBox(priority);
     PriorityList->setObjectName(QStringLiteral("PriorityList"));
     PriorityList->addItems({QStringLiteral("Lowest"), QStringLiteral("Below Normal"),
@@ -225,6 +252,9 @@ void MainForm::buildPanels()
     PriorityList->setEditable(false);
     PriorityList->setGeometry(56, 0, 100, 21);
     PriorityList->setToolTip(PriorityToolTip);
+    PriorityList->setAccessibleName(QStringLiteral("Worker priority"));
+    PriorityList->view()->setAccessibleName(QStringLiteral("Worker priorities"));
+    priorityCaption->setBuddy(PriorityList);
 
     QWidget* status = panel("StatusPanel", StatusToolTip, {208, 295, 286, 24});
     caption(status, "StatusLabel", QStringLiteral("Status:"), {0, 4, 48, 23}, 46)
@@ -235,6 +265,7 @@ void MainForm::buildPanels()
     statLabel->setAlignment(Qt::AlignCenter);
     statLabel->setGeometry(46, 4, 66, 16);
     statLabel->setToolTip(StatusToolTip);
+    statLabel->setAccessibleDescription(QStringLiteral("Status"));
     progressBar1 = new TypeCountBar(status);
     progressBar1->setObjectName(QStringLiteral("progressBar1"));
     progressBar1->setRange(0, 0);
@@ -249,7 +280,8 @@ void MainForm::buildPanels()
     button1->setToolTip(
         QStringLiteral("Calculate selected hashes for the currently entered data."));
     QPalette buttonPalette = button1->palette();
-    buttonPalette.setColor(QPalette::Button, hashButtonColour());
+    setBackgroundWithText(
+        buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour());
     button1->setPalette(buttonPalette);
     m_anchors->place(button1, {512, 295, 140, 24}, Anchor::Bottom);
 }
@@ -269,28 +301,28 @@ void MainForm::buildMenus(QMainWindow* window)
     };
     QMenuBar* bar = window->menuBar();
 
-    QMenu* file = named(bar->addMenu(QStringLiteral("File")), "FileMenu");
+    QMenu* file = named(bar->addMenu(QStringLiteral("&File")), "FileMenu");
     typeConfigItem = item(
-        file, "TypeConfigItem", QStringLiteral("Type Config"), QKeySequence(Qt::CTRL | Qt::Key_T));
+        file, "TypeConfigItem", QStringLiteral("&Type Config"), QKeySequence(Qt::CTRL | Qt::Key_T));
     file->addSeparator();
     saveConfigItem = item(
-        file, "SaveConfigItem", QStringLiteral("Save Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
+        file, "SaveConfigItem", QStringLiteral("Save &Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    saveDataItem =
-        item(file, "SaveDataItem", QStringLiteral("Save Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveDataItem = item(
+        file, "SaveDataItem", QStringLiteral("Save &Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    exitItem = item(file, "ExitItem", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    exitItem = item(file, "ExitItem", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    QMenu* options = named(bar->addMenu(QStringLiteral("Options")), "OptionsMenu");
-    QMenu* hmacType = named(options->addMenu(QStringLiteral("HMAC Type")), "HmacTypeMenu");
-    hmacTextItem = item(hmacType, "HmacTextItem", QStringLiteral("Text"));
-    hmacFileItem = item(hmacType, "HmacFileItem", QStringLiteral("File"));
+    QMenu* options = named(bar->addMenu(QStringLiteral("&Options")), "OptionsMenu");
+    QMenu* hmacType = named(options->addMenu(QStringLiteral("&HMAC Type")), "HmacTypeMenu");
+    hmacTextItem = item(hmacType, "HmacTextItem", QStringLiteral("&Text"));
+    hmacFileItem = item(hmacType, "HmacFileItem", QStringLiteral("&File"));
     options->addSeparator();
-    QMenu* compareTo = named(options->addMenu(QStringLiteral("Compare To")), "CompareToMenu");
-    compareHashItem = item(compareTo, "CompareHashItem", QStringLiteral("Hash Value"));
-    compareFileItem = item(compareTo, "CompareFileItem", QStringLiteral("File"));
+    QMenu* compareTo = named(options->addMenu(QStringLiteral("&Compare To")), "CompareToMenu");
+    compareHashItem = item(compareTo, "CompareHashItem", QStringLiteral("&Hash Value"));
+    compareFileItem = item(compareTo, "CompareFileItem", QStringLiteral("&File"));
     options->addSeparator();
-    rememberItem = item(options, "RememberItem", QStringLiteral("Remember Window Position"),
+    rememberItem = item(options, "RememberItem", QStringLiteral("&Remember Window Position"),
         QKeySequence(Qt::CTRL | Qt::Key_R));
     rememberItem->setCheckable(true);
     // Each pair behaves as one choice with check marks (an exclusive action group would draw
@@ -301,11 +333,11 @@ void MainForm::buildMenus(QMainWindow* window)
     hmacTextItem->setChecked(true);
     compareHashItem->setChecked(true);
 
-    QMenu* help = named(bar->addMenu(QStringLiteral("Help")), "HelpMenu");
+    QMenu* help = named(bar->addMenu(QStringLiteral("&Help")), "HelpMenu");
     helpTopicsItem = item(
-        help, "HelpTopicsItem", QStringLiteral("Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
+        help, "HelpTopicsItem", QStringLiteral("&Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
     aboutItem =
-        item(help, "AboutItem", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_A));
+        item(help, "AboutItem", QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 void MainForm::buildRows()
@@ -328,6 +360,8 @@ void MainForm::showRunState(bool running, bool compareFileOpenable) const
         button1->setText(QStringLiteral("Hash It!"));
     }
     statLabel->setText(running ? QStringLiteral("WORKING") : QStringLiteral("IDLE"));
+    // Said aloud by a screen reader: the run has begun or is over.
+    announce(statLabel, statLabel->text());
     openButton->setEnabled(!running);
     openButton2->setEnabled(!running && compareFileOpenable);
     textBox1->setReadOnly(running);
@@ -340,6 +374,14 @@ void MainForm::showReadProgress(const QString& barText, const QString& detail) c
     progressBar1->setTextVisible(!barText.isEmpty());
     const QString toolTip =
         detail.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + detail;
+    statLabel->setToolTip(toolTip);
+    progressBar1->setToolTip(toolTip);
+}
+
+void MainForm::showStatusNote(const QString& note) const
+{
+    const QString toolTip =
+        note.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + note;
     statLabel->setToolTip(toolTip);
     progressBar1->setToolTip(toolTip);
 }

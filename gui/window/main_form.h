@@ -47,6 +47,9 @@ struct MainForm {
     // How far the read has come, on the bar and in the status tooltips; empty texts when no
     // read is going on.
     void showReadProgress(const QString& barText, const QString& detail) const;
+    // What the status tooltips say about the run that ended (empty: nothing): why it computed
+    // nothing, that it was aborted, or why it failed.
+    void showStatusNote(const QString& note) const;
 
     QWidget* client = nullptr; // "ClientArea", the central widget
     QLineEdit* textBox1 = nullptr;

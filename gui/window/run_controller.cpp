@@ -89,6 +89,16 @@ bool RunController::returnToIdleIfComplete()
     return true;
 }
 
+void RunController::endEarly()
+{
+    m_currentRunId = 0;
+    // An empty bar: a full one would make a stopped or failed run look complete.
+    setProgress(0, m_progressMaximum);
+    m_running = false;
+    emit readProgress({}, {});
+    emit returnedToIdle();
+}
+
 void RunController::applyRunEvent(const RunEvent& event)
 {
     if (event.runId == 0 || event.runId != m_currentRunId) {
@@ -99,7 +109,9 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::ShowRunning&) { emit showRunning(); },
             [this](const event::SetProgressMaximum& maximum) { setProgress(0, maximum.maximum); },
             [this](const event::AppendValue& value) {
-                emit valueArrived(value.kind, fromNarrow(value.text));
+                emit valueArrived(value.kind, fromNarrow(value.text),
+                    QString::fromUtf8(
+                        value.reason.data(), static_cast<qsizetype>(value.reason.size())));
             },
             [this](
                 const event::SetColour& colour) { emit colourArrived(colour.kind, colour.colour); },
@@ -113,11 +125,10 @@ void RunController::applyRunEvent(const RunEvent& event)
                 emit readProgress(texts.bar, texts.detail);
             },
             [this](const event::Failed& failure) {
-                // The run has ended: what it delivered stays, the window goes idle.
-                m_currentRunId = 0;
-                setProgress(m_progressMaximum, m_progressMaximum);
-                returnToIdleIfComplete();
+                // The run has ended: what it delivered stays, the window goes idle. The
+                // failure is known before the return to idle, which shows it.
                 emit failed(QString::fromStdString(describeFailure(failure)));
+                endEarly();
             },
         },
         event.body);

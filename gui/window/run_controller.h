@@ -48,6 +48,9 @@ public:
     // The run is over when the progress value has reached the maximum; then the controller
     // is no longer running and returnedToIdle follows. False (and nothing happens) before.
     bool returnToIdleIfComplete();
+    // A run stopped or failed before its end: nothing more of it arrives, the bar is left
+    // empty and returnedToIdle follows at once.
+    void endEarly();
 
     // Where the bridge delivers, on this thread.
     void applyRunEvent(const RunEvent& event);
@@ -57,7 +60,8 @@ signals:
     // "WORKING": the worker has begun.
     void showRunning();
     void progressChanged(int value, int maximum);
-    void valueArrived(talvex::HashKind kind, const QString& text);
+    // `reason` is empty for a computed value; otherwise the text is empty and it says why.
+    void valueArrived(talvex::HashKind kind, const QString& text, const QString& reason);
     void colourArrived(talvex::HashKind kind, talvex::RowColour colour);
     void ed2kLinkReady();
     void returnedToIdle();

@@ -1,9 +1,12 @@
 #include "gui/window/talvex_gui.h"
 
+#include "engine/sources/ed2k_source.h"
+
 #include "engine/run/execute_run.h"
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/desktop/placement_keeper.h"
 #include "gui/dialogs/about_form.h"
+#include "gui/dialogs/help_topics.h"
 #include "gui/dialogs/report_file.h"
 #include "gui/dialogs/type_config.h"
 #include "gui/rows/hash_row_panel.h"
@@ -19,16 +22,20 @@
 #include "platform/thread_priority.h"
 #include "settings/settings_schema.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
@@ -41,10 +48,28 @@ namespace {
 
 const QString TypeHereText = QStringLiteral("[Type Here]");
 const QString AbortText = QStringLiteral("Abort");
+const QString AbortedText = QStringLiteral("Aborted");
 const QString ErrorCaption = QStringLiteral("Error!");
 const QString PlacementKey = QStringLiteral("Talvex\\Settings");
+// The program's message a box shows, set when the request writes it there.
+constexpr const char* ShownMessageProperty = "talvexShownMessage";
+const QString NoTypeSelectedText = QStringLiteral(
+    "No hash type is selected. Tick the types to compute, or right-click the rows and choose "
+    "Select All; File > Type Config chooses which rows are shown.");
 
 } // namespace
+
+// What an ED2K row left empty says in its tooltip.
+QString notComputedText(const QString& reason)
+{
+    if (reason == toQString(Ed2kEmptyFileReason)) {
+        return QStringLiteral("not computed: an empty file has no ED2K hash");
+    }
+    if (reason == toQString(Ed2kTooBigReason)) {
+        return QStringLiteral("not computed: files over 4 GiB have no ED2K hash");
+    }
+    return QStringLiteral("not computed: ") + reason;
+}
 
 // Construction, in the start-up order.
 
@@ -91,9 +116,30 @@ void TalvexGUI::wireEvents()
 {
     for (QLineEdit* box : {m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox}) {
         keepEditingKeys(box);
+        // Once the user edits the box, what it holds is theirs, even text that reads like one
+        // of the program's messages.
+        connect(box, &QLineEdit::textEdited, this,
+            [box] { box->setProperty(ShownMessageProperty, QVariant()); });
     }
+    // Enter in any of the three boxes does what "Hash It!" does.
     onEnter(m_ui.textBox1, [this] { RequestHash(); });
+    onEnter(m_ui.CompareBox, [this] { RequestHash(); });
     onEnter(m_ui.HMACBox, [this] { RequestHash(); });
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_ui.button1,
+             m_ui.openButton, m_ui.openButton2, m_ui.openButton3, m_ui.edButton, m_ui.edButton2}) {
+        clickOnEnter(button);
+    }
+    for (HashRowPanel* panel : m_ui.rows) {
+        clickOnEnter(panel->copyButton());
+    }
+    // F10 goes to the menu bar, opening its first menu; the arrow keys go on from there.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty()) {
+            menuBar()->setActiveAction(menus.first());
+        }
+    });
     connect(m_ui.button1, &QPushButton::clicked, this, &TalvexGUI::RequestHash);
     connect(
         m_ui.openButton, &QToolButton::clicked, this, [this] { openFileFor(m_ui.textBox1, true); });
@@ -147,17 +193,26 @@ void TalvexGUI::wireRun()
         m_ui.progressBar1->setValue(value);
     });
     connect(m_run, &RunController::valueArrived, this,
-        [this](HashKind kind, const QString& text) { row(kind)->appendValue(text); });
+        [this](HashKind kind, const QString& text, const QString& reason) {
+            row(kind)->appendValue(text);
+            if (!reason.isEmpty()) {
+                row(kind)->setNotComputed(notComputedText(reason));
+            }
+        });
     connect(m_run, &RunController::colourArrived, this, [this](HashKind kind, RowColour colour) {
         row(kind)->setValueBackground(valueColour(colour));
     });
-    connect(
-        m_run, &RunController::ed2kLinkReady, this, [this] { m_ui.edButton->setEnabled(true); });
+    // Only a link can be launched: the row of an empty or too large file holds none.
+    connect(m_run, &RunController::ed2kLinkReady, this, [this] {
+        m_ui.edButton->setEnabled(!row(HashKind::Ed2kLink)->entries().value(0).isEmpty());
+    });
     connect(m_run, &RunController::readProgress, this,
         [this](const QString& bar, const QString& detail) { m_ui.showReadProgress(bar, detail); });
     connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
-    connect(m_run, &RunController::failed, this,
-        [this](const QString& message) { showMessage(message, ErrorCaption); });
+    connect(m_run, &RunController::failed, this, [this](const QString& message) {
+        m_runNote = message;
+        showMessage(message, ErrorCaption);
+    });
 }
 
 void TalvexGUI::wireDrops()
@@ -195,8 +250,14 @@ void TalvexGUI::ApplyInitialPath(const QString& initialPath)
 
 void TalvexGUI::LoadSettings()
 {
-    const SettingsValues values =
+    // Only a start without any settings file gets the first-run selection; a file the user
+    // saved, even one with nothing selected, is taken as it stands.
+    const bool firstRun = !QFileInfo(m_configPath).exists() && !QFileInfo(m_configPath).isSymLink();
+    SettingsValues values =
         readSettings(m_configPath, [this](const QString& text) { showMessage(text, QString()); });
+    if (firstRun) {
+        values.checked = firstRunSelection();
+    }
     selectCompareMode(values.compareMode);
     applySettingsToForm(values, m_ui, m_rowVisibility);
 }
@@ -263,19 +324,16 @@ void TalvexGUI::ApplyInputMode()
             m_ui.rows,
             [](HashKind kind) { return HashCatalogue::computedFor(kind, InputMode::File, false); },
             true);
-        m_ui.CompareBox->setEnabled(true);
-        m_ui.openButton2->setEnabled(compareMode() == CompareMode::File);
     } else {
         m_ui.textBox1->setText(TypeHereText);
-        m_ui.openButton2->setEnabled(false);
         const InputMode mode = inputMode();
         const bool hmac = m_ui.HMACCheck->isChecked();
         setChecksEnabled(
             m_ui.rows,
             [mode, hmac](HashKind kind) { return !HashCatalogue::computedFor(kind, mode, hmac); },
             false);
-        m_ui.CompareBox->setEnabled(false);
     }
+    applyCompareControls();
     LayoutRows();
 }
 
@@ -297,6 +355,7 @@ void TalvexGUI::ApplyHmacMode()
             m_ui.rows,
             [mode](HashKind kind) { return HashCatalogue::computedFor(kind, mode, false); }, true);
     }
+    applyCompareControls();
     LayoutRows();
 }
 
@@ -304,7 +363,17 @@ void TalvexGUI::selectCompareMode(CompareMode mode)
 {
     m_ui.compareHashItem->setChecked(mode == CompareMode::HashValue);
     m_ui.compareFileItem->setChecked(mode == CompareMode::File);
-    m_ui.openButton2->setEnabled(mode == CompareMode::File);
+    applyCompareControls();
+}
+
+void TalvexGUI::applyCompareControls()
+{
+    // A File input is what can be compared (keyed or not); a Text run never compares, so its
+    // box is off. The open button serves a comparison file only.
+    const bool fileInput = inputMode() == InputMode::File;
+    m_ui.CompareBox->setEnabled(fileInput);
+    m_ui.openButton2->setEnabled(
+        fileInput && compareMode() == CompareMode::File && !m_run->isRunning());
 }
 
 void TalvexGUI::selectKeySource(KeySource source)
@@ -353,14 +422,18 @@ void TalvexGUI::OpenTypeConfig()
 void TalvexGUI::SaveReport()
 {
     saveReportWithDialog(this, [this] {
-        return reportStateOf(m_ui.rows, m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode(),
-            m_compareRequested);
+        // The values shown came from the run's inputs, whatever the boxes hold since; with no
+        // run behind the rows, the boxes as they stand.
+        const ReportInputs inputs = m_reportInputs.value_or(
+            ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode()});
+        return reportStateOf(
+            m_ui.rows, inputs.input, inputs.comparison, inputs.mode, m_compareRequested);
     });
 }
 
 void TalvexGUI::ShowHelpTopics()
 {
-    openHelpTopics(this);
+    showHelpTopics(this);
 }
 
 void TalvexGUI::ShowAbout()
@@ -371,7 +444,7 @@ void TalvexGUI::ShowAbout()
 void TalvexGUI::launchLink(int entry)
 {
     const QStringList links = row(HashKind::Ed2kLink)->entries();
-    if (entry < links.size()) {
+    if (entry < links.size() && !links.at(entry).isEmpty()) {
         launchEd2kLink(this, links.at(entry));
     }
 }
@@ -397,6 +470,9 @@ void TalvexGUI::ClearRows()
     m_ui.sizeLabel2->clear();
     m_compareRequested = false;
     m_ui.showReadProgress({}, {});
+    m_runNote.clear();
+    m_ui.rowArea->setToolTip(QString());
+    m_reportInputs.reset();
 }
 
 void TalvexGUI::RequestHash()
@@ -404,21 +480,22 @@ void TalvexGUI::RequestHash()
     if (m_run->isRunning()) {
         // Nothing of the stopped run reaches the rows any more; what it delivered stays.
         m_run->stop();
-        m_run->setProgress(m_run->progressMaximum(), m_run->progressMaximum());
-        m_run->returnToIdleIfComplete();
+        m_runNote = AbortedText;
+        m_run->endEarly();
         return;
     }
 
     ClearRows();
+    trimCompareValue();
 
     HashRequest request;
     request.inputMode = inputMode();
-    request.input = toNarrow(m_ui.textBox1->text());
-    request.compareText = toNarrow(m_ui.CompareBox->text());
+    request.input = toNarrow(requestText(m_ui.textBox1));
+    request.compareText = toNarrow(requestText(m_ui.CompareBox));
     request.compareMode = compareMode();
     request.hmac = m_ui.HMACCheck->isChecked();
     request.keySource = keySource();
-    request.hmacText = toNarrow(m_ui.HMACBox->text());
+    request.hmacText = toNarrow(requestText(m_ui.HMACBox));
     request.selection = checkedTypes(m_ui.rows);
     request.priority = priorityAtIndex(m_ui.PriorityList->currentIndex());
 
@@ -437,7 +514,7 @@ void TalvexGUI::RequestHash()
         QLineEdit* const box = refusal->input == RequestInput::Input ? m_ui.textBox1
             : refusal->input == RequestInput::Comparison             ? m_ui.CompareBox
                                                                      : m_ui.HMACBox;
-        box->setText(fromNarrow(refusal->message));
+        showBoxMessage(box, fromNarrow(refusal->message));
         return;
     }
     PreparedRun& run = std::get<PreparedRun>(prepared);
@@ -457,6 +534,44 @@ void TalvexGUI::RequestHash()
     StartWorker(std::move(run));
 }
 
+QString TalvexGUI::requestText(const QLineEdit* box) const
+{
+    // A disabled box takes no part in the request, whatever it still holds; nor does one of the
+    // program's own messages, which was never typed.
+    if (!box->isEnabled() || box->text() == box->property(ShownMessageProperty).toString()) {
+        return {};
+    }
+    return box->text();
+}
+
+void TalvexGUI::showBoxMessage(QLineEdit* box, const QString& message)
+{
+    if (box->text() != message) {
+        // Replaced as an edit of the box's own, so that undo brings back what was typed.
+        box->selectAll();
+        box->insert(message);
+        box->deselect();
+    }
+    // After the edit, which would otherwise count as the user's.
+    box->setProperty(ShownMessageProperty, message);
+}
+
+void TalvexGUI::trimCompareValue()
+{
+    // A pasted value often carries a blank or a line end that is no part of it; a file name
+    // may well end in a blank, so the comparison path is taken as it is.
+    QLineEdit* box = m_ui.CompareBox;
+    if (compareMode() != CompareMode::HashValue || !box->isEnabled() || box->isReadOnly()) {
+        return;
+    }
+    const QString trimmed = box->text().trimmed();
+    if (trimmed != box->text()) {
+        box->selectAll();
+        box->insert(trimmed);
+        box->deselect();
+    }
+}
+
 void TalvexGUI::StartWorker(PreparedRun&& run)
 {
     const QString error = m_run->start(std::move(run.parameters));
@@ -465,6 +580,13 @@ void TalvexGUI::StartWorker(PreparedRun&& run)
         return;
     }
     m_ui.button1->setText(AbortText);
+    // After the request's own changes to the boxes (the lower-cased comparison value).
+    m_reportInputs = ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode()};
+    if (checkedTypes(m_ui.rows).empty()) {
+        // The run still shows the size; the rows' area and the status say why nothing else.
+        m_runNote = NoTypeSelectedText;
+        m_ui.rowArea->setToolTip(NoTypeSelectedText);
+    }
 }
 
 void TalvexGUI::showRunning()
@@ -474,7 +596,8 @@ void TalvexGUI::showRunning()
 
 void TalvexGUI::ReturnToIdle()
 {
-    m_ui.showRunState(false, compareMode() == CompareMode::File);
+    m_ui.showRunState(false, inputMode() == InputMode::File && compareMode() == CompareMode::File);
+    m_ui.showStatusNote(m_runNote);
     emit returnedToIdle();
 }
 

@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class QCloseEvent;
 class QLineEdit;
 
@@ -101,6 +103,15 @@ private:
     void ReturnToIdle();
     void showRunning();
     void selectCompareMode(CompareMode mode);
+    // CompareBox and openButton2 enabled as the input and compare modes allow.
+    void applyCompareControls();
+    // What the request takes from a box: nothing from a disabled one or from one that shows a
+    // message of the program's.
+    [[nodiscard]] QString requestText(const QLineEdit* box) const;
+    // One of the request's messages in `box`, as an edit that undo takes back.
+    void showBoxMessage(QLineEdit* box, const QString& message);
+    // Blanks and line ends around a typed comparison value are dropped, in the box too.
+    void trimCompareValue();
     void selectKeySource(KeySource source);
     void openFileFor(QLineEdit* box, bool selectFileMode);
     // "Launch Original ED2K link." (entry 0) and "Launch Comparison ED2K link." (entry 1).
@@ -112,6 +123,16 @@ private:
     bool m_rememberPosition = false;
     RowVisibility m_rowVisibility = allRowsShown();
     bool m_compareRequested = false;
+    // Said in the status tooltips once the run in progress is over; kept until the next
+    // request.
+    QString m_runNote;
+    // The inputs of the run whose values the rows hold, taken as it started.
+    struct ReportInputs {
+        QString input;
+        QString comparison;
+        InputMode mode = InputMode::File;
+    };
+    std::optional<ReportInputs> m_reportInputs;
 
     OpenFileDialog m_openDialog;
     TypeConfig* m_typeConfig = nullptr;

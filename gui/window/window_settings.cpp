@@ -53,6 +53,15 @@ SettingsValues settingsOfForm(
     return values;
 }
 
+std::array<bool, HashKindCount> firstRunSelection()
+{
+    std::array<bool, HashKindCount> selected{};
+    for (const HashKind kind : {HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::CRC32}) {
+        selected[static_cast<std::size_t>(kind)] = true;
+    }
+    return selected;
+}
+
 void applySettingsToForm(const SettingsValues& values, MainForm& form, RowVisibility& visibility)
 {
     for (std::size_t i = 0; i < HashKindCount; ++i) {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace talvex {
 
 struct MainForm;
@@ -33,6 +35,10 @@ struct Installation {
 // stores them.
 [[nodiscard]] SettingsValues settingsOfForm(
     const MainForm& form, CompareMode compareMode, const RowVisibility& visibility);
+
+// The selection of a start without a settings file: MD5, SHA-1, SHA-256 and CRC-32, so that a
+// new user's first run computes something. HashKind order.
+[[nodiscard]] std::array<bool, HashKindCount> firstRunSelection();
 
 // Applies loaded settings to the form and `visibility`, except the compare mode: it only ever
 // selects and hides (a hidden row is not selected, whatever the file says).

@@ -27,9 +27,18 @@ fail() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "the package test installs into /usr and needs root"
-for tool in apt-get dpkg dpkg-deb dpkg-shlibdeps man runuser cpack; do
+for tool in apt-get dpkg dpkg-deb dpkg-shlibdeps flock man runuser cpack; do
   command -v "$tool" >/dev/null || skip "$tool is not available"
 done
+# One package test at a time on a machine: several build folders (or checkouts) may run their
+# suites at once, and each test installs and purges the same package. The lock is released
+# when the test ends, however it ends.
+exec 9>/run/lock/talvex-package-test.lock
+flock -w 600 9 || skip "another package test has held the machine's lock for ten minutes"
+# apt and dpkg wait for each other's lock instead of failing at once.
+apt=(apt-get -q -y -o DPkg::Lock::Timeout=300)
+export DEBIAN_FRONTEND=noninteractive
+
 # Installed, or removed with its conffiles still there: anything but purged.
 installed() {
   dpkg-query -W -f='${Status}\n' talvex 2>/dev/null | grep -qv 'not-installed'
@@ -48,7 +57,7 @@ touch "$work/pulled-in"
 cleanup() {
   local status=$?
   if installed; then
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q talvex >/dev/null 2>&1 ||
+    "${apt[@]}" purge talvex >/dev/null 2>&1 ||
       echo "FAILED: could not purge talvex; remove it with: apt-get purge talvex"
   fi
   local added=()
@@ -58,7 +67,7 @@ cleanup() {
       added+=("$name")
   done <"$work/pulled-in"
   if ((${#added[@]})); then
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "${added[@]}" >/dev/null 2>&1 ||
+    "${apt[@]}" purge "${added[@]}" >/dev/null 2>&1 ||
       echo "FAILED: could not remove the packages the install pulled in: ${added[*]}"
   fi
   rm -rf "$work"
@@ -107,7 +116,7 @@ done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
 # "Inst NAME (VERSION ...)" is a new package; an upgrade reads "Inst NAME [OLD] (...)".
 apt-get install -s -q "$deb" 2>/dev/null | sed -n 's/^Inst \([^ ]*\) (.*/\1/p' |
   grep -vx talvex >"$work/pulled-in" || true
-if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/install.log" 2>&1; then
+if ! "${apt[@]}" install "$deb" >"$work/install.log" 2>&1; then
   cat "$work/install.log"
   echo "FAILED: apt-get install"
   exit 1
@@ -184,7 +193,7 @@ sum=$(cd "$work/data" && runuser -u nobody -- env -i HOME="$home" PATH=/usr/bin:
   fail "talvexsum gives the MD5 of abc: [$sum]"
 
 # 5. Purge: nothing of the package is left.
-if ! DEBIAN_FRONTEND=noninteractive apt-get purge -y -q talvex >"$work/purge.log" 2>&1; then
+if ! "${apt[@]}" purge talvex >"$work/purge.log" 2>&1; then
   cat "$work/purge.log"
   fail "apt-get purge"
 fi

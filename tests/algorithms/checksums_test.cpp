@@ -2,6 +2,7 @@
 // values of Greg Cook's "Catalogue of parametrised CRC algorithms" (CRC-16/IBM-SDLC, alias X-25,
 // and CRC-32/ISO-HDLC) and python3-crcmod 1.7 / zlib.crc32 for the other inputs; the RFC 1662
 // tables and "good FCS" residues come from that RFC.
+#include "engine/algorithms/crc32.h"
 #include "engine/algorithms/ghash.h"
 #include "engine/algorithms/reflected_crc.h"
 #include "engine/algorithms/sizehash.h"

@@ -109,6 +109,32 @@ TEST(GostHash, LargeInputs)
     }
 }
 
+TEST(GostHash, BitCountCarriesIntoItsSecondWord)
+{
+    // From 2^29 bytes on, the bit count no longer fits its low word. rhash 1.4.3 --gost94 on
+    // `head -c SIZE /dev/zero`: exactly 2^29 bytes (the carry comes with the last block,
+    // hashed in final) and 100 bytes more (a short last block after the carry).
+    const std::vector<std::pair<std::uint64_t, std::string>> cases = {
+        {std::uint64_t{1} << 29,
+            "E32372322284CC4E2E2897466EE39702E2BD5E20E66BAFF94227850735BC221A"},
+        {(std::uint64_t{1} << 29) + 100,
+            "59669EB1FF50AC9BCFC4A36676DA4F6CB331B1F7616D6F3308F198C66587A0C9"},
+    };
+    const std::vector<std::uint8_t> zeros(std::size_t{1} << 20, 0);
+    for (const auto& [size, expected] : cases) {
+        GostHashStream stream;
+        stream.init();
+        for (std::uint64_t left = size; left > 0;) {
+            const std::size_t n =
+                left < zeros.size() ? static_cast<std::size_t>(left) : zeros.size();
+            stream.update(zeros.data(), n);
+            left -= n;
+        }
+        stream.final();
+        EXPECT_EQ(stream.text(), expected) << size << " zero bytes";
+    }
+}
+
 std::string hexOf(const std::array<std::uint32_t, 8>& words)
 {
     static constexpr char digits[] = "0123456789ABCDEF";

@@ -196,7 +196,9 @@ TEST_F(CliCheckLists, OurLinksReadBackToTheSameName)
     for (const std::string& name : names) {
         write(name, "x");
         arguments.push_back(name);
-        verdicts += name + ": OK\n" + name + ": OK\n";
+        for (int row = 0; row < 2; ++row) {
+            verdicts.append(name).append(": OK\n");
+        }
     }
     const std::string list = makeSums("links", arguments);
     EXPECT_TRUE(contains(testing::readAll(list), "|p%257Cq|")) << testing::readAll(list);

@@ -119,32 +119,55 @@ TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
         std::vector<std::string> labels; // the types computed, in report order
         std::string matching;
         bool weak;
+        // The value is the one its length usually means (64 digits SHA-256, 40 SHA-1, 32 MD5,
+        // 8 CRC-32): that type is computed first, and the others, which cannot plausibly
+        // match as well, are not computed at all. Empty: every type of the length is.
+        std::vector<std::string> notComputed;
     };
     const Case cases[] = {
         // A 64-digit value: never MD2, which would take minutes on a large download.
         {NineSha256, 0, {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "},
-            "SHA-256", false},
-        {NineSha1, 0, {"SHA1: ", "RIPEMD-160: "}, "SHA-1", false},
-        {NineMd5, 0, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "Ed2k Hash: "}, "MD5", false},
-        // FCS-32 is the same CRC as CRC-32 (RFC 1662 gives it the same check value).
+            "SHA-256", false, {"HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}},
+        {NineSha1, 0, {"SHA1: ", "RIPEMD-160: "}, "SHA-1", false, {"RIPEMD-160: "}},
+        {NineMd5, 0, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "Ed2k Hash: "}, "MD5", false,
+            {"MD2: ", "MD4: ", "RIPEMD-128: ", "Ed2k Hash: "}},
+        // FCS-32 is the same CRC as CRC-32 (RFC 1662 gives it the same check value), so it
+        // is computed with it.
         {NineCrc32, 0,
             {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "CRC-32, FCS-32", true},
-        // SizeHash-32 of nine bytes: the size, 00000009.
+            "CRC-32, FCS-32", true, {"Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "}},
+        // SizeHash-32 of nine bytes: the size, 00000009. No CRC-32, so every type is computed.
         {"00000009", 0,
             {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "SizeHash-32", true},
+            "SizeHash-32", true, {}},
         {std::string(64, 'f'), 1,
-            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false},
+            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         const Outcome outcome = run({"--expect", c.value, "nine.bin"});
         EXPECT_EQ(outcome.status, c.status);
         const std::vector<std::string> lines = linesOf(outcome.out);
-        ASSERT_EQ(lines.size(), 1 + c.labels.size() + 3 + c.labels.size() + 1) << outcome.out;
+        const std::size_t notes = c.notComputed.empty() ? 0 : 1;
+        ASSERT_EQ(lines.size(), 1 + c.labels.size() + 3 + notes + c.labels.size() + 1)
+            << outcome.out;
         for (std::size_t i = 0; i < c.labels.size(); ++i) {
             EXPECT_EQ(lines[1 + i].rfind(c.labels[i], 0), 0U) << lines[1 + i];
+            const bool left = std::find(c.notComputed.begin(), c.notComputed.end(), c.labels[i]) !=
+                c.notComputed.end();
+            // A type left out has no value, and no verdict but "not compared".
+            EXPECT_EQ(lines[1 + i].size() == c.labels[i].size(), left) << lines[1 + i];
+            const std::string& verdict = lines[1 + c.labels.size() + 3 + notes + i];
+            if (left) {
+                EXPECT_EQ(verdict, c.labels[i] + "not compared");
+            }
+        }
+        if (notes != 0) {
+            const std::string& note = lines[1 + c.labels.size() + 2];
+            EXPECT_TRUE(note.starts_with("Not computed: ")) << note;
+            EXPECT_TRUE(contains(note,
+                "the expected value is the file's " + c.matching.substr(0, c.matching.find(','))))
+                << note;
         }
         EXPECT_EQ(lines.back(), "Matching types: " + c.matching);
         if (c.weak) {

@@ -147,9 +147,11 @@ TEST_F(CliReport, NamesThatCouldForgeALineAreEscapedInTheReport)
             "Ed2k Link: \\ed2k://|file|x.bin\\nSHA256: " + std::string(64, '0') + "|9|" + NineEd2k +
                 "|",
             "",
-            "File Name/Text: \\back\\\\slash",
+            // A backslash alone needs no escape: the report holds the name and the link
+            // exactly as they are.
+            "File Name/Text: back\\slash",
             "SHA256: " + NineSha256,
-            "Ed2k Link: \\ed2k://|file|back\\\\slash|9|" + NineEd2k + "|",
+            "Ed2k Link: ed2k://|file|back\\slash|9|" + NineEd2k + "|",
         }));
 
     // --tag marks the whole line, as coreutils does.

@@ -179,9 +179,22 @@ protected:
         qputenv("TALVEX_REGISTRY", QFile::encodeName(m_registry));
         qputenv("TALVEX_PLACEMENT_FILE",
             QFile::encodeName(m_dir.filePath(QStringLiteral("placement.ini"))));
+        // Data folders of the test's own (empty unless a test puts a user guide there), never
+        // the user's or the system's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data-home"))));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
         // No box ever waits for a click: each is answered with OK and recorded.
         MessageBox::clearAnswered();
         MessageBox::setAnswerForEveryBox(QMessageBox::Ok);
+        // A saved selection of nothing, so that each test selects exactly the types it names;
+        // the tests of a start without settings remove it (withoutSettingsFile).
+        writeConfig(QByteArray());
+    }
+
+    // No config.xml in the installation folder: a new user's first start.
+    void withoutSettingsFile() const
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("config.xml")));
     }
 
     void TearDown() override

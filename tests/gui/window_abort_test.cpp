@@ -75,8 +75,10 @@ TEST_F(WindowAbort, AbortKeepsTheRowsAndGoesIdle)
     EXPECT_FALSE(m_window->isRunning());
     EXPECT_EQ(button1()->text(), QStringLiteral("Hash It!"));
     EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
-    EXPECT_EQ(progress()->value(), progress()->maximum());
+    // Not a full bar: an aborted run must not look like a completed one.
+    EXPECT_EQ(progress()->value(), 0);
     EXPECT_GT(progress()->maximum(), 0);
+    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
     EXPECT_FALSE(textBox1()->isReadOnly());
     EXPECT_TRUE(find<QWidget>("openButton")->isEnabled());
 
@@ -96,6 +98,8 @@ TEST_F(WindowAbort, AbortKeepsTheRowsAndGoesIdle)
     QTest::mouseClick(button1(), Qt::LeftButton);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(entries(HashKind::MD5), QStringList{QString::fromLatin1(Md5Abc)});
+    EXPECT_EQ(progress()->value(), progress()->maximum());
+    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation."));
 }
 
 TEST_F(WindowAbort, ANewRunWhileTheStoppedOneWindsDown)
@@ -164,6 +168,32 @@ TEST_F(WindowAbort, DestroyingTheWindowDuringARunLeavesTheWorkerHarmless)
     m_window.reset(); // returns without waiting for the worker, which now posts nowhere
     QTest::qWait(50); // queued calls for the gone window, had any been posted, would run now
     EXPECT_TRUE(QTest::qWaitFor([before] { return ownThreadCount() <= before; }, 20000));
+}
+
+// Once detached, a bridge posts nothing: a worker that outlives the window can never reach it.
+TEST(RunBridgeDetach, NothingArrivesAfterDetach)
+{
+    QObject receiver;
+    int events = 0;
+    int ends = 0;
+    auto bridge = std::make_shared<RunBridge>(
+        &receiver, [&events](const RunEvent&) { ++events; }, [&ends](std::uint64_t) { ++ends; });
+    const auto fromWorker = [&bridge] {
+        std::thread worker([&bridge] {
+            bridge->runEvent(RunEvent{7, event::ProgressStep{}});
+            bridge->workerEnded(7);
+        });
+        worker.join();
+    };
+    fromWorker();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events == 1 && ends == 1; }, 5000));
+
+    bridge->detach();
+    fromWorker();
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(ends, 1);
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 // (sha1sum, md5sum) and the ED2K hash of "abc" (rhash --ed2k-link).
 #include "gui_fixture.h"
 
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+#include <unistd.h>
+
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/dialogs/about_form.h"
 #include "gui/rows/value_menu.h"
@@ -237,6 +243,60 @@ TEST_F(WindowActions, LaunchButtonsHandTheLinkOver)
     EXPECT_TRUE(button1()->isEnabled());
 }
 
+// An empty file and one of 4 GiB or more have no ED2K value: the rows say why, nothing
+// is written to stderr, and there is no link to launch.
+TEST_F(WindowActions, EmptyEd2kRowsSayWhyAndOfferNoLaunch)
+{
+    open();
+    select({HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink});
+    const struct {
+        QString path;
+        QString why;
+    } cases[] = {
+        {file(QStringLiteral("empty.bin"), QByteArray()),
+            QStringLiteral("not computed: an empty file has no ED2K hash")},
+        {sparseFile(QStringLiteral("big.bin"), (qint64{1} << 32) + 1),
+            QStringLiteral("not computed: files over 4 GiB have no ED2K hash")},
+    };
+    QStringList handed;
+    setLinkOpenerForTests([&](const QString& link) {
+        handed.append(link);
+        return true;
+    });
+    for (const auto& c : cases) {
+        QTemporaryFile errors;
+        ASSERT_TRUE(errors.open());
+        std::fflush(stderr);
+        const int savedStderr = ::dup(2);
+        ::dup2(errors.handle(), 2);
+        textBox1()->setText(c.path);
+        hashAndWait();
+        std::fflush(stderr);
+        ::dup2(savedStderr, 2);
+        ::close(savedStderr);
+        const QByteArray written = errors.readAll();
+        EXPECT_FALSE(written.contains("ERROR")) << written.toStdString();
+        EXPECT_FALSE(written.toLower().contains("ed2k")) << written.toStdString();
+
+        for (const HashKind kind :
+            {HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
+            EXPECT_EQ(entries(kind).join(QString()), QString()) << c.path.toStdString();
+            EXPECT_EQ(m_window->row(kind)->notComputedReason(), c.why);
+            EXPECT_EQ(m_window->row(kind)->valueBox()->toolTip(), c.why);
+        }
+        EXPECT_FALSE(edButton("edButton")->isEnabled());
+        EXPECT_FALSE(edButton("edButton2")->isEnabled());
+        m_window->findChild<QPushButton*>(QStringLiteral("edButton"))->click();
+    }
+    EXPECT_TRUE(handed.isEmpty());
+
+    // A file with a value: the reasons are gone and the link can be launched.
+    fileRun(false);
+    EXPECT_TRUE(m_window->row(HashKind::Ed2kLink)->notComputedReason().isEmpty());
+    EXPECT_TRUE(edButton("edButton")->isEnabled());
+    setLinkOpenerForTests({});
+}
+
 TEST_F(WindowActions, HelpTopicsAndAbout)
 {
     open();
@@ -265,6 +325,63 @@ TEST_F(WindowActions, HelpTopicsAndAbout)
     for (AboutForm* box : boxes) {
         box->close();
     }
+}
+
+// Without the help file the window opens the user guide installed in a data folder; the help
+// file, when it is there, comes first.
+TEST_F(WindowActions, HelpTopicsOpensTheInstalledUserGuide)
+{
+    open();
+    QTemporaryDir folder;
+    const test::CurrentFolder current(folder.path());
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("data/talvex/help"))));
+    const QString guide = file(QStringLiteral("data/talvex/help/user-guide.html"), "<html/>");
+    QList<QUrl> opened;
+    bool opens = true;
+    setDesktopOpenerForTests([&](const QUrl& url) {
+        opened.append(url);
+        return opens;
+    });
+    MessageCatcher catcher;
+    menuItem("HelpTopicsItem")->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(guide)});
+    EXPECT_TRUE(catcher.seen().empty());
+
+    opens = false;
+    menuItem("HelpTopicsItem")->trigger();
+    ASSERT_EQ(catcher.seen().size(), 1U);
+    EXPECT_EQ(
+        catcher.seen().front().text, QStringLiteral("Error, no program could open the help file!"));
+
+    opens = true;
+    opened.clear();
+    QFile chm(QDir(folder.path()).filePath(QStringLiteral("Talvex Help.chm")));
+    ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
+    chm.close();
+    menuItem("HelpTopicsItem")->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().fileName(), QStringLiteral("Talvex Help.chm"));
+    setDesktopOpenerForTests({});
+}
+
+// The guide that is installed: every topic, every control, and the picture it shows.
+TEST(UserGuide, CoversTheWindowAndItsPictureExists)
+{
+    const QDir docs(QDir::cleanPath(QStringLiteral(TALVEX_TEST_DATA "/../../docs")));
+    QFile page(docs.filePath(QStringLiteral("user-guide.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const char* topic : {"id=\"window\"", "id=\"compare\"", "id=\"hmac\"", "id=\"ed2k\"",
+             "id=\"report\"", "id=\"settings\"", "id=\"keyboard\"", "id=\"cli\""}) {
+        EXPECT_TRUE(text.contains(QLatin1String(topic))) << topic;
+    }
+    for (const char* control : {"Analyzing", "Compare To", "HMAC", "Hash It!", "Priority", "Status",
+             "Hash Object", "Type Config", "Save Config", "Save Data", "Remember Window Position",
+             "Select All", "Launch Original ED2K link.", "talvexsum"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(control))) << control;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("src=\"screenshot.png\"")));
+    EXPECT_TRUE(QFileInfo(docs.filePath(QStringLiteral("screenshot.png"))).isFile());
 }
 
 TEST_F(WindowActions, SaveDataWritesTheReportOfTheRows)
@@ -328,6 +445,87 @@ TEST_F(WindowActions, SaveDataAfterATypedValueComparison)
         (QStringLiteral("File Name/Text: ") + input + "\r\nSHA1: " + latin(Sha1Abc) +
             "\r\nMD5: " + latin(Md5Abc) + "\r\n\r\nFile Name/Text: " + latin(Sha1Abc))
             .toUtf8());
+}
+
+// What the boxes hold after the run does not change whose values the report names.
+TEST_F(WindowActions, SaveDataNamesTheInputsOfTheRunThatGaveTheValues)
+{
+    open();
+    fileRun(true);
+    textBox1()->setText(m_dir.filePath(QStringLiteral("never-hashed.txt")));
+    compareBox()->setText(QStringLiteral("typed later"));
+    find<QRadioButton>("radioButton2")->click(); // "Text"
+    const QString report = m_dir.filePath(QStringLiteral("report.txt"));
+    {
+        DialogAnswer answer(report);
+        menuItem("SaveDataItem")->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    // The ED2K rows are file-only: the Text mode has unchecked them.
+    QFile saved(report);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(),
+        (QStringLiteral("File Name/Text: ") + m_input + "\r\nSHA1: " + latin(Sha1Abc) +
+            "\r\nMD5: " + latin(Md5Abc) + "\r\n\r\nFile Name/Text: " + m_compare +
+            "\r\nSHA1: " + latin(Sha1Abd) + "\r\nMD5: " + latin(Md5Abd))
+            .toUtf8());
+
+    // A refused request leaves no values behind: the report names the box as it stands.
+    find<QRadioButton>("radioButton1")->click();
+    textBox1()->setText(QStringLiteral("/nowhere/y"));
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    ASSERT_EQ(textBox1()->text(), QStringLiteral("Invalid File Name!"));
+    const QString second = m_dir.filePath(QStringLiteral("second.txt"));
+    {
+        DialogAnswer answer(second);
+        menuItem("SaveDataItem")->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    QFile secondSaved(second);
+    ASSERT_TRUE(secondSaved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(secondSaved.readAll(), QByteArray("File Name/Text: Invalid File Name!"));
+}
+
+// The report holds the rows and boxes as they show them: a backslash stays one backslash and
+// the link is the row's value. Only a line end is escaped, so every entry keeps one line.
+TEST_F(WindowActions, SaveDataWritesNamesAndLinksAsTheRowsHoldThem)
+{
+    open();
+    select({HashKind::MD5, HashKind::Ed2kLink});
+    const struct {
+        QString name;
+        QString reportedName;
+    } cases[] = {
+        {QStringLiteral("back\\slash.txt"), QStringLiteral("back\\slash.txt")},
+        {QStringLiteral("two\nlines.txt"), QStringLiteral("two\\nlines.txt")},
+    };
+    int saved = 0;
+    for (const auto& c : cases) {
+        const QString input = file(c.name, "abc");
+        textBox1()->setText(input);
+        hashAndWait();
+        const QString link = QStringLiteral("ed2k://|file|") + c.name + QStringLiteral("|3|") +
+            latin(Ed2kAbc) + u'|';
+        ASSERT_EQ(entries(HashKind::Ed2kLink), QStringList{link});
+
+        const QString report = m_dir.filePath(QStringLiteral("report%1.txt").arg(++saved));
+        {
+            DialogAnswer answer(report);
+            menuItem("SaveDataItem")->trigger();
+            ASSERT_EQ(answer.answered(), 1);
+        }
+        QFile out(report);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        const bool escaped = c.name.contains(QLatin1Char('\n'));
+        const QString mark = escaped ? QStringLiteral("\\") : QString();
+        const QString reportedLink = QStringLiteral("ed2k://|file|") + c.reportedName +
+            QStringLiteral("|3|") + latin(Ed2kAbc) + u'|';
+        EXPECT_EQ(QString::fromUtf8(out.readAll()),
+            QStringLiteral("File Name/Text: ") + mark + m_dir.path() + u'/' + c.reportedName +
+                QStringLiteral("\r\nMD5: ") + latin(Md5Abc) + QStringLiteral("\r\nEd2k Link: ") +
+                mark + reportedLink)
+            << c.name.toStdString();
+    }
 }
 
 TEST_F(WindowActions, MenusOpenFromTheRows)

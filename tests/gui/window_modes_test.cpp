@@ -196,18 +196,22 @@ TEST_F(WindowModes, MenusInOrderWithShortcutsAndChecks)
         const char* text;
         QKeySequence shortcut;
     };
-    const auto texts = [](const QMenu* menu) {
+    // The texts as shown: a mnemonic's marker is not drawn.
+    const auto shown = [](const QAction* action) {
+        return QString(action->text()).remove(QLatin1Char('&'));
+    };
+    const auto texts = [&shown](const QMenu* menu) {
         QStringList list;
         for (const QAction* action : menu->actions()) {
-            list.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            list.append(action->isSeparator() ? QStringLiteral("-") : shown(action));
         }
         return list;
     };
     const QList<QAction*> top = m_window->menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
-    EXPECT_EQ(top[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(top[1]->text(), QStringLiteral("Options"));
-    EXPECT_EQ(top[2]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(shown(top[0]), QStringLiteral("File"));
+    EXPECT_EQ(shown(top[1]), QStringLiteral("Options"));
+    EXPECT_EQ(shown(top[2]), QStringLiteral("Help"));
     EXPECT_EQ(texts(top[0]->menu()),
         (QStringList{QStringLiteral("Type Config"), QStringLiteral("-"),
             QStringLiteral("Save Config"), QStringLiteral("-"), QStringLiteral("Save Data"),
@@ -263,7 +267,7 @@ TEST_F(WindowModes, FileAndTextSwitchTheFileOnlyRows)
     EXPECT_TRUE(find<QWidget>("openButton2")->isEnabled());
     for (const HashKind kind : FileOnly) {
         EXPECT_TRUE(check(kind)->isEnabled());
-        EXPECT_FALSE(check(kind)->isChecked()); // enabled again, not checked again
+        EXPECT_TRUE(check(kind)->isChecked()); // the check it had before the switch
     }
 
     // With "Compare To" "Hash Value", the comparison button stays off in File mode.
@@ -298,8 +302,35 @@ TEST_F(WindowModes, HmacDisablesTheUnkeyedTypes)
     for (const HashInfo& info : HashCatalogue::all()) {
         EXPECT_TRUE(check(info.kind)->isEnabled()) << info.displayName;
     }
-    EXPECT_FALSE(check(HashKind::MD2)->isChecked()); // none is checked again
-    EXPECT_FALSE(check(HashKind::GOST)->isChecked());
+    // Each gets back the check it had before HMAC was ticked.
+    for (const HashInfo& info : HashCatalogue::all()) {
+        EXPECT_TRUE(check(info.kind)->isChecked()) << info.displayName;
+    }
+}
+
+// A row withdrawn by a mode and offered again gets back its own check, checked or not; a
+// change made meanwhile (Select None) stands.
+TEST_F(WindowModes, SwitchingBackRestoresTheChecksUnlessChangedMeanwhile)
+{
+    open();
+    select({HashKind::MD5, HashKind::GOST, HashKind::Ed2kHash, HashKind::MD2});
+    textMode()->setChecked(true);
+    hmac()->setChecked(true); // MD2 withdrawn too
+    hmac()->setChecked(false);
+    fileMode()->setChecked(true);
+    for (const HashInfo& info : HashCatalogue::all()) {
+        const bool selected = info.kind == HashKind::MD5 || info.kind == HashKind::GOST ||
+            info.kind == HashKind::Ed2kHash || info.kind == HashKind::MD2;
+        EXPECT_EQ(check(info.kind)->isChecked(), selected) << info.displayName;
+        EXPECT_TRUE(check(info.kind)->isEnabled()) << info.displayName;
+    }
+
+    textMode()->setChecked(true);
+    m_window->SetAllChecks(false); // "Select None" while the file-only rows are withdrawn
+    fileMode()->setChecked(true);
+    for (const HashInfo& info : HashCatalogue::all()) {
+        EXPECT_FALSE(check(info.kind)->isChecked()) << info.displayName;
+    }
 }
 
 TEST_F(WindowModes, HmacInTextModeKeepsTheFileOnlyRowsDisabled)
@@ -324,7 +355,8 @@ TEST_F(WindowModes, WithHmacSetBothModesWriteTypeHere)
     textBox1()->setText(QStringLiteral("changed"));
     fileMode()->setChecked(true);
     EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
-    EXPECT_FALSE(compareBox()->isEnabled());
+    // The comparison box follows the input mode: a keyed File run compares too.
+    EXPECT_TRUE(compareBox()->isEnabled());
 }
 
 TEST_F(WindowModes, CompareAndKeyMenusBehaveAsPairs)

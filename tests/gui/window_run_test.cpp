@@ -94,7 +94,9 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
 
     QTest::mouseClick(button1(), Qt::LeftButton); // Abort
     EXPECT_FALSE(progress()->isTextVisible());
-    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation."));
+    // The read's figures are gone; what is left says the run was aborted.
+    EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
+    EXPECT_EQ(progress()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
 }
 
 TEST_F(WindowRun, FileThatCannotBeOpenedIsRefusedWithAMessage)
@@ -276,13 +278,62 @@ TEST_F(WindowRun, FileThatChangesDuringTheRunEndsItWithAMessage)
     ASSERT_TRUE(QFile::resize(input, 1000));
 
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(progress()->value(), progress()->maximum());
+    // A failed run leaves the bar empty and says why in the status tooltip.
+    EXPECT_EQ(progress()->value(), 0);
+    EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE"));
     ASSERT_TRUE(QTest::qWaitFor([] { return !messageBoxTexts().isEmpty(); }, 5000));
     const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Error! | "))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(input)) << shown.toStdString();
+    EXPECT_EQ(statLabel()->toolTip(),
+        QStringLiteral("Status of current operation.\n") + MessageBox::answered().back().text);
     EXPECT_EQ(MessageBox::answered().back().buttons, QMessageBox::Ok);
     EXPECT_EQ(MessageBox::answered().back().icon, QMessageBox::Critical);
+}
+
+// The window goes idle with the last value, not one step before it: at that moment the bar is
+// full and every selected row holds its value. Values: "abc" (FIPS 180, RFC 1321, crc32 of
+// zlib).
+TEST_F(WindowRun, IdleComesWithTheLastValueAndFreesTheBoxes)
+{
+    open();
+    menuItem("CompareFileItem")->trigger();
+    textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
+    compareBox()->setText(file(QStringLiteral("abc2.txt"), "abc"));
+    select({HashKind::SHA1, HashKind::MD5, HashKind::CRC32});
+    int valueAtIdle = -1;
+    int maximumAtIdle = -1;
+    QList<QStringList> rowsAtIdle;
+    int idles = 0;
+    QObject::connect(m_window.get(), &TalvexGUI::returnedToIdle, m_window.get(), [&] {
+        if (++idles > 1) {
+            return; // the run's end repeats the return to idle, which changes nothing then
+        }
+        valueAtIdle = progress()->value();
+        maximumAtIdle = progress()->maximum();
+        rowsAtIdle = {entries(HashKind::SHA1), entries(HashKind::MD5), entries(HashKind::CRC32)};
+    });
+    hashAndWait();
+    EXPECT_GE(idles, 1);
+    EXPECT_EQ(maximumAtIdle, 3);
+    EXPECT_EQ(valueAtIdle, 3);
+    const QList<QStringList> expected{
+        {QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d"),
+            QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d")},
+        {QStringLiteral("900150983cd24fb0d6963f7d28e17f72"),
+            QStringLiteral("900150983cd24fb0d6963f7d28e17f72")},
+        {QStringLiteral("352441c2"), QStringLiteral("352441c2")}};
+    EXPECT_EQ(rowsAtIdle, expected);
+
+    // Idle again: both boxes take typing and the open buttons are back.
+    EXPECT_FALSE(textBox1()->isReadOnly());
+    EXPECT_FALSE(compareBox()->isReadOnly());
+    EXPECT_TRUE(find<QWidget>("openButton")->isEnabled());
+    EXPECT_TRUE(find<QWidget>("openButton2")->isEnabled());
+    compareBox()->clear();
+    compareBox()->setFocus();
+    QTest::keyClicks(compareBox(), QStringLiteral("typed"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("typed"));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <set>
+
 namespace talvex {
 namespace {
 
@@ -39,6 +41,13 @@ const QStringList TypeSections{QStringLiteral("md2"), QStringLiteral("md4"), QSt
 
 class WindowSettings : public WindowTest {
 protected:
+    // These tests are about the settings file itself: each starts without one.
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        withoutSettingsFile();
+    }
+
     QString registryText() const
     {
         QFile in(m_registry);
@@ -263,13 +272,17 @@ TEST_F(WindowSettings, TypeConfigAppliesAndTheRowsFollow)
     EXPECT_EQ(m_window->row(HashKind::SHA1)->y(), -2 + 28 * 3);
 }
 
+// A new user's first start selects the four types people check most; every other default is
+// the plain one.
 TEST_F(WindowSettings, NoFileGivesTheDefaultsAndLoadingCreatesNone)
 {
     open();
+    const std::set<HashKind> firstRun{
+        HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::CRC32};
     for (const HashInfo& info : HashCatalogue::all()) {
         EXPECT_TRUE(rowVisibility()[static_cast<std::size_t>(info.kind)]) << info.rowName;
         EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.rowName;
-        EXPECT_FALSE(check(info.kind)->isChecked()) << info.rowName;
+        EXPECT_EQ(check(info.kind)->isChecked(), firstRun.count(info.kind) == 1) << info.rowName;
     }
     EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
     EXPECT_FALSE(menuItem("CompareFileItem")->isChecked());
@@ -283,6 +296,7 @@ TEST_F(WindowSettings, NoFileGivesTheDefaultsAndLoadingCreatesNone)
 TEST_F(WindowSettings, SaveConfigOnANewInstallationWritesTheSectionsInTheirOrder)
 {
     open();
+    m_window->SetAllChecks(false); // from no selection: only what the test ticks is saved
     check(HashKind::MD5)->setChecked(true);
     menuItem("SaveConfigItem")->trigger();
     const QStringList expected =
@@ -428,6 +442,7 @@ TEST_F(WindowSettings, SavingTwiceLeavesTheSameFileAndHandAddedPartsSurvive)
 TEST_F(WindowSettings, HidingARowAndQuittingWithoutSavingChangesNothingOnDisk)
 {
     open();
+    m_window->SetAllChecks(false);
     check(HashKind::SHA1)->setChecked(true);
     menuItem("SaveConfigItem")->trigger();
     const QByteArray saved = readBytes(configFile());

@@ -42,8 +42,9 @@ TEST_F(BoundedReadTest, AFileOverTheLimitIsRefusedUnread)
     EXPECT_EQ(file.status, BoundedRead::Status::TooLarge);
     EXPECT_TRUE(file.bytes.empty());
     EXPECT_EQ(file.reason(), "it is larger than 1 KiB");
-    EXPECT_EQ(readBoundedFile(path("file"), 16 * 1024 * 1024).bytes.size(), 1025U);
-    EXPECT_EQ(readBoundedFile(path("file"), 16 * 1024 * 1024 - 1).limit, 16U * 1024 * 1024 - 1);
+    EXPECT_EQ(readBoundedFile(path("file"), std::size_t{16} * 1024 * 1024).bytes.size(), 1025U);
+    EXPECT_EQ(readBoundedFile(path("file"), std::size_t{16} * 1024 * 1024 - 1).limit,
+        16U * 1024 * 1024 - 1);
 }
 
 // The size the system gives is only where reading starts: a regular file of the kernel's own
@@ -54,7 +55,7 @@ TEST_F(BoundedReadTest, TheLimitHoldsForAFileLargerThanItsSizeSays)
     const BoundedRead small = readBoundedFile("/proc/self/status", 16);
     EXPECT_EQ(small.status, BoundedRead::Status::TooLarge);
     EXPECT_TRUE(small.bytes.empty());
-    const BoundedRead whole = readBoundedFile("/proc/self/status", 1024 * 1024);
+    const BoundedRead whole = readBoundedFile("/proc/self/status", std::size_t{1024} * 1024);
     ASSERT_TRUE(whole.read());
     EXPECT_EQ(whole.bytes.rfind("Name:", 0), 0U) << whole.bytes.substr(0, 40);
     EXPECT_GT(whole.bytes.size(), 16U);

@@ -327,7 +327,10 @@ TEST_F(RegistryTest, AKeyFileThatIsNoRegularFileIsNeverRead)
     for (const auto& [name, make] : std::vector<std::pair<const char*, std::function<void()>>>{
              {"zero", [this] { fs::create_symlink("/dev/zero", m_root / "zero"); }},
              {"folder", [this] { fs::create_directory(m_root / "folder"); }},
-             {"huge", [this] { writeFile(m_root / "huge", std::string(2 * 1024 * 1024, 'x')); }},
+             {"huge",
+                 [this] {
+                     writeFile(m_root / "huge", std::string(std::size_t{2} * 1024 * 1024, 'x'));
+                 }},
          }) {
         SCOPED_TRACE(name);
         make();

@@ -5,15 +5,20 @@
 #include "engine/algorithms/gost.h"
 #include "engine/algorithms/library_digests.h"
 #include "engine/pass/block_pass.h"
+#include "engine/pass/thread_budget.h"
 
 #include <cryptopp/filters.h>
 #include <cryptopp/sha.h>
 
+#include <array>
 #include <random>
+#include <stdexcept>
+#include <thread>
 
 namespace talvex {
 namespace {
 
+using test::OnOneCore;
 using test::Recorder;
 using test::TempDir;
 
@@ -70,6 +75,136 @@ TEST(ParallelPass, SameResultsAsOneThreadForRandomSizesAndCuts)
         EXPECT_EQ(parallel.bytes, size);
         EXPECT_EQ(parallel.sha1Text, reference.sha1Text);
         EXPECT_EQ(parallel.gost.text(), reference.gost.text());
+    }
+}
+
+TEST(OneCorePass, UsableCoresFollowTheAffinityMask)
+{
+    cpu_set_t mask;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof(mask), &mask), 0);
+    EXPECT_EQ(usableCores(), static_cast<unsigned>(CPU_COUNT(&mask)));
+    const OnOneCore one;
+    ASSERT_TRUE(one.pinned());
+    EXPECT_EQ(usableCores(), 1U);
+    EXPECT_LE(freeCores(), 1U);
+}
+
+// Read and computed by one thread, block after block, both inputs of a comparison in turn:
+// the values are those of a pass in memory, however the files are cut into blocks.
+TEST(OneCorePass, SameResultsAsInMemoryForBothInputs)
+{
+    const TempDir dir;
+    std::mt19937_64 random(20261231);
+    const OnOneCore one;
+    ASSERT_TRUE(one.pinned());
+    const std::stop_token stop;
+    for (int round = 0; round < 12; ++round) {
+        PassOptions options;
+        options.blockSize = std::uniform_int_distribution<std::size_t>(1, 1 << 17)(random);
+        std::array<std::string, 2> data;
+        for (std::string& bytes : data) {
+            bytes.resize(std::uniform_int_distribution<std::size_t>(0, 1 << 20)(random));
+            for (char& c : bytes) {
+                c = static_cast<char>(random());
+            }
+        }
+        if (round % 3 == 0) {
+            data[0].resize(options.blockSize * 5); // an exact multiple of the block size
+        }
+        const std::string first = dir.file(std::to_string(round) + ".a", data[0]);
+        const std::string second = dir.file(std::to_string(round) + ".b", data[1]);
+        const std::optional<OpenedFile> files[] = {test::opened(first), test::opened(second)};
+        std::array<Probe, 2> expected;
+        std::array<Probe, 2> fed;
+        std::vector<PassInput> inputs;
+        for (std::size_t i = 0; i < 2; ++i) {
+            ASSERT_EQ(runMemoryPass(data[i], expected[i].consumers, stop).outcome,
+                PassOutcome::Completed);
+            inputs.push_back({&*files[i], {}, fed[i].consumers});
+        }
+        const std::vector<PassResult> results = runPass(inputs, stop, options);
+        SCOPED_TRACE(testing::Message() << "sizes " << data[0].size() << ", " << data[1].size()
+                                        << ", block " << options.blockSize);
+        for (std::size_t i = 0; i < 2; ++i) {
+            ASSERT_EQ(results[i].outcome, PassOutcome::Completed);
+            EXPECT_EQ(results[i].bytesRead, data[i].size());
+            EXPECT_EQ(fed[i].bytes, data[i].size());
+            EXPECT_EQ(fed[i].sha1Text, expected[i].sha1Text);
+            EXPECT_EQ(fed[i].gost.text(), expected[i].gost.text());
+        }
+    }
+}
+
+TEST(OneCorePass, StopAndFailureEndTheSingleThread)
+{
+    const TempDir dir;
+    const std::string path = dir.file("f", std::string(std::size_t{3} << 20, 'a'));
+    const OnOneCore one;
+    ASSERT_TRUE(one.pinned());
+    PassOptions options;
+    options.blockSize = std::size_t{1} << 16;
+    std::stop_source stopped;
+    stopped.request_stop();
+    Probe probe;
+    EXPECT_EQ(
+        runFilePass(*test::opened(path), probe.consumers, stopped.get_token(), options).outcome,
+        PassOutcome::Stopped);
+    EXPECT_TRUE(probe.sha1Text.empty());
+
+    // A stop from inside the read, after some blocks were fed.
+    std::stop_source during;
+    std::uint64_t seen = 0;
+    bool elsewhere = false; // fed by a thread other than the one that runs the pass
+    const std::thread::id self = std::this_thread::get_id();
+    FunctionConsumer stopper{1.0,
+        [&](const std::uint8_t*, std::size_t n) {
+            elsewhere = elsewhere || std::this_thread::get_id() != self;
+            seen += n;
+            if (seen >= (std::size_t{1} << 20)) {
+                during.request_stop();
+            }
+        },
+        nullptr};
+    const PassResult result =
+        runFilePass(*test::opened(path), {&stopper}, during.get_token(), options);
+    EXPECT_EQ(result.outcome, PassOutcome::Stopped);
+    EXPECT_LT(seen, std::uint64_t{3} << 20);
+    EXPECT_FALSE(elsewhere);
+
+    // A consumer that throws fails the pass with the library's text.
+    FunctionConsumer thrower{1.0,
+        [](const std::uint8_t*, std::size_t) { throw std::runtime_error("digest broke"); },
+        nullptr};
+    const PassResult failed = runFilePass(*test::opened(path), {&thrower}, {}, options);
+    EXPECT_EQ(failed.outcome, PassOutcome::ComputeFailed);
+    EXPECT_EQ(failed.error, "digest broke");
+}
+
+TEST(ThreadBudget, ExpectedPassTimeUnderLoad)
+{
+    struct Case {
+        double work;
+        double longest;
+        unsigned threads;
+        unsigned cores;
+        unsigned free;
+        double expected;
+    };
+    // Work 8, longest 2 on 8 cores: 4 threads reach the longest consumer's time when free; on
+    // a machine whose other programs take 6 cores, each of ours gets 8 / (6 + n) of a core.
+    const Case cases[] = {
+        {8, 2, 4, 8, 8, 2.0},
+        {8, 2, 2, 8, 8, 4.0},
+        {8, 2, 1, 8, 8, 8.0},
+        {8, 2, 2, 8, 2, 4.0},
+        {8, 2, 4, 8, 2, 2.0 * 10 / 8},
+        {8, 2, 8, 8, 2, 2.0 * 14 / 8},
+        {8, 2, 1, 8, 0, 8.0 * 9 / 8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(
+            expectedPassTime(c.work, c.longest, c.threads, c.cores, c.free), c.expected)
+            << c.threads << " threads, " << c.free << " of " << c.cores << " free";
     }
 }
 

@@ -4,6 +4,7 @@
 // must reach an outcome, and the process must hold as many descriptors afterwards as before.
 #include "run/run_support.h"
 
+#include "engine/pass/block_pass.h"
 #include "engine/pass/fault_hooks.h"
 #include "engine/run/request.h"
 #include "engine/sources/source_table.h"
@@ -29,6 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::compareWithFile;
 using test::fileRun;
+using test::OnOneCore;
 using test::Recorder;
 using test::runToEnd;
 using test::selectionOf;
@@ -288,12 +290,26 @@ void threadCreationFails()
     {
         SCOPED_TRACE("the reader of a pass");
         const HookScope scope(fault::Hooks{[] { return true; }, {}, {}, {}});
-        const Recorder r = runToEnd(fileRun(input, selectionOf({HashKind::MD5})));
-        EXPECT_EQ(r.trace(), "run max:1 failed idle");
+        // With compute threads beside it, the pass reads in a thread of its own.
+        RunParameters parameters = fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA1}));
+        parameters.computeThreads = 2;
+        const Recorder r = runToEnd(std::move(parameters));
+        EXPECT_EQ(r.trace(), "run max:2 failed idle");
         ASSERT_TRUE(r.failure());
         EXPECT_EQ(r.failure()->failure, FailureKind::Compute);
         EXPECT_TRUE(r.failure()->reason.starts_with("cannot start a thread to read"))
             << r.failure()->reason;
+    }
+    {
+        SCOPED_TRACE("on one core the pass reads each block itself and starts no thread");
+        const OnOneCore one;
+        ASSERT_TRUE(one.pinned());
+        const HookScope scope(fault::Hooks{[] { return true; }, {}, {}, {}});
+        RunParameters parameters = fileRun(input, selectionOf({HashKind::MD5}));
+        parameters.computeThreads = 1;
+        const Recorder r = runToEnd(std::move(parameters));
+        EXPECT_EQ(r.trace(), "run max:1 +MD5 step idle idle");
+        EXPECT_FALSE(r.failure());
     }
     {
         SCOPED_TRACE("compute threads: fewer of them give the same values");
@@ -520,7 +536,8 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
 {
     const TempDir dir;
     const std::string content = patternBytes(std::size_t{64} * 1024);
-    const std::string otherContent = patternBytes(std::size_t{300} * 1000, 5);
+    // Both under one block of the pass, and of sizes that are no multiple of anything.
+    const std::string otherContent = patternBytes(PassOptions{}.blockSize * 3 / 4 + 13, 5);
     struct Variant {
         const char* name;
         std::size_t side; // the side the fault hits

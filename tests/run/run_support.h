@@ -20,6 +20,8 @@
 #include <variant>
 #include <vector>
 
+#include <sched.h>
+
 namespace talvex::test {
 
 template <class Body> const Body* bodyOf(const RunEvent& e)
@@ -223,6 +225,28 @@ inline std::optional<OpenedFile> opened(const std::string& path)
     EXPECT_TRUE(file.has_value()) << path << ": " << error;
     return file;
 }
+
+// Keeps the test's thread, and every thread it starts, on the core it runs on: the pass then
+// reads and computes in that one thread.
+class OnOneCore {
+public:
+    OnOneCore()
+    {
+        ::sched_getaffinity(0, sizeof(m_saved), &m_saved);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(::sched_getcpu(), &one);
+        m_pinned = ::sched_setaffinity(0, sizeof(one), &one) == 0;
+    }
+    ~OnOneCore() { ::sched_setaffinity(0, sizeof(m_saved), &m_saved); }
+    OnOneCore(const OnOneCore&) = delete;
+    OnOneCore& operator=(const OnOneCore&) = delete;
+    [[nodiscard]] bool pinned() const { return m_pinned; }
+
+private:
+    cpu_set_t m_saved{};
+    bool m_pinned = false;
+};
 
 inline RunParameters fileRun(const std::string& path, HashSelection selection)
 {

@@ -7,10 +7,12 @@
 #include "engine/sources/ed2k_source.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -378,6 +380,37 @@ TEST(HmacRun, KeyFileOver16MiBIsRefusedUnread)
     std::filesystem::resize_file(p.keyAnsi, (std::uintmax_t{16} << 20) + 1);
     p.keyFile = test::opened(p.keyAnsi);
     const Recorder r = runToEnd(std::move(p));
+    EXPECT_EQ(r.trace(), "run max:1 failed idle");
+    ASSERT_TRUE(r.failure().has_value());
+    EXPECT_EQ(r.failure()->file, FileRole::Key);
+    EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
+}
+
+// A key read as a stream (a pipe at the command line) has no size to check first: no more than
+// the limit is collected from it, and the run fails with the same reason.
+TEST(HmacRun, KeyStreamOver16MiBIsRefused)
+{
+    const TempDir dir;
+    RunParameters p = fileRun(dir.file("a", "x"), selectionOf({HashKind::SHA1}));
+    p.hmac = true;
+    p.keySource = KeySource::File;
+    p.keyAnsi = dir.path("key");
+    ASSERT_EQ(::mkfifo(p.keyAnsi.c_str(), 0600), 0);
+    std::string error;
+    p.keyFile = OpenedFile::open(p.keyAnsi, &error, true);
+    ASSERT_TRUE(p.keyFile.has_value()) << error;
+    // Should the run stop reading early, the writer gets an error rather than SIGPIPE.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([path = p.keyAnsi] {
+        std::ofstream out(path, std::ios::binary);
+        const std::string block(1 << 20, '0');
+        for (int i = 0; i < 17 && out; ++i) {
+            out << block;
+        }
+    });
+    const Recorder r = runToEnd(std::move(p));
+    writer.join();
+    std::signal(SIGPIPE, previous);
     EXPECT_EQ(r.trace(), "run max:1 failed idle");
     ASSERT_TRUE(r.failure().has_value());
     EXPECT_EQ(r.failure()->file, FileRole::Key);

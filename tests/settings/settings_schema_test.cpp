@@ -374,7 +374,7 @@ TEST_F(SchemaTest, SaveConfigNeverReplacesAFileItCouldNotRead)
         std::function<void(const QString& path)> make;
         const char* reason; // the end of the message the store shows
     };
-    const auto bytes = [](QByteArray content) {
+    const auto bytes = [](const QByteArray& content) {
         return [content](const QString& path) { writeBytes(path, content); };
     };
     const auto nested = [](int depth) {
@@ -402,8 +402,8 @@ TEST_F(SchemaTest, SaveConfigNeverReplacesAFileItCouldNotRead)
             "not well-formed XML"},
         {"nested too deeply", bytes(nested(257)), "nested more than 256 levels deep"},
         {"over 16 MiB",
-            bytes(
-                valid + "<comment>" + QByteArray(16 * 1024 * 1024, 'x') + "</comment></sections>"),
+            bytes(valid + "<comment>" + QByteArray(qsizetype{16} * 1024 * 1024, 'x') +
+                "</comment></sections>"),
             "it is larger than 16 MiB"},
     };
     for (const Case& c : cases) {

@@ -151,21 +151,26 @@ TEST_F(XmlWriterTest, LoadSaveLoadIsTheIdentity)
 {
     const std::vector<QByteArray> documents{
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections/>",
-        "<?xml version='1.0' standalone='yes'?><sections><?app?><?app  x  y ?><!----><!-- - -->"
-        "</sections>",
+        QByteArray(
+            "<?xml version='1.0' standalone='yes'?><sections><?app?><?app  x  y ?><!----><!-- - -->"
+            "</sections>"),
         "<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.css\"?><sections/>",
         "<!DOCTYPE sections SYSTEM \"x.dtd\"><sections><section name=\"a\"/></sections>",
         "<!DOCTYPE sections [<!ENTITY e \"text\">]><sections><comment>&e;</comment></sections>",
-        "<sections><comment>&#xd;</comment><comment> &#xd;&#xa;\t </comment>"
-        "<comment><![CDATA[ \n ]]></comment><comment>   </comment><comment>&#xa0;&#x2028;</comment>"
-        "<note>\r\n</note></sections>",
-        "<sections><section name=\"s\"><item key=\"k\" value=\"&#x9;&#xa;&#xd; &lt;&amp;&quot;'\"/>"
-        "<comment>a<b/>c&#xd;</comment></section></sections>",
+        QByteArray("<sections><comment>&#xd;</comment><comment> &#xd;&#xa;\t </comment>"
+                   "<comment><![CDATA[ \n ]]></comment><comment>   "
+                   "</comment><comment>&#xa0;&#x2028;</comment>"
+                   "<note>\r\n</note></sections>"),
+        QByteArray("<sections><section name=\"s\"><item key=\"k\" value=\"&#x9;&#xa;&#xd; "
+                   "&lt;&amp;&quot;'\"/>"
+                   "<comment>a<b/>c&#xd;</comment></section></sections>"),
         "<sections><comment>&#x85;&#x2028;&#xFFFD;&#x10FFFF;\xF0\x9F\x98\x80</comment></sections>",
-        "<sections><section name=\"]]>\"><comment><![CDATA[a]]]]><![CDATA[>b]]></comment>"
-        "</section></sections>",
-        "<sections>\n  <section name=\"a\">\n  </section>\n  <item key=\"k\" value=\"v\"> </item>\n"
-        "</sections>\n",
+        QByteArray(
+            "<sections><section name=\"]]>\"><comment><![CDATA[a]]]]><![CDATA[>b]]></comment>"
+            "</section></sections>"),
+        QByteArray("<sections>\n  <section name=\"a\">\n  </section>\n  <item key=\"k\" "
+                   "value=\"v\"> </item>\n"
+                   "</sections>\n"),
     };
     for (const QByteArray& document : documents) {
         SCOPED_TRACE(document.constData());
@@ -329,7 +334,8 @@ TEST_F(XmlWriterTest, ADeepDocumentIsWrittenWithoutRecursionButNotSaved)
 
     // Nor one that would be over 16 MiB.
     top.parentNode().removeChild(top);
-    ASSERT_TRUE(store.SetComments(std::nullopt, {QString(16 * 1024 * 1024, QLatin1Char('x'))}));
+    ASSERT_TRUE(
+        store.SetComments(std::nullopt, {QString(qsizetype{16} * 1024 * 1024, QLatin1Char('x'))}));
     EXPECT_EQ(store.Save(&error), SaveOutcome::WriteFailed);
     EXPECT_EQ(
         error, QStringLiteral("Cannot write %1: as saved, it is larger than 16 MiB").arg(file));

@@ -1,0 +1,232 @@
+#include "engine/algorithms/system_digests.h"
+
+#include <gcrypt.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace talvex {
+
+namespace {
+
+// A failure inside a library the run cannot see past: the pass reports the run as failed
+// instead of showing a value that is not the file's.
+[[noreturn]] void libraryFailed(const std::string& library, const std::string& what)
+{
+    throw CryptoPP::Exception(CryptoPP::Exception::OTHER_ERROR, library + ": " + what);
+}
+
+const char* openSslName(SystemAlgorithm algorithm)
+{
+    switch (algorithm) {
+    case SystemAlgorithm::MD4: return "MD4";
+    case SystemAlgorithm::MD5: return "MD5";
+    case SystemAlgorithm::SHA384: return "SHA384";
+    case SystemAlgorithm::SHA512: return "SHA512";
+    case SystemAlgorithm::RIPEMD160: return "RIPEMD160";
+    }
+    return "";
+}
+
+int gcryptAlgorithm(SystemAlgorithm algorithm)
+{
+    switch (algorithm) {
+    case SystemAlgorithm::MD4: return GCRY_MD_MD4;
+    case SystemAlgorithm::MD5: return GCRY_MD_MD5;
+    case SystemAlgorithm::SHA384: return GCRY_MD_SHA384;
+    case SystemAlgorithm::SHA512: return GCRY_MD_SHA512;
+    case SystemAlgorithm::RIPEMD160: return GCRY_MD_RMD160;
+    }
+    return GCRY_MD_NONE;
+}
+
+constexpr std::size_t AlgorithmCount = 5;
+
+// MD4 lives in OpenSSL's legacy provider. It is loaded into a library context of our own, once,
+// so the process's default context (which other code in the process may use) is left alone.
+OSSL_LIB_CTX* legacyContext()
+{
+    static OSSL_LIB_CTX* const context = [] {
+        OSSL_LIB_CTX* made = OSSL_LIB_CTX_new();
+        if (made != nullptr && OSSL_PROVIDER_load(made, "legacy") == nullptr) {
+            OSSL_LIB_CTX_free(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    return context;
+}
+
+// The fetched methods, once per process (fetching is slow, and a function-local static is
+// initialised once even when several threads ask at the same moment). Null when the
+// configured providers do not offer the algorithm. They are never freed: the process keeps
+// using them until it ends.
+const EVP_MD* openSslMethod(SystemAlgorithm algorithm)
+{
+    static const std::array<EVP_MD*, AlgorithmCount> methods = [] {
+        std::array<EVP_MD*, AlgorithmCount> fetched{};
+        for (std::size_t i = 0; i < AlgorithmCount; ++i) {
+            const auto algorithmAt = static_cast<SystemAlgorithm>(i);
+            OSSL_LIB_CTX* context = algorithmAt == SystemAlgorithm::MD4 ? legacyContext() : nullptr;
+            if (algorithmAt == SystemAlgorithm::MD4 && context == nullptr) {
+                continue;
+            }
+            fetched[i] = EVP_MD_fetch(context, openSslName(algorithmAt), nullptr);
+        }
+        return fetched;
+    }();
+    return methods[static_cast<std::size_t>(algorithm)];
+}
+
+} // namespace
+
+bool gcryptReady()
+{
+    static const bool ready = [] {
+        // Another part of the process may have started the library already; then its set-up
+        // is not ours to change. This query is the one call allowed before the version check.
+        const bool startedElsewhere = gcry_control(GCRYCTL_ANY_INITIALIZATION_P) != 0;
+        if (gcry_check_version(GCRYPT_VERSION) == nullptr) {
+            return false;
+        }
+        if (!startedElsewhere) {
+            // Only digests of file contents are computed here; nothing needs locked memory.
+            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        }
+        return true;
+    }();
+    return ready;
+}
+
+// --- OpenSSL ---
+
+bool OpenSslDigest::available(SystemAlgorithm algorithm)
+{
+    return openSslMethod(algorithm) != nullptr;
+}
+
+OpenSslDigest::OpenSslDigest(SystemAlgorithm algorithm)
+    : m_algorithm(algorithm), m_context(EVP_MD_CTX_new())
+{
+    const EVP_MD* method = openSslMethod(algorithm);
+    if (m_context == nullptr || method == nullptr) {
+        EVP_MD_CTX_free(m_context);
+        libraryFailed("OpenSSL", std::string(openSslName(algorithm)) + " is not available");
+    }
+    m_digestSize = static_cast<unsigned int>(EVP_MD_get_size(method));
+    m_blockSize = static_cast<unsigned int>(EVP_MD_get_block_size(method));
+    start();
+}
+
+OpenSslDigest::~OpenSslDigest()
+{
+    EVP_MD_CTX_free(m_context);
+}
+
+void OpenSslDigest::Restart()
+{
+    start();
+}
+
+void OpenSslDigest::start()
+{
+    if (EVP_DigestInit_ex(m_context, openSslMethod(m_algorithm), nullptr) != 1) {
+        libraryFailed("OpenSSL", "cannot start " + AlgorithmName());
+    }
+}
+
+void OpenSslDigest::Update(const CryptoPP::byte* input, std::size_t length)
+{
+    if (length > 0 && EVP_DigestUpdate(m_context, input, length) != 1) {
+        libraryFailed("OpenSSL", "cannot compute " + AlgorithmName());
+    }
+}
+
+void OpenSslDigest::TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSize)
+{
+    ThrowIfInvalidTruncatedSize(digestSize);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> full{};
+    unsigned int written = 0;
+    if (EVP_DigestFinal_ex(m_context, full.data(), &written) != 1 || written != m_digestSize) {
+        libraryFailed("OpenSSL", "cannot finish " + AlgorithmName());
+    }
+    std::copy_n(full.begin(), digestSize, digest);
+    Restart();
+}
+
+std::string OpenSslDigest::AlgorithmName() const
+{
+    return openSslName(m_algorithm);
+}
+
+// --- libgcrypt ---
+
+bool GcryptDigest::available(SystemAlgorithm algorithm)
+{
+    return gcryptReady() && gcry_md_test_algo(gcryptAlgorithm(algorithm)) == 0;
+}
+
+GcryptDigest::GcryptDigest(SystemAlgorithm algorithm, unsigned int blockSize)
+    : m_algorithm(algorithm), m_blockSize(blockSize)
+{
+    if (!available(algorithm) ||
+        gcry_md_open(&m_handle, gcryptAlgorithm(algorithm), 0) != GPG_ERR_NO_ERROR) {
+        libraryFailed("libgcrypt", AlgorithmName() + " is not available");
+    }
+    m_digestSize = gcry_md_get_algo_dlen(gcryptAlgorithm(algorithm));
+}
+
+GcryptDigest::~GcryptDigest()
+{
+    gcry_md_close(m_handle);
+}
+
+void GcryptDigest::Restart()
+{
+    gcry_md_reset(m_handle);
+}
+
+void GcryptDigest::Update(const CryptoPP::byte* input, std::size_t length)
+{
+    gcry_md_write(m_handle, input, length);
+}
+
+void GcryptDigest::TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSize)
+{
+    ThrowIfInvalidTruncatedSize(digestSize);
+    // gcry_md_read finishes the digest itself.
+    const unsigned char* full = gcry_md_read(m_handle, gcryptAlgorithm(m_algorithm));
+    if (full == nullptr) {
+        libraryFailed("libgcrypt", "cannot finish " + AlgorithmName());
+    }
+    std::copy_n(full, digestSize, digest);
+    Restart();
+}
+
+std::string GcryptDigest::AlgorithmName() const
+{
+    return gcry_md_algo_name(gcryptAlgorithm(m_algorithm));
+}
+
+// --- zlib ---
+
+void ZlibAdler32::Update(const CryptoPP::byte* input, std::size_t length)
+{
+    m_value = static_cast<std::uint32_t>(adler32_z(m_value, input, length));
+}
+
+void ZlibAdler32::TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSize)
+{
+    ThrowIfInvalidTruncatedSize(digestSize);
+    for (std::size_t i = 0; i < digestSize; ++i) {
+        digest[i] = static_cast<CryptoPP::byte>(m_value >> (24 - 8 * i));
+    }
+    Restart();
+}
+
+} // namespace talvex

@@ -1,0 +1,48 @@
+#include "gui/dialogs/help_topics.h"
+
+#include "gui/desktop/desktop_launcher.h"
+#include "gui/widgets/message_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace talvex {
+
+namespace {
+
+const QString SpecifiedHelpFile = QStringLiteral("Talvex Help.chm");
+const QString GuideInDataFolder = QStringLiteral("talvex/help/user-guide.html");
+
+} // namespace
+
+QString installedUserGuide()
+{
+    const QFileInfo besideProgram(QDir(QCoreApplication::applicationDirPath()),
+        QStringLiteral("../share/") + GuideInDataFolder);
+    if (besideProgram.isFile()) {
+        return besideProgram.canonicalFilePath();
+    }
+    const QString found =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, GuideInDataFolder);
+    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
+}
+
+void showHelpTopics(QWidget* parent)
+{
+    // The help file of the original program, when one was put there, comes first; the box it
+    // shows when it is missing is kept for when there is no guide either.
+    const QString guide = installedUserGuide();
+    if (QFileInfo(QDir::current(), SpecifiedHelpFile).isFile() || guide.isEmpty()) {
+        openHelpTopics(parent);
+        return;
+    }
+    if (!openWithDesktop(QUrl::fromLocalFile(guide))) {
+        MessageBox::exec(parent, QMessageBox::NoIcon, QStringLiteral("Error!"),
+            QStringLiteral("Error, no program could open the help file!"));
+    }
+}
+
+} // namespace talvex
