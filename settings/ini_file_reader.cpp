@@ -397,7 +397,7 @@ void IniFileReader::ImportIniLine(const QString& rawLine)
         return;
     }
     if (line.kind == IniLine::Kind::Section) {
-        AddSection(line.text);
+        AddSection(m_importedNames.assign(normalised(line.text)));
         return;
     }
     QDomElement target = currentImportTarget();
@@ -471,6 +471,12 @@ SaveOutcome IniFileReader::Save(QString* error)
             notes.append(QStringLiteral("%1 held classic INI text. It now holds the same settings "
                                         "as XML; the previous text was kept as %2.")
                              .arg(m_fileName, m_fileName + BackupSuffix));
+            if (!m_importedNames.keptApart().isEmpty()) {
+                notes.append(QStringLiteral("Some section names differed only in characters an XML "
+                                            "file cannot hold; these were numbered to keep them "
+                                            "apart: [%1].")
+                                 .arg(m_importedNames.keptApart().join(QStringLiteral("], ["))));
+            }
         }
         if (dropped == 1) {
             notes.append(QStringLiteral("1 character that an XML file cannot hold was left out "

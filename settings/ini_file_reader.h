@@ -10,6 +10,8 @@
 // unless the store is case-sensitive; values are kept as they are.
 #pragma once
 
+#include "settings/ini_import.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -106,6 +108,7 @@ private:
     // The INI text the document was imported from, kept as the backup by the first Save.
     bool m_imported = false;
     QByteArray m_importedBytes;
+    IniSectionNames m_importedNames;
 };
 
 } // namespace talvex

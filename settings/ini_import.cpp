@@ -1,5 +1,7 @@
 #include "settings/ini_import.h"
 
+#include "settings/xml_writer.h"
+
 namespace talvex {
 
 IniLine parseIniLine(const QString& rawLine)
@@ -38,6 +40,29 @@ IniLine parseIniLine(const QString& rawLine)
     const qsizetype next = line.indexOf(QLatin1Char('='), equals + 1);
     return {IniLine::Kind::Item, line.left(equals).trimmed(),
         (next < 0 ? line.mid(equals + 1) : line.mid(equals + 1, next - equals - 1)).trimmed()};
+}
+
+QString IniSectionNames::assign(const QString& name)
+{
+    const auto known = m_assigned.constFind(name);
+    if (known != m_assigned.constEnd()) {
+        return *known;
+    }
+    QString stored = name;
+    QString saved = xmlCarriedText(stored);
+    // Headers that are the same were one name in the INI text too and were met above; a name
+    // met here differs from an earlier one only in what the save leaves out. The earlier one
+    // keeps its name.
+    for (int number = 2; m_saved.contains(saved); ++number) {
+        stored = name + QStringLiteral(" (%1)").arg(number);
+        saved = xmlCarriedText(stored);
+    }
+    if (stored != name) {
+        m_keptApart.append(saved);
+    }
+    m_assigned.insert(name, stored);
+    m_saved.insert(saved);
+    return stored;
 }
 
 } // namespace talvex

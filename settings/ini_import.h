@@ -2,7 +2,10 @@
 // line of it says. The store turns each line into its comments, sections and items.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace talvex {
 
@@ -23,5 +26,24 @@ struct IniLine {
 // its value runs from there to the next "=" or the end; a line without such an "=" is a key
 // with the empty value.
 [[nodiscard]] IniLine parseIniLine(const QString& line);
+
+// The names the sections of one imported INI file are stored under. A header may hold a
+// character an XML file cannot carry (a stray control byte, say), which the save leaves out; two
+// headers that differ only there would then read back as one name, and the items of the second
+// would be out of reach. Such a section keeps its name with a number added (" (2)", " (3)", ...)
+// until its saved form is one no other section has, and is listed so the save can say so.
+class IniSectionNames final {
+public:
+    // The name to store the header `name` under, `name` already in the store's letter case. The
+    // same header twice gets the same name, as any other repeated header does.
+    [[nodiscard]] QString assign(const QString& name);
+    // The names as they are saved of the sections that got a number, in file order.
+    [[nodiscard]] const QStringList& keptApart() const { return m_keptApart; }
+
+private:
+    QHash<QString, QString> m_assigned; // header name -> name stored
+    QSet<QString> m_saved; // every stored name as the XML file holds it
+    QStringList m_keptApart;
+};
 
 } // namespace talvex

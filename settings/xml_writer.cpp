@@ -58,24 +58,7 @@ private:
 
 QString Writer::carried(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
-            continue;
-        }
-        if (c.isSurrogate() || !isXmlChar(c.unicode())) {
-            if (m_dropped != nullptr) {
-                ++*m_dropped;
-            }
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    return xmlCarriedText(text, m_dropped);
 }
 
 void Writer::escaped(const QString& text, bool inAttribute)
@@ -238,6 +221,28 @@ void Writer::node(const QDomNode& top)
 }
 
 } // namespace
+
+QString xmlCarriedText(const QString& text, qsizetype* dropped)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        if (c.isSurrogate() || !isXmlChar(c.unicode())) {
+            if (dropped != nullptr) {
+                ++*dropped;
+            }
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
 
 QString documentText(const QDomDocument& document, qsizetype* dropped)
 {

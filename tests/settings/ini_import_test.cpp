@@ -125,6 +125,71 @@ TEST_F(IniImportTest, TheImportedFileIsKeptBesideTheFirstSave)
     EXPECT_TRUE(m_messages.shown.isEmpty());
 }
 
+// A stray control byte in a header is left out when the file is saved as XML. Two headers that
+// differed only there must not read back as one section with the items of the second out of
+// reach: the later one is numbered, and the save says which names it numbered and how many
+// characters it left out.
+TEST_F(IniImportTest, HeadersThatDifferOnlyInCharactersXmlCannotHoldStayApart)
+{
+    struct Case {
+        QByteArray text;
+        QStringList sections; // read back from the saved file, in file order
+        QStringList values; // the value of item k in each of those sections
+        QString numbered; // the names the message lists, or empty for no such message
+        int dropped;
+    };
+    const Case cases[] = {
+        {"[c before]\nk=1\n[c b\x01\x01"
+         "efore]\nk=2\n",
+            {QStringLiteral("c before"), QStringLiteral("c before (2)")},
+            {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("[c before (2)]"), 2},
+        {"[A\x02]\nk=1\n[a]\nk=2\n", {QStringLiteral("a"), QStringLiteral("a (2)")},
+            {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("[a (2)]"), 1},
+        {"[a\x01]\nk=1\n[a\x1F]\nk=2\n[a\xEF\xBF\xBF]\nk=3\n",
+            {QStringLiteral("a"), QStringLiteral("a (2)"), QStringLiteral("a (3)")},
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+            QStringLiteral("[a (2)], [a (3)]"), 3},
+        // A name the numbering would give is taken already, or is taken later in the file.
+        {"[a (2)]\nk=1\n[a]\nk=2\n[a\x01]\nk=3\n[a\x01 (3)]\nk=4\n",
+            {QStringLiteral("a (2)"), QStringLiteral("a"), QStringLiteral("a (3)"),
+                QStringLiteral("a (3) (2)")},
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+            QStringLiteral("[a (3)], [a (3) (2)]"), 2},
+        // Alone, such a name only loses the character.
+        {"[b\x01]\nk=1\n[c]\nk=2\n", {QStringLiteral("b"), QStringLiteral("c")},
+            {QStringLiteral("1"), QStringLiteral("2")}, QString(), 1},
+    };
+    for (const Case& c : cases) {
+        const QString file = fileWith(c.text);
+        m_messages.shown.clear();
+        {
+            IniFileReader store(file, m_messages.callback());
+            ASSERT_EQ(store.Save(), SaveOutcome::Written) << c.text.constData();
+        }
+        const IniFileReader loaded(file);
+        ASSERT_EQ(loaded.SectionNames(), c.sections) << c.text.constData();
+        for (qsizetype i = 0; i < c.sections.size(); ++i) {
+            EXPECT_EQ(loaded.GetValue(c.sections[i], QStringLiteral("k")), c.values[i])
+                << c.text.constData() << " section " << i;
+        }
+        ASSERT_EQ(m_messages.shown.size(), 1) << c.text.constData();
+        const QString& shown = m_messages.shown.front();
+        const QString numbered = QStringLiteral("Some section names differed only in characters "
+                                                "an XML file cannot hold; these were numbered to "
+                                                "keep them apart: ");
+        EXPECT_EQ(shown.contains(numbered + c.numbered + QLatin1Char('.')), !c.numbered.isEmpty())
+            << shown.toStdString();
+        EXPECT_EQ(shown.contains(numbered), !c.numbered.isEmpty()) << shown.toStdString();
+        const QString left = c.dropped == 1
+            ? QStringLiteral("1 character that an XML file cannot hold was left out of %1.")
+                  .arg(file)
+            : QStringLiteral("%1 characters that an XML file cannot hold were left out of %2.")
+                  .arg(c.dropped)
+                  .arg(file);
+        EXPECT_TRUE(shown.contains(left)) << shown.toStdString();
+    }
+}
+
 // No backup, no save: the INI text is never replaced without it.
 TEST_F(IniImportTest, ASaveThatCannotKeepTheBackupWritesNothing)
 {
