@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -374,14 +376,8 @@ std::string PreviousGost::text() const
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr std::size_t Runs = 5;
+constexpr std::size_t Runs = 11;
 constexpr std::size_t UpdateSize = 16384;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 double median(std::array<double, Runs> v)
 {
@@ -389,36 +385,65 @@ double median(std::array<double, Runs> v)
     return v[Runs / 2];
 }
 
-// Runs rhash and returns its elapsed time, or a negative value if it failed; its output line
-// goes to out.
+// Runs rhash and returns the processor time it used (user and system, from its resource usage),
+// or a negative value if it failed; its output goes to out.
 double timeRhash(const std::string& path, std::string& out)
 {
-    const std::string command = "rhash --gost94 '" + path + "'";
-    const auto start = Clock::now();
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
+    int fds[2];
+    if (pipe(fds) != 0) {
         return -1;
     }
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    if (child == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execlp("rhash", "rhash", "--gost94", path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
     out.clear();
     char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
+    ssize_t got = 0;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
+        out.append(buffer, static_cast<std::size_t>(got));
     }
-    const int status = pclose(pipe);
-    const double seconds = secondsSince(start);
-    return status == 0 ? seconds : -1;
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// This thread's processor time: other work sharing the core while we wait does not count.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 template <class Stream> double timeStream(const std::vector<std::uint8_t>& data, std::string& text)
 {
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     Stream stream;
     stream.init();
     for (std::size_t done = 0; done < data.size(); done += UpdateSize) {
         stream.update(data.data() + done, std::min(UpdateSize, data.size() - done));
     }
     stream.final();
-    const double seconds = secondsSince(start);
+    const double seconds = threadSeconds() - start;
     text = stream.text();
     return seconds;
 }
@@ -486,8 +511,16 @@ int main(int argc, char** argv)
     std::printf("talvex GOST      %8.1f MB/s  (%.3f s)\n", mb / ourTime, ourTime);
     std::printf("previous build   %8.1f MB/s  (%.3f s)\n", mb / previousTime, previousTime);
     std::printf("rhash --gost94   %8.1f MB/s  (%.3f s)\n", mb / theirTime, theirTime);
-    std::printf("speed-up over the previous build  %.2fx\n", previousTime / ourTime);
-    std::printf("speed-up over rhash               %.2fx\n", theirTime / ourTime);
+    // Each run times the three back to back, so the median of the runs' own ratios is less
+    // disturbed by other work on the machine than the ratio of the medians.
+    std::array<double, Runs> overPrevious{};
+    std::array<double, Runs> overRhash{};
+    for (std::size_t run = 0; run < Runs; ++run) {
+        overPrevious[run] = before[run] / ours[run];
+        overRhash[run] = theirs[run] / ours[run];
+    }
+    std::printf("speed-up over the previous build  %.2fx\n", median(overPrevious));
+    std::printf("speed-up over rhash               %.2fx\n", median(overRhash));
     const bool agree = ourText == rhashValue && previousText == rhashValue;
     std::printf("values %s\n", agree ? "agree" : "DIFFER");
     return agree ? 0 : 1;

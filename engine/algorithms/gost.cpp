@@ -73,15 +73,17 @@ constexpr std::uint32_t classicRound(std::uint32_t x)
         GostTables[2][(x >> 16) & 0xFF] ^ GostTables[3][x >> 24];
 }
 
-// The same round function in three lookups instead of four: nibbles 0..2, 3..5 and 6..7 of the
-// round input, each entry their substitutes already rotated. The tables are 33 KiB against
-// the four tables' 4 KiB, which still mostly stays in a 32 KiB first-level cache, and the round
-// needs one index and one XOR fewer per lookup saved; the rounds are bound by the count of
-// integer operations, not by the loads, so that is a sixth of their time.
+// The same round function in three lookups instead of four: nibbles 0..1, 2..4 and 5..7 of the
+// round input, each entry their substitutes already rotated. The byte at the bottom takes one
+// zero-extending move to index and the top field one shift, neither needing a copy first.
+// The tables are 33 KiB against the four tables' 4 KiB, which still mostly stays in a 32 KiB
+// first-level cache, and the round needs one index and one XOR fewer per lookup saved; the
+// rounds are bound by the count of integer operations, not by the loads, so that is a sixth of
+// their time.
 struct WideTables {
-    std::array<std::uint32_t, 4096> low; // nibbles 0..2 (rows K1..K3)
-    std::array<std::uint32_t, 4096> middle; // nibbles 3..5 (rows K4..K6)
-    std::array<std::uint32_t, 256> high; // nibbles 6..7 (rows K7, K8)
+    std::array<std::uint32_t, 256> low; // nibbles 0..1 (rows K1, K2)
+    std::array<std::uint32_t, 4096> middle; // nibbles 2..4 (rows K3..K5)
+    std::array<std::uint32_t, 4096> high; // nibbles 5..7 (rows K6..K8)
 };
 
 constexpr std::uint32_t rotateLeft11(std::uint32_t v)
@@ -89,33 +91,29 @@ constexpr std::uint32_t rotateLeft11(std::uint32_t v)
     return (v << 11) | (v >> 21);
 }
 
-constexpr WideTables makeWideTables()
+// The substitutes of the nibbles first..first+count-1 of a word, placed and rotated, for each
+// value i of those nibbles.
+template <std::size_t Size>
+constexpr std::array<std::uint32_t, Size> fieldTable(std::uint32_t first, std::uint32_t count)
 {
-    WideTables t{};
-    for (std::uint32_t i = 0; i < 4096; ++i) {
-        std::uint32_t low = 0;
-        std::uint32_t middle = 0;
-        for (std::uint32_t n = 0; n < 3; ++n) {
+    std::array<std::uint32_t, Size> t{};
+    for (std::uint32_t i = 0; i < Size; ++i) {
+        std::uint32_t substitutes = 0;
+        for (std::uint32_t n = 0; n < count; ++n) {
             const std::uint32_t nibble = (i >> (4 * n)) & 0x0F;
-            low |= std::uint32_t{sBox[n][nibble]} << (4 * n);
-            middle |= std::uint32_t{sBox[3 + n][nibble]} << (12 + 4 * n);
+            substitutes |= std::uint32_t{sBox[first + n][nibble]} << (4 * (first + n));
         }
-        t.low[i] = rotateLeft11(low);
-        t.middle[i] = rotateLeft11(middle);
-    }
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        t.high[i] = rotateLeft11(
-            (std::uint32_t{sBox[6][i & 0x0F]} << 24) | (std::uint32_t{sBox[7][i >> 4]} << 28));
+        t[i] = rotateLeft11(substitutes);
     }
     return t;
 }
 
 // Like GostTables, complete at compile time and only ever read.
-constexpr WideTables Wide = makeWideTables();
+constexpr WideTables Wide = {fieldTable<256>(0, 2), fieldTable<4096>(2, 3), fieldTable<4096>(5, 3)};
 
 constexpr std::uint32_t wideRound(std::uint32_t x)
 {
-    return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
+    return Wide.low[x & 0xFF] ^ Wide.middle[(x >> 8) & 0xFFF] ^ Wide.high[x >> 20];
 }
 
 // The two forms agree on every value of each nibble in every position, and on a spread of
@@ -141,11 +139,50 @@ constexpr bool wideTablesAgree()
 }
 static_assert(wideTablesAgree());
 
-[[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word)
+// Bit-field extraction in one instruction (BMI1's BEXTR: bits Start..Start+12 of x), where the
+// plain form takes a copy, a shift and a mask. The rounds are bound by the count of integer
+// operations, so this is about a tenth of their time. Written as assembly because the compiler
+// neither forms BEXTR from shifts and masks nor lets its intrinsic inline into code built for
+// the baseline processor; it runs only where the processor reports BMI1 (usesBitFieldExtract).
+// The result is the 64-bit index the lookup wants: the 32-bit form of the instruction clears
+// the upper half, which the compiler would otherwise clear again with a move of its own, on
+// the critical path.
+template <unsigned Start> [[gnu::always_inline]] inline std::uint64_t field12(std::uint32_t x)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    std::uint64_t field;
+    __asm__("bextr %k2, %k1, %k0" : "=r"(field) : "r"(x), "r"(std::uint32_t{Start | (12u << 8)}));
+    return field;
+#else
+    return (x >> Start) & 0xFFF;
+#endif
+}
+
+// Keeps the compiler from reassociating the XORs around it.
+[[gnu::always_inline]] inline std::uint32_t opaque(std::uint32_t v)
+{
+#if defined(__GNUC__)
+    __asm__("" : "+r"(v));
+#endif
+    return v;
+}
+
+// One round: out xor the substitution of word, rotated. The three lookups arrive together, so
+// (low ^ middle) ^ (high ^ out) is two XORs after them where the chain the compiler forms by
+// itself is three. On the machine it was measured on that made no difference (the four chains
+// also keep the integer units busy), but it is never slower.
+template <bool Bmi>
+[[gnu::always_inline]] inline std::uint32_t roundFunction(std::uint32_t word, std::uint32_t out)
 {
     // Indexing with a 64-bit value spares a zero-extension per lookup.
     const std::uint64_t x = word;
-    return Wide.low[x & 0xFFF] ^ Wide.middle[(x >> 12) & 0xFFF] ^ Wide.high[x >> 24];
+    std::uint32_t lowAndMiddle = 0;
+    if constexpr (Bmi) {
+        lowAndMiddle = Wide.low[x & 0xFF] ^ Wide.middle[field12<8>(word)];
+    } else {
+        lowAndMiddle = Wide.low[x & 0xFF] ^ Wide.middle[(x >> 8) & 0xFFF];
+    }
+    return opaque(lowAndMiddle) ^ opaque(Wide.high[x >> 20] ^ out);
 }
 
 // Subkeys k0..k7 three times, then k7..k0.
@@ -161,20 +198,20 @@ using Keys = std::uint32_t[4][8];
 using Halves = std::uint32_t[4];
 
 // One round in each of the four encryptions, with subkey K.
-template <std::size_t K, std::size_t... Q>
+template <bool Bmi, std::size_t K, std::size_t... Q>
 [[gnu::always_inline]] inline void roundOfFour(
     const Keys& key, const Halves& in, Halves& out, std::index_sequence<Q...>)
 {
-    ((out[Q] ^= roundFunction(in[Q] + key[Q][K])), ...);
+    ((out[Q] = roundFunction<Bmi>(in[Q] + key[Q][K], out[Q])), ...);
 }
 
-template <std::size_t... R>
+template <bool Bmi, std::size_t... R>
 [[gnu::always_inline]] inline void roundPairs(
     const Keys& key, Halves& n1, Halves& n2, std::index_sequence<R...>)
 {
     constexpr auto four = std::make_index_sequence<4>{};
-    ((roundOfFour<subkeyOrder[2 * R]>(key, n1, n2, four),
-         roundOfFour<subkeyOrder[2 * R + 1]>(key, n2, n1, four)),
+    ((roundOfFour<Bmi, subkeyOrder[2 * R]>(key, n1, n2, four),
+         roundOfFour<Bmi, subkeyOrder[2 * R + 1]>(key, n2, n1, four)),
         ...);
 }
 
@@ -182,13 +219,14 @@ template <std::size_t... R>
 // of 32 rounds; running the four side by side lets their table lookups overlap. Rounds
 // alternate which half they update instead of swapping, so after the 32nd round (which does
 // not swap) the result's low word is in n2 and its high word in n1.
+template <bool Bmi>
 [[gnu::always_inline]] inline void encryptQuarters(
     const Keys& key, const std::uint32_t* hash, std::uint32_t* encrypted)
 {
     // Local copies, which nothing else can alias, so they stay in registers for all 32 rounds.
     std::uint32_t n1[4] = {hash[0], hash[2], hash[4], hash[6]};
     std::uint32_t n2[4] = {hash[1], hash[3], hash[5], hash[7]};
-    roundPairs(key, n1, n2, std::make_index_sequence<16>{});
+    roundPairs<Bmi>(key, n1, n2, std::make_index_sequence<16>{});
     for (std::size_t i = 0; i < 4; ++i) {
         encrypted[2 * i] = n2[i];
         encrypted[2 * i + 1] = n1[i];
@@ -198,7 +236,7 @@ template <std::size_t... R>
 using Quarters = std::array<std::uint64_t, 4>;
 
 // The transformation P: byte m of key word k is byte k of quarter m.
-inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])
+[[gnu::always_inline]] inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])
 {
 #if defined(__SSE2__)
     const __m128i low = _mm_set_epi64x(static_cast<long long>(w[1]), static_cast<long long>(w[0]));
@@ -263,28 +301,126 @@ constexpr PsiRows psiPower(unsigned power)
 
 template <unsigned Power> inline constexpr PsiRows psiRows = psiPower(Power);
 
-template <std::uint16_t Row> inline std::uint32_t xorSelected(const Pieces& y)
+// A power of psi as a straight-line program of two-input XORs. Many output pieces share pairs
+// of inputs, so the program first forms the pair shared by the most rows, puts it in their
+// place and repeats while some pair is shared (Paar's greedy method), then XORs what is left of
+// each row in turn; that takes about half the XORs of forming each row on its own.
+constexpr std::size_t MaxSignals = 160;
+
+struct XorProgram {
+    std::size_t steps = 0;
+    std::array<std::uint8_t, MaxSignals> left{}; // signal 16 + k is left[k] ^ right[k]
+    std::array<std::uint8_t, MaxSignals> right{};
+    std::array<std::uint8_t, 16> output{}; // the signal that is output piece i
+};
+
+constexpr XorProgram xorProgram(const PsiRows& rows)
 {
-    return [&]<std::size_t... J>(std::index_sequence<J...>)
-    {
-        return ((((Row >> J) & 1u) != 0 ? y[J] : 0u) ^ ...);
+    XorProgram program;
+    bool uses[16][16 + MaxSignals] = {};
+    for (std::size_t i = 0; i < 16; ++i) {
+        for (std::size_t j = 0; j < 16; ++j) {
+            uses[i][j] = ((rows[i] >> j) & 1u) != 0;
+        }
     }
-    (std::make_index_sequence<16>{});
+    const auto add = [&](std::size_t a, std::size_t b) {
+        const std::size_t signal = 16 + program.steps;
+        program.left[program.steps] = static_cast<std::uint8_t>(a);
+        program.right[program.steps] = static_cast<std::uint8_t>(b);
+        ++program.steps;
+        return signal;
+    };
+    for (;;) {
+        const std::size_t signals = 16 + program.steps;
+        std::size_t best = 1;
+        std::size_t bestA = 0;
+        std::size_t bestB = 0;
+        for (std::size_t a = 0; a < signals; ++a) {
+            for (std::size_t b = a + 1; b < signals; ++b) {
+                std::size_t shared = 0;
+                for (std::size_t i = 0; i < 16; ++i) {
+                    shared += (uses[i][a] && uses[i][b]) ? 1 : 0;
+                }
+                if (shared > best) {
+                    best = shared;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        }
+        if (best < 2) {
+            break;
+        }
+        const std::size_t pair = add(bestA, bestB);
+        for (std::size_t i = 0; i < 16; ++i) {
+            if (uses[i][bestA] && uses[i][bestB]) {
+                uses[i][bestA] = false;
+                uses[i][bestB] = false;
+                uses[i][pair] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < 16; ++i) {
+        std::size_t accumulated = 16 + MaxSignals; // none yet
+        for (std::size_t j = 0; j < 16 + program.steps; ++j) {
+            if (uses[i][j]) {
+                accumulated = accumulated == 16 + MaxSignals ? j : add(accumulated, j);
+            }
+        }
+        program.output[i] = static_cast<std::uint8_t>(accumulated);
+    }
+    return program;
 }
 
-// psi applied Power times, as straight XORs of the selected pieces.
-template <unsigned Power> inline Pieces psi(const Pieces& y)
+template <unsigned Power> inline constexpr XorProgram psiProgram = xorProgram(psiRows<Power>);
+
+// Checks a program against the rows it was made from, as bit masks over the inputs.
+constexpr bool programMatches(const XorProgram& program, const PsiRows& rows)
 {
-    Pieces out;
-    [&]<std::size_t... I>(std::index_sequence<I...>)
-    {
-        ((out[I] = xorSelected<psiRows<Power>[I]>(y)), ...);
+    std::uint32_t masks[16 + MaxSignals] = {};
+    for (std::size_t j = 0; j < 16; ++j) {
+        masks[j] = 1u << j;
     }
-    (std::make_index_sequence<16>{});
-    return out;
+    for (std::size_t k = 0; k < program.steps; ++k) {
+        if (program.left[k] >= 16 + k || program.right[k] >= 16 + k) {
+            return false;
+        }
+        masks[16 + k] = masks[program.left[k]] ^ masks[program.right[k]];
+    }
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (program.output[i] >= 16 + program.steps || masks[program.output[i]] != rows[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(programMatches(psiProgram<1>, psiRows<1>));
+static_assert(programMatches(psiProgram<61>, psiRows<61>));
+static_assert(programMatches(psiProgram<74>, psiRows<74>));
+static_assert(psiProgram<61>.steps + 16 <= 16 + MaxSignals && psiProgram<74>.steps < MaxSignals);
+
+template <unsigned Power, std::size_t... K, std::size_t... I>
+[[gnu::always_inline]] inline Pieces runPsi(
+    const Pieces& y, std::index_sequence<K...>, std::index_sequence<I...>)
+{
+    constexpr const XorProgram& program = psiProgram<Power>;
+    std::uint32_t signal[16 + sizeof...(K)];
+    for (std::size_t j = 0; j < 16; ++j) {
+        signal[j] = y[j];
+    }
+    ((signal[16 + K] = signal[program.left[K]] ^ signal[program.right[K]]), ...);
+    return {signal[program.output[I]]...};
 }
 
-inline Pieces piecesOf(const std::uint32_t* words)
+// psi applied Power times, as straight XORs of the inputs. Everything here is inlined into the
+// step function, so the pieces stay in registers.
+template <unsigned Power> [[gnu::always_inline]] inline Pieces psi(const Pieces& y)
+{
+    return runPsi<Power>(
+        y, std::make_index_sequence<psiProgram<Power>.steps>{}, std::make_index_sequence<16>{});
+}
+
+[[gnu::always_inline]] inline Pieces piecesOf(const std::uint32_t* words)
 {
     Pieces y;
     for (std::size_t k = 0; k < 8; ++k) {
@@ -294,15 +430,16 @@ inline Pieces piecesOf(const std::uint32_t* words)
     return y;
 }
 
-inline void xorInto(Pieces& y, const Pieces& other)
+[[gnu::always_inline]] inline void xorInto(Pieces& y, const Pieces& other)
 {
     for (std::size_t i = 0; i < 16; ++i) {
         y[i] ^= other[i];
     }
 }
 
-// The step function on plain word arrays; the stream calls it on its own state.
-inline void compress(std::uint32_t* hash, const std::uint32_t* block)
+// The step function on plain word arrays.
+template <bool Bmi>
+[[gnu::always_inline]] inline void compress(std::uint32_t* hash, const std::uint32_t* block)
 {
     // Key generation: U runs through A (with C3 added once), V through A twice per key.
     Quarters u{};
@@ -331,7 +468,7 @@ inline void compress(std::uint32_t* hash, const std::uint32_t* block)
     early = psi<61>(early);
 
     std::uint32_t encrypted[8];
-    encryptQuarters(key, hash, encrypted);
+    encryptQuarters<Bmi>(key, hash, encrypted);
 
     Pieces mixed = psi<74>(piecesOf(encrypted));
     xorInto(mixed, early);
@@ -346,6 +483,60 @@ inline std::uint32_t loadLe32(const std::uint8_t* p)
         (std::uint32_t{p[3]} << 24);
 }
 
+// Hashes count blocks of 32 bytes, each counted as bits long, into the sum, the hash and the bit
+// count of a stream. The state lives in local arrays for the whole loop, where no store through
+// the caller's pointers can be taken to change it.
+template <bool Bmi>
+[[gnu::noinline]] void hashBlocks(std::uint32_t* sumOut, std::uint32_t* hashOut,
+    std::uint32_t* lengthOut, const std::uint8_t* data, std::size_t count, std::uint32_t bits)
+{
+    std::uint32_t sum[8];
+    std::uint32_t hash[8];
+    std::memcpy(sum, sumOut, sizeof sum);
+    std::memcpy(hash, hashOut, sizeof hash);
+    for (std::size_t b = 0; b < count; ++b, data += 32) {
+        std::uint32_t words[8];
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            words[i] = loadLe32(data + 4 * i);
+            carry += std::uint64_t{sum[i]} + words[i];
+            sum[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        compress<Bmi>(hash, words);
+    }
+    std::memcpy(sumOut, sum, sizeof sum);
+    std::memcpy(hashOut, hash, sizeof hash);
+    // The bit count is a 64-bit number in the first two words.
+    const std::uint64_t length = (std::uint64_t{lengthOut[0]} | std::uint64_t{lengthOut[1]} << 32) +
+        std::uint64_t{count} * bits;
+    lengthOut[0] = static_cast<std::uint32_t>(length);
+    lengthOut[1] = static_cast<std::uint32_t>(length >> 32);
+}
+
+// Whether this processor has BMI1, asked once; the answer never changes while we run.
+bool usesBitFieldExtract()
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool bmi = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("bmi") != 0;
+    }();
+    return bmi;
+#else
+    return false;
+#endif
+}
+
+void compressWords(std::uint32_t* hash, const std::uint32_t* block)
+{
+    if (usesBitFieldExtract()) {
+        compress<true>(hash, block);
+    } else {
+        compress<false>(hash, block);
+    }
+}
+
 } // namespace
 
 void buildGostTables()
@@ -356,7 +547,7 @@ void buildGostTables()
 
 void gostCompress(std::array<std::uint32_t, 8>& hash, const std::array<std::uint32_t, 8>& block)
 {
-    compress(hash.data(), block.data());
+    compressWords(hash.data(), block.data());
 }
 
 void GostHashStream::init()
@@ -368,20 +559,14 @@ void GostHashStream::init()
     m_partialBytes = 0;
 }
 
-void GostHashStream::processBlock(const std::uint8_t* block, std::uint32_t bits)
+void GostHashStream::processBlocks(
+    const std::uint8_t* blocks, std::size_t count, std::uint32_t bits)
 {
-    std::uint32_t words[8];
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        words[i] = loadLe32(block + 4 * i);
-        carry += std::uint64_t{m_sum[i]} + words[i];
-        m_sum[i] = static_cast<std::uint32_t>(carry);
-        carry >>= 32;
+    if (usesBitFieldExtract()) {
+        hashBlocks<true>(m_sum.data(), m_hash.data(), m_length.data(), blocks, count, bits);
+    } else {
+        hashBlocks<false>(m_sum.data(), m_hash.data(), m_length.data(), blocks, count, bits);
     }
-    compress(m_hash.data(), words);
-    const std::uint64_t low = std::uint64_t{m_length[0]} + bits;
-    m_length[0] = static_cast<std::uint32_t>(low);
-    m_length[1] += static_cast<std::uint32_t>(low >> 32);
 }
 
 void GostHashStream::update(const std::uint8_t* data, std::size_t size)
@@ -400,12 +585,13 @@ void GostHashStream::update(const std::uint8_t* data, std::size_t size)
         if (size == 0) {
             return;
         }
-        processBlock(m_partial.data(), 256);
+        processBlocks(m_partial.data(), 1, 256);
     }
-    // Whole blocks straight from the caller's buffer.
-    for (; size > 32; data += 32, size -= 32) {
-        processBlock(data, 256);
-    }
+    // Whole blocks straight from the caller's buffer, all but the last byte's block.
+    const std::size_t whole = (size - 1) / 32;
+    processBlocks(data, whole, 256);
+    data += 32 * whole;
+    size -= 32 * whole;
     std::memcpy(m_partial.data(), data, size);
     m_partialBytes = static_cast<std::uint32_t>(size);
 }
@@ -414,10 +600,10 @@ void GostHashStream::final()
 {
     if (m_partialBytes > 0) {
         std::fill(m_partial.begin() + m_partialBytes, m_partial.end(), std::uint8_t{0});
-        processBlock(m_partial.data(), 8 * m_partialBytes);
+        processBlocks(m_partial.data(), 1, 8 * m_partialBytes);
     }
-    compress(m_hash.data(), m_length.data());
-    compress(m_hash.data(), m_sum.data());
+    compressWords(m_hash.data(), m_length.data());
+    compressWords(m_hash.data(), m_sum.data());
     for (std::size_t i = 0; i < 32; ++i) {
         m_digest[i] = static_cast<std::uint8_t>(m_hash[i / 4] >> (8 * (i % 4)));
     }

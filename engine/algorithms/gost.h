@@ -31,7 +31,8 @@ public:
     std::string text() const;
 
 private:
-    void processBlock(const std::uint8_t* block, std::uint32_t bits);
+    // Hashes count whole blocks of 32 bytes, each counted as bits long.
+    void processBlocks(const std::uint8_t* blocks, std::size_t count, std::uint32_t bits);
 
     std::array<std::uint32_t, 8> m_sum{}; // all message blocks added modulo 2^256
     std::array<std::uint32_t, 8> m_hash{}; // running hash value H

@@ -14,39 +14,6 @@ namespace talvex {
 
 class HashRowPanel;
 
-// The order in which the rows stand in the row area, top to bottom. It is neither HashKind
-// order nor the report's order. The button strip takes a slot of its own after ED2K Link.
-inline constexpr std::array<HashKind, HashKindCount> RowStackingOrder{
-    HashKind::MD2,
-    HashKind::MD4,
-    HashKind::MD5,
-    HashKind::SHA1,
-    HashKind::SHA256,
-    HashKind::SHA384,
-    HashKind::SHA512,
-    HashKind::RIPEMD128,
-    HashKind::RIPEMD160,
-    HashKind::RIPEMD256,
-    HashKind::RIPEMD320,
-    HashKind::Whirlpool,
-    HashKind::HAVAL,
-    HashKind::Panama,
-    HashKind::Tiger,
-    HashKind::Adler32,
-    HashKind::CRC16,
-    HashKind::CRC16CCITT,
-    HashKind::CRC32,
-    HashKind::GHash32_3,
-    HashKind::GHash32_5,
-    HashKind::FCS16,
-    HashKind::FCS32,
-    HashKind::GOST,
-    HashKind::SizeHash32,
-    HashKind::Ed2kHash,
-    HashKind::Ed2kLink,
-    HashKind::Ed2kHtmlLink,
-};
-
 // Slot geometry: the first slot's top-left corner, and the distance between slots. Rows are
 // 40 high, so each overlaps the next by 12 pixels of empty space above the next row's controls.
 inline constexpr int FirstSlotX = 7;

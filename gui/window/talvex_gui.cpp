@@ -1,7 +1,5 @@
 #include "gui/window/talvex_gui.h"
 
-#include "engine/sources/ed2k_source.h"
-
 #include "engine/run/execute_run.h"
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/desktop/placement_keeper.h"
@@ -14,7 +12,6 @@
 #include "gui/rows/row_layout.h"
 #include "gui/rows/value_menu.h"
 #include "gui/widgets/box_keys.h"
-#include "gui/widgets/file_drop.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/run_controller.h"
@@ -28,10 +25,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -51,40 +46,27 @@ const QString AbortText = QStringLiteral("Abort");
 const QString AbortedText = QStringLiteral("Aborted");
 const QString ErrorCaption = QStringLiteral("Error!");
 const QString PlacementKey = QStringLiteral("Talvex\\Settings");
-// The program's message a box shows, set when the request writes it there.
-constexpr const char* ShownMessageProperty = "talvexShownMessage";
-const QString NoTypeSelectedText = QStringLiteral(
-    "No hash type is selected. Tick the types to compute, or right-click the rows and choose "
-    "Select All; File > Type Config chooses which rows are shown.");
 
 } // namespace
-
-// What an ED2K row left empty says in its tooltip.
-QString notComputedText(const QString& reason)
-{
-    if (reason == toQString(Ed2kEmptyFileReason)) {
-        return QStringLiteral("not computed: an empty file has no ED2K hash");
-    }
-    if (reason == toQString(Ed2kTooBigReason)) {
-        return QStringLiteral("not computed: files over 4 GiB have no ED2K hash");
-    }
-    return QStringLiteral("not computed: ") + reason;
-}
 
 // Construction, in the start-up order.
 
 TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
-    : QMainWindow(parent), m_openDialog(this), m_run(new RunController(this))
+    : QMainWindow(parent)
+    , m_openDialog(this)
+    , m_run(new RunController(this))
+    , m_display(m_ui, m_run)
 {
     readRegistry();
 
     m_ui.setupUi(this);
+    m_boxes = InputBoxes(m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox);
     // Boxes asked for before the window was first drawn (a file named on the command line that
     // cannot be read, a settings file that cannot be loaded) wait until it is.
     MessageBox::holdUntilPainted(m_ui.client);
     wireEvents();
     wireRun();
-    wireDrops();
+    m_boxes.wireDrops(this);
     m_typeConfig = new TypeConfig(m_rowVisibility, this);
     m_ui.rememberItem->setChecked(m_rememberPosition);
 
@@ -114,17 +96,8 @@ void TalvexGUI::readRegistry()
 
 void TalvexGUI::wireEvents()
 {
-    for (QLineEdit* box : {m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox}) {
-        keepEditingKeys(box);
-        // Once the user edits the box, what it holds is theirs, even text that reads like one
-        // of the program's messages.
-        connect(box, &QLineEdit::textEdited, this,
-            [box] { box->setProperty(ShownMessageProperty, QVariant()); });
-    }
     // Enter in any of the three boxes does what "Hash It!" does.
-    onEnter(m_ui.textBox1, [this] { RequestHash(); });
-    onEnter(m_ui.CompareBox, [this] { RequestHash(); });
-    onEnter(m_ui.HMACBox, [this] { RequestHash(); });
+    m_boxes.wireKeys([this] { RequestHash(); });
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_ui.button1,
              m_ui.openButton, m_ui.openButton2, m_ui.openButton3, m_ui.edButton, m_ui.edButton2}) {
         clickOnEnter(button);
@@ -188,51 +161,12 @@ void TalvexGUI::wireRun()
     connect(m_run, &RunController::runStarted, this, &TalvexGUI::runStarted);
     connect(m_run, &RunController::workerEnded, this, &TalvexGUI::workerEnded);
     connect(m_run, &RunController::showRunning, this, &TalvexGUI::showRunning);
-    connect(m_run, &RunController::progressChanged, this, [this](int value, int maximum) {
-        m_ui.progressBar1->setRange(0, maximum);
-        m_ui.progressBar1->setValue(value);
-    });
-    connect(m_run, &RunController::valueArrived, this,
-        [this](HashKind kind, const QString& text, const QString& reason) {
-            row(kind)->appendValue(text);
-            if (!reason.isEmpty()) {
-                row(kind)->setNotComputed(notComputedText(reason));
-            }
-        });
-    connect(m_run, &RunController::colourArrived, this, [this](HashKind kind, RowColour colour) {
-        row(kind)->setValueBackground(valueColour(colour));
-    });
-    // Only a link can be launched: the row of an empty or too large file holds none.
-    connect(m_run, &RunController::ed2kLinkReady, this, [this] {
-        m_ui.edButton->setEnabled(!row(HashKind::Ed2kLink)->entries().value(0).isEmpty());
-    });
-    connect(m_run, &RunController::readProgress, this,
-        [this](const QString& bar, const QString& detail) { m_ui.showReadProgress(bar, detail); });
+    m_display.wire();
     connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
     connect(m_run, &RunController::failed, this, [this](const QString& message) {
-        m_runNote = message;
+        m_display.setNote(message);
         showMessage(message, ErrorCaption);
     });
-}
-
-void TalvexGUI::wireDrops()
-{
-    // A read-only box (during a run) takes no path, as it takes no typing: the report written
-    // after the run names the file that was hashed.
-    for (QLineEdit* box : {m_ui.textBox1, m_ui.CompareBox, m_ui.HMACBox}) {
-        FileDrop::install(
-            box, [box] { return !box->isReadOnly(); },
-            [box](const QStringList& paths) { box->setText(paths.first()); });
-    }
-    // Anywhere else on the window: the first path is the input, the second the comparison.
-    FileDrop::install(
-        this, [this] { return !m_ui.textBox1->isReadOnly(); },
-        [this](const QStringList& paths) {
-            m_ui.textBox1->setText(paths.at(0));
-            if (paths.size() > 1) {
-                m_ui.CompareBox->setText(paths.at(1));
-            }
-        });
 }
 
 // Start-up pieces and settings.
@@ -421,14 +355,7 @@ void TalvexGUI::OpenTypeConfig()
 
 void TalvexGUI::SaveReport()
 {
-    saveReportWithDialog(this, [this] {
-        // The values shown came from the run's inputs, whatever the boxes hold since; with no
-        // run behind the rows, the boxes as they stand.
-        const ReportInputs inputs = m_reportInputs.value_or(
-            ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode()});
-        return reportStateOf(
-            m_ui.rows, inputs.input, inputs.comparison, inputs.mode, m_compareRequested);
-    });
+    saveReportWithDialog(this, [this] { return m_display.reportState(inputMode()); });
 }
 
 void TalvexGUI::ShowHelpTopics()
@@ -460,116 +387,49 @@ void TalvexGUI::CountSelected()
     m_run->setProgress(0, countSelected(parameters));
 }
 
-void TalvexGUI::ClearRows()
-{
-    clearValues(m_ui.rows);
-    m_run->setProgress(0, 0);
-    m_ui.edButton->setEnabled(false);
-    m_ui.edButton2->setEnabled(false);
-    m_ui.sizeLabel->clear();
-    m_ui.sizeLabel2->clear();
-    m_compareRequested = false;
-    m_ui.showReadProgress({}, {});
-    m_runNote.clear();
-    m_ui.rowArea->setToolTip(QString());
-    m_reportInputs.reset();
-}
-
 void TalvexGUI::RequestHash()
 {
     if (m_run->isRunning()) {
         // Nothing of the stopped run reaches the rows any more; what it delivered stays.
         m_run->stop();
-        m_runNote = AbortedText;
+        m_display.setNote(AbortedText);
         m_run->endEarly();
         return;
     }
 
-    ClearRows();
-    trimCompareValue();
+    m_display.clear();
+    m_boxes.trimComparison(compareMode());
 
     HashRequest request;
     request.inputMode = inputMode();
-    request.input = toNarrow(requestText(m_ui.textBox1));
-    request.compareText = toNarrow(requestText(m_ui.CompareBox));
+    request.input = toNarrow(m_boxes.requestText(RequestInput::Input));
+    request.compareText = toNarrow(m_boxes.requestText(RequestInput::Comparison));
     request.compareMode = compareMode();
     request.hmac = m_ui.HMACCheck->isChecked();
     request.keySource = keySource();
-    request.hmacText = toNarrow(requestText(m_ui.HMACBox));
+    request.hmacText = toNarrow(m_boxes.requestText(RequestInput::Key));
     request.selection = checkedTypes(m_ui.rows);
     request.priority = priorityAtIndex(m_ui.PriorityList->currentIndex());
 
     Preparation prepared = prepareRun(request);
     if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
-        if (refusal->inputBytes) {
-            m_ui.sizeLabel->setText(
-                QString::number(*refusal->inputBytes) + QStringLiteral(" bytes"));
-        }
+        m_display.showSizes(refusal->inputBytes, std::nullopt, std::nullopt);
         if (!refusal->fixedMessage) {
             // The file exists but cannot be read: refused without a run, and said so, since no
             // box message fits.
             showMessage(fromNarrow(refusal->describe()), ErrorCaption);
             return;
         }
-        QLineEdit* const box = refusal->input == RequestInput::Input ? m_ui.textBox1
-            : refusal->input == RequestInput::Comparison             ? m_ui.CompareBox
-                                                                     : m_ui.HMACBox;
-        showBoxMessage(box, fromNarrow(refusal->message));
+        m_boxes.showMessage(refusal->input, fromNarrow(refusal->message));
         return;
     }
     PreparedRun& run = std::get<PreparedRun>(prepared);
-    if (run.inputBytes) {
-        m_ui.sizeLabel->setText(QString::number(*run.inputBytes) + QStringLiteral(" bytes"));
-    }
-    if (run.textChars) {
-        m_ui.sizeLabel->setText(QString::number(*run.textChars) + QStringLiteral(" chars"));
-    }
-    if (run.compareBytes) {
-        m_ui.sizeLabel2->setText(QString::number(*run.compareBytes) + QStringLiteral(" bytes"));
-    }
+    m_display.showSizes(run.inputBytes, run.textChars, run.compareBytes);
     if (run.parameters.compareRequested && request.compareMode == CompareMode::HashValue) {
         m_ui.CompareBox->setText(fromNarrow(run.parameters.compareAnsi));
     }
-    m_compareRequested = run.parameters.compareRequested;
+    m_display.setCompareRequested(run.parameters.compareRequested);
     StartWorker(std::move(run));
-}
-
-QString TalvexGUI::requestText(const QLineEdit* box) const
-{
-    // A disabled box takes no part in the request, whatever it still holds; nor does one of the
-    // program's own messages, which was never typed.
-    if (!box->isEnabled() || box->text() == box->property(ShownMessageProperty).toString()) {
-        return {};
-    }
-    return box->text();
-}
-
-void TalvexGUI::showBoxMessage(QLineEdit* box, const QString& message)
-{
-    if (box->text() != message) {
-        // Replaced as an edit of the box's own, so that undo brings back what was typed.
-        box->selectAll();
-        box->insert(message);
-        box->deselect();
-    }
-    // After the edit, which would otherwise count as the user's.
-    box->setProperty(ShownMessageProperty, message);
-}
-
-void TalvexGUI::trimCompareValue()
-{
-    // A pasted value often carries a blank or a line end that is no part of it; a file name
-    // may well end in a blank, so the comparison path is taken as it is.
-    QLineEdit* box = m_ui.CompareBox;
-    if (compareMode() != CompareMode::HashValue || !box->isEnabled() || box->isReadOnly()) {
-        return;
-    }
-    const QString trimmed = box->text().trimmed();
-    if (trimmed != box->text()) {
-        box->selectAll();
-        box->insert(trimmed);
-        box->deselect();
-    }
 }
 
 void TalvexGUI::StartWorker(PreparedRun&& run)
@@ -580,13 +440,7 @@ void TalvexGUI::StartWorker(PreparedRun&& run)
         return;
     }
     m_ui.button1->setText(AbortText);
-    // After the request's own changes to the boxes (the lower-cased comparison value).
-    m_reportInputs = ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), inputMode()};
-    if (checkedTypes(m_ui.rows).empty()) {
-        // The run still shows the size; the rows' area and the status say why nothing else.
-        m_runNote = NoTypeSelectedText;
-        m_ui.rowArea->setToolTip(NoTypeSelectedText);
-    }
+    m_display.started(inputMode());
 }
 
 void TalvexGUI::showRunning()
@@ -597,7 +451,7 @@ void TalvexGUI::showRunning()
 void TalvexGUI::ReturnToIdle()
 {
     m_ui.showRunState(false, inputMode() == InputMode::File && compareMode() == CompareMode::File);
-    m_ui.showStatusNote(m_runNote);
+    m_ui.showStatusNote(m_display.note());
     emit returnedToIdle();
 }
 

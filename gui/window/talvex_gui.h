@@ -1,19 +1,20 @@
 // TalvexGUI: the main window. It takes the input, the comparison and the HMAC key, lets the
 // user pick the modes and the worker priority, hosts the 28 result rows and drives the run
-// controller, applying the run's signals to its controls. The controls themselves are built by
-// MainForm; this class holds the slots, the modes and the wiring.
+// controller. The controls themselves are built by MainForm, the input boxes are handled by
+// InputBoxes and the run is shown by RunDisplay; this class holds the slots, the modes and the
+// wiring.
 #pragma once
 
 #include "engine/catalogue.h"
 #include "engine/run/request.h"
 #include "gui/dialogs/open_file_dialog.h"
 #include "gui/rows/row_visibility.h"
+#include "gui/window/input_boxes.h"
 #include "gui/window/main_form.h"
+#include "gui/window/run_display.h"
 
 #include <QMainWindow>
 #include <QString>
-
-#include <optional>
 
 class QCloseEvent;
 class QLineEdit;
@@ -47,7 +48,7 @@ public:
     // destructors under it.
     [[nodiscard]] bool workerAlive() const;
     // Set by a request that includes a comparison, kept after the run for the text report.
-    [[nodiscard]] bool compareRequested() const { return m_compareRequested; }
+    [[nodiscard]] bool compareRequested() const { return m_display.compareRequested(); }
     [[nodiscard]] InputMode inputMode() const;
     [[nodiscard]] CompareMode compareMode() const;
     [[nodiscard]] KeySource keySource() const;
@@ -95,23 +96,14 @@ private:
     void readRegistry();
     void wireEvents();
     void wireRun();
-    void wireDrops();
     void ApplyInitialPath(const QString& initialPath);
 
-    void ClearRows();
     void StartWorker(PreparedRun&& run);
     void ReturnToIdle();
     void showRunning();
     void selectCompareMode(CompareMode mode);
     // CompareBox and openButton2 enabled as the input and compare modes allow.
     void applyCompareControls();
-    // What the request takes from a box: nothing from a disabled one or from one that shows a
-    // message of the program's.
-    [[nodiscard]] QString requestText(const QLineEdit* box) const;
-    // One of the request's messages in `box`, as an edit that undo takes back.
-    void showBoxMessage(QLineEdit* box, const QString& message);
-    // Blanks and line ends around a typed comparison value are dropped, in the box too.
-    void trimCompareValue();
     void selectKeySource(KeySource source);
     void openFileFor(QLineEdit* box, bool selectFileMode);
     // "Launch Original ED2K link." (entry 0) and "Launch Comparison ED2K link." (entry 1).
@@ -119,25 +111,17 @@ private:
     void showMessage(const QString& text, const QString& caption);
 
     MainForm m_ui;
+    // Given the form's boxes once it is built.
+    InputBoxes m_boxes{nullptr, nullptr, nullptr};
     QString m_configPath;
     bool m_rememberPosition = false;
     RowVisibility m_rowVisibility = allRowsShown();
-    bool m_compareRequested = false;
-    // Said in the status tooltips once the run in progress is over; kept until the next
-    // request.
-    QString m_runNote;
-    // The inputs of the run whose values the rows hold, taken as it started.
-    struct ReportInputs {
-        QString input;
-        QString comparison;
-        InputMode mode = InputMode::File;
-    };
-    std::optional<ReportInputs> m_reportInputs;
 
     OpenFileDialog m_openDialog;
     TypeConfig* m_typeConfig = nullptr;
     PlacementKeeper* m_placementKeeper = nullptr;
     RunController* m_run = nullptr;
+    RunDisplay m_display;
 };
 
 } // namespace talvex

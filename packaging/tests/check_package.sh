@@ -127,7 +127,8 @@ for path in /usr/bin/talvex /usr/bin/talvexsum /usr/share/man/man1/talvex.1.gz \
   /usr/share/metainfo/org.talvex.Talvex.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/talvex.svg \
   /usr/share/icons/hicolor/48x48/apps/talvex.png /usr/share/doc/talvex/copyright \
-  /usr/share/doc/talvex/changelog.Debian.gz /etc/xdg/talvex/registry.ini; do
+  /usr/share/doc/talvex/changelog.Debian.gz /usr/share/talvex/help/user-guide.html \
+  /etc/xdg/talvex/registry.ini; do
   grep -qx "$path" "$work/installed" || fail "the package installs $path"
 done
 dpkg-query -W -f='${Conffiles}\n' talvex | grep -q '^ /etc/xdg/talvex/registry.ini ' ||
@@ -203,7 +204,7 @@ while read -r path; do
     fail "purge left $path"
   fi
 done <"$work/installed"
-for folder in /etc/xdg/talvex /usr/share/doc/talvex; do
+for folder in /etc/xdg/talvex /usr/share/doc/talvex /usr/share/talvex; do
   [ ! -e "$folder" ] || fail "purge left $folder"
 done
 

@@ -2,6 +2,7 @@
 // comes after a failure, and a stop that comes after the last block but before the consumers
 // are finished. Each is a moment where one more check stands between the reads and a value
 // that belongs to no version of the file, or a failure that nobody hears of.
+#include "run/fault_support.h"
 #include "run/run_support.h"
 
 #include "engine/pass/block_pass.h"
@@ -25,7 +26,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::fileRun;
+using test::HookScope;
 using test::opened;
+using test::patternBytes;
+using test::plainRead;
 using test::Recorder;
 using test::runToEnd;
 using test::selectionOf;
@@ -34,30 +38,6 @@ using test::TempDir;
 constexpr std::size_t KiB = 1024;
 constexpr std::size_t MiB = 1024 * KiB;
 constexpr auto Patience = 30s;
-
-class HookScope {
-public:
-    explicit HookScope(fault::Hooks hooks) { fault::setHooksForTests(std::move(hooks)); }
-    ~HookScope() { fault::setHooksForTests({}); }
-    HookScope(const HookScope&) = delete;
-    HookScope& operator=(const HookScope&) = delete;
-};
-
-std::string patternBytes(std::size_t size, unsigned seed)
-{
-    std::string bytes(size, '\0');
-    std::uint32_t state = 0x9E3779B9U * seed + 1;
-    for (char& c : bytes) {
-        state = state * 1664525U + 1013904223U;
-        c = static_cast<char>(state >> 24);
-    }
-    return bytes;
-}
-
-long plainRead(int fd, std::uint8_t* buffer, std::size_t size, std::uint64_t offset)
-{
-    return ::pread(fd, buffer, size, static_cast<off_t>(offset));
-}
 
 bool waitFor(const std::atomic<bool>& flag)
 {

@@ -2,6 +2,7 @@
 // but a read that never stops failing that way ends the run with a read failure, and a stop
 // reaches it while it is being retried. The reads are replaced through the run's fault hooks,
 // so the cases hold for root as for anyone.
+#include "run/fault_support.h"
 #include "run/run_support.h"
 
 #include "engine/pass/fault_hooks.h"
@@ -22,6 +23,9 @@ namespace {
 using namespace std::chrono_literals;
 using test::compareWithFile;
 using test::fileRun;
+using test::HookScope;
+using test::patternBytes;
+using test::plainRead;
 using test::Recorder;
 using test::runToEnd;
 using test::selectionOf;
@@ -33,30 +37,6 @@ constexpr auto Patience = 30s;
 // A hook that has been called this often is looking at a read retried without bound; it fails
 // with EIO instead, so that such a run ends (with the wrong reason) instead of hanging the test.
 constexpr long RunawayCalls = 200000;
-
-class HookScope {
-public:
-    explicit HookScope(fault::Hooks hooks) { fault::setHooksForTests(std::move(hooks)); }
-    ~HookScope() { fault::setHooksForTests({}); }
-    HookScope(const HookScope&) = delete;
-    HookScope& operator=(const HookScope&) = delete;
-};
-
-std::string patternBytes(std::size_t size, unsigned seed)
-{
-    std::string bytes(size, '\0');
-    std::uint32_t state = 0x9E3779B9U * seed + 1;
-    for (char& c : bytes) {
-        state = state * 1664525U + 1013904223U;
-        c = static_cast<char>(state >> 24);
-    }
-    return bytes;
-}
-
-long plainRead(int fd, std::uint8_t* buffer, std::size_t size, std::uint64_t offset)
-{
-    return ::pread(fd, buffer, size, static_cast<off_t>(offset));
-}
 
 TEST(ReadRetries, AReadFailingForeverEndsWithAReadFailure)
 {

@@ -2,6 +2,7 @@
 // ring is full, threads and memory the system refuses, reads that fail, files swapped or
 // changed under the run, values that cannot be computed. Each case runs under a watchdog: it
 // must reach an outcome, and the process must hold as many descriptors afterwards as before.
+#include "run/fault_support.h"
 #include "run/run_support.h"
 
 #include "engine/pass/block_pass.h"
@@ -30,7 +31,10 @@ namespace {
 using namespace std::chrono_literals;
 using test::compareWithFile;
 using test::fileRun;
+using test::HookScope;
 using test::OnOneCore;
+using test::patternBytes;
+using test::plainRead;
 using test::Recorder;
 using test::runToEnd;
 using test::selectionOf;
@@ -51,30 +55,6 @@ int openDescriptors()
 }
 
 // Installs fault hooks for one case and removes them again however the case ends.
-class HookScope {
-public:
-    explicit HookScope(fault::Hooks hooks) { fault::setHooksForTests(std::move(hooks)); }
-    ~HookScope() { fault::setHooksForTests({}); }
-    HookScope(const HookScope&) = delete;
-    HookScope& operator=(const HookScope&) = delete;
-};
-
-std::string patternBytes(std::size_t size, unsigned seed = 1)
-{
-    std::string bytes(size, '\0');
-    std::uint32_t state = 0x9E3779B9U * seed + 1;
-    for (char& c : bytes) {
-        state = state * 1664525U + 1013904223U;
-        c = static_cast<char>(state >> 24);
-    }
-    return bytes;
-}
-
-long plainRead(int fd, std::uint8_t* buffer, std::size_t size, std::uint64_t offset)
-{
-    return ::pread(fd, buffer, size, static_cast<off_t>(offset));
-}
-
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = Patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -1,0 +1,115 @@
+#include "gui/window/run_display.h"
+
+#include "engine/sources/ed2k_source.h"
+
+#include "gui/rows/hash_row_panel.h"
+#include "gui/rows/row_checks.h"
+#include "gui/widgets/colours.h"
+#include "gui/widgets/qt_text.h"
+#include "gui/window/main_form.h"
+#include "gui/window/run_controller.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace talvex {
+
+namespace {
+
+const QString NoTypeSelectedText = QStringLiteral(
+    "No hash type is selected. Tick the types to compute, or right-click the rows and choose "
+    "Select All; File > Type Config chooses which rows are shown.");
+
+} // namespace
+
+QString notComputedText(const QString& reason)
+{
+    if (reason == toQString(Ed2kEmptyFileReason)) {
+        return QStringLiteral("not computed: an empty file has no ED2K hash");
+    }
+    if (reason == toQString(Ed2kTooBigReason)) {
+        return QStringLiteral("not computed: files over 4 GiB have no ED2K hash");
+    }
+    return QStringLiteral("not computed: ") + reason;
+}
+
+RunDisplay::RunDisplay(const MainForm& ui, RunController* run) : m_ui(ui), m_run(run) { }
+
+void RunDisplay::wire() const
+{
+    const MainForm* const ui = &m_ui;
+    auto row = [ui](HashKind kind) { return ui->rows[static_cast<std::size_t>(kind)]; };
+    QObject::connect(m_run, &RunController::progressChanged, m_run, [ui](int value, int maximum) {
+        ui->progressBar1->setRange(0, maximum);
+        ui->progressBar1->setValue(value);
+    });
+    QObject::connect(m_run, &RunController::valueArrived, m_run,
+        [row](HashKind kind, const QString& text, const QString& reason) {
+            row(kind)->appendValue(text);
+            if (!reason.isEmpty()) {
+                row(kind)->setNotComputed(notComputedText(reason));
+            }
+        });
+    QObject::connect(
+        m_run, &RunController::colourArrived, m_run, [row](HashKind kind, RowColour colour) {
+            row(kind)->setValueBackground(valueColour(colour));
+        });
+    // Only a link can be launched: the row of an empty or too large file holds none.
+    QObject::connect(m_run, &RunController::ed2kLinkReady, m_run, [ui, row] {
+        ui->edButton->setEnabled(!row(HashKind::Ed2kLink)->entries().value(0).isEmpty());
+    });
+    QObject::connect(m_run, &RunController::readProgress, m_run,
+        [ui](const QString& bar, const QString& detail) { ui->showReadProgress(bar, detail); });
+}
+
+void RunDisplay::clear()
+{
+    clearValues(m_ui.rows);
+    m_run->setProgress(0, 0);
+    m_ui.edButton->setEnabled(false);
+    m_ui.edButton2->setEnabled(false);
+    m_ui.sizeLabel->clear();
+    m_ui.sizeLabel2->clear();
+    m_compareRequested = false;
+    m_ui.showReadProgress({}, {});
+    m_note.clear();
+    m_ui.rowArea->setToolTip(QString());
+    m_reportInputs.reset();
+}
+
+void RunDisplay::showSizes(std::optional<std::uint64_t> inputBytes,
+    std::optional<std::uint64_t> textChars, std::optional<std::uint64_t> compareBytes) const
+{
+    if (inputBytes) {
+        m_ui.sizeLabel->setText(QString::number(*inputBytes) + QStringLiteral(" bytes"));
+    }
+    if (textChars) {
+        m_ui.sizeLabel->setText(QString::number(*textChars) + QStringLiteral(" chars"));
+    }
+    if (compareBytes) {
+        m_ui.sizeLabel2->setText(QString::number(*compareBytes) + QStringLiteral(" bytes"));
+    }
+}
+
+void RunDisplay::started(InputMode mode)
+{
+    // After the request's own changes to the boxes (the lower-cased comparison value).
+    m_reportInputs = ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), mode};
+    if (checkedTypes(m_ui.rows).empty()) {
+        // The run still shows the size; the rows' area and the status say why nothing else.
+        m_note = NoTypeSelectedText;
+        m_ui.rowArea->setToolTip(NoTypeSelectedText);
+    }
+}
+
+ReportState RunDisplay::reportState(InputMode mode) const
+{
+    const ReportInputs inputs =
+        m_reportInputs.value_or(ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), mode});
+    return reportStateOf(
+        m_ui.rows, inputs.input, inputs.comparison, inputs.mode, m_compareRequested);
+}
+
+} // namespace talvex
