@@ -195,8 +195,14 @@ void warnAboutKeyFile(const Options& options, Console& console)
     if (!stream) {
         return;
     }
-    const std::string content{
-        std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    // The stream buffer throws on a failed read; the warning is only advice, and the run's own
+    // read of the key reports the failure.
+    std::string content;
+    try {
+        content.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return;
+    }
     if (const std::optional<std::string> warning = keyFileWarning(path, content)) {
         console.error(*warning);
     }

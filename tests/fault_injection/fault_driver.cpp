@@ -5,12 +5,15 @@
 //   fault_driver save-config CONFIG     selects MD5 and hides CRC-32, then writes the settings
 //   fault_driver save-data REPORT       writes a report of one file's MD5 value
 //   fault_driver registry-write         sets Install_Dir in the key ($TALVEX_REGISTRY)
+//   fault_driver remember-position      stores "remember the window's position" as the
+//                                       window's menu does
 //
 // Prints "box: TEXT" on standard error for each message the user would see, "saved" on
 // standard output when the write reports success; exits 0 on success, 1 on a reported failure.
 #include "engine/catalogue.h"
 #include "engine/text/report.h"
 #include "gui/dialogs/report_file.h"
+#include "gui/window/window_settings.h"
 #include "platform/registry_file.h"
 #include "settings/settings_schema.h"
 
@@ -74,6 +77,13 @@ int registryWrite()
     return reported(saved, error);
 }
 
+int rememberPosition()
+{
+    QString error;
+    const bool saved = talvex::storeRememberPosition(true, &error);
+    return reported(saved, error.toStdString());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,7 +98,11 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "registry-write") == 0) {
         return registryWrite();
     }
-    std::fprintf(
-        stderr, "usage: fault_driver save-config FILE | save-data FILE | registry-write\n");
+    if (argc == 2 && std::strcmp(argv[1], "remember-position") == 0) {
+        return rememberPosition();
+    }
+    std::fprintf(stderr,
+        "usage: fault_driver save-config FILE | save-data FILE | registry-write | "
+        "remember-position\n");
     return 2;
 }

@@ -7,7 +7,8 @@
 //   TALVEX_FAULT_CALL   open | read | write | fsync | rename | linkat: the call to fail
 //   TALVEX_FAULT_N      fail the N-th counted call of that kind (1 is the first); 0 fails none
 //   TALVEX_FAULT_ERROR  ENOSPC | EIO | EINTR | EAGAIN | SHORT (read and write only: half the
-//                       bytes asked for are transferred)
+//                       bytes asked for are transferred) | CUT (read only: the read succeeds,
+//                       then the file is cut to half its size, as by another program)
 //   TALVEX_FAULT_COUNT  how many calls in a row fail from the N-th on (default 1, 0: all)
 //   TALVEX_FAULT_LOG    a file the shim appends to: one "inject CALL N ERROR PATH" line per
 //                       injected fault, and at exit a "calls ..." line with the count of each
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -42,6 +44,7 @@ struct Config {
     long count = 1;
     int error = EIO;
     bool shortCount = false;
+    bool cutFile = false;
     const char* errorName = "EIO";
     const char* log = nullptr;
 };
@@ -109,6 +112,10 @@ __attribute__((constructor)) void configure()
         if (strcmp(error, "SHORT") == 0) {
             g_config.shortCount = true;
             g_config.errorName = "SHORT";
+        }
+        if (strcmp(error, "CUT") == 0) {
+            g_config.cutFile = true;
+            g_config.errorName = "CUT";
         }
     }
 }
@@ -207,9 +214,16 @@ const char* descriptorPath(int fd)
 
 // How many bytes a read or write of `count` bytes on `fd` is to move, or -1 with errno set when
 // it is to fail.
+// The descriptor whose file is to be cut once the read under way on this thread has ended.
+thread_local int t_cutAfterRead = -1;
+
 ssize_t plannedCount(Call call, int fd, size_t count)
 {
     if (descriptorCounts(fd) && shouldFail(call, descriptorPath(fd))) {
+        if (g_config.cutFile) {
+            t_cutAfterRead = fd;
+            return static_cast<ssize_t>(count);
+        }
         if (!g_config.shortCount) {
             return failWithError();
         }
@@ -218,6 +232,21 @@ ssize_t plannedCount(Call call, int fd, size_t count)
         }
     }
     return static_cast<ssize_t>(count);
+}
+
+// After the read: the file loses its second half, the way another program would cut it.
+ssize_t cutIfPlanned(int fd, ssize_t result)
+{
+    if (t_cutAfterRead == fd) {
+        t_cutAfterRead = -1;
+        const int saved = errno;
+        struct stat info { };
+        if (fstat(fd, &info) == 0) {
+            truncate(descriptorPath(fd), info.st_size / 2);
+        }
+        errno = saved;
+    }
+    return result;
 }
 
 // Temporary files: the C library opens them without going through open().
@@ -371,7 +400,7 @@ ssize_t read(int fd, void* buffer, size_t count)
 {
     static auto fn = real<ssize_t (*)(int, void*, size_t)>("read");
     const ssize_t planned = plannedCount(Read, fd, count);
-    return planned < 0 ? planned : fn(fd, buffer, static_cast<size_t>(planned));
+    return planned < 0 ? planned : cutIfPlanned(fd, fn(fd, buffer, static_cast<size_t>(planned)));
 }
 
 // glibc's fortified entry point, which the shim must replace under its reserved name.
@@ -386,7 +415,9 @@ ssize_t __read_chk(int fd, void* buffer, size_t count, size_t)
     {                                                                                              \
         static auto fn = real<ssize_t (*)(int, void*, size_t, off_t)>(#name);                      \
         const ssize_t planned = plannedCount(Read, fd, count);                                     \
-        return planned < 0 ? planned : fn(fd, buffer, static_cast<size_t>(planned), offset);       \
+        return planned < 0                                                                         \
+            ? planned                                                                              \
+            : cutIfPlanned(fd, fn(fd, buffer, static_cast<size_t>(planned), offset));              \
     }
 TALVEX_PREAD(pread)
 TALVEX_PREAD(pread64)

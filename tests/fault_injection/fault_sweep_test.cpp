@@ -1,8 +1,9 @@
 // Fault sweeps: each case runs a real program under the fault shim with one call failing (the
 // N-th open, read, write, fsync, rename or linkat on the case's files, with ENOSPC, EIO, EINTR
-// or a short count), for every N the fault-free run reaches. Every case has to end with the old
-// file intact or the new one whole and a clear message for a failure, or the right values; a
-// success reported for a failure, a hang, a crash or a descriptor left open fails the sweep.
+// or a short count; for the run that hashes files, also a read after which the file is cut),
+// for every N the fault-free run reaches. Every case has to end with the old file intact or the
+// new one whole and a clear message for a failure, or the right values; a success reported for
+// a failure, a hang, a crash or a descriptor left open fails the sweep.
 //
 // The values a run must print come from independent tools: HMAC-SHA256 and HMAC-MD5 of
 // 2,500,000 bytes 'a' under the key 0123456789abcdef0123456789abcdef, from
@@ -55,6 +56,7 @@ struct Fault {
 };
 
 struct RunResult {
+    Fault fault; // what the run was asked to suffer
     bool timedOut = false;
     int signal = 0; // the signal that ended it, 0 if it exited
     int exitCode = -1;
@@ -62,6 +64,19 @@ struct RunResult {
     std::string err;
     std::string log; // the shim's
     [[nodiscard]] bool injected() const { return log.find("inject ") != std::string::npos; }
+    // The path of the file the fault was injected on ("inject CALL N ERROR PATH").
+    [[nodiscard]] std::string injectedPath() const
+    {
+        const auto at = log.find("inject ");
+        if (at == std::string::npos) {
+            return {};
+        }
+        std::istringstream line(log.substr(at, log.find('\n', at) - at));
+        std::string word, call, n, error, path;
+        line >> word >> call >> n >> error;
+        std::getline(line >> std::ws, path);
+        return path;
+    }
     [[nodiscard]] long calls(const std::string& call) const
     {
         const auto at = log.rfind("calls ");
@@ -138,6 +153,7 @@ RunResult runUnderShim(const fs::path& dir, const std::vector<std::string>& argv
     argp.push_back(nullptr);
 
     RunResult result;
+    result.fault = fault;
     const pid_t pid = fork();
     if (pid == 0) {
         freopen("/dev/null", "r", stdin);
@@ -203,6 +219,8 @@ struct Scenario {
     std::function<std::vector<std::string>(const fs::path& dir)> environment;
     // Judges one run against the fault-free run's result.
     std::function<Verdict(const fs::path& dir, const RunResult& run, const RunResult& clean)> judge;
+    // Whether the reads are also made to cut their file (for a run that reads files to hash).
+    bool cutsFiles = false;
 };
 
 // A case known to misbehave whose fix is under way in the owning area: it is counted apart and
@@ -217,9 +235,10 @@ struct KnownFault {
 const std::vector<KnownFault>& knownFaults()
 {
     static const std::vector<KnownFault> faults = {
-        // The key file is read through a stream that throws on a read error; nothing catches it.
-        {"FileRunWithCompareAndKey", "read", "EIO", "talvexsum aborts on a failed key read"},
-        {"FileRunWithCompareAndKey", "read", "ENOSPC", "talvexsum aborts on a failed key read"},
+        // A registry file that cannot be read looks like no registry at all, so the choice is
+        // not stored and the window is told it was.
+        {"RememberPosition", "open", "", "an unreadable registry.ini passes for none"},
+        {"RememberPosition", "read", "", "an unreadable registry.ini passes for none"},
     };
     return faults;
 }
@@ -281,7 +300,11 @@ void sweep(const Scenario& scenario)
     std::string knownList;
     for (const std::string call : {"open", "read", "write", "fsync", "rename", "linkat"}) {
         const long reached = clean.calls(call);
-        for (const auto& error : errorsFor(call)) {
+        std::vector<std::string> errors = errorsFor(call);
+        if (call == std::string("read") && scenario.cutsFiles) {
+            errors.emplace_back("CUT");
+        }
+        for (const auto& error : errors) {
             for (long n = 1; n <= reached; ++n) {
                 fresh();
                 const Fault fault{call, error, n, 1};
@@ -349,6 +372,13 @@ Verdict judgeFileWrite(const fs::path& dir, const std::string& target, const std
                                        : Verdict{Outcome::Fault, "the fault-free write failed"};
     }
     if (saidSaved) {
+        // After a failed fsync the data may never reach the disk, and a second fsync would
+        // succeed without writing it: the save has failed whatever the file reads back as.
+        const bool flushFailed = run.fault.call == "fsync" &&
+            (run.fault.error == "EIO" || run.fault.error == "ENOSPC") && run.injected();
+        if (flushFailed) {
+            return {Outcome::Fault, "reports success after a failed fsync"};
+        }
         if (now == cleanNew) {
             return {Outcome::Whole, {}};
         }
@@ -451,6 +481,21 @@ TEST(FaultSweep, RegistryWrite)
         }));
 }
 
+// The window's own registry write, through what its menu calls.
+TEST(FaultSweep, RememberPosition)
+{
+    sweep(fileWriteScenario(
+        "RememberPosition", "registry.ini",
+        "Install_Dir=/opt/talvex\nRemember Window Location 2=False\n",
+        [](const fs::path&) {
+            return std::vector<std::string>{TALVEX_FAULT_DRIVER, "remember-position"};
+        },
+        [](const fs::path& dir) {
+            return std::vector<std::string>{"TALVEX_REGISTRY=" + (dir / "registry.ini").string(),
+                "XDG_CONFIG_HOME=" + dir.string()};
+        }));
+}
+
 constexpr const char* KeyText = "0123456789abcdef0123456789abcdef\n";
 constexpr const char* HmacSha256 =
     "72b42fec3c2f3847781f06cfe17b636205930f40a9f6635a30edb95f89e6a54a";
@@ -476,6 +521,17 @@ Verdict judgeFileRun(const fs::path& dir, const RunResult& run)
 {
     if (auto fault = basicFault(run)) {
         return *fault;
+    }
+    // A file to hash cut while it was read (even after its last byte) has no values: none of
+    // its versions gave them. The key file cut after it was read is another matter: the key
+    // the run read is whole.
+    const bool dataCut = run.fault.error == "CUT" && run.injected() &&
+        (run.injectedPath() == (dir / "a").string() || run.injectedPath() == (dir / "b").string());
+    if (dataCut && run.exitCode == 0) {
+        return {Outcome::Fault, "reports values of a file cut while it was read"};
+    }
+    if (run.fault.error == "CUT" && !dataCut && run.exitCode == 0) {
+        return {Outcome::Values, {}}; // the values of the key as read, which may be the cut one
     }
     if (run.exitCode == 0) {
         return run.out == expectedFileRunReport(dir)
@@ -516,6 +572,7 @@ Scenario fileRunScenario()
     scenario.judge = [](const fs::path& dir, const RunResult& run, const RunResult&) {
         return judgeFileRun(dir, run);
     };
+    scenario.cutsFiles = true;
     return scenario;
 }
 
