@@ -201,7 +201,8 @@ bool RegistryKey::setValue(std::string_view name, std::string_view value, std::s
             lines.clear();
         }
         break;
-    case ReadOutcome::Unreadable: return fail(error, "Cannot read " + user.string() + ": " + reason);
+    case ReadOutcome::Unreadable:
+        return fail(error, "Cannot read " + user.string() + ": " + reason);
     }
     const std::string replacement = std::string(name) + "=" + std::string(value);
     bool replaced = false;

@@ -257,7 +257,8 @@ TEST_F(WindowAbort, NothingOfAStoppedOrFailedRunArrivesAfterwards)
         late.join();
         // Queued after them: once it has run, so have they.
         bool handled = false;
-        QMetaObject::invokeMethod(controller, [&handled] { handled = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            controller, [&handled] { handled = true; }, Qt::QueuedConnection);
         ASSERT_TRUE(QTest::qWaitFor([&handled] { return handled; }, 5000));
         QTest::qWait(20);
         bridge->detach();
