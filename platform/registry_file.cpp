@@ -4,6 +4,7 @@
 #include "platform/bounded_read.h"
 #include "platform/xdg_dirs.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -22,16 +23,22 @@ std::string environment(const char* name)
 // The key is a few lines; anything near this size is not a registry file.
 constexpr std::size_t RegistryFileLimit = std::size_t{1024} * 1024;
 
-// The lines of the file without their "\n"; false when it cannot be read (a folder, a FIFO or
-// device, a file too large, a read error), with `reason` saying which.
-bool readLines(const fs::path& path, std::vector<std::string>& lines, std::string* reason = nullptr)
+enum class ReadOutcome { Read, Missing, Unreadable };
+
+// The lines of the file without their "\n". Missing when nothing is there under the name (a
+// dangling link, or a path through a plain file, included); Unreadable when something is there
+// but cannot be read (a folder, a FIFO or device, a file too large, a read error), with
+// `reason` saying which.
+ReadOutcome readLines(const fs::path& path, std::vector<std::string>& lines, std::string& reason)
 {
     const BoundedRead file = readBoundedFile(path, RegistryFileLimit);
+    if (file.status == BoundedRead::Status::Missing ||
+        (file.status == BoundedRead::Status::Failed && file.code == ENOTDIR)) {
+        return ReadOutcome::Missing;
+    }
     if (!file.read()) {
-        if (reason != nullptr) {
-            *reason = file.reason();
-        }
-        return false;
+        reason = file.reason();
+        return ReadOutcome::Unreadable;
     }
     lines.clear();
     std::string_view text = file.bytes;
@@ -43,7 +50,7 @@ bool readLines(const fs::path& path, std::vector<std::string>& lines, std::strin
         }
         text.remove_prefix(end + 1);
     }
-    return true;
+    return ReadOutcome::Read;
 }
 
 // The name and value of a Name=Value line; a line ending of "\r\n" does not belong to the value.
@@ -131,27 +138,28 @@ RegistryKey::RegistryKey(fs::path source, std::vector<std::string> lines)
 {
 }
 
-std::optional<RegistryKey> RegistryKey::open()
+std::optional<RegistryKey> RegistryKey::open(std::string* error)
 {
-    std::error_code code;
-    std::vector<std::string> lines;
-    const fs::path user = userFilePath();
-    if (fs::exists(user, code)) {
-        if (!readLines(user, lines)) {
-            return std::nullopt;
+    if (error != nullptr) {
+        error->clear();
+    }
+    std::vector<fs::path> candidates{userFilePath()};
+    // A pinned key is that one file; otherwise the system-wide ones follow the user's.
+    if (environment("TALVEX_REGISTRY").empty()) {
+        for (const fs::path& folder : xdg::configDirs()) {
+            candidates.push_back(folder / "talvex" / "registry.ini");
         }
-        return RegistryKey(user, std::move(lines));
     }
-    if (!environment("TALVEX_REGISTRY").empty()) {
-        return std::nullopt;
-    }
-    for (const fs::path& folder : xdg::configDirs()) {
-        const fs::path candidate = folder / "talvex" / "registry.ini";
-        if (fs::exists(candidate, code)) {
-            if (!readLines(candidate, lines)) {
-                return std::nullopt;
-            }
-            return RegistryKey(candidate, std::move(lines));
+    std::vector<std::string> lines;
+    for (const fs::path& candidate : candidates) {
+        std::string reason;
+        switch (readLines(candidate, lines, reason)) {
+        case ReadOutcome::Missing: continue;
+        case ReadOutcome::Read: return RegistryKey(candidate, std::move(lines));
+        case ReadOutcome::Unreadable:
+            // The key is there; looking further would pass another file off as it.
+            fail(error, "Cannot read " + candidate.string() + ": " + reason);
+            return std::nullopt;
         }
     }
     return std::nullopt;
@@ -182,17 +190,19 @@ bool RegistryKey::setValue(std::string_view name, std::string_view value, std::s
             "and its text must be one line.");
     }
     const fs::path user = userFilePath();
-    std::error_code code;
     // Start from what the user's file holds now, so lines written since open() are kept; a
     // user file that does not exist yet starts as a copy of the system-wide one.
     std::vector<std::string> lines = m_lines;
-    if (fs::exists(user, code)) {
-        std::string reason;
-        if (!readLines(user, lines, &reason)) {
-            return fail(error, "Cannot read " + user.string() + ": " + reason);
+    std::string reason;
+    switch (readLines(user, lines, reason)) {
+    case ReadOutcome::Read: break;
+    case ReadOutcome::Missing:
+        if (m_source == user) {
+            lines.clear();
         }
-    } else if (m_source == user) {
-        lines.clear();
+        break;
+    case ReadOutcome::Unreadable:
+        return fail(error, "Cannot read " + user.string() + ": " + reason);
     }
     const std::string replacement = std::string(name) + "=" + std::string(value);
     bool replaced = false;

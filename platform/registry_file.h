@@ -25,8 +25,10 @@ inline constexpr std::string_view RememberWindowValue = "Remember Window Locatio
 class RegistryKey final {
 public:
     static std::filesystem::path userFilePath();
-    // No value when the key does not exist (or its file cannot be read).
-    [[nodiscard]] static std::optional<RegistryKey> open();
+    // No value when the key does not exist, or when its file is there but cannot be read (a
+    // folder, a FIFO or device, far too large, a read error). `error`, when given, tells the
+    // two apart: empty for a key that does not exist, "Cannot read <file>: <reason>" else.
+    [[nodiscard]] static std::optional<RegistryKey> open(std::string* error = nullptr);
 
     // The text of the first line that names `name`. "Install_Dir" may name the user's folder
     // through $XDG_CONFIG_HOME or a leading ~, which are expanded here.

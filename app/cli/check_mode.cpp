@@ -44,9 +44,6 @@ public:
         , m_problems(sums.files.size())
         , m_outcomes(sums.values.size(), LineOutcome::Pending)
     {
-        for (std::size_t i = 0; i < sums.files.size(); ++i) {
-            m_prechecks[i] = inputProblem(sums.files[i].name);
-        }
     }
 
     CheckTally run(ProgressLine& progress)
@@ -62,13 +59,18 @@ public:
     }
 
 private:
-    [[nodiscard]] std::optional<HashRequest> requestAt(std::size_t index) const
+    // Each file is opened once, here, and its problem kept for its verdict: the run reads the
+    // descriptor the checks were made on.
+    [[nodiscard]] std::optional<InputRun> requestAt(std::size_t index)
     {
+        const ListedFile& file = m_sums.files[index];
+        InputOpening opening = openInput(file.name);
+        m_prechecks[index] = std::move(opening.problem);
         if (m_prechecks[index]) {
             return std::nullopt;
         }
-        const ListedFile& file = m_sums.files[index];
-        return checkRequestFor(m_options, file.name, file.selection);
+        return InputRun{
+            checkRequestFor(m_options, file.name, file.selection), std::move(opening.file)};
     }
 
     // The outcome of every line that names the file.
@@ -151,7 +153,7 @@ private:
     const Options& m_options;
     Console& m_console;
     const SumList& m_sums;
-    std::vector<std::optional<InputProblem>> m_prechecks; // by listed file
+    std::vector<std::optional<InputProblem>> m_prechecks; // by listed file, once it is opened
     std::vector<std::optional<std::string>> m_problems; // by listed file, once it is judged
     std::vector<LineOutcome> m_outcomes; // by line
     std::size_t m_nextLine = 0; // the first line whose verdict is not printed yet

@@ -5,7 +5,7 @@
 #include "engine/run/request.h"
 
 #include <fcntl.h>
-#include <memory>
+#include <optional>
 #include <stop_token>
 #include <sys/stat.h>
 #include <type_traits>
@@ -83,26 +83,33 @@ private:
 
 } // namespace
 
-HashResult hashInput(const HashRequest& given, ProgressLine& progress)
+HashResult hashInput(InputRun given, ProgressLine& progress)
 {
-    HashRequest request = given;
+    HashRequest& request = given.request;
     // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
     request.allowStreams = true;
     request.priority = ThreadPriority::Normal;
 
-    std::vector<std::unique_ptr<FifoWriterWait>> writers;
+    // An input opened already as a file of known size is no FIFO: only a stream needs the
+    // look at its path.
+    std::optional<FifoWriterWait> inputWriter;
+    std::optional<FifoWriterWait> compareWriter;
+    std::optional<FifoWriterWait> keyWriter;
     if (request.inputMode == InputMode::File) {
-        writers.push_back(std::make_unique<FifoWriterWait>(request.input));
+        if (!given.input || given.input->isStream()) {
+            inputWriter.emplace(request.input);
+        }
         if (!request.compareText.empty() && request.compareMode == CompareMode::File) {
-            writers.push_back(std::make_unique<FifoWriterWait>(request.compareText));
+            compareWriter.emplace(request.compareText);
         }
     }
     if (request.hmac && request.keySource == KeySource::File) {
-        writers.push_back(std::make_unique<FifoWriterWait>(request.hmacText));
+        keyWriter.emplace(request.hmacText);
     }
 
     HashResult result;
-    Preparation prepared = prepareRun(request);
+    Preparation prepared =
+        given.input ? prepareRun(request, std::move(*given.input)) : prepareRun(request);
     if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
         result.status = HashResult::Status::Refused;
         result.message = refusal->describe();

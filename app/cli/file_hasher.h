@@ -45,8 +45,15 @@ struct HashResult {
     }
 };
 
-// The engine's request as the command line fills it (input, comparison, key, selection);
-// `progress` sees the bytes read of the input while the run goes on.
-[[nodiscard]] HashResult hashInput(const HashRequest& request, ProgressLine& progress);
+// The engine's request as the command line fills it (input, comparison, key, selection), and
+// its input file when the command line has opened it already (openInput); without it the run
+// opens the path itself.
+struct InputRun {
+    HashRequest request;
+    std::optional<OpenedFile> input;
+};
+
+// Carries out one run; `progress` sees the bytes read of the input while the run goes on.
+[[nodiscard]] HashResult hashInput(InputRun run, ProgressLine& progress);
 
 } // namespace talvex::cli

@@ -52,6 +52,7 @@ public:
         } else {
             m_inputs = expandedInputs(m_options, m_console, m_failed);
         }
+        m_problems.resize(m_inputs.size());
         return true;
     }
 
@@ -105,19 +106,26 @@ private:
         return crc;
     }
 
-    // No request for a file that cannot be hashed: its problem is told in its turn.
-    [[nodiscard]] std::optional<HashRequest> requestAt(std::size_t index) const
+    // No request for a file that cannot be hashed: its problem is told in its turn. A file is
+    // opened once, here, and the run reads the descriptor its checks were made on.
+    [[nodiscard]] std::optional<InputRun> requestAt(std::size_t index)
     {
-        if (m_mode == InputMode::File && inputProblem(m_inputs[index])) {
-            return std::nullopt;
+        InputRun run{hashRequestFor(m_options, m_mode, m_selection, m_inputs[index]), {}};
+        if (m_mode == InputMode::File) {
+            InputOpening opening = openInput(m_inputs[index]);
+            if (opening.problem) {
+                m_problems[index] = std::move(opening.problem);
+                return std::nullopt;
+            }
+            run.input = std::move(opening.file);
         }
-        return hashRequestFor(m_options, m_mode, m_selection, m_inputs[index]);
+        return run;
     }
 
     void deliver(std::size_t index, const std::optional<HashResult>& computed)
     {
         if (!computed) {
-            const std::optional<InputProblem> problem = inputProblem(m_inputs[index]);
+            const std::optional<InputProblem>& problem = m_problems[index];
             m_console.error(problem ? problem->message : m_inputs[index] + ": cannot be hashed");
             m_failed = true;
             return;
@@ -228,6 +236,8 @@ private:
     const Format m_format;
     HashSelection m_selection;
     std::vector<std::string> m_inputs; // paths ("-": standard input), or the one text
+    // Why an input could not be hashed, as its opening found; by input.
+    std::vector<std::optional<InputProblem>> m_problems;
     int m_status = ExitCompleted;
     bool m_failed = false; // an input could not be hashed
     bool m_firstBlock = true;

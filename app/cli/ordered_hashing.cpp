@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -29,9 +30,17 @@ bool isSmallRegularFile(const std::string& path)
         static_cast<std::uint64_t>(info.st_size) <= SmallFileLimit;
 }
 
-bool canRunAlongside(const HashRequest& request)
+bool canRunAlongside(const InputRun& run)
 {
-    if (request.inputMode != InputMode::File || !isSmallRegularFile(request.input)) {
+    const HashRequest& request = run.request;
+    if (request.inputMode != InputMode::File) {
+        return false;
+    }
+    // An input opened already says what it is through its descriptor.
+    const bool smallInput = run.input
+        ? !run.input->isStream() && run.input->size() <= SmallFileLimit
+        : isSmallRegularFile(request.input);
+    if (!smallInput) {
         return false;
     }
     if (!request.compareText.empty() && request.compareMode == CompareMode::File &&
@@ -40,6 +49,18 @@ bool canRunAlongside(const HashRequest& request)
     }
     return !request.hmac || request.keySource != KeySource::File ||
         isSmallRegularFile(request.hmacText);
+}
+
+// Each input of a batch is opened when its run is asked for, so a batch holds a descriptor
+// per input until its runs are over: no more than a quarter of what the process may open.
+std::size_t batchSize()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return BatchSize;
+    }
+    return static_cast<std::size_t>(
+        std::clamp<rlim_t>(limit.rlim_cur / 4, 1, static_cast<rlim_t>(BatchSize)));
 }
 
 unsigned parallelRuns()
@@ -160,7 +181,7 @@ private:
 } // namespace
 
 void hashInOrder(std::size_t count,
-    const std::function<std::optional<HashRequest>(std::size_t)>& requestAt,
+    const std::function<std::optional<InputRun>(std::size_t)>& requestAt,
     const std::function<void(std::size_t, std::optional<HashResult>)>& deliver,
     ProgressLine& progress)
 {
@@ -168,25 +189,26 @@ void hashInOrder(std::size_t count,
     ProgressLine silent(-1, false, std::chrono::milliseconds(0));
     const unsigned threads = parallelRuns();
     BatchHelpers helpers(threads - 1);
+    const std::size_t batchLimit = threads == 1 ? 1 : batchSize();
 
     std::size_t next = 0;
     while (next < count) {
-        std::optional<HashRequest> request = requestAt(next);
+        std::optional<InputRun> request = requestAt(next);
         if (!request) {
             deliver(next++, std::nullopt);
             continue;
         }
         if (threads == 1 || !canRunAlongside(*request)) {
-            deliver(next++, hashInput(*request, progress));
+            deliver(next++, hashInput(std::move(*request), progress));
             continue;
         }
 
         // The run of small files starting here: requests[k] is the one of input next + k.
-        std::vector<std::optional<HashRequest>> requests;
+        std::vector<std::optional<InputRun>> requests;
         requests.push_back(std::move(request));
-        std::optional<HashRequest> after;
-        while (next + requests.size() < count && requests.size() < BatchSize) {
-            std::optional<HashRequest> following = requestAt(next + requests.size());
+        std::optional<InputRun> after;
+        while (next + requests.size() < count && requests.size() < batchLimit) {
+            std::optional<InputRun> following = requestAt(next + requests.size());
             if (following && !canRunAlongside(*following)) {
                 after = std::move(following);
                 break;
@@ -197,7 +219,7 @@ void hashInOrder(std::size_t count,
         std::vector<std::optional<HashResult>> results(requests.size());
         helpers.runAll(requests.size(), [&](std::size_t k) {
             if (requests[k]) {
-                results[k] = hashInput(*requests[k], silent);
+                results[k] = hashInput(std::move(*requests[k]), silent);
             }
         });
         for (std::size_t k = 0; k < results.size(); ++k) {
@@ -206,7 +228,7 @@ void hashInOrder(std::size_t count,
         next += requests.size();
         // The input that ended the batch was asked for already; it goes next, on its own.
         if (after) {
-            deliver(next++, hashInput(*after, progress));
+            deliver(next++, hashInput(std::move(*after), progress));
         }
     }
 }

@@ -13,10 +13,11 @@ namespace talvex::cli {
 
 class ProgressLine;
 
-// `requestAt(i)` gives the request for input i, or none for one to skip; `deliver(i, result)`
-// is called for every i in order, on the calling thread, with no result for a skipped one.
+// `requestAt(i)` gives the run of input i, or none for one to skip; `deliver(i, result)` is
+// called for every i in order, on the calling thread, with no result for a skipped one.
+// `requestAt(i)` is called before `deliver(i, ...)`, but may be called for a few inputs ahead.
 void hashInOrder(std::size_t count,
-    const std::function<std::optional<HashRequest>(std::size_t)>& requestAt,
+    const std::function<std::optional<InputRun>(std::size_t)>& requestAt,
     const std::function<void(std::size_t, std::optional<HashResult>)>& deliver,
     ProgressLine& progress);
 

@@ -73,6 +73,24 @@ std::optional<InputProblem> inputProblem(const std::string& path)
     return std::nullopt;
 }
 
+InputOpening openInput(const std::string& path)
+{
+    InputOpening opening;
+    if (path == "-") {
+        opening.problem = inputProblem(path);
+        return opening;
+    }
+    // The open makes the checks a look at the path would: a missing file, a folder on the
+    // way, a file that may not be read all fail it. Only then is the path looked at again,
+    // which costs nothing on the way every readable file takes.
+    std::string error;
+    opening.file = OpenedFile::open(path, &error, true);
+    if (!opening.file) {
+        opening.problem = inputProblem(path);
+    }
+    return opening;
+}
+
 std::optional<InputProblem> optionFileProblem(const Options& options)
 {
     for (const std::optional<std::string>& file : {options.compareFile, options.hmacKeyFile}) {

@@ -45,6 +45,17 @@ struct InputProblem {
 };
 [[nodiscard]] std::optional<InputProblem> inputProblem(const std::string& path);
 
+// A FILE opened for its run with one open and one fstat, its kind told from the descriptor.
+// When the open fails, or the descriptor is of a kind that is not hashed, `problem` is what
+// inputProblem says of the path, so the message is the same whichever way it is found. Neither
+// is set for "-" that is readable, nor when the path looks readable but did not open (the run
+// then opens it itself and names what went wrong).
+struct InputOpening {
+    std::optional<OpenedFile> file;
+    std::optional<InputProblem> problem;
+};
+[[nodiscard]] InputOpening openInput(const std::string& path);
+
 // The same for the --compare file and the --hmac-key-file of the options; the first problem.
 [[nodiscard]] std::optional<InputProblem> optionFileProblem(const Options& options);
 

@@ -1,9 +1,9 @@
 #include "engine/algorithms/library_digests.h"
 
 #include <cryptopp/filters.h>
-#include <cryptopp/hex.h>
 
 #include <algorithm>
+#include <array>
 
 namespace talvex {
 
@@ -19,10 +19,18 @@ std::string reverseByteOrderText(std::string_view hex)
 
 std::string takeDigestText(HashKind kind, CryptoPP::BufferedTransformation& filter)
 {
+    // Written out here rather than through a HexEncoder: setting up an encoder's chain of
+    // filters costs more than the whole digest of a small file.
+    constexpr std::string_view Digits = "0123456789abcdef";
     std::string text;
-    CryptoPP::HexEncoder encoder(new CryptoPP::StringSink(text), false, 0);
-    filter.TransferTo(encoder);
-    encoder.MessageEnd();
+    text.reserve(static_cast<std::size_t>(2 * filter.MaxRetrievable()));
+    std::array<CryptoPP::byte, 64> bytes{};
+    while (const std::size_t got = filter.Get(bytes.data(), bytes.size())) {
+        for (std::size_t i = 0; i < got; ++i) {
+            text.push_back(Digits[bytes[i] >> 4U]);
+            text.push_back(Digits[bytes[i] & 0x0FU]);
+        }
+    }
     return kind == HashKind::CRC32 ? reverseByteOrderText(text) : text;
 }
 

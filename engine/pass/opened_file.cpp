@@ -66,6 +66,15 @@ std::optional<OpenedFile> OpenedFile::open(
         setError(error, systemErrorText(ENOENT));
         return std::nullopt;
     }
+    // A device is never opened: opening one can act (a watchdog starts its timer, a tape
+    // rewinds) before it could be refused. A path that cannot be looked at is left to the
+    // open, whose failure gives the reason.
+    struct stat before { };
+    if (::stat(path.c_str(), &before) == 0 &&
+        (S_ISCHR(before.st_mode) || S_ISBLK(before.st_mode) || S_ISSOCK(before.st_mode))) {
+        setError(error, "not a regular file");
+        return std::nullopt;
+    }
     // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer; O_NOCTTY: a terminal
     // named here never becomes ours.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -1,6 +1,7 @@
 #include "engine/run/request.h"
 
 #include <sys/stat.h>
+#include <utility>
 
 namespace talvex {
 
@@ -116,7 +117,9 @@ void takeRequest(const HashRequest& request, RunParameters& parameters)
 
 } // namespace
 
-Preparation prepareRun(const HashRequest& request)
+namespace {
+
+Preparation prepare(const HashRequest& request, std::optional<OpenedFile> openedInput)
 {
     PreparedRun run;
     takeRequest(request, run.parameters);
@@ -133,7 +136,12 @@ Preparation prepareRun(const HashRequest& request)
         return run;
     }
 
-    Opening input = openForRun(request.input, request.allowStreams);
+    Opening input;
+    if (openedInput) {
+        input.file = std::move(openedInput);
+    } else {
+        input = openForRun(request.input, request.allowStreams);
+    }
     if (input.notAFile) {
         return fixed(RequestInput::Input, InvalidFileNameMessage, request.input);
     }
@@ -179,6 +187,18 @@ Preparation prepareRun(const HashRequest& request)
         run.parameters.compareRequested = true;
     }
     return run;
+}
+
+} // namespace
+
+Preparation prepareRun(const HashRequest& request)
+{
+    return prepare(request, std::nullopt);
+}
+
+Preparation prepareRun(const HashRequest& request, OpenedFile openedInput)
+{
+    return prepare(request, std::move(openedInput));
 }
 
 } // namespace talvex

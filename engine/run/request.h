@@ -75,6 +75,10 @@ using Preparation = std::variant<PreparedRun, Refusal>;
 // The checks of a request in their order; the first failing check is the only one reported.
 // A refused request closes whatever it had opened.
 [[nodiscard]] Preparation prepareRun(const HashRequest& request);
+// The same with the input (File mode) already opened by the caller from `request.input`: the
+// command line opens each file once and tells its kind and size from that descriptor, and the
+// run reads it rather than opening the path again.
+[[nodiscard]] Preparation prepareRun(const HashRequest& request, OpenedFile openedInput);
 
 // A regular file, or a link to one; folders, FIFOs, devices and sockets are not files.
 [[nodiscard]] bool isExistingFile(const std::string& path);

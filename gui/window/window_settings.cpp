@@ -1,6 +1,7 @@
 #include "gui/window/window_settings.h"
 
 #include "gui/rows/hash_row_panel.h"
+#include "gui/widgets/qt_text.h"
 #include "gui/window/main_form.h"
 #include "platform/registry_file.h"
 
@@ -31,10 +32,19 @@ Installation readInstallation()
 
 bool storeRememberPosition(bool remember, QString* error)
 {
-    std::optional<RegistryKey> key = RegistryKey::open();
     std::string reason;
-    if (key && !key->setValue(RememberWindowValue, remember ? "True" : "False", &reason)) {
-        *error = QString::fromStdString(reason);
+    std::optional<RegistryKey> key = RegistryKey::open(&reason);
+    if (!key) {
+        // No key at all: the choice lasts for this run. A key whose file cannot be read is a
+        // failed write, not a missing key: the choice would be lost without a word.
+        if (reason.empty()) {
+            return true;
+        }
+        *error = fromNarrow(reason);
+        return false;
+    }
+    if (!key->setValue(RememberWindowValue, remember ? "True" : "False", &reason)) {
+        *error = fromNarrow(reason);
         return false;
     }
     return true;

@@ -28,7 +28,8 @@ struct Installation {
 [[nodiscard]] Installation readInstallation();
 
 // Stores the remember choice for the next start. A key that does not exist is not created:
-// the choice then lasts for this run only. False with `error` set when the write failed.
+// the choice then lasts for this run only. False with `error` set when the key's file cannot
+// be read or the write failed.
 [[nodiscard]] bool storeRememberPosition(bool remember, QString* error);
 
 // The form's selection and priority, and `visibility`, with `compareMode`, as SaveConfig

@@ -3,6 +3,9 @@
 
 #include "cli_support.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 namespace talvex {
 namespace {
 
@@ -61,6 +64,60 @@ TEST_F(CliFailures, RefusedRequestsNameTheProblem)
             "talvexsum: /dev/null: is a character device, not a file or a stream",
             "talvexsum: " + m_dir.string() + ": Is a directory",
             "talvexsum: WARNING: 3 listed files could not be read"}));
+}
+
+TEST_F(CliFailures, ASocketIsRefusedWithItsKind)
+{
+    // Opening a socket's path fails with "No such device or address", which says nothing of
+    // what the path is: the message names the kind, in both modes.
+    const std::string socketPath = path("sock");
+    sockaddr_un address{};
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, socketPath.size());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string refused =
+        "talvexsum: " + socketPath + ": is a socket, not a file or a stream";
+
+    const Outcome named = run({"--sum", "-a", "md5", m_nine, socketPath});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.out, NineMd5 + "  " + m_nine + "\n");
+    EXPECT_EQ(named.err, refused + "\n");
+
+    const std::string sums = write("sums", "MD5 (" + socketPath + ") = " + AbcMd5 + "\n");
+    const Outcome check = run({"-c", sums});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, socketPath + ": FAILED open or read\n");
+    EXPECT_EQ(
+        check.err, joinedLines({refused, "talvexsum: WARNING: 1 listed file could not be read"}));
+    ::close(listener);
+}
+
+TEST_F(CliFailures, ManyFilesUnderATightDescriptorLimitAreAllRead)
+{
+    // Files are opened ahead of their runs; with few descriptors allowed, no file may fail for
+    // want of one. The values are md5sum's of the same bytes, run live.
+    std::string names;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = std::string("f").append(std::to_string(i));
+        write(name, std::to_string(i * 7919));
+        names += " " + name;
+    }
+    testing::RunSetup shell;
+    shell.program = "/bin/sh";
+    const Outcome reference = run({"-c", "md5sum" + names + " > sums"}, shell);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    const std::string limited = "ulimit -n 24; exec '" + std::string(TALVEXSUM_PATH) + "' ";
+    const Outcome check = run({"-c", limited + "-c --quiet -a md5 sums"}, shell);
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(check.err, "");
+    const Outcome named = run({"-c", limited + "--sum -a md5" + names}, shell);
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, testing::readAll(path("sums")));
+    EXPECT_EQ(named.err, "");
 }
 
 TEST_F(CliFailures, SeveralFilesGoOnPastOneThatFails)

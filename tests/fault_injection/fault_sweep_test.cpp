@@ -234,12 +234,8 @@ struct KnownFault {
 
 const std::vector<KnownFault>& knownFaults()
 {
-    static const std::vector<KnownFault> faults = {
-        // A registry file that cannot be read looks like no registry at all, so the choice is
-        // not stored and the window is told it was.
-        {"RememberPosition", "open", "", "an unreadable registry.ini passes for none"},
-        {"RememberPosition", "read", "", "an unreadable registry.ini passes for none"},
-    };
+    // None at present: every case of every sweep has to pass.
+    static const std::vector<KnownFault> faults;
     return faults;
 }
 

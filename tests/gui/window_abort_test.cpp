@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <functional>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace talvex {
 namespace {
@@ -145,6 +149,125 @@ TEST_F(WindowAbort, TheBridgeDropsWhatIsNotOfTheCurrentRun)
     post(m_runId, "detached");
     QTest::qWait(50);
     EXPECT_EQ(entries(HashKind::SHA1), QStringList{QStringLiteral("current")});
+}
+
+// What a run's events can change, to compare before and after late ones.
+struct WindowSnapshot {
+    QString status;
+    QString statusTip;
+    QString button;
+    int progressValue = 0;
+    int progressMaximum = 0;
+    QString progressFormat;
+    QStringList sha1;
+    QStringList md5;
+    QColor md5Colour;
+    bool inputReadOnly = false;
+    bool openEnabled = false;
+    bool ed2kEnabled = false;
+    bool running = false;
+    qsizetype boxes = 0;
+    bool operator==(const WindowSnapshot&) const = default;
+};
+
+// A run that was stopped, or that failed on a read error, is over for the window: whatever of
+// it still comes through the bridge afterwards (the worker's own events, already under way as
+// the window went idle) is dropped, one kind of event as much as any other.
+TEST_F(WindowAbort, NothingOfAStoppedOrFailedRunArrivesAfterwards)
+{
+    const auto snapshot = [this] {
+        WindowSnapshot seen;
+        seen.status = statLabel()->text();
+        seen.statusTip = statLabel()->toolTip();
+        seen.button = button1()->text();
+        seen.progressValue = progress()->value();
+        seen.progressMaximum = progress()->maximum();
+        seen.progressFormat = progress()->format();
+        seen.sha1 = entries(HashKind::SHA1);
+        seen.md5 = entries(HashKind::MD5);
+        seen.md5Colour = m_window->row(HashKind::MD5)->valueBackground();
+        seen.inputReadOnly = textBox1()->isReadOnly();
+        seen.openEnabled = find<QWidget>("openButton")->isEnabled();
+        seen.ed2kEnabled = find<QWidget>("edButton")->isEnabled();
+        seen.running = m_window->isRunning();
+        seen.boxes = static_cast<qsizetype>(MessageBox::answered().size());
+        return seen;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"stopped",
+            [this] {
+                startLongComparison();
+                QTest::mouseClick(button1(), Qt::LeftButton); // "Abort"
+            }},
+        // A regular file whose first page is never mapped: its read fails, for root as well.
+        {"failed",
+            [this] {
+                textBox1()->setText(QStringLiteral("/proc/self/mem"));
+                select({HashKind::MD5});
+                QSignalSpy started(m_window.get(), &TalvexGUI::runStarted);
+                QTest::mouseClick(button1(), Qt::LeftButton);
+                ASSERT_EQ(started.size(), 1);
+                m_runId = started.first().first().toULongLong();
+                ASSERT_TRUE(waitIdle());
+                ASSERT_TRUE(QTest::qWaitFor([] { return !MessageBox::answered().empty(); }));
+                EXPECT_TRUE(MessageBox::answered().back().text.startsWith(
+                    QStringLiteral("Cannot read /proc/self/mem: ")))
+                    << MessageBox::answered().back().text.toStdString();
+            }},
+    };
+    for (const auto& [what, end] : endings) {
+        SCOPED_TRACE(what);
+        open();
+        QSignalSpy ended(m_window.get(), &TalvexGUI::workerEnded);
+        end();
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(waitIdle());
+        ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, 20000));
+        EXPECT_EQ(ended.first().first().toULongLong(), m_runId);
+        QTest::qWait(20);
+        const WindowSnapshot before = snapshot();
+        ASSERT_EQ(before.status, QStringLiteral("IDLE"));
+
+        // The run's events as its worker would post them, from a thread of their own.
+        auto* controller = m_window->findChild<RunController*>();
+        ASSERT_NE(controller, nullptr);
+        auto bridge = std::make_shared<RunBridge>(
+            controller, [controller](const RunEvent& event) { controller->applyRunEvent(event); },
+            [](std::uint64_t) {});
+        const std::uint64_t runId = m_runId;
+        std::thread late([&bridge, runId] {
+            const std::vector<RunEventBody> bodies = {
+                event::ShowRunning{},
+                event::SetProgressMaximum{9},
+                event::AppendValue{HashKind::SHA1, 0, "late", {}},
+                event::AppendValue{HashKind::MD5, 0, "late", {}},
+                event::SetColour{HashKind::MD5, RowColour::Mismatch},
+                event::EnableEd2kLaunch{},
+                event::ProgressStep{},
+                event::BytesRead{FileRole::Input, 5, 10},
+                event::Failed{FileRole::Input, FailureKind::Read, "/late", "late"},
+                event::ReturnToIdle{},
+            };
+            for (const RunEventBody& body : bodies) {
+                bridge->runEvent(RunEvent{runId, body});
+            }
+        });
+        late.join();
+        // Queued after them: once it has run, so have they.
+        bool handled = false;
+        QMetaObject::invokeMethod(
+            controller, [&handled] { handled = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&handled] { return handled; }, 5000));
+        QTest::qWait(20);
+        bridge->detach();
+        EXPECT_TRUE(snapshot() == before)
+            << "status " << snapshot().status.toStdString() << ", SHA-1 "
+            << snapshot().sha1.join(',').toStdString() << ", boxes " << snapshot().boxes;
+        closeWindow();
+        forgetMessages();
+    }
 }
 
 TEST_F(WindowAbort, ClosingDuringARunEndsItWithoutWaiting)

@@ -17,7 +17,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace talvex {
 namespace {
@@ -606,6 +612,55 @@ TEST_F(WindowSettings, OnAndOffInOneRunLeavesTheNextStartUntickedWithoutAKeeper)
     EXPECT_FALSE(menuItem("RememberItem")->isChecked());
     EXPECT_EQ(keeper(), nullptr);
     EXPECT_TRUE(registryText().startsWith(QStringLiteral("Install_Dir=") + m_dir.path()));
+}
+
+// A key whose file cannot be read is not a missing key: turning the option on or off says the
+// choice could not be stored, and why, instead of passing for done; the file is left as it is.
+TEST_F(WindowSettings, ARememberChoiceThatCannotBeStoredSaysWhy)
+{
+    open();
+    ASSERT_TRUE(messageBoxTexts().isEmpty()) << messageBoxTexts().join('\n').toStdString();
+    const std::string registry = m_registry.toStdString();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&registry] { std::filesystem::create_directory(registry); },
+            QStringLiteral("it is a folder")},
+        // A regular file whose first page is never mapped: reading it fails, for root as well.
+        {"a read error",
+            [&registry] { std::filesystem::create_symlink("/proc/self/mem", registry); },
+            QString::fromLocal8Bit(std::strerror(EIO))},
+    };
+    bool remembered = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(registry);
+        c.make();
+        forgetMessages();
+        menuItem("RememberItem")->trigger();
+        remembered = !remembered;
+        EXPECT_EQ(menuItem("RememberItem")->isChecked(), remembered);
+        EXPECT_EQ(messageBoxTexts(),
+            QStringList{QStringLiteral("Error! | Cannot read %1: %2").arg(m_registry, c.reason)});
+        ASSERT_EQ(MessageBox::answered().size(), 1U);
+        EXPECT_EQ(MessageBox::answered().front().icon, QMessageBox::Critical);
+        // Nothing was written in its place.
+        const QFileInfo after(m_registry);
+        EXPECT_TRUE(after.isDir() || after.isSymLink());
+    }
+    std::filesystem::remove(registry);
+
+    // Readable again: the next choice is stored without a word.
+    writeRegistry(QStringLiteral("Install_Dir=") + m_dir.path() + QStringLiteral("\n"));
+    forgetMessages();
+    menuItem("RememberItem")->trigger();
+    EXPECT_TRUE(messageBoxTexts().isEmpty()) << messageBoxTexts().join('\n').toStdString();
+    EXPECT_EQ(registryText(),
+        QStringLiteral("Install_Dir=") + m_dir.path() +
+            QStringLiteral("\nRemember Window Location 2=True\n"));
 }
 
 TEST_F(WindowSettings, WithoutTheKeyTheOptionLastsForThisRunOnly)

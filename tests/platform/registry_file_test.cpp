@@ -351,6 +351,95 @@ TEST_F(RegistryTest, AKeyFileThatIsNoRegularFileIsNeverRead)
     EXPECT_TRUE(later.intact());
 }
 
+// A key whose file is there but cannot be read is told apart from one that does not exist: the
+// first says which file and the system's reason, the second says nothing. Only a missing user
+// file lets a system-wide one stand in; an unreadable one is never passed over for it.
+TEST_F(RegistryTest, AnUnreadableKeyFileIsToldApartFromAMissingOne)
+{
+    const fs::path system = m_root / "sys/talvex/registry.ini";
+    writeFile(system, "Install_Dir=/opt/system\n");
+    writeFile(m_root / "plain", "not a folder");
+    fs::create_symlink(m_root / "nowhere", m_root / "dangling");
+    const Fifo fifo(m_root / "fifo");
+    fs::create_directory(m_root / "folder");
+    fs::create_symlink("/proc/self/mem", m_root / "memory");
+    writeFile(m_root / "huge", std::string(std::size_t{2} * 1024 * 1024, 'x'));
+    // Root reads a file whatever its permissions, but not a write-only kernel setting: the
+    // kernel checks those bits for root too.
+    fs::path locked = "/proc/sys/vm/drop_caches";
+    if (::geteuid() != 0) {
+        locked = m_root / "locked";
+        writeFile(locked, "Install_Dir=/opt\n");
+        fs::permissions(locked, fs::perms::none);
+    }
+
+    struct Case {
+        const char* what;
+        fs::path path;
+        std::string reason; // empty: the key does not exist
+    };
+    std::vector<Case> cases = {
+        {"no file", m_root / "absent.ini", {}},
+        {"a dangling link", m_root / "dangling", {}},
+        {"a path through a plain file", m_root / "plain/registry.ini", {}},
+        {"a folder", m_root / "folder", "it is a folder"},
+        {"a FIFO", m_root / "fifo", "it is not a regular file"},
+        {"a read error", m_root / "memory", std::strerror(EIO)},
+        {"far too large", m_root / "huge", "it is larger than 1 MiB"},
+    };
+    if (fs::exists(locked)) {
+        cases.push_back({"no read permission", locked, std::strerror(EACCES)});
+    }
+    for (const bool pinnedKey : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (pinnedKey ? ", pinned" : ", the user's file"));
+            fs::path user = c.path;
+            if (pinnedKey) {
+                m_environment.set("TALVEX_REGISTRY", c.path.string());
+                m_environment.set("XDG_CONFIG_DIRS", (m_root / "sys").string());
+            } else {
+                // The user's file under $XDG_CONFIG_HOME, linked to the case's file.
+                m_environment.set("TALVEX_REGISTRY", std::nullopt);
+                m_environment.set("XDG_CONFIG_DIRS", (m_root / "sys").string());
+                const fs::path config = m_root / "cfg";
+                fs::remove_all(config);
+                user = config / "talvex/registry.ini";
+                fs::create_directories(user.parent_path());
+                if (c.path.filename() != "absent.ini") {
+                    fs::create_symlink(c.path, user);
+                }
+                m_environment.set("XDG_CONFIG_HOME", config.string());
+            }
+            std::string error = "left over";
+            const std::optional<RegistryKey> key = RegistryKey::open(&error);
+            if (c.reason.empty()) {
+                EXPECT_TRUE(error.empty()) << error;
+                if (pinnedKey) {
+                    EXPECT_FALSE(key.has_value());
+                } else {
+                    // A missing user file: the system-wide one is read.
+                    ASSERT_TRUE(key.has_value());
+                    EXPECT_EQ(key->sourcePath(), system);
+                }
+            } else {
+                EXPECT_FALSE(key.has_value());
+                EXPECT_EQ(error, "Cannot read " + user.string() + ": " + c.reason);
+            }
+            // Without a place for the reason, the answer is the same.
+            EXPECT_EQ(RegistryKey::open().has_value(), key.has_value());
+        }
+    }
+    EXPECT_TRUE(fifo.intact());
+
+    // No user file and a system-wide one that cannot be read: that one is named.
+    m_environment.set("XDG_CONFIG_HOME", (m_root / "empty-cfg").string());
+    fs::remove(system);
+    fs::create_directory(system);
+    std::string error;
+    EXPECT_FALSE(RegistryKey::open(&error).has_value());
+    EXPECT_EQ(error, "Cannot read " + system.string() + ": it is a folder");
+}
+
 // The one writer's commit failing (the rename that puts the new file in place) is a failure
 // of the write, reported with the system's reason.
 TEST_F(RegistryTest, AFailedCommitIsAFailedWrite)
