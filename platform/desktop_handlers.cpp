@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -288,38 +290,107 @@ bool holdsFieldCode(const QString& text)
     return false; // a "%" at the end stands for itself
 }
 
-// A program that runs the argument after its -c option as a script.
-bool isShell(const QString& program)
+// True when `text` holds one of the codes the link goes in for (%u %U %f %F).
+bool holdsLinkCode(const QString& text)
 {
-    static const QStringList Shells{QStringLiteral("sh"), QStringLiteral("bash"),
-        QStringLiteral("dash"), QStringLiteral("zsh"), QStringLiteral("ksh"),
-        QStringLiteral("mksh"), QStringLiteral("yash"), QStringLiteral("fish"),
-        QStringLiteral("csh"), QStringLiteral("tcsh"), QStringLiteral("busybox")};
-    return Shells.contains(program.section(u'/', -1));
-}
-
-// Whether a field code of the line would land in a shell's script: `sh -c %u`, also after
-// `env`. Such an entry hands the link to the shell as code.
-bool putsCodeIntoAScript(const std::vector<ExecWord>& words)
-{
-    std::size_t i = 0;
-    if (i < words.size() && words[i].text.section(u'/', -1) == QStringLiteral("env")) {
-        ++i;
-        while (
-            i < words.size() && (words[i].text.startsWith(u'-') || words[i].text.contains(u'='))) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'%') {
+            if (QStringLiteral("uUfF").contains(text[i + 1])) {
+                return true;
+            }
             ++i;
         }
     }
-    if (i >= words.size() || !isShell(words[i].text)) {
+    return false;
+}
+
+// A program that runs an argument as code: the option letters that take a script (in a
+// cluster of their own or with others, "-c", "-ec", "-lc") and its long options that do.
+struct Interpreter {
+    QString scriptLetters;
+    QStringList scriptLongOptions;
+};
+
+// The interpreter a word names ("sh", "/bin/bash", "python3.12"), if any. busybox names its
+// applet in the next word, and that word is looked at in its own turn.
+std::optional<Interpreter> interpreterOf(const QString& word)
+{
+    static const QStringList Shells{QStringLiteral("sh"), QStringLiteral("bash"),
+        QStringLiteral("dash"), QStringLiteral("zsh"), QStringLiteral("ksh"),
+        QStringLiteral("mksh"), QStringLiteral("lksh"), QStringLiteral("oksh"),
+        QStringLiteral("pdksh"), QStringLiteral("ash"), QStringLiteral("hush"),
+        QStringLiteral("posh"), QStringLiteral("yash"), QStringLiteral("csh"),
+        QStringLiteral("tcsh"), QStringLiteral("rc")};
+    const QString name = word.section(u'/', -1);
+    if (Shells.contains(name)) {
+        return Interpreter{QStringLiteral("c"), {}};
+    }
+    if (name == QStringLiteral("fish")) {
+        return Interpreter{
+            QStringLiteral("cC"), {QStringLiteral("--command"), QStringLiteral("--init-command")}};
+    }
+    // python, python3, python3.12, pypy3
+    static const QRegularExpression Python(QStringLiteral("^(python|pypy)[0-9.]*$"));
+    if (Python.match(name).hasMatch()) {
+        return Interpreter{QStringLiteral("c"), {}};
+    }
+    if (name == QStringLiteral("perl")) {
+        return Interpreter{QStringLiteral("eE"), {}};
+    }
+    if (name == QStringLiteral("ruby")) {
+        return Interpreter{QStringLiteral("e"), {}};
+    }
+    if (name == QStringLiteral("node") || name == QStringLiteral("nodejs")) {
+        return Interpreter{
+            QStringLiteral("ep"), {QStringLiteral("--eval"), QStringLiteral("--print")}};
+    }
+    return std::nullopt;
+}
+
+// Whether `word` is one of the interpreter's options that take a script.
+bool isScriptOption(const Interpreter& interpreter, const QString& word)
+{
+    if (word.startsWith(QStringLiteral("--"))) {
+        const QString option = word.section(u'=', 0, 0);
+        return interpreter.scriptLongOptions.contains(option);
+    }
+    if (!word.startsWith(u'-')) {
         return false;
     }
-    for (++i; i < words.size(); ++i) {
-        const QString& word = words[i].text;
-        if (!word.startsWith(u'-') || word == QStringLiteral("-") || word == QStringLiteral("--")) {
-            return false; // the first operand: a script file, not -c's text
+    return std::any_of(word.cbegin() + 1, word.cend(),
+        [&](QChar c) { return interpreter.scriptLetters.contains(c); });
+}
+
+// Whether the link would land in, or after, the script an interpreter runs: `sh -c %u`,
+// `sh -o errexit -c -- %u`, `env -u HOME bash -lc %u`, `xterm -e sh -c x %u`, or a line with
+// no field code (the link goes at the end) after `sh -c prog`. Such an entry hands a name from
+// the link to the interpreter, which may run it as code: its words after the script
+// (`sh -c '...' sh %u`) are the script's to use, and it may evaluate them as well as quote
+// them.
+//
+// Any word of the line may be an interpreter (wrappers such as env, nohup, timeout or a
+// terminal's -e start the rest of the line), and a script option anywhere after it counts:
+// where an interpreter's options end is not known for each of them (an option may take a
+// value, as `-o errexit` and `--rcfile x` do), and a handler that passes -c to its own
+// script costs nothing to refuse.
+bool putsLinkIntoAScript(const std::vector<ExecWord>& words)
+{
+    const bool linkAtEnd = std::none_of(words.cbegin(), words.cend(),
+        [](const ExecWord& word) { return holdsLinkCode(word.text); });
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto interpreter = interpreterOf(words[i].text);
+        if (!interpreter) {
+            continue;
         }
-        if (!word.startsWith(QStringLiteral("--")) && word.contains(u'c')) {
-            return i + 1 < words.size() && holdsFieldCode(words[i + 1].text);
+        for (std::size_t option = i + 1; option < words.size(); ++option) {
+            if (!isScriptOption(*interpreter, words[option].text)) {
+                continue;
+            }
+            if (linkAtEnd ||
+                std::any_of(words.cbegin() + static_cast<std::ptrdiff_t>(option), words.cend(),
+                    [](const ExecWord& word) { return holdsFieldCode(word.text); })) {
+                return true;
+            }
         }
     }
     return false;
@@ -433,13 +504,14 @@ std::optional<QStringList> handlerCommand(const QString& entryFile, const QStrin
     }
     // The rules of desktop entries forbid field codes inside quotes; a handler that quotes one
     // (as `sh -c "prog %u"` does) means to pass the link through a shell, where a name from
-    // the link would run as code. Such an entry is not used, nor one whose program word is
+    // the link would run as code. Such an entry is not used, nor one that gives the link to an
+    // interpreter's script unquoted (`sh -o errexit -c %u`), nor one whose program word is
     // empty or made of field codes (`%u`, `"" %u`, `%d %u`), which would make the link the
     // program.
     const ExecWord& program = split->front();
     if (std::any_of(split->cbegin(), split->cend(),
             [](const ExecWord& word) { return word.codeInQuotes; }) ||
-        putsCodeIntoAScript(*split) || program.text.isEmpty() || holdsFieldCode(program.text)) {
+        putsLinkIntoAScript(*split) || program.text.isEmpty() || holdsFieldCode(program.text)) {
         return std::nullopt;
     }
     const QString icon = unescapeString(entry.value(QStringLiteral("Icon")));

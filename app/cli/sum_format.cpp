@@ -155,17 +155,24 @@ std::optional<SumFileLine> parseTagLine(std::string_view text, bool escaped)
     const HashKind kind = *line.kind;
     const bool linkValue = kind == HashKind::Ed2kLink || kind == HashKind::Ed2kHtmlLink;
 
-    // A digest holds no parenthesis, so the last one closes the name, whatever the name holds.
-    // A link holds the name itself: there the first parenthesis followed by a link closes it.
+    // A digest holds no parenthesis, so the last one closes the name, whatever the name holds,
+    // as coreutils reads it. A link holds the name itself, and the name may hold ") = " and
+    // the start of a link of its own: there the last parenthesis after which the rest of the
+    // line is a whole link closes the name. The link's own copy of the name cannot end it
+    // early, as its bars are encoded (%7C) and an anchor's quotes and angle brackets escaped.
     std::optional<std::size_t> close;
     std::optional<std::string_view> value;
     if (linkValue) {
-        const std::string_view start = kind == HashKind::Ed2kLink ? LinkPrefix : HtmlPrefix;
-        for (std::size_t at = text.find(')', open + 1); at != std::string_view::npos;
-             at = text.find(')', at + 1)) {
-            value = valueAfterParenthesis(text.substr(at + 1));
-            if (value && value->starts_with(start)) {
+        for (std::size_t at = text.rfind(')'); at != std::string_view::npos && at > open;
+             at = text.rfind(')', at - 1)) {
+            const std::optional<std::string_view> candidate =
+                valueAfterParenthesis(text.substr(at + 1));
+            std::string plain;
+            if (candidate && unescapeInto(escaped, *candidate, plain) &&
+                (kind == HashKind::Ed2kLink ? parseEd2kLink(plain) : parseEd2kHtml(plain))
+                    .has_value()) {
                 close = at;
+                value = candidate;
                 break;
             }
         }
@@ -334,8 +341,10 @@ SumFileLine parseAnyForm(std::string_view text, ListForm& form)
     }
     // A line that no GNU reading fits but SFV does makes the list an SFV one ("NAME CRC32" as
     // rhash --sfv and cksfv write it); where both fit, the GNU reading wins, and only a list
-    // named *.sfv is read as SFV from its first line on.
-    if (form == ListForm::Unknown && !couldBeGnuValue(whole)) {
+    // named *.sfv is read as SFV from its first line on. The GNU reading looks past the
+    // escape mark, so that an escaped GNU line whose name ends in a blank and 8 hexadecimal
+    // digits (`\VALUE  \n 907e5c3a`, as sha256sum writes it) stays a GNU line.
+    if (form == ListForm::Unknown && !couldBeGnuValue(text)) {
         if (std::optional<SumFileLine> sfv = parseSfvLine(whole)) {
             form = ListForm::Sfv;
             return *sfv;

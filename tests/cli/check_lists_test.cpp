@@ -20,8 +20,11 @@ using CliCheckLists = testing::CliTest;
 TEST_F(CliCheckLists, TagOutputOfEveryTypeVerifies)
 {
     // Names with blanks, line ends, backslashes, and an empty file (which has no ED2K value).
-    const std::vector<std::string> names{
-        "plain.bin", "two words.txt", "line\nend", "back\\slash", "cr\rname", "bar|name", "empty"};
+    const std::vector<std::string> names{"plain.bin", "two words.txt", "line\nend", "back\\slash",
+        "cr\rname", "bar|name",
+        // A tag's own ") = " followed by the start of a link or an anchor, in a folder's name
+        // and in a file's.
+        "a) = ed2k://|file|b", "a) = <a href=\"b", "empty"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         write(names[i], names[i] == "empty" ? std::string() : "content " + std::to_string(i));
     }
@@ -36,7 +39,8 @@ TEST_F(CliCheckLists, TagOutputOfEveryTypeVerifies)
     // empty one, which has no ED2K hash, link or HTML link. Names escaped as coreutils does.
     std::vector<std::string> verdicts;
     for (const char* shown : {"plain.bin: OK", "two words.txt: OK", "\\line\\nend: OK",
-             "\\back\\\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "empty: OK"}) {
+             "\\back\\\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "a) = ed2k://|file|b: OK",
+             "a) = <a href=\"b: OK", "empty: OK"}) {
         verdicts.insert(verdicts.end(), shown == std::string("empty: OK") ? 25 : 28, shown);
     }
     EXPECT_EQ(outcome.out, joinedLines(verdicts));
@@ -228,6 +232,7 @@ TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
     write(" lead", Nine);
     write("*star", "abc");
     write("g", "x");
+    write("\n 907e5c3a", "abc");
     struct Case {
         const char* name;
         std::string list;
@@ -249,6 +254,10 @@ TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
             AbcSha256 + "  a" + nul +
                 "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881  g" + nul,
             "sha256", 1, "", "talvexsum: LIST" + none},
+        // `sha256sum` of a file named "\n 907e5c3a" ("abc"): the name escaped, and its end,
+        // a blank and 8 hexadecimal digits, no SFV value.
+        {"sha256sum, escaped name", "\\" + AbcSha256 + "  \\n 907e5c3a\n", "sha256", 0,
+            "\\\\n 907e5c3a: OK\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +277,14 @@ TEST_F(CliCheckLists, ListsOfOtherFormsAreReadAsTheirToolsMeantThem)
     }
     if (haveTool("sha256sum")) {
         EXPECT_EQ(tool("sha256sum -z a g"), cases[2].list);
+        EXPECT_EQ(tool("sha256sum '\n 907e5c3a'"), cases[3].list);
     }
+    // Ours is the same line, and reads back without -a.
+    const Outcome written = run({"--sum", "-a", "sha256", "\n 907e5c3a"});
+    EXPECT_EQ(written.out, cases[3].list);
+    const Outcome untyped = run({"-c", write("SHA256SUMS", written.out)});
+    EXPECT_EQ(untyped.status, 0) << untyped.err;
+    EXPECT_EQ(untyped.out, cases[3].out);
 }
 
 TEST_F(CliCheckLists, GnuListsWithoutATypeTakeItFromTheNameOrTheUsualLength)

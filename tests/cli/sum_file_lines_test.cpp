@@ -2,6 +2,7 @@
 // read back.
 
 #include "app/cli/sum_format.h"
+#include "engine/text/ed2k_link.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,19 @@ TEST(SumFileLines, EachFormIsRecognised)
             sha256.substr(0, 40)},
         {"Ed2k Link (x) = y) = ed2k://|file|x) = y|9|" + ed2k + "|", F::Tag, HashKind::Ed2kLink,
             "x) = y", "ed2k://|file|x) = y|9|" + ed2k + "|"},
+        // A name holding ") = " and a link's or an anchor's start of its own: the name ends
+        // at the last ") = " followed by a whole link, as coreutils takes the last one.
+        {"Ed2k Link (a) = ed2k://|file|b) = ed2k://|file|a) = ed2k://%7Cfile%7Cb|9|" + ed2k + "|",
+            F::Tag, HashKind::Ed2kLink, "a) = ed2k://|file|b",
+            "ed2k://|file|a) = ed2k://%7Cfile%7Cb|9|" + ed2k + "|"},
+        {"Ed2k HTML Link (a) = <a href=\"b) = <a href=\"ed2k://|file|a) = &lt;a href=&quot;b|9|" +
+                ed2k + "|\">a) = &lt;a href=&quot;b</a>",
+            F::Tag, HashKind::Ed2kHtmlLink, "a) = <a href=\"b",
+            "<a href=\"ed2k://|file|a) = &lt;a href=&quot;b|9|" + ed2k +
+                "|\">a) = &lt;a href=&quot;b</a>"},
+        // sha256sum's line for a file named "\n 907e5c3a": escaped, and no SFV line for all
+        // that its end is a blank and 8 hexadecimal digits.
+        {"\\" + sha256 + "  \\n 907e5c3a", F::Gnu, {}, "\n 907e5c3a", sha256},
         {"ed2k://|file|a%7Cb|9|" + ed2k + "|", F::Link, HashKind::Ed2kLink, "a|b",
             "ed2k://|file|a%7Cb|9|" + ed2k + "|"},
         {"<a href=\"ed2k://|file|&lt;x&gt;|9|" + ed2k + "|\">&lt;x&gt;</a>", F::Link,
@@ -102,18 +116,36 @@ TEST(SumFileLines, ValuesAgreeWithoutRegardToCase)
 
 TEST(SumFileLines, OurLinesReadBack)
 {
-    const std::string name = "odd\nname\\ (x) = y";
+    const std::string hash = "2ae523785d0caf4d2fb557c12016185c";
     const std::string value = "00ff";
-    const SumFileLine tag =
-        cli::parseSumFileLine(cli::tagLine(HashKind::FCS16, false, name, value));
-    EXPECT_EQ(tag.form, SumFileLine::Form::Tag);
-    EXPECT_EQ(tag.kind, HashKind::FCS16);
-    EXPECT_EQ(tag.fileName, name);
-    EXPECT_EQ(tag.value, value);
-    const SumFileLine gnu = cli::parseSumFileLine(cli::sumLine(value, name));
-    EXPECT_EQ(gnu.form, SumFileLine::Form::Gnu);
-    EXPECT_EQ(gnu.fileName, name);
-    EXPECT_EQ(gnu.value, value);
+    // Names that hold a line end, a backslash, a tag's own ") = " or the start of a link or an
+    // anchor, or that end like an SFV line.
+    const std::string names[] = {"odd\nname\\ (x) = y", "a) = ed2k://|file|b", "a) = <a href=\"b",
+        "\n 907e5c3a", "x) = y|9|" + hash + "|", "\\r) = \r"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const SumFileLine tag =
+            cli::parseSumFileLine(cli::tagLine(HashKind::FCS16, false, name, value));
+        EXPECT_EQ(tag.form, SumFileLine::Form::Tag);
+        EXPECT_EQ(tag.kind, HashKind::FCS16);
+        EXPECT_EQ(tag.fileName, name);
+        EXPECT_EQ(tag.value, value);
+        const SumFileLine gnu = cli::parseSumFileLine(cli::sumLine(value, name));
+        EXPECT_EQ(gnu.form, SumFileLine::Form::Gnu);
+        EXPECT_EQ(gnu.fileName, name);
+        EXPECT_EQ(gnu.value, value);
+        // The ED2K rows of the file, named by its path.
+        const std::string base = ed2kFileNameOf(name);
+        for (const HashKind kind : {HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
+            const std::string link = kind == HashKind::Ed2kLink ? makeEd2kLink(base, 9, hash)
+                                                                : makeEd2kHtml(base, 9, hash);
+            const SumFileLine row = cli::parseSumFileLine(cli::tagLine(kind, false, name, link));
+            EXPECT_EQ(row.form, SumFileLine::Form::Tag);
+            EXPECT_EQ(row.kind, kind);
+            EXPECT_EQ(row.fileName, name);
+            EXPECT_EQ(row.value, link);
+        }
+    }
 }
 
 TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)

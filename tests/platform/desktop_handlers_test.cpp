@@ -239,9 +239,66 @@ TEST(DesktopHandlers, HandlerCommandFromTheExecLine)
         {"sh -c %u", std::nullopt},
         {"/bin/bash -ec x%u", std::nullopt},
         {"env LANG=C sh -c %u", std::nullopt},
-        // The link as a shell's positional parameter is data, not code.
-        {"sh -c \"prog \\\\\"\\$1\\\\\"\" sh %u",
-            QStringList{"sh", "-c", "prog \"$1\"", "sh", "LINK"}},
+        // Options or their values before -c, "--" after it, combined options, any shell, and
+        // a shell reached through busybox, env or another program that starts one.
+        {"sh -o errexit -c %u", std::nullopt},
+        {"sh -c -- %u", std::nullopt},
+        {"bash --rcfile x -c %u", std::nullopt},
+        {"bash --norc -c %u", std::nullopt},
+        {"dash -ec %u", std::nullopt},
+        {"bash -lc %u", std::nullopt},
+        {"sh -c%u", std::nullopt},
+        {"sh \"-c\" %u", std::nullopt},
+        {"/bin/sh -c %u", std::nullopt},
+        {"/usr/bin/zsh -c %u", std::nullopt},
+        {"ksh -c %u", std::nullopt},
+        {"mksh -c %u", std::nullopt},
+        {"ash -c %u", std::nullopt},
+        {"yash -c %u", std::nullopt},
+        {"csh -c %u", std::nullopt},
+        {"tcsh -c %u", std::nullopt},
+        {"fish -c %u", std::nullopt},
+        {"fish -C %u /opt/mule/open.fish", std::nullopt},
+        {"fish --command=%u", std::nullopt},
+        {"fish --init-command %u", std::nullopt},
+        {"busybox sh -c %u", std::nullopt},
+        {"/bin/busybox ash -c %u", std::nullopt},
+        {"env sh -c %u", std::nullopt},
+        {"env -u HOME sh -c %u", std::nullopt},
+        {"/usr/bin/env -i PATH=/bin bash -c %u", std::nullopt},
+        {"nohup sh -c %u", std::nullopt},
+        {"xterm -e sh -c %u", std::nullopt},
+        {"timeout 5 bash -ec %u", std::nullopt},
+        // The script's own words are not known: a link among them ("$1" after `sh -c '...'
+        // sh`) may be evaluated as well as quoted, so a -c script with a link anywhere after it
+        // is refused.
+        {"sh -c \"prog \\\\\"\\$1\\\\\"\" sh %u", std::nullopt},
+        {"sh -c x -- %u", std::nullopt},
+        {"sh -c /opt/mule/open", std::nullopt}, // the link goes at the end: after the script
+        // Where a shell's options end is not known for every shell (an option may take a
+        // value), so -c anywhere among its words counts.
+        {"sh /opt/mule/open.sh -c %u", std::nullopt},
+        // Other interpreters that run an argument as code.
+        {"python3 -c %u", std::nullopt},
+        {"/usr/bin/python3.12 -Bc %u", std::nullopt},
+        {"perl -e %u", std::nullopt},
+        {"perl -lE %u", std::nullopt},
+        {"ruby -e %u", std::nullopt},
+        {"node --eval=%u", std::nullopt},
+        {"node -p %u", std::nullopt},
+        // A shell or interpreter given a script file, with the link as its argument, and
+        // programs whose -c means something else.
+        {"sh /opt/mule/open.sh %u", QStringList{"sh", "/opt/mule/open.sh", "LINK"}},
+        {"/bin/bash -e /opt/mule/open.sh %u",
+            QStringList{"/bin/bash", "-e", "/opt/mule/open.sh", "LINK"}},
+        {"sh -- /opt/mule/open.sh %u", QStringList{"sh", "--", "/opt/mule/open.sh", "LINK"}},
+        {"python3 /opt/mule/open.py %u", QStringList{"python3", "/opt/mule/open.py", "LINK"}},
+        {"env LANG=C amule %u", QStringList{"env", "LANG=C", "amule", "LINK"}},
+        {"amule -c /etc/amule %u", QStringList{"amule", "-c", "/etc/amule", "LINK"}},
+        {"wget -c %u", QStringList{"wget", "-c", "LINK"}},
+        {"busybox wget -c %u", QStringList{"busybox", "wget", "-c", "LINK"}},
+        {"shmule -c %u", QStringList{"shmule", "-c", "LINK"}},
+        {"/opt/sh/mule -c %u", QStringList{"/opt/sh/mule", "-c", "LINK"}},
         // No program word: the link would be the program.
         {"%u", std::nullopt},
         {"\"\" %u", std::nullopt},
