@@ -410,8 +410,20 @@ void IniFileReader::ImportIniLine(const QString& rawLine)
         target.appendChild(comment);
         return;
     }
+    // Keys are kept apart within their section only: the same key in two sections is two items
+    // already.
+    const QString sectionName = target.attribute(NameAttribute);
+    IniNamesKeptApart& keys = m_importedKeys[sectionName];
+    const qsizetype numberedBefore = keys.keptApart().size();
+    const QString key = keys.assign(normalised(line.text));
+    if (keys.keptApart().size() > numberedBefore) {
+        m_importedKeysKeptApart.append(sectionName.isEmpty()
+                ? keys.keptApart().last()
+                : QStringLiteral("[%1] %2").arg(
+                      xmlCarriedText(sectionName), keys.keptApart().last()));
+    }
     QDomElement item = m_document.createElement(ItemTag);
-    item.setAttribute(KeyAttribute, normalised(line.text));
+    item.setAttribute(KeyAttribute, key);
     item.setAttribute(ValueAttribute, line.value);
     target.appendChild(item);
 }
@@ -476,6 +488,12 @@ SaveOutcome IniFileReader::Save(QString* error)
                                             "file cannot hold; these were numbered to keep them "
                                             "apart: [%1].")
                                  .arg(m_importedNames.keptApart().join(QStringLiteral("], ["))));
+            }
+            if (!m_importedKeysKeptApart.isEmpty()) {
+                notes.append(QStringLiteral("Some item keys differed only in characters an XML "
+                                            "file cannot hold; these were numbered to keep them "
+                                            "apart within their section: %1.")
+                                 .arg(m_importedKeysKeptApart.join(QStringLiteral(", "))));
             }
         }
         if (dropped == 1) {

@@ -14,6 +14,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -108,7 +109,11 @@ private:
     // The INI text the document was imported from, kept as the backup by the first Save.
     bool m_imported = false;
     QByteArray m_importedBytes;
-    IniSectionNames m_importedNames;
+    IniNamesKeptApart m_importedNames;
+    // Per stored section name (the empty name for items above the first header).
+    QHash<QString, IniNamesKeptApart> m_importedKeys;
+    // Every key numbered on import, "[section] key" as saved, in file order.
+    QStringList m_importedKeysKeptApart;
 };
 
 } // namespace talvex

@@ -42,7 +42,7 @@ IniLine parseIniLine(const QString& rawLine)
         (next < 0 ? line.mid(equals + 1) : line.mid(equals + 1, next - equals - 1)).trimmed()};
 }
 
-QString IniSectionNames::assign(const QString& name)
+QString IniNamesKeptApart::assign(const QString& name)
 {
     const auto known = m_assigned.constFind(name);
     if (known != m_assigned.constEnd()) {
@@ -50,9 +50,9 @@ QString IniSectionNames::assign(const QString& name)
     }
     QString stored = name;
     QString saved = xmlCarriedText(stored);
-    // Headers that are the same were one name in the INI text too and were met above; a name
-    // met here differs from an earlier one only in what the save leaves out. The earlier one
-    // keeps its name.
+    // Names that are the same were one name in the INI text too and were met above; a name met
+    // here differs from an earlier one only in what the save leaves out. The earlier one keeps
+    // its name.
     for (int number = 2; m_saved.contains(saved); ++number) {
         stored = name + QStringLiteral(" (%1)").arg(number);
         saved = xmlCarriedText(stored);

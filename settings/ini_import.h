@@ -27,21 +27,23 @@ struct IniLine {
 // with the empty value.
 [[nodiscard]] IniLine parseIniLine(const QString& line);
 
-// The names the sections of one imported INI file are stored under. A header may hold a
-// character an XML file cannot carry (a stray control byte, say), which the save leaves out; two
-// headers that differ only there would then read back as one name, and the items of the second
-// would be out of reach. Such a section keeps its name with a number added (" (2)", " (3)", ...)
-// until its saved form is one no other section has, and is listed so the save can say so.
-class IniSectionNames final {
+// The names one imported INI file's sections, or one section's item keys, are stored under. A
+// header or a key may hold a character an XML file cannot carry (a stray control byte, say),
+// which the save leaves out; two that differ only there would then read back as one name, and
+// the second section's items, or the second item, would be out of reach. Such a name keeps its
+// text with a number added (" (2)", " (3)", ...) until its saved form is one no other name of
+// the same set has, and is listed so the save can say so. The store keeps one set for the
+// section names and one per section for its keys.
+class IniNamesKeptApart final {
 public:
-    // The name to store the header `name` under, `name` already in the store's letter case. The
-    // same header twice gets the same name, as any other repeated header does.
+    // The name to store `name` under, `name` already in the store's letter case. The same name
+    // twice gets the same stored name, as any other repeated header or key does.
     [[nodiscard]] QString assign(const QString& name);
-    // The names as they are saved of the sections that got a number, in file order.
+    // The names as they are saved of those that got a number, in file order.
     [[nodiscard]] const QStringList& keptApart() const { return m_keptApart; }
 
 private:
-    QHash<QString, QString> m_assigned; // header name -> name stored
+    QHash<QString, QString> m_assigned; // name as read -> name stored
     QSet<QString> m_saved; // every stored name as the XML file holds it
     QStringList m_keptApart;
 };

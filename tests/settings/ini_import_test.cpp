@@ -190,6 +190,108 @@ TEST_F(IniImportTest, HeadersThatDifferOnlyInCharactersXmlCannotHoldStayApart)
     }
 }
 
+// The same within one section for item keys: two keys that differ only in what the save leaves
+// out would read back as one, and the later item could not be reached. A key met twice exactly
+// stays as it was, and the same key in another section is no clash.
+TEST_F(IniImportTest, KeysThatDifferOnlyInCharactersXmlCannotHoldStayApart)
+{
+    struct Section {
+        QString name;
+        QStringList keys; // read back from the saved file, in file order
+        QStringList values;
+    };
+    struct Case {
+        QByteArray text;
+        QList<Section> sections;
+        QString numberedKeys; // the keys the message lists, or empty for no such sentence
+        QString numberedSections;
+        int dropped;
+    };
+    const Case cases[] = {
+        {"[c]\nk\x01=1\nk=2\n",
+            {{QStringLiteral("c"), {QStringLiteral("k"), QStringLiteral("k (2)")},
+                {QStringLiteral("1"), QStringLiteral("2")}}},
+            QStringLiteral("[c] k (2)"), QString(), 1},
+        {"[c]\nk\x01=1\nk\x1F=2\nK\xEF\xBF\xBF=3\n",
+            {{QStringLiteral("c"),
+                {QStringLiteral("k"), QStringLiteral("k (2)"), QStringLiteral("k (3)")},
+                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}}},
+            QStringLiteral("[c] k (2), [c] k (3)"), QString(), 3},
+        // A key the numbering would give is taken already, or is taken later in the section.
+        {"[c]\nk (2)=1\nk=2\nk\x01=3\nk\x01 (3)=4\n",
+            {{QStringLiteral("c"),
+                {QStringLiteral("k (2)"), QStringLiteral("k"), QStringLiteral("k (3)"),
+                    QStringLiteral("k (3) (2)")},
+                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                    QStringLiteral("4")}}},
+            QStringLiteral("[c] k (3), [c] k (3) (2)"), QString(), 2},
+        // Only keys of the same section clash; a key written twice exactly is two items of one
+        // key, the first of which is the one read.
+        {"[a]\nk\x01=1\n[b]\nk=2\nk=3\nk\x01=4\n",
+            {{QStringLiteral("a"), {QStringLiteral("k")}, {QStringLiteral("1")}},
+                {QStringLiteral("b"),
+                    {QStringLiteral("k"), QStringLiteral("k"), QStringLiteral("k (2)")},
+                    {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}}},
+            QStringLiteral("[b] k (2)"), QString(), 2},
+        // A section that was numbered itself is named in the key's entry as it is saved.
+        {"[s\x01]\nk=1\n[s]\nk\x01=2\nk=3\n",
+            {{QStringLiteral("s"), {QStringLiteral("k")}, {QStringLiteral("1")}},
+                {QStringLiteral("s (2)"), {QStringLiteral("k"), QStringLiteral("k (2)")},
+                    {QStringLiteral("2"), QStringLiteral("3")}}},
+            QStringLiteral("[s (2)] k (2)"), QStringLiteral("[s (2)]"), 2},
+    };
+    const QString numberedKeys = QStringLiteral("Some item keys differed only in characters an XML "
+                                                "file cannot hold; these were numbered to keep "
+                                                "them apart within their section: ");
+    const QString numberedSections = QStringLiteral("Some section names differed only in "
+                                                    "characters an XML file cannot hold; these "
+                                                    "were numbered to keep them apart: ");
+    for (const Case& c : cases) {
+        const QString file = fileWith(c.text);
+        m_messages.shown.clear();
+        {
+            IniFileReader store(file, m_messages.callback());
+            ASSERT_EQ(store.Save(), SaveOutcome::Written) << c.text.constData();
+        }
+        const IniFileReader loaded(file);
+        QStringList names;
+        for (const Section& section : c.sections) {
+            names.append(section.name);
+        }
+        ASSERT_EQ(loaded.SectionNames(), names) << c.text.constData();
+        for (const Section& section : c.sections) {
+            EXPECT_EQ(loaded.ListItems(section.name, ItemListMode::Keys), section.keys)
+                << c.text.constData() << " section " << section.name.toStdString();
+            EXPECT_EQ(loaded.ListItems(section.name, ItemListMode::Values), section.values)
+                << c.text.constData() << " section " << section.name.toStdString();
+            for (qsizetype i = 0; i < section.keys.size(); ++i) {
+                if (section.keys.indexOf(section.keys[i]) == i) {
+                    EXPECT_EQ(loaded.GetValue(section.name, section.keys[i]), section.values[i])
+                        << c.text.constData() << " key " << section.keys[i].toStdString();
+                }
+            }
+        }
+        ASSERT_EQ(m_messages.shown.size(), 1) << c.text.constData();
+        const QString& shown = m_messages.shown.front();
+        EXPECT_EQ(shown.contains(numberedKeys + c.numberedKeys + QLatin1Char('.')),
+            !c.numberedKeys.isEmpty())
+            << shown.toStdString();
+        EXPECT_EQ(shown.contains(numberedKeys), !c.numberedKeys.isEmpty()) << shown.toStdString();
+        EXPECT_EQ(shown.contains(numberedSections + c.numberedSections + QLatin1Char('.')),
+            !c.numberedSections.isEmpty())
+            << shown.toStdString();
+        EXPECT_EQ(shown.contains(numberedSections), !c.numberedSections.isEmpty())
+            << shown.toStdString();
+        const QString left = c.dropped == 1
+            ? QStringLiteral("1 character that an XML file cannot hold was left out of %1.")
+                  .arg(file)
+            : QStringLiteral("%1 characters that an XML file cannot hold were left out of %2.")
+                  .arg(c.dropped)
+                  .arg(file);
+        EXPECT_TRUE(shown.contains(left)) << shown.toStdString();
+    }
+}
+
 // No backup, no save: the INI text is never replaced without it.
 TEST_F(IniImportTest, ASaveThatCannotKeepTheBackupWritesNothing)
 {
