@@ -13,7 +13,7 @@ namespace talvex {
 
 namespace {
 
-const QString SpecifiedHelpFile = QStringLiteral("Talvex Help.chm");
+const QString CompiledHelpFile = QStringLiteral("Talvex Help.chm");
 const QString GuideInDataFolder = QStringLiteral("talvex/help/user-guide.html");
 
 } // namespace
@@ -35,7 +35,7 @@ void showHelpTopics(QWidget* parent)
     // The help file of the original program, when one was put there, comes first; the box it
     // shows when it is missing is kept for when there is no guide either.
     const QString guide = installedUserGuide();
-    if (QFileInfo(QDir::current(), SpecifiedHelpFile).isFile() || guide.isEmpty()) {
+    if (QFileInfo(QDir::current(), CompiledHelpFile).isFile() || guide.isEmpty()) {
         openHelpTopics(parent);
         return;
     }

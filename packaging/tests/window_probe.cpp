@@ -102,13 +102,13 @@ class WindowProbePlugin final : public QGenericPlugin {
 public:
     // The object is Qt's: the application keeps the generic plugins' objects and deletes them
     // when it ends.
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& parameter) override
     {
         if (key != QStringLiteral("talvexwindowprobe")) {
             return nullptr;
         }
         bool given = false;
-        const int limit = specification.toInt(&given);
+        const int limit = parameter.toInt(&given);
         return new WindowProbe(given && limit > 0 ? limit : 60000);
     }
 };
