@@ -16,6 +16,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace talvex {
 
@@ -240,44 +242,93 @@ void HashRowPanel::fitCheckText()
     // would run into the value box; instead every row narrows its text by the same stretch,
     // the least that lets all 28 texts fit, so the labels still look alike and keep their size.
     m_check->setFont(QFont()); // inherit the row's font again, then measure with it
-    // The width a check box asks for with a text, computed as the check box computes it
-    // (not through its cached size hint, which may still describe the previous font).
-    const auto neededWidth = [this](const QFont& font, const QString& text) {
-        const QFontMetrics metrics(font);
+    // The stretch depends on the font and the style alone, so the 28 rows of a new window
+    // measure once between them.
+    const QString key = m_check->font().key() + QLatin1Char('|') +
+        QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
+        m_check->style()->name();
+    if (key != measuredFor) {
+        measuredStretch = narrowestNeededStretch();
+        measuredFor = key;
+    }
+    applyStretch(measuredStretch);
+}
+
+int HashRowPanel::narrowestNeededStretch() const
+{
+    // What a check box asks for with a text: the text's size as the check box computes it
+    // (not through its cached size hint, which may still describe the previous font) plus the
+    // style's indicator and spacing.
+    const auto neededWidth = [this](const QFontMetrics& metrics, const QString& text,
+                                 int* textWidth = nullptr) {
         QStyleOptionButton option;
         option.initFrom(m_check);
         option.fontMetrics = metrics;
         option.text = text;
         const QSize textSize = metrics.size(Qt::TextShowMnemonic, text);
+        if (textWidth != nullptr) {
+            *textWidth = textSize.width();
+        }
         return m_check->style()
             ->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, m_check)
             .width();
     };
-    // The stretch depends on the font and the style alone, so the 28 rows of a new window
-    // (each of which would measure all 28 texts at every stretch) measure once between them.
-    const QString key = m_check->font().key() + QLatin1Char('|') +
-        QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
-        m_check->style()->name();
-    if (key == measuredFor) {
-        applyStretch(measuredStretch);
-        return;
+    struct Label {
+        QString text;
+        int width; // needed with the inherited font
+        int textWidth;
+    };
+    // Measured first with the font the rows already use, which loads no face of its own; the
+    // widest come first, so that a stretch too wide is usually told by its first text.
+    const QFontMetrics inherited(m_check->font());
+    std::vector<Label> labels;
+    labels.reserve(HashKindCount);
+    for (const HashInfo& info : HashCatalogue::all()) {
+        Label label{toQString(info.rowText) + QLatin1Char(':'), 0, 0};
+        label.width = neededWidth(inherited, label.text, &label.textWidth);
+        labels.push_back(std::move(label));
     }
-    QFont probe = m_check->font();
-    int stretch = QFont::Unstretched;
-    for (; stretch > NarrowestStretch; stretch -= StretchStep) {
+    std::sort(labels.begin(), labels.end(),
+        [](const Label& a, const Label& b) { return a.width > b.width; });
+    if (labels.front().width <= CheckWidth) {
+        return QFont::Unstretched;
+    }
+
+    // Every stretch tried costs a font load of its own (a fontconfig match and new glyphs),
+    // so the search starts where the text widths, scaled by the stretch, say it ends, and then
+    // tries its neighbours until it finds the widest stretch that fits and the next wider that
+    // does not. A face's condensed cut may be wider than its scaled regular one, so the guess
+    // is only a start.
+    const auto fits = [&](int stretch) {
+        QFont probe = m_check->font();
         probe.setStretch(stretch);
-        int widest = 0;
-        for (const HashInfo& info : HashCatalogue::all()) {
-            widest =
-                std::max(widest, neededWidth(probe, toQString(info.rowText) + QLatin1Char(':')));
-        }
-        if (widest <= CheckWidth) {
-            break;
-        }
+        const QFontMetrics metrics(probe);
+        return std::all_of(labels.begin(), labels.end(),
+            [&](const Label& label) { return neededWidth(metrics, label.text) <= CheckWidth; });
+    };
+    const auto scaledFits = [&](int stretch) {
+        return std::all_of(labels.begin(), labels.end(), [stretch](const Label& label) {
+            const int scaledText = (label.textWidth * stretch + 99) / 100;
+            return label.width - label.textWidth + scaledText <= CheckWidth;
+        });
+    };
+    int stretch = QFont::Unstretched - StretchStep;
+    while (stretch > NarrowestStretch && !scaledFits(stretch)) {
+        stretch -= StretchStep;
     }
-    measuredFor = key;
-    measuredStretch = stretch;
-    applyStretch(stretch);
+    if (stretch > NarrowestStretch && !fits(stretch)) {
+        // Narrower until it fits; the narrowest step is taken without a test, as nothing
+        // narrower is offered.
+        do {
+            stretch -= StretchStep;
+        } while (stretch > NarrowestStretch && !fits(stretch));
+        return stretch;
+    }
+    // Wider while it still fits; the unstretched font is known not to.
+    while (stretch + StretchStep < QFont::Unstretched && fits(stretch + StretchStep)) {
+        stretch += StretchStep;
+    }
+    return stretch;
 }
 
 void HashRowPanel::applyStretch(int stretch)

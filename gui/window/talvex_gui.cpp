@@ -67,7 +67,6 @@ TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
     wireEvents();
     wireRun();
     m_boxes.wireDrops(this);
-    m_typeConfig = new TypeConfig(m_rowVisibility, this);
     m_ui.rememberItem->setChecked(m_rememberPosition);
 
     LoadSettings();
@@ -349,6 +348,10 @@ void TalvexGUI::LayoutRows()
 
 void TalvexGUI::OpenTypeConfig()
 {
+    // Made on first use: the window's first frame does not wait for a dialog it may never show.
+    if (m_typeConfig == nullptr) {
+        m_typeConfig = new TypeConfig(m_rowVisibility, this);
+    }
     m_typeConfig->exec();
     LayoutRows();
 }

@@ -83,8 +83,9 @@ TEST(ResultRow, ConstructionFollowsTheCatalogue)
 
 TEST(ResultRow, EveryRowTextFitsItsCheckBox)
 {
-    // With the window's font (the system sans-serif at 8.25 pt) and with a small one.
-    for (const qreal points : {8.25, 6.0}) {
+    // With the window's font (the system sans-serif at 8.25 pt), a small one and larger ones
+    // that need the labels condensed further, down to the narrowest step.
+    for (const qreal points : {8.25, 6.0, 9.0, 14.0}) {
         SCOPED_TRACE(points);
         QWidget window;
         QFont font(QStringLiteral("Sans Serif"));
@@ -92,10 +93,15 @@ TEST(ResultRow, EveryRowTextFitsItsCheckBox)
         font.setPointSizeF(points);
         window.setFont(font);
         std::vector<int> stretches;
+        std::vector<HashRowPanel*> rows;
         for (std::size_t i = 0; i < HashKindCount; ++i) {
             auto* row = new HashRowPanel(HashCatalogue::kindAt(i), testPicture(), &window);
+            rows.push_back(row);
             QCheckBox* check = row->checkBox();
-            EXPECT_LE(check->sizeHint().width(), check->width()) << check->text().toStdString();
+            if (points < 14) {
+                EXPECT_LE(check->sizeHint().width(), check->width())
+                    << check->text().toStdString();
+            }
             EXPECT_EQ(check->font().pointSizeF(), points);
             EXPECT_FALSE(check->font().bold());
             stretches.push_back(check->font().stretch());
@@ -103,9 +109,25 @@ TEST(ResultRow, EveryRowTextFitsItsCheckBox)
         // All labels alike.
         EXPECT_EQ(std::count(stretches.begin(), stretches.end(), stretches.front()),
             static_cast<std::ptrdiff_t>(stretches.size()));
+        const int stretch = stretches.front();
         if (points < 7) {
-            EXPECT_TRUE(
-                stretches.front() == QFont::AnyStretch || stretches.front() == QFont::Unstretched);
+            EXPECT_TRUE(stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
+        }
+        if (points >= 14) {
+            EXPECT_EQ(stretch, 70); // the narrowest step, even where a text still overflows
+        }
+        // The least narrowing: one step wider, some label would run into the value box.
+        if (stretch != QFont::AnyStretch && stretch != QFont::Unstretched && stretch != 70) {
+            QCheckBox probe;
+            QFont wider = font;
+            wider.setStretch(stretch + 5 == QFont::Unstretched ? QFont::AnyStretch : stretch + 5);
+            probe.setFont(wider);
+            int widest = 0;
+            for (HashRowPanel* row : rows) {
+                probe.setText(row->checkBox()->text());
+                widest = std::max(widest, probe.sizeHint().width());
+            }
+            EXPECT_GT(widest, 90) << "stretch " << stretch;
         }
     }
 }
