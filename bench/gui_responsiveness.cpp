@@ -3,7 +3,8 @@
 // timer records how late each of its turns comes. The longest gap between two turns of the
 // event loop must stay under 50 ms; the same timer on the idle window is the reference. It
 // also measures the time from process start to the first shown frame of the window against a
-// bare Qt window started the same way (each in a fresh process, median of several starts).
+// bare Qt window started the same way (each in a fresh process, medians of several starts taken
+// in turns with the bare window's).
 //
 // Usage: gui_responsiveness [MiB [DIR]]   (1024 MiB in the system's temporary folder)
 //        gui_responsiveness --startup       the first-frame figures alone
@@ -33,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,26 +98,63 @@ struct FirstFrameTimes {
     double fromSpawn = -1; // as this process sees it, from starting the child to its report
 };
 
-// Medians over `starts` fresh processes of this program in the child role `which`.
-FirstFrameTimes medianFirstFrame(const QString& self, const QString& which, int starts)
-{
+struct FirstFrameSamples {
     std::vector<double> fromMain;
     std::vector<double> fromSpawn;
-    for (int i = 0; i < starts; ++i) {
-        QProcess child;
-        const Clock::time_point spawned = Clock::now();
-        child.start(self, {QStringLiteral("--first-frame"), which});
-        if (!child.waitForReadyRead(30000)) {
-            std::fprintf(stderr, "first-frame child (%s) failed\n", qPrintable(which));
+
+    [[nodiscard]] FirstFrameTimes medians()
+    {
+        if (fromMain.empty()) {
             return {};
         }
-        fromSpawn.push_back(millisecondsSince(spawned));
-        child.waitForFinished(30000);
-        fromMain.push_back(child.readAllStandardOutput().trimmed().toDouble());
+        std::sort(fromMain.begin(), fromMain.end());
+        std::sort(fromSpawn.begin(), fromSpawn.end());
+        return {fromMain[fromMain.size() / 2], fromSpawn[fromSpawn.size() / 2]};
     }
-    std::sort(fromMain.begin(), fromMain.end());
-    std::sort(fromSpawn.begin(), fromSpawn.end());
-    return {fromMain[fromMain.size() / 2], fromSpawn[fromSpawn.size() / 2]};
+};
+
+// One fresh process of this program in the child role `which`; false when it fails.
+bool startOnce(const QString& self, const QString& which, FirstFrameSamples& samples)
+{
+    QProcess child;
+    const Clock::time_point spawned = Clock::now();
+    child.start(self, {QStringLiteral("--first-frame"), which});
+    if (!child.waitForReadyRead(30000)) {
+        std::fprintf(stderr, "first-frame child (%s) failed\n", qPrintable(which));
+        return false;
+    }
+    const double fromSpawn = millisecondsSince(spawned);
+    child.waitForFinished(30000);
+    bool number = false;
+    const double fromMain = child.readAllStandardOutput().trimmed().toDouble(&number);
+    if (!number || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "first-frame child (%s) failed\n", qPrintable(which));
+        return false;
+    }
+    samples.fromMain.push_back(fromMain);
+    samples.fromSpawn.push_back(fromSpawn);
+    return true;
+}
+
+// Medians over `starts` fresh processes each of the bare window and the Talvex window, taken
+// in turns (bare first, then Talvex first, and so on) so that a change of load on a shared
+// machine falls on both alike.
+std::pair<FirstFrameTimes, FirstFrameTimes> medianFirstFrames(const QString& self, int starts)
+{
+    const QString bareRole = QStringLiteral("bare");
+    const QString windowRole = QStringLiteral("talvex");
+    FirstFrameSamples bare;
+    FirstFrameSamples window;
+    for (int i = 0; i < starts; ++i) {
+        const bool bareFirst = i % 2 == 0;
+        const bool started = bareFirst
+            ? startOnce(self, bareRole, bare) && startOnce(self, windowRole, window)
+            : startOnce(self, windowRole, window) && startOnce(self, bareRole, bare);
+        if (!started) {
+            return {};
+        }
+    }
+    return {bare.medians(), window.medians()};
 }
 
 // Lateness of a 10 ms timer: the longest gap between two of its turns.
@@ -224,10 +263,10 @@ int main(int argc, char** argv)
     const qint64 mebibytes = argc > 1 && !startupOnly ? std::atoll(argv[1]) : 1024;
     QApplication application(argc, argv);
 
-    std::printf("first shown frame, median of 5 starts each:\n");
+    constexpr int Starts = 9;
+    std::printf("first shown frame, median of %d starts each, in turns:\n", Starts);
     const QString self = QCoreApplication::applicationFilePath();
-    const FirstFrameTimes bare = medianFirstFrame(self, QStringLiteral("bare"), 5);
-    const FirstFrameTimes window = medianFirstFrame(self, QStringLiteral("talvex"), 5);
+    const auto [bare, window] = medianFirstFrames(self, Starts);
     std::printf("                  from main()           from process start\n");
     std::printf("  bare Qt window  %8.1f ms           %8.1f ms\n", bare.fromMain, bare.fromSpawn);
     std::printf("  Talvex window   %8.1f ms (x%.2f)   %8.1f ms (x%.2f)\n", window.fromMain,
