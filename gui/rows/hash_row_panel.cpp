@@ -53,7 +53,19 @@ protected:
 // its border, as a line edit shows its focus, since its entries never show one.
 class ValueBox final : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit ValueBox(QWidget* parent)
+        : QListWidget(parent), m_entries(new NoFocusFrameDelegate(this))
+    {
+    }
+
+    // The entries' delegate is given here rather than with setItemDelegate(), which would cut
+    // the default delegate's connections and make its own for editing that never happens:
+    // a tenth of the box's making, 28 times over, before the window's first frame.
+    [[nodiscard]] QAbstractItemDelegate* itemDelegateForIndex(
+        const QModelIndex& /*index*/) const override
+    {
+        return m_entries;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -78,6 +90,9 @@ protected:
         QListWidget::focusOutEvent(event);
         viewport()->update();
     }
+
+private:
+    NoFocusFrameDelegate* m_entries;
 };
 
 // The stretch the rows' check-box texts were last measured to need, and for which font and
@@ -118,7 +133,6 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     m_box->setObjectName(QStringLiteral("BOX"));
     m_box->move(CheckWidth, ValueTop);
     m_box->setSelectionMode(QAbstractItemView::NoSelection);
-    m_box->setItemDelegate(new NoFocusFrameDelegate(m_box));
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // One entry at a time: the comparison value is reached by scrolling within the box, whose
     // small scroll bar appears once there is a second entry.

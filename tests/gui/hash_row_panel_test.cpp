@@ -99,8 +99,7 @@ TEST(ResultRow, EveryRowTextFitsItsCheckBox)
             rows.push_back(row);
             QCheckBox* check = row->checkBox();
             if (points < 14) {
-                EXPECT_LE(check->sizeHint().width(), check->width())
-                    << check->text().toStdString();
+                EXPECT_LE(check->sizeHint().width(), check->width()) << check->text().toStdString();
             }
             EXPECT_EQ(check->font().pointSizeF(), points);
             EXPECT_FALSE(check->font().bold());
@@ -208,6 +207,30 @@ TEST(ResultRow, EntriesAreNeverSelectedAndShowOneAtATime)
     EXPECT_FALSE(inside.intersects(box->visualItemRect(box->item(1))));
     box->scrollToItem(box->item(1));
     EXPECT_EQ(box->visualItemRect(box->item(1)).top(), inside.top());
+}
+
+TEST(ResultRow, TheCurrentEntryOfAFocusedBoxLooksLikeTheOthers)
+{
+    // With the keyboard focus in the box and entry 0 current, the style would frame the entry
+    // (after a Tab, as here) or fill it as selected; the box draws it as when nothing is
+    // current, its own focus frame along the inside of its border aside.
+    HashRowPanel row(HashKind::SHA1, testPicture());
+    row.FitWidth(662);
+    row.appendValue(QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d"));
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    row.setAttribute(Qt::WA_KeyboardFocusChange);
+    QListWidget* box = row.valueBox();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+
+    const QRect inside = box->viewport()->rect().adjusted(1, 1, -1, -1);
+    box->setCurrentRow(-1);
+    const QImage noneCurrent = box->viewport()->grab().toImage().copy(inside);
+    box->setCurrentRow(0);
+    ASSERT_EQ(box->currentRow(), 0);
+    const QImage entryCurrent = box->viewport()->grab().toImage().copy(inside);
+    EXPECT_EQ(entryCurrent, noneCurrent);
 }
 
 TEST(ResultRow, CopyButtonCopiesEntryZeroOnly)
