@@ -445,6 +445,47 @@ TEST_F(WindowSettings, SavingTwiceLeavesTheSameFileAndHandAddedPartsSurvive)
     EXPECT_EQ(readBytes(configFile()), first);
 }
 
+TEST_F(WindowSettings, TheFirstOpeningOfTypeConfigShowsTheRowsTheSettingsHide)
+{
+    // Hide GOST and Tiger and save; a new window's first look at the dialog shows them off.
+    open();
+    onNextModal([this](QWidget* dialog) {
+        QListWidget* list = typeList(dialog);
+        ASSERT_NE(list, nullptr);
+        for (QListWidgetItem* item : list->findItems(QStringLiteral("GOST"), Qt::MatchExactly) +
+                list->findItems(QStringLiteral("Tiger"), Qt::MatchExactly)) {
+            item->setCheckState(Qt::Unchecked);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("button1"))->click();
+    });
+    menuItem("TypeConfigItem")->trigger();
+    menuItem("SaveConfigItem")->trigger();
+    quit();
+
+    open();
+    ASSERT_TRUE(m_window->row(HashKind::GOST)->isHidden());
+    ASSERT_TRUE(m_window->row(HashKind::Tiger)->isHidden());
+    bool opened = false;
+    onNextModal([this, &opened](QWidget* dialog) {
+        opened = true;
+        QListWidget* list = typeList(dialog);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 28);
+        for (int i = 0; i < list->count(); ++i) {
+            const QString name = list->item(i)->text();
+            const bool hidden = name == QStringLiteral("GOST") || name == QStringLiteral("Tiger");
+            EXPECT_EQ(list->item(i)->checkState(), hidden ? Qt::Unchecked : Qt::Checked)
+                << name.toStdString();
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("button2"))->click(); // "Select All"
+        dialog->findChild<QPushButton*>(QStringLiteral("button1"))->click(); // "Apply"
+    });
+    menuItem("TypeConfigItem")->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(m_window->row(HashKind::GOST)->isHidden());
+    EXPECT_FALSE(m_window->row(HashKind::Tiger)->isHidden());
+}
+
 TEST_F(WindowSettings, HidingARowAndQuittingWithoutSavingChangesNothingOnDisk)
 {
     open();
