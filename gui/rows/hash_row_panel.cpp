@@ -59,8 +59,8 @@ public:
     }
 
     // The entries' delegate is given here rather than with setItemDelegate(), which would cut
-    // the default delegate's connections and make its own for editing that never happens:
-    // a tenth of the box's making, 28 times over, before the window's first frame.
+    // the default delegate's connections and make new ones for editing that never happens, a
+    // tenth of what making the box costs, 28 times over before the window's first frame.
     [[nodiscard]] QAbstractItemDelegate* itemDelegateForIndex(
         const QModelIndex& /*index*/) const override
     {
@@ -262,13 +262,13 @@ void HashRowPanel::fitCheckText()
         QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
         m_check->style()->name();
     if (key != measuredFor) {
-        measuredStretch = narrowestNeededStretch();
+        measuredStretch = widestFittingStretch();
         measuredFor = key;
     }
     applyStretch(measuredStretch);
 }
 
-int HashRowPanel::narrowestNeededStretch() const
+int HashRowPanel::widestFittingStretch() const
 {
     // What a check box asks for with a text: the text's size as the check box computes it
     // (not through its cached size hint, which may still describe the previous font) plus the

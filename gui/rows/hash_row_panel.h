@@ -70,9 +70,9 @@ protected:
 private:
     void copyOriginal();
     void fitCheckText();
-    // The widest stretch, in steps of 5 from 95 % down to 70 %, at which every row text fits
-    // its check box; Unstretched when they fit as they are.
-    [[nodiscard]] int narrowestNeededStretch() const;
+    // The least narrowing that lets every row text fit its check box: Unstretched when they fit
+    // as they are, else the widest stretch in steps of 5 from 95 % that does, 70 % at most.
+    [[nodiscard]] int widestFittingStretch() const;
     void applyStretch(int stretch);
 
     HashKind m_kind;
