@@ -3,14 +3,14 @@
 // processes on half of those cores.
 //
 // The bound of a set is the longer of two times, both measured in the same block of runs as
-// the set itself (same cores, same load): the digest work of its slowest type, which one
-// thread must do from start to end, and the work of all of them plus the read spread over the
-// usable cores. Work is CPU time, which the other processes cannot stretch as they stretch
-// wall time: a type's work is the CPU time of a run with that one type less that of a run of
-// SizeHash-32 alone, which reads the file and computes next to nothing, so the read and the
-// run's own set-up count once in the sum, and types that share one computation (the two
-// GHash rows, the three ED2K rows) count once. With a comparison file both files are read in
-// one pass and every digest runs over both.
+// the set itself (same cores, same load): the run of its slowest type alone over the same
+// files, which no set computing that type can beat, and the work of all of them plus the read
+// spread over the usable cores. Work is CPU time, which the other processes cannot stretch as
+// they stretch wall time: a type's work is the CPU time of a run with that one type less that
+// of a run of SizeHash-32 alone, which reads the file and computes next to nothing, so the
+// read and the run's own set-up count once in the sum, and types that share one computation
+// (the two GHash rows, the three ED2K rows) count once. With a comparison file both files are
+// read in one pass and every digest runs over both.
 //
 // The usable cores are taken from the affinity mask and the load measured during each run:
 // the time the mask's cores spent busy on other processes (from /proc/stat, less this
@@ -18,8 +18,9 @@
 // 1.0 is as fast as the machine allows, the target is 0.9. Every time is the median of REPEAT
 // runs, the runs of a block taking turns so that drift hits them alike.
 //
-// Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 16 MiB in /tmp, 3). The files are
-// removed at the end. Exit status 1 when a run failed.
+// Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 64 MiB in /tmp, 3); the sets with
+// MD2 use files of a quarter of MiB. The files are removed at the end. Exit status 1 when a
+// run failed.
 #include "bench/busy_load.h"
 #include "engine/catalogue.h"
 #include "engine/pass/block_pass.h"
@@ -172,6 +173,13 @@ struct Set {
     HashSelection selection;
 };
 
+// The file a run hashes and the one it is compared with.
+struct Files {
+    std::string input;
+    std::string other;
+    std::uint64_t size = 0;
+};
+
 HashSelection without(HashSelection s, std::initializer_list<HashKind> kinds)
 {
     for (const HashKind k : kinds) {
@@ -216,26 +224,34 @@ cpu_set_t firstCores(const cpu_set_t& mask, unsigned count)
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const long mib = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 16;
+    const long mib = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 64;
     const std::string dir = argc > 2 ? argv[2] : "/tmp";
     const int repeat = argc > 3 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 3;
-    if (mib <= 0 || mib >= 4096 || repeat <= 0) {
+    if (mib < 4 || mib >= 4096 || repeat <= 0) {
         std::fprintf(stderr,
-            "usage: %s [MiB [DIR [REPEAT]]]  (MiB 1 to 4095, default 16 in /tmp, 3 repeats)\n",
+            "usage: %s [MiB [DIR [REPEAT]]]  (MiB 4 to 4095, default 64 in /tmp, 3 repeats)\n",
             argv[0]);
         return 2;
     }
     talvex::bench::cleanUpOnSignal();
-    const std::string input = dir + "/talvex_efficiency_" + std::to_string(::getpid()) + ".a";
-    const std::string other = dir + "/talvex_efficiency_" + std::to_string(::getpid()) + ".b";
-    talvex::bench::addScratchFile(input);
-    talvex::bench::addScratchFile(other);
-    const std::uint64_t size = static_cast<std::uint64_t>(mib) << 20;
-    if (!writeFile(input, size, 0x2545F4914F6CDD1DULL) ||
-        !writeFile(other, size, 0x9E3779B97F4A7C15ULL)) {
-        std::fprintf(stderr, "cannot write the files in %s\n", dir.c_str());
-        talvex::bench::removeScratchFiles();
-        return 1;
+    // MD2 takes about 110 ns a byte, thirty times the next slowest type, so the sets with MD2
+    // run over files a quarter of the size: each run still lasts seconds. The others need the
+    // full size to last long enough (a tenth of a second and more on every core) for the start
+    // of a run and the timer to be small against it.
+    const std::string stem = dir + "/talvex_efficiency_" + std::to_string(::getpid());
+    const Files files[] = {
+        {stem + ".a", stem + ".b", static_cast<std::uint64_t>(mib) << 20},
+        {stem + ".small.a", stem + ".small.b", static_cast<std::uint64_t>(mib / 4) << 20},
+    };
+    for (const Files& f : files) {
+        talvex::bench::addScratchFile(f.input);
+        talvex::bench::addScratchFile(f.other);
+        if (!writeFile(f.input, f.size, 0x2545F4914F6CDD1DULL) ||
+            !writeFile(f.other, f.size, 0x9E3779B97F4A7C15ULL)) {
+            std::fprintf(stderr, "cannot write the files in %s\n", dir.c_str());
+            talvex::bench::removeScratchFiles();
+            return 1;
+        }
     }
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -244,8 +260,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const unsigned all = talvex::usableCores();
-    std::printf("file %ld MiB in %s, %u cores in the affinity mask, median of %d\n", mib,
-        dir.c_str(), all, repeat);
+    std::printf("files of %ld MiB (%ld MiB for the sets with MD2) in %s, %u cores in the "
+                "affinity mask, median of %d\n",
+        mib, mib / 4, dir.c_str(), all, repeat);
 
     const HashSelection everything = HashSelection::everything();
     const Set sets[] = {
@@ -264,6 +281,9 @@ int main(int argc, char** argv)
             of({HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::SHA512,
                 HashKind::CRC32})},
     };
+    const auto filesOf = [&](const Set& set) -> const Files& {
+        return files[set.selection.has(HashKind::MD2) ? 1 : 0];
+    };
     // The fixed part of a run: the start, the read of the file and the delivery, with the one
     // type whose digest costs nothing (SizeHash-32 adds up the bytes it is given).
     const HashSelection fixedPart = of({HashKind::SizeHash32});
@@ -272,6 +292,31 @@ int main(int argc, char** argv)
     for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
         if (talvex::sourceGroupOf(row.kind) == row.kind) {
             groups.push_back(row.kind);
+        }
+    }
+    // The groups a set computes.
+    const auto groupsOf = [&](const Set& set) {
+        std::vector<HashKind> out;
+        for (const HashKind kind : groups) {
+            bool wanted = false;
+            for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
+                wanted = wanted ||
+                    (set.selection.has(row.kind) && talvex::sourceGroupOf(row.kind) == kind);
+            }
+            if (wanted) {
+                out.push_back(kind);
+            }
+        }
+        return out;
+    };
+    // Which groups run alone over which files: every group a set of those files computes.
+    std::vector<HashKind> aloneOn[std::size(files)];
+    for (const Set& set : sets) {
+        const std::size_t f = &filesOf(set) - files;
+        for (const HashKind kind : groupsOf(set)) {
+            if (std::find(aloneOn[f].begin(), aloneOn[f].end(), kind) == aloneOn[f].end()) {
+                aloneOn[f].push_back(kind);
+            }
         }
     }
 
@@ -300,24 +345,34 @@ int main(int argc, char** argv)
                 loaded ? (", " + std::to_string(loaders) + " of them busy with other processes")
                              .c_str()
                        : "");
-            // Every time of the block, in turns.
-            std::vector<std::vector<double>> baseTimes(2);
-            std::map<HashKind, std::vector<double>> aloneTimes;
+            // Every time of the block, in turns; [files][comparing].
+            std::vector<double> baseTimes[std::size(files)][2];
+            std::map<HashKind, std::vector<double>> aloneCpu[std::size(files)];
+            std::map<HashKind, std::vector<double>> aloneWall[std::size(files)][2];
             std::vector<std::vector<double>> setTimes(std::size(sets) * 2);
             std::vector<std::vector<double>> setUsable(std::size(sets) * 2);
             for (int r = 0; r < repeat; ++r) {
-                baseTimes[0].push_back(
-                    timed(mask, cores, [&] { return run(input, nullptr, fixedPart); }).cpu);
-                baseTimes[1].push_back(
-                    timed(mask, cores, [&] { return run(input, &other, fixedPart); }).cpu);
-                for (const HashKind kind : groups) {
-                    aloneTimes[kind].push_back(
-                        timed(mask, cores, [&] { return run(input, nullptr, of({kind})); }).cpu);
+                for (std::size_t f = 0; f < std::size(files); ++f) {
+                    for (const bool comparing : {false, true}) {
+                        const std::string* other = comparing ? &files[f].other : nullptr;
+                        baseTimes[f][comparing ? 1 : 0].push_back(timed(mask, cores, [&] {
+                            return run(files[f].input, other, fixedPart);
+                        }).cpu);
+                        for (const HashKind kind : aloneOn[f]) {
+                            const Timing t = timed(mask, cores,
+                                [&] { return run(files[f].input, other, of({kind})); });
+                            aloneWall[f][comparing ? 1 : 0][kind].push_back(t.seconds);
+                            if (!comparing) {
+                                aloneCpu[f][kind].push_back(t.cpu);
+                            }
+                        }
+                    }
                 }
                 for (std::size_t s = 0; s < std::size(sets); ++s) {
+                    const Files& f = filesOf(sets[s]);
                     for (const bool comparing : {false, true}) {
                         const Timing t = timed(mask, cores, [&] {
-                            return run(input, comparing ? &other : nullptr, sets[s].selection);
+                            return run(f.input, comparing ? &f.other : nullptr, sets[s].selection);
                         });
                         setTimes[s * 2 + (comparing ? 1 : 0)].push_back(t.seconds);
                         setUsable[s * 2 + (comparing ? 1 : 0)].push_back(t.usable);
@@ -325,35 +380,28 @@ int main(int argc, char** argv)
                 }
             }
             talvex::bench::stopLoad();
-            const double base[] = {median(baseTimes[0]), median(baseTimes[1])};
-            std::printf(
-                "  CPU time of the fixed part (SizeHash-32 alone) %.3f s (two files %.3f s)\n",
-                base[0], base[1]);
+            std::printf("  CPU time of the fixed part (SizeHash-32 alone) %.3f s (two files %.3f "
+                        "s), %.3f s (%.3f s) on the smaller files\n",
+                median(baseTimes[0][0]), median(baseTimes[0][1]), median(baseTimes[1][0]),
+                median(baseTimes[1][1]));
             std::printf("  %-34s %7s %8s %8s %8s %7s %10s\n", "set", "usable", "slowest",
                 "sum/cores", "bound s", "run s", "efficiency");
             for (std::size_t s = 0; s < std::size(sets); ++s) {
+                const std::size_t f = &filesOf(sets[s]) - files;
                 for (const bool comparing : {false, true}) {
                     const std::size_t cell = s * 2 + (comparing ? 1 : 0);
                     const double usable = median(setUsable[cell]);
+                    const double base = median(baseTimes[f][comparing ? 1 : 0]);
                     double slowest = 0;
                     double work = 0;
-                    for (const HashKind kind : groups) {
-                        bool wanted = false;
-                        for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
-                            wanted = wanted ||
-                                (sets[s].selection.has(row.kind) &&
-                                    talvex::sourceGroupOf(row.kind) == kind);
-                        }
-                        if (!wanted) {
-                            continue;
-                        }
-                        const double digest = std::max(0.0, median(aloneTimes[kind]) - base[0]);
-                        slowest = std::max(slowest, digest);
-                        work += digest;
+                    for (const HashKind kind : groupsOf(sets[s])) {
+                        // The slowest type's own run over the same files, start and read
+                        // included: no set that computes it can end sooner.
+                        slowest = std::max(slowest, median(aloneWall[f][comparing ? 1 : 0][kind]));
+                        work += std::max(0.0, median(aloneCpu[f][kind]) - median(baseTimes[f][0]));
                     }
                     // All the CPU work of the run, the read's included, over the usable cores.
-                    const double sum =
-                        (base[comparing ? 1 : 0] + (comparing ? 2 : 1) * work) / usable;
+                    const double sum = (base + (comparing ? 2 : 1) * work) / usable;
                     const double bound = std::max(slowest, sum);
                     const double measured = median(setTimes[cell]);
                     const double efficiency = bound / measured;
