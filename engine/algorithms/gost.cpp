@@ -36,8 +36,8 @@ using gost::Halves;
 using gost::Keys;
 using gost::PsiRows;
 using gost::psiRows;
-using gost::Quarters;
 using gost::quarterOf;
+using gost::Quarters;
 
 // The transformation P: byte m of key word k is byte k of quarter m.
 [[gnu::always_inline]] inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])

@@ -94,7 +94,8 @@ template <bool Bmi, std::size_t... R>
 // their table lookups overlap. Rounds alternate which half they update instead of swapping, so
 // after the 32nd round (which does not swap) the result's low word is in n2 and its high word
 // in n1; the last round writes n2, the one before it n1.
-template <bool Bmi> [[gnu::always_inline]] inline void encryptFour(const Keys& key, Halves& n1, Halves& n2)
+template <bool Bmi>
+[[gnu::always_inline]] inline void encryptFour(const Keys& key, Halves& n1, Halves& n2)
 {
     roundPairs<Bmi>(key, n1, n2, std::make_index_sequence<16>{});
 }

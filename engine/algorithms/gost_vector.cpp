@@ -158,7 +158,8 @@ template <unsigned Power> TALVEX_AVX2 __m256i psiOfLanes(__m256i low, __m256i hi
     constexpr const PsiShuffles& s = psiShuffles<Power>;
     const __m256i part = xorOfShuffles(
         high, s.fromHigh, extra, std::make_index_sequence<psiShuffles<Power>.highCount>{});
-    return xorOfShuffles(low, s.fromLow, part, std::make_index_sequence<psiShuffles<Power>.lowCount>{});
+    return xorOfShuffles(
+        low, s.fromLow, part, std::make_index_sequence<psiShuffles<Power>.lowCount>{});
 }
 
 template <unsigned Power> TALVEX_AVX2 __m256i psi(__m256i y)
@@ -174,10 +175,11 @@ template <unsigned N> TALVEX_AVX2 __m256i keyOf(__m256i x, __m256i extra)
     return xorOfShuffles(x, s.control, extra, std::make_index_sequence<keyShuffles<N>.count>{});
 }
 
-TALVEX_AVX2 __m128i wordPair(std::uint32_t w0, std::uint32_t w1, std::uint32_t w2, std::uint32_t w3)
+TALVEX_AVX2 __m128i fourWords(
+    std::uint32_t w0, std::uint32_t w1, std::uint32_t w2, std::uint32_t w3)
 {
-    return _mm_set_epi64x(static_cast<long long>(quarterOf(w2, w3)),
-        static_cast<long long>(quarterOf(w0, w1)));
+    return _mm_set_epi64x(
+        static_cast<long long>(quarterOf(w2, w3)), static_cast<long long>(quarterOf(w0, w1)));
 }
 
 #undef TALVEX_AVX2
@@ -197,19 +199,13 @@ __attribute__((target("avx2,bmi"))) void hashBlocksVector(std::uint32_t* sumOut,
     std::memcpy(sum, sumOut, sizeof sum);
 
     for (std::size_t b = 0; b < count; ++b, data += 32) {
-        // The sum, a 256-bit number, in four 64-bit additions with carry. Written out: as a loop
-        // the compiler keeps the four addresses of the results on the stack.
+        // The sum, a 256-bit number, in four 64-bit additions with carry.
         unsigned long long words[4];
         std::memcpy(words, data, sizeof words);
-        unsigned long long s0, s1, s2, s3;
-        unsigned char carry = _addcarry_u64(0, sum[0], words[0], &s0);
-        carry = _addcarry_u64(carry, sum[1], words[1], &s1);
-        carry = _addcarry_u64(carry, sum[2], words[2], &s2);
-        _addcarry_u64(carry, sum[3], words[3], &s3);
-        sum[0] = s0;
-        sum[1] = s1;
-        sum[2] = s2;
-        sum[3] = s3;
+        unsigned char carry = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            carry = _addcarry_u64(carry, sum[i], words[i], &sum[i]);
+        }
         const __m256i block = _mm256_permutevar8x32_epi32(
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)), toLanes);
 
@@ -248,8 +244,8 @@ __attribute__((target("avx2,bmi"))) void hashBlocksVector(std::uint32_t* sumOut,
 
         // S: its low words (the last round's n2) in the lower lane, its high words (n1, one
         // round earlier) in the upper.
-        const __m128i low = wordPair(n2[0], n2[1], n2[2], n2[3]);
-        const __m128i high = wordPair(n1[0], n1[1], n1[2], n1[3]);
+        const __m128i low = fourWords(n2[0], n2[1], n2[2], n2[3]);
+        const __m128i high = fourWords(n1[0], n1[1], n1[2], n1[3]);
         hash = psiOfLanes<74>(
             _mm256_broadcastsi128_si256(low), _mm256_broadcastsi128_si256(high), early);
     }
