@@ -18,6 +18,12 @@
 // 1.0 is as fast as the machine allows, the target is 0.9. Every time is the median of REPEAT
 // runs, the runs of a block taking turns so that drift hits them alike.
 //
+// Two more columns say where a set's time went: "busiest" is the time the blocks of its longest
+// consumer took inside the set (its thread's wall time while feeding it), "idle" the time a
+// compute thread waited for a block, on average. A set bound by its slowest type whose
+// busiest time is its run time kept that consumer fed throughout; the gap to its time alone is
+// the digest running slower beside the others.
+//
 // Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 64 MiB in /tmp, 3); the sets with
 // MD2 use files of a quarter of MiB. The files are removed at the end. Exit status 1 when a
 // run failed.
@@ -127,9 +133,11 @@ template <class Work> Timing timed(const cpu_set_t& mask, unsigned cores, Work&&
     return {seconds, after.own - before.own, usable};
 }
 
-bool run(const std::string& input, const std::string* comparison, const HashSelection& selection)
+bool run(const std::string& input, const std::string* comparison, const HashSelection& selection,
+    talvex::PassTimes* times = nullptr)
 {
     talvex::RunParameters p;
+    p.passTimes = times;
     p.selection = selection;
     p.inputAnsi = input;
     p.inputFile = talvex::OpenedFile::open(input, nullptr);
@@ -351,6 +359,8 @@ int main(int argc, char** argv)
             std::map<HashKind, std::vector<double>> aloneWall[std::size(files)][2];
             std::vector<std::vector<double>> setTimes(std::size(sets) * 2);
             std::vector<std::vector<double>> setUsable(std::size(sets) * 2);
+            std::vector<std::vector<double>> setBusiest(std::size(sets) * 2);
+            std::vector<std::vector<double>> setIdle(std::size(sets) * 2);
             for (int r = 0; r < repeat; ++r) {
                 for (std::size_t f = 0; f < std::size(files); ++f) {
                     for (const bool comparing : {false, true}) {
@@ -371,11 +381,24 @@ int main(int argc, char** argv)
                 for (std::size_t s = 0; s < std::size(sets); ++s) {
                     const Files& f = filesOf(sets[s]);
                     for (const bool comparing : {false, true}) {
+                        talvex::PassTimes times;
                         const Timing t = timed(mask, cores, [&] {
-                            return run(f.input, comparing ? &f.other : nullptr, sets[s].selection);
+                            return run(
+                                f.input, comparing ? &f.other : nullptr, sets[s].selection, &times);
                         });
-                        setTimes[s * 2 + (comparing ? 1 : 0)].push_back(t.seconds);
-                        setUsable[s * 2 + (comparing ? 1 : 0)].push_back(t.usable);
+                        const std::size_t cell = s * 2 + (comparing ? 1 : 0);
+                        setTimes[cell].push_back(t.seconds);
+                        setUsable[cell].push_back(t.usable);
+                        // The consumer that took longest: the time its blocks took inside the
+                        // set, set against its own run alone, tells a scheduler that kept it
+                        // waiting from a digest that ran slower beside the others.
+                        double busiest = 0;
+                        for (const double wall : times.consumerWall) {
+                            busiest = std::max(busiest, wall);
+                        }
+                        setBusiest[cell].push_back(busiest);
+                        setIdle[cell].push_back(
+                            times.computeIdle / std::max(1U, times.computeThreads));
                     }
                 }
             }
@@ -384,8 +407,8 @@ int main(int argc, char** argv)
                         "s), %.3f s (%.3f s) on the smaller files\n",
                 median(baseTimes[0][0]), median(baseTimes[0][1]), median(baseTimes[1][0]),
                 median(baseTimes[1][1]));
-            std::printf("  %-34s %7s %8s %8s %8s %7s %10s\n", "set", "usable", "slowest",
-                "sum/cores", "bound s", "run s", "efficiency");
+            std::printf("  %-34s %7s %8s %8s %8s %7s %10s %8s %6s\n", "set", "usable", "slowest",
+                "sum/cores", "bound s", "run s", "efficiency", "busiest", "idle");
             for (std::size_t s = 0; s < std::size(sets); ++s) {
                 const std::size_t f = &filesOf(sets[s]) - files;
                 for (const bool comparing : {false, true}) {
@@ -405,9 +428,10 @@ int main(int argc, char** argv)
                     const double bound = std::max(slowest, sum);
                     const double measured = median(setTimes[cell]);
                     const double efficiency = bound / measured;
-                    std::printf("  %-34s %7.1f %8.3f %9.3f %8.3f %7.3f %10.2f\n",
+                    std::printf("  %-34s %7.1f %8.3f %9.3f %8.3f %7.3f %10.2f %8.3f %6.3f\n",
                         comparing ? "  with a comparison file" : sets[s].name, usable, slowest, sum,
-                        bound, measured, efficiency);
+                        bound, measured, efficiency, median(setBusiest[cell]),
+                        median(setIdle[cell]));
                     table[{cores, loaded ? 1 : 0}].push_back(efficiency);
                     below += efficiency < 0.9 ? 1 : 0;
                     ++cells;

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -22,6 +23,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace talvex {
@@ -54,13 +56,31 @@ struct Side {
 
 // One consumer and how far it has come. Only one thread feeds a consumer at a time, block after
 // block in order.
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// Processor time of the calling thread.
+double threadCpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct Feed {
     BlockConsumer* consumer = nullptr;
+    std::size_t index = 0; // among all the consumers, in the order the inputs give them
     std::size_t side = 0;
     std::size_t slice = 0; // bytes per call between looks at the stop
     std::uint64_t next = 0; // the next block it takes
     bool busy = false;
     bool done = false;
+    double wall = 0; // measured only when the pass's times are asked for
+    double cpu = 0;
 };
 
 // Runs a function when the scope is left, however it is left.
@@ -116,6 +136,7 @@ public:
                 const double sliceBytes = std::floor(SliceNanoseconds / cost);
                 Feed feed;
                 feed.consumer = consumer;
+                feed.index = m_feeds.size();
                 feed.side = s;
                 feed.slice =
                     std::clamp<std::size_t>(static_cast<std::size_t>(std::min(sliceBytes, 1e12)),
@@ -243,6 +264,24 @@ public:
                 return;
             }
         }
+    }
+
+    // Once every thread has ended.
+    void reportTimes()
+    {
+        PassTimes* times = m_options.times;
+        if (times == nullptr) {
+            return;
+        }
+        const std::lock_guard lock(m_mutex);
+        times->consumerWall.assign(m_feeds.size(), 0);
+        times->consumerCpu.assign(m_feeds.size(), 0);
+        for (const Feed& feed : m_feeds) {
+            times->consumerWall[feed.index] = feed.wall;
+            times->consumerCpu[feed.index] = feed.cpu;
+        }
+        times->computeIdle = m_idle;
+        times->computeThreads = m_computeThreads;
     }
 
     std::vector<PassResult> results() const
@@ -395,6 +434,7 @@ private:
     void computeLoop(bool untilIdle = false)
     {
         guarded(0, [this, untilIdle] {
+            const bool measuring = m_options.times != nullptr;
             std::unique_lock lock(m_mutex);
             Feed* last = nullptr; // the consumer this thread fed last
             for (;;) {
@@ -404,7 +444,11 @@ private:
                 Feed* feed = last != nullptr && runnable(*last) ? last : nullptr;
                 while (!m_aborted && m_feedsDone < m_feeds.size() && feed == nullptr &&
                     (feed = nextWork()) == nullptr && !untilIdle) {
+                    const Clock::time_point waited = measuring ? Clock::now() : Clock::time_point{};
                     m_work.wait(lock);
+                    if (measuring) {
+                        m_idle += seconds(Clock::now() - waited);
+                    }
                 }
                 if (feed == nullptr) {
                     return;
@@ -419,8 +463,14 @@ private:
                 const std::pair<const std::uint8_t*, std::size_t> data =
                     block(m_sides[feed->side], sequence);
                 lock.unlock();
+                const Clock::time_point started = measuring ? Clock::now() : Clock::time_point{};
+                const double cpuStarted = measuring ? threadCpuSeconds() : 0;
                 const bool fed =
                     guarded(feed->side, [&] { take(*feed, sequence, data.first, data.second); });
+                if (measuring) {
+                    feed->wall += seconds(Clock::now() - started);
+                    feed->cpu += threadCpuSeconds() - cpuStarted;
+                }
                 lock.lock();
                 feed->busy = false;
                 if (!fed || m_aborted) {
@@ -632,6 +682,7 @@ private:
     std::vector<Side> m_sides;
     std::vector<Feed> m_feeds;
     std::size_t m_feedsDone = 0;
+    double m_idle = 0; // measured only when the pass's times are asked for
     std::atomic<bool> m_aborted{false}; // a stop, a failure or the end of the pass
     bool m_stopped = false; // a stop came before any failure
     bool m_failed = false; // the first failure is recorded in its side
@@ -649,6 +700,7 @@ std::vector<PassResult> runPass(
             pass.run();
         }
         pass.finishAll(stop);
+        pass.reportTimes();
         return pass.results();
     } catch (const std::bad_alloc&) {
         std::vector<PassResult> results(inputs.size());

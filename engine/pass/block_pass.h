@@ -45,6 +45,16 @@ struct PassInput {
     std::vector<BlockConsumer*> consumers;
 };
 
+// Where the time of a pass went, for the benchmarks: filled at its end when asked for.
+struct PassTimes {
+    // For each consumer, all inputs' in the order given: the time of the blocks it was fed,
+    // as wall time and as processor time of the threads that fed it.
+    std::vector<double> consumerWall;
+    std::vector<double> consumerCpu;
+    double computeIdle = 0; // seconds the compute threads waited for a block, summed
+    unsigned computeThreads = 0;
+};
+
 struct PassOptions {
     // A block the kernel copies into a slot and a digest then reads back should still be in
     // the core's L2 (512 KiB on the machines we measure) beside the digest's own state:
@@ -57,6 +67,9 @@ struct PassOptions {
     std::function<void(long threadId, bool started)> threadHook;
     // Called by the reader of input `input` after each block with the bytes read so far.
     std::function<void(std::size_t input, std::uint64_t done)> progress;
+    // When set, the pass measures where its time goes (two clock readings a block) and writes
+    // it here as it ends.
+    PassTimes* times = nullptr;
 };
 
 // Reads all inputs at once and feeds their consumers. No consumer sees a block after a stop or

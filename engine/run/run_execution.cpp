@@ -32,6 +32,7 @@ public:
     {
         m_options.threadHook = std::move(threadHook);
         m_options.computeThreads = parameters.computeThreads;
+        m_options.times = parameters.passTimes;
     }
 
     void run()

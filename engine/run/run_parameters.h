@@ -12,6 +12,8 @@
 
 namespace talvex {
 
+struct PassTimes;
+
 struct RunParameters {
     RunParameters() = default;
     RunParameters(RunParameters&&) noexcept = default;
@@ -38,6 +40,7 @@ struct RunParameters {
     // (likely_type.h) is computed first, and the other selected types only when it does not
     // match. A file is then read a second time; a stream, read once, feeds all of them.
     bool likelyTypeFirst = false;
+    PassTimes* passTimes = nullptr; // where the time of the run's pass went, for the benchmarks
 };
 
 } // namespace talvex

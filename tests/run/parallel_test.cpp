@@ -220,6 +220,32 @@ TEST(ParallelPass, StoppedPassFinishesNothing)
     EXPECT_TRUE(probe.sha1Text.empty());
 }
 
+// The benchmarks read where a pass's time went per consumer; the pass serves the costliest
+// first, so its own order is not the order the consumers were given in.
+TEST(ParallelPass, TimesComeBackInTheOrderTheConsumersWereGiven)
+{
+    const TempDir dir;
+    const std::string path = dir.file("f", std::string(std::size_t{4} << 20, 'a'));
+    for (const unsigned threads : {1U, 3U}) {
+        Probe probe;
+        PassTimes times;
+        PassOptions options;
+        options.computeThreads = threads;
+        options.times = &times;
+        ASSERT_EQ(
+            runFilePass(*test::opened(path), probe.consumers, std::stop_token{}, options).outcome,
+            PassOutcome::Completed);
+        ASSERT_EQ(times.consumerWall.size(), probe.consumers.size());
+        ASSERT_EQ(times.consumerCpu.size(), probe.consumers.size());
+        // GOST over 4 MiB takes tens of milliseconds, adding up the sizes next to nothing.
+        EXPECT_GT(times.consumerWall[1], 20 * times.consumerWall[2]) << threads << " threads";
+        EXPECT_GT(times.consumerCpu[1], 0.0);
+        // The pass may start fewer threads than asked for where the work cannot use them.
+        EXPECT_GE(times.computeThreads, 1U);
+        EXPECT_LE(times.computeThreads, threads);
+    }
+}
+
 TEST(ParallelRun, WholeRunMatchesASingleThreadedRun)
 {
     const TempDir dir;
