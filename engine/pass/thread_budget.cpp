@@ -33,6 +33,17 @@ unsigned usableCores()
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
+unsigned coresTakenByOthers(unsigned othersRunning, unsigned cores, unsigned online)
+{
+    // The kernel spreads runnable threads over idle cores, and a program kept to other cores
+    // (another container, a pinned job) never comes onto ours: only what the cores outside
+    // this process's mask cannot hold runs on its cores. Sharing the others out in proportion
+    // to the cores instead took the builds pinned to the rest of a machine for a load on ours,
+    // and a pass that had its cores to itself kept to half of them.
+    const unsigned outside = online > cores ? online - cores : 0;
+    return std::min(cores, othersRunning > outside ? othersRunning - outside : 0);
+}
+
 unsigned freeCores()
 {
     const unsigned cores = usableCores();
@@ -47,12 +58,9 @@ unsigned freeCores()
         std::fclose(stat);
     }
     const unsigned others = running > 0 ? running - 1 : 0; // the thread asking is one of them
-    // The kernel counts the runnable threads of the whole machine; of those, the share of the
-    // cores this process may use runs on them.
     const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
-    const double share = online > 0 ? std::min(1.0, cores / static_cast<double>(online)) : 1.0;
-    const auto busy = static_cast<unsigned>(std::lround(others * share));
-    return cores > busy ? cores - busy : 0;
+    return cores -
+        coresTakenByOthers(others, cores, online > 0 ? static_cast<unsigned>(online) : cores);
 }
 
 double expectedPassTime(

@@ -13,6 +13,10 @@ namespace talvex {
 // right now (0 when they are all taken).
 [[nodiscard]] unsigned freeCores();
 
+// Of `cores` cores of this process's mask, on a machine of `online` cores, how many the
+// `othersRunning` runnable threads of other programs take.
+[[nodiscard]] unsigned coresTakenByOthers(unsigned othersRunning, unsigned cores, unsigned online);
+
 // How long a pass of `work` nanoseconds, whose longest consumer needs `longest`, takes on
 // `threads` compute threads when `free` of the `cores` it may use are not taken by others.
 [[nodiscard]] double expectedPassTime(

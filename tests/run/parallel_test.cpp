@@ -208,6 +208,30 @@ TEST(ThreadBudget, ExpectedPassTimeUnderLoad)
     }
 }
 
+TEST(ThreadBudget, OtherProgramsTakeOnlyWhatTheCoresOutsideTheMaskCannotHold)
+{
+    struct Case {
+        unsigned others;
+        unsigned cores;
+        unsigned online;
+        unsigned taken;
+    };
+    const Case cases[] = {
+        {0, 8, 8, 0},
+        {3, 8, 8, 3}, // the whole machine: every runnable thread is on one of our cores
+        {20, 8, 8, 8},
+        {8, 2, 15, 0}, // a build on the 13 other cores leaves our two alone
+        {13, 2, 15, 0},
+        {14, 2, 15, 1},
+        {40, 2, 15, 2},
+        {5, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(coresTakenByOthers(c.others, c.cores, c.online), c.taken)
+            << c.others << " others, " << c.cores << " of " << c.online << " cores";
+    }
+}
+
 TEST(ParallelPass, StoppedPassFinishesNothing)
 {
     const TempDir dir;
