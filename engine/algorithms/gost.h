@@ -11,15 +11,32 @@
 
 namespace talvex {
 
-// Makes the round tables T1..T4 ready; they are built at compile time, so this has nothing left
-// to do. Each merges two S-box rows with the 11-bit rotation, so a round is four lookups.
+// The forms of the step function this build carries. All compute the same values; a stream
+// takes the fastest the processor runs unless told which (the tests check each in turn).
+enum class GostStep {
+    Plain, // any x86-64 processor, or any other
+    BitFieldExtract, // with BMI1's BEXTR in the rounds
+    Vector, // the mixing and key generation in AVX2 registers, BEXTR in the rounds
+};
+
+// Whether this processor runs step; Plain always.
+bool gostStepRuns(GostStep step);
+GostStep fastestGostStep();
+
+// Makes the round tables ready; they are built at compile time, so this has nothing left to do.
 void buildGostTables();
 
 // The step function: hash := step(hash, block), both as eight words, least significant first.
-void gostCompress(std::array<std::uint32_t, 8>& hash, const std::array<std::uint32_t, 8>& block);
+// step must be one this processor runs.
+void gostCompress(std::array<std::uint32_t, 8>& hash, const std::array<std::uint32_t, 8>& block,
+    GostStep step = fastestGostStep());
 
 class GostHashStream {
 public:
+    GostHashStream() = default;
+    // step must be one this processor runs.
+    explicit GostHashStream(GostStep step);
+
     void init();
     void update(const std::uint8_t* data, std::size_t size);
     // Hashes in the length and the sum; init() is needed before the next message.
@@ -40,6 +57,7 @@ private:
     std::array<std::uint8_t, 32> m_partial{}; // bytes not yet hashed; a full one waits for more
     std::uint32_t m_partialBytes = 0;
     std::array<std::uint8_t, 32> m_digest{}; // the value after final()
+    GostStep m_step = fastestGostStep(); // the form of the step function this stream uses
 };
 
 } // namespace talvex

@@ -1,6 +1,8 @@
 // GOST R 34.11-94 with the test-example S-boxes: published vectors, the sizes where the block
 // handling changes (31, 32, 33 bytes and neighbours), a large input, and the step function on
-// its own. Values are shown as the stream writes them, least significant byte first.
+// its own, each for every form of the step function this processor runs (a form it lacks is
+// reported as skipped). Values are shown as the stream writes them, least significant byte
+// first.
 #include "engine/algorithms/gost.h"
 
 #include "algorithms/stream_driver.h"
@@ -34,14 +36,48 @@ std::string fillerBytes(std::size_t size)
     return out;
 }
 
-std::string hashOf(std::string_view input, std::size_t piece)
+// A stream bound to one form of the step function, for the driver that makes its own streams.
+template <GostStep Step> class StepStream : public GostHashStream {
+public:
+    static constexpr GostStep step = Step;
+    StepStream() : GostHashStream(Step) { }
+};
+
+template <class Stream> class GostHash : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gostStepRuns(Stream::step)) {
+            GTEST_SKIP() << "this processor lacks the instructions of this form";
+        }
+    }
+};
+
+using Steps = ::testing::Types<StepStream<GostStep::Plain>, StepStream<GostStep::BitFieldExtract>,
+    StepStream<GostStep::Vector>>;
+
+struct StepName {
+    template <class Stream> static std::string GetName(int)
+    {
+        switch (Stream::step) {
+        case GostStep::Plain: return "Plain";
+        case GostStep::BitFieldExtract: return "BitFieldExtract";
+        case GostStep::Vector: return "Vector";
+        }
+        return "Unknown";
+    }
+};
+
+TYPED_TEST_SUITE(GostHash, Steps, StepName);
+
+template <class Stream> std::string hashOf(std::string_view input, std::size_t piece)
 {
-    GostHashStream stream;
+    Stream stream;
     test::feedInPieces(stream, input, piece);
     return stream.text();
 }
 
-TEST(GostHash, PublishedVectors)
+TYPED_TEST(GostHash, PublishedVectors)
 {
     const std::vector<Vector> vectors = {
         // Published vectors for the test parameters (Wikipedia, "GOST (hash function)"); the
@@ -62,11 +98,11 @@ TEST(GostHash, PublishedVectors)
     };
     for (const Vector& v : vectors) {
         SCOPED_TRACE(v.input);
-        test::expectStreamText<GostHashStream>(v.input, v.expected);
+        test::expectStreamText<TypeParam>(v.input, v.expected);
     }
 }
 
-TEST(GostHash, BlockBoundaries)
+TYPED_TEST(GostHash, BlockBoundaries)
 {
     // rhash 1.4.3 --gost94 on files of fillerBytes(size).
     const std::vector<std::pair<std::size_t, std::string>> cases = {
@@ -84,15 +120,15 @@ TEST(GostHash, BlockBoundaries)
     for (const auto& [size, expected] : cases) {
         SCOPED_TRACE(size);
         const std::string input = fillerBytes(size);
-        test::expectStreamText<GostHashStream>(input, expected);
+        test::expectStreamText<TypeParam>(input, expected);
         // Pieces that end exactly on, just before and just after a block boundary.
         for (std::size_t piece : {std::size_t{31}, std::size_t{32}, std::size_t{33}}) {
-            EXPECT_EQ(hashOf(input, piece), expected) << "pieces of " << piece;
+            EXPECT_EQ(hashOf<TypeParam>(input, piece), expected) << "pieces of " << piece;
         }
     }
 }
 
-TEST(GostHash, LargeInputs)
+TYPED_TEST(GostHash, LargeInputs)
 {
     const std::vector<Vector> vectors = {
         // rhash 1.4.3 --gost94 on a file of fillerBytes(1 MiB).
@@ -103,13 +139,13 @@ TEST(GostHash, LargeInputs)
     };
     for (const Vector& v : vectors) {
         SCOPED_TRACE(v.input.size());
-        test::expectStreamText<GostHashStream>(v.input, v.expected);
+        test::expectStreamText<TypeParam>(v.input, v.expected);
         // The block size the file pass reads with.
-        EXPECT_EQ(hashOf(v.input, 16384), v.expected);
+        EXPECT_EQ(hashOf<TypeParam>(v.input, 16384), v.expected);
     }
 }
 
-TEST(GostHash, BitCountCarriesIntoItsSecondWord)
+TYPED_TEST(GostHash, BitCountCarriesIntoItsSecondWord)
 {
     // From 2^29 bytes on, the bit count no longer fits its low word. rhash 1.4.3 --gost94 on
     // `head -c SIZE /dev/zero`: exactly 2^29 bytes (the carry comes with the last block,
@@ -122,7 +158,7 @@ TEST(GostHash, BitCountCarriesIntoItsSecondWord)
     };
     const std::vector<std::uint8_t> zeros(std::size_t{1} << 20, 0);
     for (const auto& [size, expected] : cases) {
-        GostHashStream stream;
+        TypeParam stream;
         stream.init();
         for (std::uint64_t left = size; left > 0;) {
             const std::size_t n =
@@ -149,15 +185,16 @@ std::string hexOf(const std::array<std::uint32_t, 8>& words)
     return out;
 }
 
-TEST(GostHash, StepFunctionComposesTheHash)
+TYPED_TEST(GostHash, StepFunctionComposesTheHash)
 {
     // A message of one block M hashes to step(step(step(0, M), L), M) with L = 256, and the
     // empty message to step(step(0, 0), 0); expected values are the table vectors above.
     const std::array<std::uint32_t, 8> zero{};
+    const GostStep step = TypeParam::step;
 
     std::array<std::uint32_t, 8> hash{};
-    gostCompress(hash, zero);
-    gostCompress(hash, zero);
+    gostCompress(hash, zero, step);
+    gostCompress(hash, zero, step);
     EXPECT_EQ(hexOf(hash), "CE85B99CC46752FFFEE35CAB9A7B0278ABB4C2D2055CFF685AF4912C49490F8D");
 
     const std::string message = "This is message, length=32 bytes";
@@ -167,13 +204,13 @@ TEST(GostHash, StepFunctionComposesTheHash)
     }
     const std::array<std::uint32_t, 8> length = {256, 0, 0, 0, 0, 0, 0, 0};
     hash = zero;
-    gostCompress(hash, block);
-    gostCompress(hash, length);
-    gostCompress(hash, block);
+    gostCompress(hash, block, step);
+    gostCompress(hash, length, step);
+    gostCompress(hash, block, step);
     EXPECT_EQ(hexOf(hash), "B1C466D37519B82E8319819FF32595E047A28CB6F83EFF1C6916A815A637FFFA");
 }
 
-TEST(GostHash, FreshStreamAndResultForms)
+TEST(GostHashDefault, FreshStreamAndResultForms)
 {
     // A fresh object needs no init(); final(out), bytes() and text() agree (least significant
     // byte first); calling buildGostTables, as each file pass does, changes nothing.
@@ -190,6 +227,15 @@ TEST(GostHash, FreshStreamAndResultForms)
         EXPECT_EQ(out[31], 0x1D);
         buildGostTables();
     }
+}
+
+TEST(GostHashDefault, TakesTheFastestFormThisProcessorRuns)
+{
+    EXPECT_TRUE(gostStepRuns(GostStep::Plain));
+    const GostStep expected = gostStepRuns(GostStep::Vector) ? GostStep::Vector
+        : gostStepRuns(GostStep::BitFieldExtract)            ? GostStep::BitFieldExtract
+                                                             : GostStep::Plain;
+    EXPECT_EQ(fastestGostStep(), expected);
 }
 
 } // namespace
