@@ -130,7 +130,7 @@ inline constexpr std::array<std::uint32_t, 8> thirdKeyConstant = transposed(c3);
 inline constexpr std::array<std::uint32_t, 8> fourthKeyConstant =
     transposed(applyQuarterRows(aPower(1), c3));
 
-#define TALVEX_AVX2 __attribute__((target("avx2"))) [[gnu::always_inline]] inline
+#define TALVEX_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
 
 TALVEX_AVX2 __m256i load(const Control& c)
 {
