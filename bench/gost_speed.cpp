@@ -137,7 +137,6 @@ int main(int argc, char** argv)
     std::array<double, Runs> before{};
     std::array<double, Runs> theirs{};
     for (std::size_t run = 0; run < Runs; ++run) {
-        talvex::buildGostTables();
         ours[run] = timeStream<talvex::GostHashStream>(data, ourText);
         before[run] = timeStream<previous::PreviousGost>(data, previousText);
         theirs[run] = timeRhash(path, rhashText);

@@ -355,12 +355,6 @@ GostStep fastestGostStep()
     return GostStep::Plain;
 }
 
-void buildGostTables()
-{
-    // The tables are complete at compile time, so a pass that asks for them finds them ready;
-    // refilling them here would race with a stream hashing on another thread.
-}
-
 void gostCompress(
     std::array<std::uint32_t, 8>& hash, const std::array<std::uint32_t, 8>& block, GostStep step)
 {

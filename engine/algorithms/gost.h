@@ -23,9 +23,6 @@ enum class GostStep {
 bool gostStepRuns(GostStep step);
 GostStep fastestGostStep();
 
-// Makes the round tables ready; they are built at compile time, so this has nothing left to do.
-void buildGostTables();
-
 // The step function: hash := step(hash, block), both as eight words, least significant first.
 // step must be one this processor runs.
 void gostCompress(std::array<std::uint32_t, 8>& hash, const std::array<std::uint32_t, 8>& block,

@@ -147,7 +147,6 @@ template <class Stream> std::unique_ptr<RowSource> stream(HashKind kind, const S
 
 std::unique_ptr<RowSource> gost(HashKind kind, const SourceContext& c)
 {
-    buildGostTables();
     return stream<GostHashStream>(kind, c);
 }
 

@@ -213,7 +213,7 @@ TYPED_TEST(GostHash, StepFunctionComposesTheHash)
 TEST(GostHashDefault, FreshStreamAndResultForms)
 {
     // A fresh object needs no init(); final(out), bytes() and text() agree (least significant
-    // byte first); calling buildGostTables, as each file pass does, changes nothing.
+    // byte first); a second stream gives the same.
     const std::string abc = "abc";
     const std::string expected = "F3134348C44FB1B2A277729E2285EBB5CB5E0F29C975BC753B70497C06A4D51D";
     for (int pass = 0; pass < 2; ++pass) {
@@ -225,7 +225,6 @@ TEST(GostHashDefault, FreshStreamAndResultForms)
         EXPECT_EQ(out, stream.bytes());
         EXPECT_EQ(out[0], 0xF3);
         EXPECT_EQ(out[31], 0x1D);
-        buildGostTables();
     }
 }
 
