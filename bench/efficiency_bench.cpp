@@ -22,7 +22,13 @@
 // consumer took inside the set (its thread's wall time while feeding it), "idle" the time a
 // compute thread waited for a block, on average. A set bound by its slowest type whose
 // busiest time is its run time kept that consumer fed throughout; the gap to its time alone is
-// the digest running slower beside the others.
+// the digest running slower beside the others. The last column, "sched", is the efficiency
+// against the same bound made of the digests' processor times inside the set instead of alone
+// (the longest consumer's, and all of them plus the read over the usable cores): what the
+// scheduler made of the speeds the digests had in that run. On a virtual machine whose cores
+// the host shares, a digest can run slower for a whole run (as code that keeps every unit busy
+// does beside another hardware thread on its physical core), which lowers the first figure and
+// not this one.
 //
 // Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 64 MiB in /tmp, 3); the sets with
 // MD2 use files of a quarter of MiB. The files are removed at the end. Exit status 1 when a
@@ -337,6 +343,8 @@ int main(int argc, char** argv)
     int below = 0;
     int cells = 0;
     std::map<std::pair<unsigned, int>, std::vector<double>> table; // (cores, loaded) -> cells
+    std::map<std::pair<unsigned, int>, std::vector<double>> scheduleTable; // the "sched" column
+    int scheduleBelow = 0;
     for (const unsigned cores : counts) {
         for (const bool loaded : {false, true}) {
             const unsigned loaders = loaded ? cores / 2 : 0;
@@ -361,6 +369,8 @@ int main(int argc, char** argv)
             std::vector<std::vector<double>> setUsable(std::size(sets) * 2);
             std::vector<std::vector<double>> setBusiest(std::size(sets) * 2);
             std::vector<std::vector<double>> setIdle(std::size(sets) * 2);
+            std::vector<std::vector<double>> setLongestCpu(std::size(sets) * 2);
+            std::vector<std::vector<double>> setDigestCpu(std::size(sets) * 2);
             for (int r = 0; r < repeat; ++r) {
                 for (std::size_t f = 0; f < std::size(files); ++f) {
                     for (const bool comparing : {false, true}) {
@@ -397,6 +407,14 @@ int main(int argc, char** argv)
                             busiest = std::max(busiest, wall);
                         }
                         setBusiest[cell].push_back(busiest);
+                        double longestCpu = 0;
+                        double digestCpu = 0;
+                        for (const double cpu : times.consumerCpu) {
+                            longestCpu = std::max(longestCpu, cpu);
+                            digestCpu += cpu;
+                        }
+                        setLongestCpu[cell].push_back(longestCpu);
+                        setDigestCpu[cell].push_back(digestCpu);
                         setIdle[cell].push_back(
                             times.computeIdle / std::max(1U, times.computeThreads));
                     }
@@ -407,8 +425,9 @@ int main(int argc, char** argv)
                         "s), %.3f s (%.3f s) on the smaller files\n",
                 median(baseTimes[0][0]), median(baseTimes[0][1]), median(baseTimes[1][0]),
                 median(baseTimes[1][1]));
-            std::printf("  %-34s %7s %8s %8s %8s %7s %10s %8s %6s\n", "set", "usable", "slowest",
-                "sum/cores", "bound s", "run s", "efficiency", "busiest", "idle");
+            std::printf("  %-34s %7s %8s %8s %8s %7s %10s %8s %6s %6s\n", "set", "usable",
+                "slowest", "sum/cores", "bound s", "run s", "efficiency", "busiest", "idle",
+                "sched");
             for (std::size_t s = 0; s < std::size(sets); ++s) {
                 const std::size_t f = &filesOf(sets[s]) - files;
                 for (const bool comparing : {false, true}) {
@@ -428,12 +447,19 @@ int main(int argc, char** argv)
                     const double bound = std::max(slowest, sum);
                     const double measured = median(setTimes[cell]);
                     const double efficiency = bound / measured;
-                    std::printf("  %-34s %7.1f %8.3f %9.3f %8.3f %7.3f %10.2f %8.3f %6.3f\n",
+                    // The same bound from the digests' own processor times in the set: the
+                    // longest consumer's, and all of them plus the read over the usable cores.
+                    const double scheduled = std::max(median(setLongestCpu[cell]),
+                                                 (base + median(setDigestCpu[cell])) / usable) /
+                        measured;
+                    std::printf("  %-34s %7.1f %8.3f %9.3f %8.3f %7.3f %10.2f %8.3f %6.3f %6.2f\n",
                         comparing ? "  with a comparison file" : sets[s].name, usable, slowest, sum,
                         bound, measured, efficiency, median(setBusiest[cell]),
-                        median(setIdle[cell]));
+                        median(setIdle[cell]), scheduled);
                     table[{cores, loaded ? 1 : 0}].push_back(efficiency);
+                    scheduleTable[{cores, loaded ? 1 : 0}].push_back(scheduled);
                     below += efficiency < 0.9 ? 1 : 0;
+                    scheduleBelow += scheduled < 0.9 ? 1 : 0;
                     ++cells;
                 }
             }
@@ -441,19 +467,25 @@ int main(int argc, char** argv)
     }
     ::sched_setaffinity(0, sizeof(allowed), &allowed);
 
-    std::printf("\nefficiency, without / with a comparison file\n%-34s", "set");
-    for (const auto& [key, values] : table) {
-        std::printf(" %5u%s", key.first, key.second != 0 ? " busy" : " idle");
-    }
-    std::printf("\n");
-    for (std::size_t s = 0; s < std::size(sets); ++s) {
-        std::printf("%-34s", sets[s].name);
-        for (const auto& [key, values] : table) {
-            std::printf(" %4.2f/%4.2f", values[s * 2], values[s * 2 + 1]);
+    const auto printTable = [&](const char* title, const auto& cellsOf) {
+        std::printf("\n%s, without / with a comparison file\n%-34s", title, "set");
+        for (const auto& [key, values] : cellsOf) {
+            std::printf(" %5u%s", key.first, key.second != 0 ? " busy" : " idle");
         }
         std::printf("\n");
-    }
-    std::printf("\n%d of the %d figures below the target of 0.9\n", below, cells);
+        for (std::size_t s = 0; s < std::size(sets); ++s) {
+            std::printf("%-34s", sets[s].name);
+            for (const auto& [key, values] : cellsOf) {
+                std::printf(" %4.2f/%4.2f", values[s * 2], values[s * 2 + 1]);
+            }
+            std::printf("\n");
+        }
+    };
+    printTable("efficiency", table);
+    printTable("against the digests' speeds inside each set (sched)", scheduleTable);
+    std::printf("\n%d of the %d figures below the target of 0.9 (%d against the digests' speeds "
+                "inside the sets)\n",
+        below, cells, scheduleBelow);
     talvex::bench::removeScratchFiles();
     return 0;
 }
