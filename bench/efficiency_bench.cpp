@@ -365,6 +365,7 @@ int main(int argc, char** argv)
             std::vector<double> baseTimes[std::size(files)][2];
             std::map<HashKind, std::vector<double>> aloneCpu[std::size(files)];
             std::map<HashKind, std::vector<double>> aloneWall[std::size(files)][2];
+            std::map<HashKind, std::vector<double>> aloneUsable[std::size(files)][2];
             std::vector<std::vector<double>> setTimes(std::size(sets) * 2);
             std::vector<std::vector<double>> setUsable(std::size(sets) * 2);
             std::vector<std::vector<double>> setBusiest(std::size(sets) * 2);
@@ -382,6 +383,7 @@ int main(int argc, char** argv)
                             const Timing t = timed(mask, cores,
                                 [&] { return run(files[f].input, other, of({kind})); });
                             aloneWall[f][comparing ? 1 : 0][kind].push_back(t.seconds);
+                            aloneUsable[f][comparing ? 1 : 0][kind].push_back(t.usable);
                             if (!comparing) {
                                 aloneCpu[f][kind].push_back(t.cpu);
                             }
@@ -438,8 +440,17 @@ int main(int argc, char** argv)
                     double work = 0;
                     for (const HashKind kind : groupsOf(sets[s])) {
                         // The slowest type's own run over the same files, start and read
-                        // included: no set that computes it can end sooner.
-                        slowest = std::max(slowest, median(aloneWall[f][comparing ? 1 : 0][kind]));
+                        // included: no set that computes it can end sooner. Beside busy
+                        // processes a run's share of the cores depends on its threads, so
+                        // where the type alone had fewer cores than it could use (its two
+                        // files' digests on fewer than two), its time is scaled to the cores
+                        // the set had: a set that took a larger share is no faster for it.
+                        const double inputs = comparing ? 2 : 1;
+                        const double aloneCores =
+                            std::min(inputs, median(aloneUsable[f][comparing ? 1 : 0][kind]));
+                        slowest = std::max(slowest,
+                            median(aloneWall[f][comparing ? 1 : 0][kind]) * aloneCores /
+                                std::min(inputs, usable));
                         work += std::max(0.0, median(aloneCpu[f][kind]) - median(baseTimes[f][0]));
                     }
                     // All the CPU work of the run, the read's included, over the usable cores.
