@@ -261,9 +261,16 @@ TEST(ParallelPass, TimesComeBackInTheOrderTheConsumersWereGiven)
             PassOutcome::Completed);
         ASSERT_EQ(times.consumerWall.size(), probe.consumers.size());
         ASSERT_EQ(times.consumerCpu.size(), probe.consumers.size());
-        // GOST over 4 MiB takes tens of milliseconds, adding up the sizes next to nothing.
-        EXPECT_GT(times.consumerWall[1], 20 * times.consumerWall[2]) << threads << " threads";
-        EXPECT_GT(times.consumerCpu[1], 0.0);
+        // GOST over 4 MiB takes tens of milliseconds of processor time, SHA-1 a few, adding up
+        // the sizes next to nothing. Processor time, as wall time also counts the turns other
+        // programs take on the core, which can make any consumer look slowest.
+        EXPECT_GT(times.consumerCpu[1], 20 * times.consumerCpu[2]) << threads << " threads";
+        EXPECT_GT(times.consumerCpu[1], times.consumerCpu[0]) << threads << " threads";
+        // Each consumer's wall time holds its own processor time (a millisecond allowed for
+        // the two clocks' granularity).
+        for (std::size_t i = 0; i < probe.consumers.size(); ++i) {
+            EXPECT_GE(times.consumerWall[i] + 1e-3, times.consumerCpu[i]) << i;
+        }
         // The pass may start fewer threads than asked for where the work cannot use them.
         EXPECT_GE(times.computeThreads, 1U);
         EXPECT_LE(times.computeThreads, threads);
