@@ -1,5 +1,7 @@
 #include "bench/gost_previous.h"
 
+#include "engine/algorithms/gost_linear.h"
+#include "engine/algorithms/gost_tables.h"
 #include "engine/algorithms/hex_text.h"
 
 #include <algorithm>
@@ -13,43 +15,14 @@
 namespace previous {
 namespace {
 
-// The S-box set of the test example; row j substitutes nibble j of a word, least significant
-// nibble first (K1..K8 in the standard).
-constexpr std::uint8_t sBox[8][16] = {
-    {4, 10, 9, 2, 13, 8, 0, 14, 6, 11, 1, 12, 7, 15, 5, 3},
-    {14, 11, 4, 12, 6, 13, 15, 10, 2, 3, 8, 1, 0, 7, 5, 9},
-    {5, 8, 1, 13, 10, 3, 4, 2, 14, 15, 12, 7, 6, 0, 9, 11},
-    {7, 13, 10, 1, 0, 8, 9, 15, 14, 4, 6, 12, 11, 2, 5, 3},
-    {6, 12, 7, 1, 5, 15, 13, 8, 4, 10, 9, 14, 0, 3, 11, 2},
-    {4, 11, 10, 0, 7, 2, 1, 13, 3, 6, 8, 5, 9, 12, 15, 14},
-    {13, 11, 4, 1, 3, 15, 5, 9, 0, 10, 14, 7, 6, 8, 2, 12},
-    {1, 15, 13, 0, 5, 7, 10, 4, 9, 2, 3, 14, 6, 11, 8, 12},
-};
-
-// T1..T4, indexed by bytes 0..3 of the round input.
-using GostTableSet = std::array<std::array<std::uint32_t, 256>, 4>;
-
-constexpr GostTableSet makeGostTables()
-{
-    GostTableSet t{};
-    for (std::uint32_t a = 0; a < 16; ++a) {
-        for (std::uint32_t b = 0; b < 16; ++b) {
-            // Byte j of the round input holds nibbles 2j (low, b) and 2j+1 (high, a); each
-            // entry places their substitutes where the rotation left by 11 moves them.
-            const std::size_t i = 16 * a + b;
-            const std::uint32_t k6 = sBox[5][a];
-            t[0][i] = (std::uint32_t{sBox[1][a]} << 15) | (std::uint32_t{sBox[0][b]} << 11);
-            t[1][i] = (std::uint32_t{sBox[3][a]} << 23) | (std::uint32_t{sBox[2][b]} << 19);
-            t[2][i] = ((k6 >> 1) | (k6 << 31)) | (std::uint32_t{sBox[4][b]} << 27);
-            t[3][i] = (std::uint32_t{sBox[7][a]} << 7) | (std::uint32_t{sBox[6][b]} << 3);
-        }
-    }
-    return t;
-}
+// T1..T4, indexed by bytes 0..3 of the round input. The tables, the constant C3 and the psi
+// powers are compile-time data, taken from the engine's definitions: copied into constants of
+// this file, so the code reaches them as it did when they were written out here.
+using GostTableSet = talvex::gost::ByteTables;
 
 // Built by the compiler and never written at run time: streams on different threads (input
 // and comparison file) read them at once without any synchronisation.
-constexpr GostTableSet GostTables = makeGostTables();
+constexpr GostTableSet GostTables = talvex::gost::byteTables;
 // Three entries worked out by hand; T3 shows the substitute of nibble 5 wrapping round.
 static_assert(GostTables[0][0x01] == (14u << 15 | 10u << 11));
 static_assert(GostTables[2][0x10] == 0xB0000005u);
@@ -136,48 +109,18 @@ inline void transposeKey(const Quarters& w, std::uint32_t (&key)[8])
 #endif
 }
 
-constexpr std::uint64_t quarterOf(std::uint32_t low, std::uint32_t high)
-{
-    return low | (std::uint64_t{high} << 32);
-}
+using talvex::gost::quarterOf;
 
 // The one non-zero key-generation constant, C3.
-constexpr Quarters c3 = {quarterOf(0xFF00FF00, 0xFF00FF00), quarterOf(0x00FF00FF, 0x00FF00FF),
-    quarterOf(0x00FFFF00, 0xFF0000FF), quarterOf(0x000000FF, 0xFF00FFFF)};
+constexpr Quarters c3 = talvex::gost::c3;
 
 // The mixing works on sixteen 16-bit pieces. psi is linear, so any power of it is a fixed
 // choice, per output piece, of input pieces to XOR; a row is that choice as a bit mask.
 // Each piece sits in a 32-bit word, which spares the compiler 16-bit register juggling.
 using Pieces = std::array<std::uint32_t, 16>;
-using PsiRows = std::array<std::uint16_t, 16>;
+using PsiRows = talvex::gost::PsiRows;
 
-constexpr PsiRows psiPower(unsigned power)
-{
-    PsiRows step{};
-    for (std::size_t i = 0; i < 15; ++i) {
-        step[i] = static_cast<std::uint16_t>(1u << (i + 1));
-    }
-    step[15] = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 12) | (1u << 15);
-
-    PsiRows rows{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        rows[i] = static_cast<std::uint16_t>(1u << i);
-    }
-    for (std::size_t n = 0; n < power; ++n) {
-        PsiRows next{};
-        for (std::size_t i = 0; i < 16; ++i) {
-            for (std::size_t j = 0; j < 16; ++j) {
-                if ((step[i] >> j) & 1u) {
-                    next[i] ^= rows[j];
-                }
-            }
-        }
-        rows = next;
-    }
-    return rows;
-}
-
-template <unsigned Power> inline constexpr PsiRows psiRows = psiPower(Power);
+template <unsigned Power> inline constexpr PsiRows psiRows = talvex::gost::psiPower(Power);
 
 template <std::uint16_t Row> inline std::uint32_t xorSelected(const Pieces& y)
 {

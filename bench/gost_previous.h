@@ -1,7 +1,8 @@
 // The GOST R 34.11-94 implementation the engine had before its rounds moved to three lookups
 // of wider tables and the engine built it without GCC's loop vectoriser. gost_speed times ours
 // against it; it is compiled with the benchmark's ordinary flags as the engine compiled it
-// then, and is kept as it was.
+// then, and its code is kept as it was. Only its compile-time data (the S-box tables, C3, the
+// psi powers) comes from the engine's definitions, which leaves its machine code unchanged.
 #pragma once
 
 #include <array>
