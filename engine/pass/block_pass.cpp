@@ -54,8 +54,6 @@ struct Side {
     std::string error;
 };
 
-// One consumer and how far it has come. Only one thread feeds a consumer at a time, block after
-// block in order.
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d)
@@ -71,6 +69,8 @@ double threadCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// One consumer and how far it has come. Only one thread feeds a consumer at a time, block after
+// block in order.
 struct Feed {
     BlockConsumer* consumer = nullptr;
     std::size_t index = 0; // among all the consumers, in the order the inputs give them
