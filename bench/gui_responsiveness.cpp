@@ -273,8 +273,9 @@ int main(int argc, char** argv)
         bare.fromMain > 0 ? window.fromMain / bare.fromMain : 0.0, window.fromSpawn,
         bare.fromSpawn > 0 ? window.fromSpawn / bare.fromSpawn : 0.0);
 
+    const bool started = window.fromMain > 0 && bare.fromMain > 0;
     if (startupOnly) {
-        return window.fromMain > 0 && bare.fromMain > 0 ? 0 : 1;
+        return started ? 0 : 1;
     }
 
     const QString input = dir.filePath(QStringLiteral("input.bin"));
@@ -344,8 +345,18 @@ int main(int argc, char** argv)
     const bool responsive = recorder.longest() < 50.0;
     std::printf("%s: the longest gap %s 50 ms\n", responsive ? "PASS" : "FAIL",
         responsive ? "stays under" : "reaches");
+    // A run that left rows empty, or a window that never showed its first frame, measured
+    // something else than it says.
+    const bool complete = filled == static_cast<int>(talvex::HashKindCount);
+    if (!complete) {
+        std::fprintf(stderr, "gui_responsiveness: the run filled %d of the %d rows\n", filled,
+            static_cast<int>(talvex::HashKindCount));
+    }
+    if (!started) {
+        std::fprintf(stderr, "gui_responsiveness: the first-frame figures are missing\n");
+    }
     while (gui.workerAlive()) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    return responsive ? 0 : 1;
+    return responsive && complete && started ? 0 : 1;
 }
