@@ -1,6 +1,7 @@
 #include "bench/gost_previous.h"
 
 #include "engine/algorithms/gost_linear.h"
+#include "engine/algorithms/gost_rounds.h"
 #include "engine/algorithms/gost_tables.h"
 #include "engine/algorithms/hex_text.h"
 
@@ -15,9 +16,11 @@
 namespace previous {
 namespace {
 
-// T1..T4, indexed by bytes 0..3 of the round input. The tables, the constant C3 and the psi
-// powers are compile-time data, taken from the engine's definitions: copied into constants of
-// this file, so the code reaches them as it did when they were written out here.
+// T1..T4, indexed by bytes 0..3 of the round input. The tables, the subkey order, the constant
+// C3 and the psi powers are compile-time data, taken from the engine's definitions (the tables
+// copied into constants of this file, so the code reaches them as it did when they were written
+// out here). The code itself stays as it was, so the speed-up is measured against a fixed
+// implementation, whatever the engine's step function becomes.
 using GostTableSet = talvex::gost::ByteTables;
 
 // Built by the compiler and never written at run time: streams on different threads (input
@@ -38,13 +41,7 @@ static_assert(GostTables[3][0xFF] == (12u << 7 | 12u << 3));
 }
 
 // Subkeys k0..k7 three times, then k7..k0.
-constexpr std::array<std::uint8_t, 32> subkeyOrder = [] {
-    std::array<std::uint8_t, 32> order{};
-    for (std::size_t r = 0; r < 32; ++r) {
-        order[r] = static_cast<std::uint8_t>(r < 24 ? r % 8 : 31 - r);
-    }
-    return order;
-}();
+using talvex::gost::subkeyOrder;
 
 using Keys = std::uint32_t[4][8];
 using Halves = std::uint32_t[4];
