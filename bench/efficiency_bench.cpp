@@ -25,10 +25,10 @@
 // the digest running slower beside the others. The last column, "sched", is the efficiency
 // against the same bound made of the digests' processor times inside the set instead of alone
 // (the longest consumer's, and all of them plus the read over the usable cores): what the
-// scheduler made of the speeds the digests had in that run. On a virtual machine whose cores
-// the host shares, a digest can run slower for a whole run (as code that keeps every unit busy
-// does beside another hardware thread on its physical core), which lowers the first figure and
-// not this one.
+// scheduler made of the speeds the digests had in that run. On a machine whose speed changes
+// from one run to the next by itself (a virtual machine whose host has other work), a digest
+// can run slower for a whole run, which lowers the first figure and not this one;
+// bench/core_sharing tells that apart from the digests slowing each other down.
 //
 // Usage: efficiency_bench [MiB [DIR [REPEAT]]]  (default 64 MiB in /tmp, 3); the sets with
 // MD2 use files of a quarter of MiB. The files are removed at the end. Exit status 1 when a
