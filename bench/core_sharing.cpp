@@ -1,5 +1,7 @@
 // How much slower one digest runs on a core of the affinity mask while every other core of the
-// mask computes the same digest, against the same digest with those cores idle. A dependent
+// mask computes, against the same digest with those cores idle. The other cores compute either
+// the same digest or a mix of the others (every type but MD2 and the measured one, shared out
+// over them, each core taking its share block by block as a pass thread does). A dependent
 // chain of multiplications, which waits on each result and keeps few of the core's units busy,
 // is the reference: it follows the clock and little else. So a digest that slows down beside
 // the others while the chain does not is sharing something with them that the system does not
@@ -8,9 +10,10 @@
 // such a machine, since a set's slowest type is measured alone.
 //
 // Processor time of the measured thread, so other programs' turns on its core do not count;
-// the two cases take turns, medians of ROUNDS. The fastest and slowest of the measurements with
-// the other cores idle are printed too: the same work on the same core with nothing beside it,
-// so their spread is what the machine itself adds from one run to the next.
+// the three cases take turns, medians of ROUNDS. The fastest and slowest of the measurements
+// with the other cores idle are printed too: the same work on the same core with nothing beside
+// it, so their spread is what the machine itself adds from one run to the next. On a host
+// whose load comes and goes, run it more than once: a series can fall in a quiet stretch.
 //
 // Usage: core_sharing [MiB [ROUNDS]]  (default 128 MiB per measurement, 5); run it under the
 // same `taskset -c` as the efficiency benchmark. Exit status 1 when the mask has one core or a
@@ -26,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +110,41 @@ Kernel multiplyKernel()
     };
 }
 
+// The load of the mixed case on one core: its share of the types, each fed a block in turn,
+// until told to stop. The digests run in libraries the compiler cannot see into, so the work
+// is not dropped though no value is read.
+void mixedLoad(const std::vector<HashKind>& kinds, const std::atomic<bool>& stop)
+{
+    std::vector<std::uint8_t> data(BlockSize, 0x5A);
+    talvex::SourceContext context;
+    context.path = "core_sharing.bin";
+    std::vector<std::unique_ptr<talvex::RowSource>> sources;
+    sources.reserve(kinds.size());
+    for (const HashKind kind : kinds) {
+        sources.push_back(talvex::makeSource(kind, context));
+    }
+    while (!stop.load(std::memory_order_relaxed)) {
+        for (const std::unique_ptr<talvex::RowSource>& source : sources) {
+            source->consume(data.data(), data.size());
+        }
+    }
+}
+
+// Every type a pass of all but MD2 computes once (the ED2K links and the second GHash share
+// the computation of another row), less `measured`.
+std::vector<HashKind> mixOf(std::optional<HashKind> measured)
+{
+    std::vector<HashKind> kinds;
+    for (std::size_t i = 0; i < talvex::HashKindCount; ++i) {
+        const HashKind kind = talvex::HashCatalogue::kindAt(i);
+        if (kind != HashKind::MD2 && kind != HashKind::Ed2kLink && kind != HashKind::Ed2kHtmlLink &&
+            kind != HashKind::GHash32_5 && kind != measured) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -137,43 +176,55 @@ int main(int argc, char** argv)
 
     struct Case {
         const char* name;
+        std::optional<HashKind> kind; // none: the multiplications
         Kernel kernel;
     };
     const Case cases[] = {
-        {"GOST R 34.11-94", digestKernel(HashKind::GOST)},
-        {"SHA-512", digestKernel(HashKind::SHA512)},
-        {"SHA-256", digestKernel(HashKind::SHA256)},
-        {"MD5", digestKernel(HashKind::MD5)},
-        {"dependent multiplications", multiplyKernel()},
+        {"GOST R 34.11-94", HashKind::GOST, digestKernel(HashKind::GOST)},
+        {"Whirlpool", HashKind::Whirlpool, digestKernel(HashKind::Whirlpool)},
+        {"SHA-512", HashKind::SHA512, digestKernel(HashKind::SHA512)},
+        {"SHA-256", HashKind::SHA256, digestKernel(HashKind::SHA256)},
+        {"MD5", HashKind::MD5, digestKernel(HashKind::MD5)},
+        {"dependent multiplications", std::nullopt, multiplyKernel()},
     };
 
     std::printf("%zu cores in the affinity mask, measured on core %d; %ld MiB a measurement, "
                 "median of %ld\n",
         cores.size(), cores.front(), mib, rounds);
-    std::printf("%-26s %9s %14s %7s %17s\n", "kernel", "alone s", "others busy s", "ratio",
-        "alone min-max s");
+    std::printf("%-26s %8s %8s %6s %8s %6s %15s\n", "kernel", "alone s", "same s", "ratio",
+        "mixed s", "ratio", "alone min-max s");
     if (!pinTo(cores.front())) {
         std::perror("pthread_setaffinity_np");
         return 1;
     }
+    enum Beside : std::uint8_t { Idle, Same, Mixed };
     for (const Case& c : cases) {
-        std::vector<double> alone;
-        std::vector<double> loaded;
+        // The mixed load's types, shared out over the other cores in turn.
+        const std::vector<HashKind> mix = mixOf(c.kind);
+        std::vector<std::vector<HashKind>> shares(cores.size() - 1);
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            shares[i % shares.size()].push_back(mix[i]);
+        }
+        std::vector<double> times[3];
         for (long round = 0; round < rounds; ++round) {
-            for (const bool others : {false, true}) {
+            for (const Beside beside : {Idle, Same, Mixed}) {
                 std::atomic<bool> stop = false;
                 std::atomic<std::size_t> running = 0;
                 std::atomic<bool> unpinned = false;
                 std::vector<std::jthread> load;
-                if (others) {
+                if (beside != Idle) {
                     for (std::size_t i = 1; i < cores.size(); ++i) {
-                        load.emplace_back([&, core = cores[i]] {
-                            if (!pinTo(core)) {
+                        load.emplace_back([&, i] {
+                            if (!pinTo(cores[i])) {
                                 unpinned = true;
                                 ++running;
                                 return;
                             }
                             ++running;
+                            if (beside == Mixed) {
+                                mixedLoad(shares[i - 1], stop);
+                                return;
+                            }
                             // Restarted until told to stop, so the load outlasts the measurement.
                             while (!stop.load(std::memory_order_relaxed)) {
                                 c.kernel(
@@ -192,17 +243,20 @@ int main(int argc, char** argv)
                 }
                 const double start = threadSeconds();
                 sink = sink + c.kernel(blocks, [] { return true; });
-                (others ? loaded : alone).push_back(threadSeconds() - start);
+                times[beside].push_back(threadSeconds() - start);
                 stop = true;
             }
         }
-        const double ratio = median(loaded) / median(alone);
-        const auto [fastest, slowest] = std::minmax_element(alone.begin(), alone.end());
-        std::printf("%-26s %9.3f %14.3f %6.2fx %8.3f-%.3f\n", c.name, median(alone), median(loaded),
-            ratio, *fastest, *slowest);
+        const double alone = median(times[Idle]);
+        const auto [fastest, slowest] = std::minmax_element(times[Idle].begin(), times[Idle].end());
+        std::printf("%-26s %8.3f %8.3f %5.2fx %8.3f %5.2fx %7.3f-%.3f\n", c.name, alone,
+            median(times[Same]), median(times[Same]) / alone, median(times[Mixed]),
+            median(times[Mixed]) / alone, *fastest, *slowest);
+        std::fflush(stdout);
     }
-    std::printf("(ratio: processor time with the %zu other cores busy with the same kernel over "
-                "that with them idle; the multiplications follow the clock alone)\n",
+    std::printf("(ratio: processor time with the %zu other cores busy with the same kernel, or "
+                "with a mix of the other digests, over that with them idle; the multiplications "
+                "follow the clock alone)\n",
         cores.size() - 1);
     return 0;
 }
