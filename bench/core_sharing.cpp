@@ -130,15 +130,14 @@ void mixedLoad(const std::vector<HashKind>& kinds, const std::atomic<bool>& stop
     }
 }
 
-// Every type a pass of all but MD2 computes once (the ED2K links and the second GHash share
-// the computation of another row), less `measured`.
+// Every type a pass of all but MD2 computes once (types whose source serves another row count
+// once), less `measured`.
 std::vector<HashKind> mixOf(std::optional<HashKind> measured)
 {
     std::vector<HashKind> kinds;
     for (std::size_t i = 0; i < talvex::HashKindCount; ++i) {
         const HashKind kind = talvex::HashCatalogue::kindAt(i);
-        if (kind != HashKind::MD2 && kind != HashKind::Ed2kLink && kind != HashKind::Ed2kHtmlLink &&
-            kind != HashKind::GHash32_5 && kind != measured) {
+        if (kind != HashKind::MD2 && talvex::sourceGroupOf(kind) == kind && kind != measured) {
             kinds.push_back(kind);
         }
     }
@@ -175,17 +174,16 @@ int main(int argc, char** argv)
         std::max<std::size_t>(1, (static_cast<std::size_t>(mib) << 20) / BlockSize);
 
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         std::optional<HashKind> kind; // none: the multiplications
-        Kernel kernel;
     };
     const Case cases[] = {
-        {"GOST R 34.11-94", HashKind::GOST, digestKernel(HashKind::GOST)},
-        {"Whirlpool", HashKind::Whirlpool, digestKernel(HashKind::Whirlpool)},
-        {"SHA-512", HashKind::SHA512, digestKernel(HashKind::SHA512)},
-        {"SHA-256", HashKind::SHA256, digestKernel(HashKind::SHA256)},
-        {"MD5", HashKind::MD5, digestKernel(HashKind::MD5)},
-        {"dependent multiplications", std::nullopt, multiplyKernel()},
+        {"GOST R 34.11-94", HashKind::GOST},
+        {"Whirlpool", HashKind::Whirlpool},
+        {"SHA-512", HashKind::SHA512},
+        {"SHA-256", HashKind::SHA256},
+        {"MD5", HashKind::MD5},
+        {"dependent multiplications", std::nullopt},
     };
 
     std::printf("%zu cores in the affinity mask, measured on core %d; %ld MiB a measurement, "
@@ -199,11 +197,13 @@ int main(int argc, char** argv)
     }
     enum Beside : std::uint8_t { Idle, Same, Mixed };
     for (const Case& c : cases) {
-        // The mixed load's types, shared out over the other cores in turn.
+        const Kernel kernel = c.kind ? digestKernel(*c.kind) : multiplyKernel();
+        // The mixed load's types, shared out over the other cores in turn; with more cores than
+        // types, the types go round again so that every core has work.
         const std::vector<HashKind> mix = mixOf(c.kind);
         std::vector<std::vector<HashKind>> shares(cores.size() - 1);
-        for (std::size_t i = 0; i < mix.size(); ++i) {
-            shares[i % shares.size()].push_back(mix[i]);
+        for (std::size_t i = 0; i < std::max(mix.size(), shares.size()); ++i) {
+            shares[i % shares.size()].push_back(mix[i % mix.size()]);
         }
         std::vector<double> times[3];
         for (long round = 0; round < rounds; ++round) {
@@ -227,7 +227,7 @@ int main(int argc, char** argv)
                             }
                             // Restarted until told to stop, so the load outlasts the measurement.
                             while (!stop.load(std::memory_order_relaxed)) {
-                                c.kernel(
+                                kernel(
                                     blocks, [&] { return !stop.load(std::memory_order_relaxed); });
                             }
                         });
@@ -242,7 +242,7 @@ int main(int argc, char** argv)
                     }
                 }
                 const double start = threadSeconds();
-                sink = sink + c.kernel(blocks, [] { return true; });
+                sink = sink + kernel(blocks, [] { return true; });
                 times[beside].push_back(threadSeconds() - start);
                 stop = true;
             }
