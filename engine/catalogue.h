@@ -86,9 +86,10 @@ struct HashInfo {
     bool comparable;
     Producer producer;
     ValueFormat format;
-    // Rough single-core cost in nanoseconds per byte, measured with bench/throughput. Only the
-    // proportions matter: the pass serves the costliest first and cuts work into slices of
-    // about the same time, so a stop is seen promptly even by the slowest type.
+    // Rough single-core cost in nanoseconds per byte, measured with bench/throughput (the CRC-16s
+    // and GHash in the forms a processor with PCLMULQDQ and AVX2 takes). Only the proportions
+    // matter: the pass serves the costliest first and cuts work into slices of about the same
+    // time, so a stop is seen promptly even by the slowest type.
     double costPerByte;
     // A checksum that no one should take for proof that two files are the same: the CRCs, FCS,
     // Adler32, GHash and SizeHash.
@@ -132,9 +133,9 @@ inline constexpr std::array<HashInfo, HashKindCount> rows{{
     {K::SHA256, "SHA-256", "SHA256Panel", "SHA-256", "Copy SHA-256 to clipboard.", "Copy Original SHA-256", "Copy Comparison SHA-256", "SHA256: ", FileAndText, true, true, P::Library, lower(64), 0.67, false, {"sha2-256"}},
     {K::SHA384, "SHA-384", "SHA384Panel", "SHA-384", "Copy SHA-384 to clipboard.", "Copy Original SHA-384", "Copy Comparison SHA-384", "SHA384: ", FileAndText, true, true, P::Library, lower(96), 1.45, false, {"sha2-384"}},
     {K::SHA512, "SHA-512", "SHA512Panel", "SHA-512", "Copy SHA-512 to clipboard.", "Copy Original SHA-512", "Copy Comparison SHA-512", "SHA512: ", FileAndText, true, true, P::Library, lower(128), 1.45, false, {"sha2-512"}},
-    {K::GHash32_3, "GHash-32-3", "G3Panel", "GHash-32-3", "Copy GHash-32-3 to clipboard.", "Copy Original GHash-32-3", "Copy Comparison GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8), 0.73, true, {}},
-    {K::GHash32_5, "GHash-32-5", "G5Panel", "GHash-32-5", "Copy GHash-32-5 to clipboard.", "Copy Original GHash-32-5", "Copy Comparison GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8), 0.73, true, {}},
-    {K::FCS16, "FCS-16", "FCS16Panel", "FCS-16", "Copy FCS-16 to clipboard.", "Copy Original FCS-16", "Copy Comparison FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4), 0.64, true, {}},
+    {K::GHash32_3, "GHash-32-3", "G3Panel", "GHash-32-3", "Copy GHash-32-3 to clipboard.", "Copy Original GHash-32-3", "Copy Comparison GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
+    {K::GHash32_5, "GHash-32-5", "G5Panel", "GHash-32-5", "Copy GHash-32-5 to clipboard.", "Copy Original GHash-32-5", "Copy Comparison GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
+    {K::FCS16, "FCS-16", "FCS16Panel", "FCS-16", "Copy FCS-16 to clipboard.", "Copy Original FCS-16", "Copy Comparison FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4), 0.14, true, {}},
     {K::FCS32, "FCS-32", "FCS32Panel", "FCS-32", "Copy FCS-32 to clipboard.", "Copy Original FCS-32", "Copy Comparison FCS-32", "FCS-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
     {K::RIPEMD128, "RIPEMD-128", "RIPE128Panel", "RIPEMD-128", "Copy RIPEMD-128 to clipboard.", "Copy Original RIPEMD-128", "Copy Comparison RIPEMD-128", "RIPEMD-128: ", FileAndText, true, true, P::Library, lower(32), 2.5, false, {"rmd128"}},
     {K::RIPEMD160, "RIPEMD-160", "RIPE160Panel", "RIPEMD-160", "Copy RIPEMD-160 to clipboard.", "Copy Original RIPEMD-160", "Copy Comparison RIPEMD-160", "RIPEMD-160: ", FileAndText, true, true, P::Library, lower(40), 2.25, false, {"rmd160"}},
@@ -150,8 +151,8 @@ inline constexpr std::array<HashInfo, HashKindCount> rows{{
     {K::Ed2kHash, "Ed2k Hash", "EDHPanel", "ED2K Hash", "Copy ED2K Hash to clipboard.", "Copy Original ED2K Hash", "Copy Comparison ED2K Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32), 0.95, false, {"ed2k"}},
     {K::Ed2kLink, "Ed2k Link", "EDLPanel", "ED2K Link", "Copy ED2K Link to clipboard.", "Copy Original ED2K Link", "", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-link"}},
     {K::Ed2kHtmlLink, "Ed2k HTML Link", "EDUPanel", "ED2K HTML", "Copy ED2K HTML to clipboard.", "Copy Original ED2K HTML Link", "", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-html"}},
-    {K::CRC16, "CRC-16", "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.64, true, {}},
-    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.64, true, {"crc16-ccitt"}},
+    {K::CRC16, "CRC-16", "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.14, true, {}},
+    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.12, true, {"crc16-ccitt"}},
     {K::CRC32, "CRC-32", "CRC32Panel", "CRC-32", "Copy CRC-32 to clipboard.", "Copy Original CRC-32", "Copy Comparison CRC-32", "CRC32: ", FileAndText, false, true, P::Library, lower(8), 0.11, true, {}},
 }};
 // clang-format on

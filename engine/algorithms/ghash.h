@@ -9,9 +9,20 @@
 
 namespace talvex {
 
+// The forms the stream can take; both give the same values after every update.
+enum class GHashForm : std::uint8_t {
+    Portable, // eight bytes a step, on any processor
+    Avx2, // thirty-two lanes of each hash in AVX2 registers
+};
+
+bool ghashFormRuns(GHashForm form);
+GHashForm fastestGHashForm();
+
 class GHashStream {
 public:
     GHashStream() = default;
+    // form must be one this processor runs.
+    explicit GHashStream(GHashForm form) : m_form(form) { }
     GHashStream(const GHashStream&) = default;
     GHashStream& operator=(const GHashStream&) = default;
     GHashStream(GHashStream&&) = default;
@@ -36,6 +47,7 @@ public:
 private:
     std::uint32_t m_h3 = 0; // h3 * 9 + byte per byte, modulo 2^32
     std::uint32_t m_h5 = 0; // h5 * 33 + byte per byte, modulo 2^32
+    GHashForm m_form = fastestGHashForm();
 };
 
 } // namespace talvex

@@ -17,6 +17,7 @@
 #include "engine/algorithms/gost_rounds.h"
 #include "engine/algorithms/gost_steps.h"
 #include "engine/algorithms/hex_text.h"
+#include "engine/algorithms/processor_features.h"
 
 #include <algorithm>
 #include <array>
@@ -279,26 +280,6 @@ template <bool Bmi>
         std::uint64_t{count} * bits;
     lengthOut[0] = static_cast<std::uint32_t>(length);
     lengthOut[1] = static_cast<std::uint32_t>(length >> 32);
-}
-
-// What this processor has, asked once; the answers never change while we run.
-struct ProcessorFeatures {
-    bool bmi = false;
-    bool avx2 = false;
-};
-
-const ProcessorFeatures& processorFeatures()
-{
-    static const ProcessorFeatures features = [] {
-        ProcessorFeatures f;
-#if defined(__GNUC__) && defined(__x86_64__)
-        __builtin_cpu_init();
-        f.bmi = __builtin_cpu_supports("bmi") != 0;
-        f.avx2 = __builtin_cpu_supports("avx2") != 0;
-#endif
-        return f;
-    }();
-    return features;
 }
 
 gost::BlockLoop blockLoopOf(GostStep step)

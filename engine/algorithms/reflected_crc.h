@@ -7,9 +7,12 @@
 //   X-25) and of 0x04C11DB7 (0xEDB88320; CRC-32/ISO-HDLC, the common CRC-32). Their first
 //   table row is the RFC's own fcstab.
 // They differ only in the register width and the polynomial, so one template serves all three.
-// The 32-bit one is what crc32.h falls back to when libgcrypt cannot compute CRC-32.
+// The 32-bit one is what crc32.h falls back to when libgcrypt cannot compute CRC-32. The 16-bit
+// ones hand large updates to carry-less multiplication where the processor has it
+// (crc16_fold.h).
 #pragma once
 
+#include "engine/algorithms/crc16_fold.h"
 #include "engine/algorithms/hex_text.h"
 
 #include <array>
@@ -47,10 +50,24 @@ template <class Register, Register ReflectedPolynomial> class ReflectedCrcStream
 public:
     static constexpr unsigned Digits = 2 * sizeof(Register);
 
+    ReflectedCrcStream() = default;
+    // form must be one this processor runs; the 32-bit register has the table form only.
+    explicit ReflectedCrcStream(Crc16Form form) : m_form(form) { }
+
     void init() { m_register = AllOnes; }
     void update(const std::uint8_t* data, std::size_t size)
     {
         Register crc = m_register;
+        if constexpr (sizeof(Register) == 2) {
+            if (m_form == Crc16Form::CarrylessMultiply) {
+                const std::size_t folded = crc16FoldedBytes(size);
+                if (folded != 0) {
+                    crc = crc16FoldBytes(Fold, crc, data, folded);
+                    data += folded;
+                    size -= folded;
+                }
+            }
+        }
         while (size >= 8) {
             // The register's bytes meet the first bytes of the block, lowest first.
             std::uint64_t word = 0;
@@ -87,8 +104,12 @@ public:
 private:
     static constexpr Register AllOnes = static_cast<Register>(~Register{0});
     static constexpr CrcSliceTables<Register> Tables = reflectedSliceTables(ReflectedPolynomial);
+    // The folding works most significant bit first, with the polynomial the right way round.
+    static constexpr Crc16Fold Fold =
+        crc16Fold(reflect16(static_cast<std::uint16_t>(ReflectedPolynomial)), true);
 
     Register m_register = AllOnes; // running CRC, the value once final() has run
+    Crc16Form m_form = sizeof(Register) == 2 ? fastestCrc16Form() : Crc16Form::Table;
 };
 
 using Crc16Stream = ReflectedCrcStream<std::uint16_t, 0xA001>;

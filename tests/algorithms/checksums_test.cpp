@@ -8,6 +8,7 @@
 #include "engine/algorithms/sizehash.h"
 
 #include "algorithms/stream_driver.h"
+#include "algorithms/stream_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,11 @@ struct StreamVector {
     std::string expected;
 };
 
-TEST(Fcs16Stream, Vectors)
+template <class Form> class Fcs16StreamForm : public test::FormTest<Form> {
+};
+TYPED_TEST_SUITE(Fcs16StreamForm, test::Crc16Forms, test::FormNames);
+
+TYPED_TEST(Fcs16StreamForm, Vectors)
 {
     const std::vector<StreamVector> vectors = {
         {"", "0000"}, // empty file
@@ -44,7 +49,7 @@ TEST(Fcs16Stream, Vectors)
     };
     for (const auto& v : vectors) {
         SCOPED_TRACE(v.input.substr(0, 20));
-        test::expectStreamText<Fcs16Stream>(v.input, v.expected);
+        test::expectStreamText<test::WithForm<Fcs16Stream, TypeParam::form>>(v.input, v.expected);
     }
 }
 
@@ -111,8 +116,8 @@ TEST(FcsStreams, FrameWithItsFcsLeavesTheGoodResidue)
 }
 
 // The driver wants one text per stream; each GHash row reads its own variant of one object.
-template <int Variant> struct GHashVariant {
-    GHashStream stream;
+template <int Variant, GHashForm Form> struct GHashVariant {
+    GHashStream stream{Form};
     void init() { stream.init(); }
     void update(const std::uint8_t* data, std::size_t size) { stream.update(data, size); }
     void final() { stream.final(); }
@@ -125,7 +130,11 @@ struct GHashVector {
     std::string h5;
 };
 
-TEST(GHashStream, Vectors)
+template <class Form> class GHashStreamForm : public test::FormTest<Form> {
+};
+TYPED_TEST_SUITE(GHashStreamForm, test::GHashForms, test::FormNames);
+
+TYPED_TEST(GHashStreamForm, Vectors)
 {
     // Reference values from python3: h = (h * 9 + b) % 2**32 and h = (h * 33 + b) % 2**32
     // over the bytes, from h = 0.
@@ -141,8 +150,30 @@ TEST(GHashStream, Vectors)
     };
     for (const auto& v : vectors) {
         SCOPED_TRACE(v.input.substr(0, 20));
-        test::expectStreamText<GHashVariant<3>>(v.input, v.h3);
-        test::expectStreamText<GHashVariant<5>>(v.input, v.h5);
+        test::expectStreamText<GHashVariant<3, TypeParam::form>>(v.input, v.h3);
+        test::expectStreamText<GHashVariant<5, TypeParam::form>>(v.input, v.h5);
+    }
+}
+
+// Every prefix length, as two updates, against the hashes' definition a byte at a time: the
+// lanes start and end at each offset there is, and from values other than the first.
+TYPED_TEST(GHashStreamForm, ValuesFollowTheDefinitionAfterEveryPrefix)
+{
+    const std::string data = pattern(300) + allByteValues();
+    std::uint32_t h3 = 0;
+    std::uint32_t h5 = 0;
+    for (std::size_t n = 0; n <= data.size(); ++n) {
+        GHashStream stream(TypeParam::form);
+        const std::size_t first = n % 5;
+        stream.update(test::bytesOf(data), first);
+        stream.update(test::bytesOf(data) + first, n - first);
+        ASSERT_EQ(stream.value3(), h3) << "after " << n << " bytes";
+        ASSERT_EQ(stream.value5(), h5) << "after " << n << " bytes";
+        if (n < data.size()) {
+            const auto b = static_cast<std::uint8_t>(data[n]);
+            h3 = h3 * 9U + b;
+            h5 = h5 * 33U + b;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/algorithms/text_crc.h"
 
 #include "algorithms/stream_driver.h"
+#include "algorithms/stream_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,16 @@ struct StreamVector {
     std::string expected;
 };
 
-TEST(Crc16Stream, Vectors)
+// The file streams once per form: the slicing tables, and carry-less multiplication for updates
+// of 64 bytes and more.
+template <class Form> class Crc16StreamForm : public test::FormTest<Form> {
+};
+TYPED_TEST_SUITE(Crc16StreamForm, test::Crc16Forms, test::FormNames);
+template <class Form> class Crc16CcittStreamForm : public test::FormTest<Form> {
+};
+TYPED_TEST_SUITE(Crc16CcittStreamForm, test::Crc16Forms, test::FormNames);
+
+TYPED_TEST(Crc16StreamForm, Vectors)
 {
     const std::vector<StreamVector> vectors = {
         {"", "0000"}, // empty file: register 0xFFFF complemented
@@ -41,7 +51,7 @@ TEST(Crc16Stream, Vectors)
     };
     for (const auto& v : vectors) {
         SCOPED_TRACE(v.input.substr(0, 20));
-        test::expectStreamText<Crc16Stream>(v.input, v.expected);
+        test::expectStreamText<test::WithForm<Crc16Stream, TypeParam::form>>(v.input, v.expected);
     }
 }
 
@@ -64,7 +74,44 @@ TEST(Crc16Stream, ByteTable)
     EXPECT_EQ(Crc16Stream::tableEntry(255), 0x4040);
 }
 
-TEST(Crc16CcittStream, Vectors)
+// The reflected CRC a bit at a time, as the catalogue's model defines it (register shifted
+// right, the reflected polynomial XORed in when a one drops out).
+std::uint16_t reflectedBitwiseStep(std::uint16_t reg, std::uint8_t b, std::uint16_t polynomial)
+{
+    std::uint32_t crc = reg ^ b;
+    for (int bit = 0; bit < 8; ++bit) {
+        crc = (crc & 1U) != 0 ? (crc >> 1) ^ polynomial : crc >> 1;
+    }
+    return static_cast<std::uint16_t>(crc);
+}
+
+// FCS-16 is the same reflected stream with another polynomial, so it is checked here too.
+TYPED_TEST(Crc16StreamForm, RegistersFollowTheBitwiseCrcAfterEveryPrefix)
+{
+    const std::string data = pattern(300) + allByteValues();
+    std::uint16_t usb = 0xFFFF;
+    std::uint16_t fcs = 0xFFFF;
+    for (std::size_t n = 0; n <= data.size(); ++n) {
+        Crc16Stream crc16(TypeParam::form);
+        Fcs16Stream fcs16(TypeParam::form);
+        const std::size_t first = n % 5;
+        const auto feed = [&](auto& stream) {
+            stream.update(test::bytesOf(data), first);
+            stream.update(test::bytesOf(data) + first, n - first);
+        };
+        feed(crc16);
+        feed(fcs16);
+        ASSERT_EQ(crc16.value(), usb) << "CRC-16 after " << n << " bytes";
+        ASSERT_EQ(fcs16.value(), fcs) << "FCS-16 after " << n << " bytes";
+        if (n < data.size()) {
+            const auto b = static_cast<std::uint8_t>(data[n]);
+            usb = reflectedBitwiseStep(usb, b, 0xA001);
+            fcs = reflectedBitwiseStep(fcs, b, 0x8408);
+        }
+    }
+}
+
+TYPED_TEST(Crc16CcittStreamForm, Vectors)
 {
     const std::vector<StreamVector> vectors = {
         {"", "0000"}, // empty file
@@ -79,7 +126,8 @@ TEST(Crc16CcittStream, Vectors)
     };
     for (const auto& v : vectors) {
         SCOPED_TRACE(v.input.substr(0, 20));
-        test::expectStreamText<Crc16CcittStream>(v.input, v.expected);
+        test::expectStreamText<test::WithForm<Crc16CcittStream, TypeParam::form>>(
+            v.input, v.expected);
     }
 }
 
@@ -95,13 +143,17 @@ std::uint16_t swapShiftStep(std::uint16_t reg, std::uint8_t b)
     return x;
 }
 
-TEST(Crc16CcittStream, RegisterFollowsTheSwapShiftStepAfterEveryPrefix)
+// Every prefix length, so that the folding starts and ends at each offset there is; the prefix
+// goes in as two updates, so that the folding also starts from registers other than the first.
+TYPED_TEST(Crc16CcittStreamForm, RegisterFollowsTheSwapShiftStepAfterEveryPrefix)
 {
     const std::string data = pattern(300) + allByteValues();
     std::uint16_t reference = 0xFFFF;
     for (std::size_t n = 0; n <= data.size(); ++n) {
-        Crc16CcittStream stream;
-        stream.update(test::bytesOf(data), n);
+        Crc16CcittStream stream(TypeParam::form);
+        const std::size_t first = n % 5;
+        stream.update(test::bytesOf(data), first);
+        stream.update(test::bytesOf(data) + first, n - first);
         ASSERT_EQ(stream.value(), reference) << "after " << n << " bytes";
         if (n < data.size()) {
             reference = swapShiftStep(reference, static_cast<std::uint8_t>(data[n]));

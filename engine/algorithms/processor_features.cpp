@@ -1,0 +1,21 @@
+#include "engine/algorithms/processor_features.h"
+
+namespace talvex {
+
+const ProcessorFeatures& processorFeatures()
+{
+    static const ProcessorFeatures features = [] {
+        ProcessorFeatures f;
+#if defined(__GNUC__) && defined(__x86_64__)
+        __builtin_cpu_init();
+        f.ssse3 = __builtin_cpu_supports("ssse3") != 0;
+        f.pclmul = __builtin_cpu_supports("pclmul") != 0;
+        f.avx2 = __builtin_cpu_supports("avx2") != 0;
+        f.bmi = __builtin_cpu_supports("bmi") != 0;
+#endif
+        return f;
+    }();
+    return features;
+}
+
+} // namespace talvex

@@ -1,0 +1,17 @@
+// What the processor can run beyond the baseline the program is built for, asked once. The
+// algorithms that come in several forms take the fastest one these allow.
+#pragma once
+
+namespace talvex {
+
+struct ProcessorFeatures {
+    bool ssse3 = false; // PSHUFB
+    bool pclmul = false; // PCLMULQDQ, carry-less multiplication
+    bool avx2 = false;
+    bool bmi = false; // BMI1's BEXTR
+};
+
+// The answers never change while the program runs.
+const ProcessorFeatures& processorFeatures();
+
+} // namespace talvex

@@ -1,0 +1,61 @@
+// The algorithms that come in several forms (a portable one and one for instructions beyond the
+// baseline processor) are tested once per form, each as a type of a typed suite. A form this
+// processor cannot run is reported as skipped.
+#pragma once
+
+#include "engine/algorithms/crc16_fold.h"
+#include "engine/algorithms/ghash.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace talvex::test {
+
+inline bool formRuns(Crc16Form form)
+{
+    return crc16FormRuns(form);
+}
+
+inline bool formRuns(GHashForm form)
+{
+    return ghashFormRuns(form);
+}
+
+inline std::string formName(Crc16Form form)
+{
+    return form == Crc16Form::Table ? "Table" : "CarrylessMultiply";
+}
+
+inline std::string formName(GHashForm form)
+{
+    return form == GHashForm::Portable ? "Portable" : "Avx2";
+}
+
+template <auto Form> struct FormOf {
+    static constexpr auto form = Form;
+};
+
+// A stream bound to one form, for the driver that makes its own streams.
+template <class Stream, auto Form> struct WithForm : Stream {
+    WithForm() : Stream(Form) { }
+};
+
+template <class Form> class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!formRuns(Form::form)) {
+            GTEST_SKIP() << "this processor lacks the instructions of this form";
+        }
+    }
+};
+
+struct FormNames {
+    template <class Form> static std::string GetName(int /*index*/) { return formName(Form::form); }
+};
+
+using Crc16Forms = ::testing::Types<FormOf<Crc16Form::Table>, FormOf<Crc16Form::CarrylessMultiply>>;
+using GHashForms = ::testing::Types<FormOf<GHashForm::Portable>, FormOf<GHashForm::Avx2>>;
+
+} // namespace talvex::test
