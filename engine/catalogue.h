@@ -86,10 +86,10 @@ struct HashInfo {
     bool comparable;
     Producer producer;
     ValueFormat format;
-    // Rough single-core cost in nanoseconds per byte, measured with bench/throughput (the CRC-16s
-    // and GHash in the forms a processor with PCLMULQDQ and AVX2 takes). Only the proportions
-    // matter: the pass serves the costliest first and cuts work into slices of about the same
-    // time, so a stop is seen promptly even by the slowest type.
+    // Rough single-core cost in nanoseconds per byte, measured with bench/throughput (the
+    // CRC-16s, GHash and Adler32 in the forms a processor with PCLMULQDQ and AVX2 takes). Only
+    // the proportions matter: the pass serves the costliest first and cuts work into slices of
+    // about the same time, so a stop is seen promptly even by the slowest type.
     double costPerByte;
     // A checksum that no one should take for proof that two files are the same: the CRCs, FCS,
     // Adler32, GHash and SizeHash.
@@ -147,7 +147,7 @@ inline constexpr std::array<HashInfo, HashKindCount> rows{{
     {K::Tiger, "Tiger", "TIGERPanel", "Tiger", "Copy Tiger to clipboard.", "Copy Original Tiger", "Copy Comparison Tiger", "Tiger: ", FileAndText, true, true, P::Library, lower(48), 1.85, false, {"tiger192"}},
     {K::GOST, "GOST", "GOSTPanel", "GOST", "Copy GOST to clipboard.", "Copy Original GOST", "Copy Comparison GOST", "GOST Hash: ", FileOnly, false, true, P::OwnPass, upper(64), 5.3, false, {"gost94", "gost hash", "gost-r-34.11-94"}},
     {K::SizeHash32, "SizeHash-32", "SIZEPanel", "SizeHash-32", "Copy SizeHash-32 to clipboard.", "Copy Original SizeHash-32", "Copy Comparison SizeHash-32", "SizeHash-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.01, true, {"sizehash"}},
-    {K::Adler32, "Adler32", "ADLERPanel", "Adler32", "Copy Adler32 to clipboard.", "Copy Original Adler32", "Copy Comparison Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8), 0.33, true, {"adler", "adler-32"}},
+    {K::Adler32, "Adler32", "ADLERPanel", "Adler32", "Copy Adler32 to clipboard.", "Copy Original Adler32", "Copy Comparison Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8), 0.10, true, {"adler", "adler-32"}},
     {K::Ed2kHash, "Ed2k Hash", "EDHPanel", "ED2K Hash", "Copy ED2K Hash to clipboard.", "Copy Original ED2K Hash", "Copy Comparison ED2K Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32), 0.95, false, {"ed2k"}},
     {K::Ed2kLink, "Ed2k Link", "EDLPanel", "ED2K Link", "Copy ED2K Link to clipboard.", "Copy Original ED2K Link", "", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-link"}},
     {K::Ed2kHtmlLink, "Ed2k HTML Link", "EDUPanel", "ED2K HTML", "Copy ED2K HTML to clipboard.", "Copy Original ED2K HTML Link", "", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-html"}},

@@ -3,7 +3,6 @@
 #include <gcrypt.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -211,22 +210,6 @@ void GcryptDigest::TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSize
 std::string GcryptDigest::AlgorithmName() const
 {
     return gcry_md_algo_name(gcryptAlgorithm(m_algorithm));
-}
-
-// --- zlib ---
-
-void ZlibAdler32::Update(const CryptoPP::byte* input, std::size_t length)
-{
-    m_value = static_cast<std::uint32_t>(adler32_z(m_value, input, length));
-}
-
-void ZlibAdler32::TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSize)
-{
-    ThrowIfInvalidTruncatedSize(digestSize);
-    for (std::size_t i = 0; i < digestSize; ++i) {
-        digest[i] = static_cast<CryptoPP::byte>(m_value >> (24 - 8 * i));
-    }
-    Restart();
 }
 
 } // namespace talvex

@@ -1,9 +1,9 @@
-// Digests taken from the other crypto libraries every Debian desktop has: OpenSSL's libcrypto,
-// libgcrypt and zlib. Each is wrapped in Crypto++'s HashTransformation face, so the run feeds
-// it through the same HashFilter, keys it with the same HMAC and writes its text the same way
-// as a Crypto++ digest. Which library serves which type is the source table's choice, made by
-// measurement (bench/throughput); a library that cannot give its algorithm on this system
-// (a FIPS-only configuration, a missing provider) says so through available(), and the table
+// Digests taken from the other crypto libraries every Debian desktop has: OpenSSL's libcrypto
+// and libgcrypt (zlib's Adler-32 is in adler32.h). Each is wrapped in Crypto++'s HashTransformation
+// face, so the run feeds it through the same HashFilter, keys it with the same HMAC and writes its
+// text the same way as a Crypto++ digest. Which library serves which type is the source table's
+// choice, made by measurement (bench/throughput); a library that cannot give its algorithm on this
+// system (a FIPS-only configuration, a missing provider) says so through available(), and the table
 // then keeps Crypto++'s own.
 #pragma once
 
@@ -119,22 +119,6 @@ struct GcryptRipemd160 final : GcryptDigest {
     static constexpr SystemAlgorithm Algorithm = SystemAlgorithm::RIPEMD160;
     static std::string StaticAlgorithmName() { return "RIPEMD-160"; }
     GcryptRipemd160() : GcryptDigest(Algorithm, BLOCKSIZE) { }
-};
-
-// zlib's Adler-32. Like Crypto++'s Adler32 it gives the value most significant byte first.
-class ZlibAdler32 final : public CryptoPP::HashTransformation {
-public:
-    static constexpr unsigned int DIGESTSIZE = 4;
-
-    void Update(const CryptoPP::byte* input, std::size_t length) override;
-    unsigned int DigestSize() const override { return DIGESTSIZE; }
-    void TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSize) override;
-    void Restart() override { m_value = 1; }
-    std::string AlgorithmName() const override { return "Adler32"; }
-    std::string AlgorithmProvider() const override { return "zlib"; }
-
-private:
-    std::uint32_t m_value = 1; // s2 << 16 | s1, zlib's running value
 };
 
 } // namespace talvex

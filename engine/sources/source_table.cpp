@@ -1,5 +1,6 @@
 #include "engine/sources/source_table.h"
 
+#include "engine/algorithms/adler32.h"
 #include "engine/algorithms/crc16_ccitt.h"
 #include "engine/algorithms/crc32.h"
 #include "engine/algorithms/ghash.h"
@@ -204,7 +205,7 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::Tiger, K::Tiger, library<CryptoPP::Tiger>},
     {K::GOST, K::GOST, gost},
     {K::SizeHash32, K::SizeHash32, stream<SizeHashStream>},
-    {K::Adler32, K::Adler32, library<ZlibAdler32>},
+    {K::Adler32, K::Adler32, library<Adler32Digest>},
     {K::Ed2kHash, K::Ed2kHash, ed2k},
     {K::Ed2kLink, K::Ed2kHash, ed2k},
     {K::Ed2kHtmlLink, K::Ed2kHash, ed2k},

@@ -3,6 +3,7 @@
 // processor cannot run is reported as skipped.
 #pragma once
 
+#include "engine/algorithms/adler32.h"
 #include "engine/algorithms/crc16_fold.h"
 #include "engine/algorithms/ghash.h"
 
@@ -22,6 +23,11 @@ inline bool formRuns(GHashForm form)
     return ghashFormRuns(form);
 }
 
+inline bool formRuns(Adler32Form form)
+{
+    return adler32FormRuns(form);
+}
+
 inline std::string formName(Crc16Form form)
 {
     return form == Crc16Form::Table ? "Table" : "CarrylessMultiply";
@@ -30,6 +36,11 @@ inline std::string formName(Crc16Form form)
 inline std::string formName(GHashForm form)
 {
     return form == GHashForm::Portable ? "Portable" : "Avx2";
+}
+
+inline std::string formName(Adler32Form form)
+{
+    return form == Adler32Form::Library ? "Library" : "Avx2";
 }
 
 template <auto Form> struct FormOf {
@@ -57,5 +68,6 @@ struct FormNames {
 
 using Crc16Forms = ::testing::Types<FormOf<Crc16Form::Table>, FormOf<Crc16Form::CarrylessMultiply>>;
 using GHashForms = ::testing::Types<FormOf<GHashForm::Portable>, FormOf<GHashForm::Avx2>>;
+using Adler32Forms = ::testing::Types<FormOf<Adler32Form::Library>, FormOf<Adler32Form::Avx2>>;
 
 } // namespace talvex::test

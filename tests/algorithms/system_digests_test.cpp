@@ -5,7 +5,10 @@
 // CRC-32 and FCS-32 share one implementation; the slicing tables it falls back to are checked
 // against the same values.
 #include "algorithms/stream_driver.h"
+#include "algorithms/stream_forms.h"
+#include "engine/algorithms/adler32.h"
 #include "engine/algorithms/crc32.h"
+#include "engine/algorithms/hex_text.h"
 #include "engine/algorithms/library_digests.h"
 #include "engine/algorithms/system_digests.h"
 #include "engine/sources/source_table.h"
@@ -20,6 +23,7 @@
 #include <cryptopp/ripemd.h>
 #include <cryptopp/sha.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -191,6 +195,44 @@ TEST(SystemDigests, AgreeWithCryptoppOverBlockBoundariesPiecesAndKeys)
     }
 }
 
+template <class Form> class Adler32DigestForm : public test::FormTest<Form> {
+};
+TYPED_TEST_SUITE(Adler32DigestForm, test::Adler32Forms, test::FormNames);
+
+// Each form against Crypto++'s Adler32, whole and in pieces, on the pattern and on bytes of 255
+// (the largest sums, where a lane or a 16-bit pair would overflow first), at sizes around the
+// 32-byte pieces, zlib's 5552-byte stretch and the wide form's 32 KiB one.
+TYPED_TEST(Adler32DigestForm, AgreesWithCryptoppAtEverySizeThatMatters)
+{
+    const std::vector<std::size_t> sizes = {0, 1, 31, 32, 33, 63, 64, 65, 95, 96, 97, 5551, 5552,
+        5553, 32767, 32768, 32769, 65536 + 31, 100003, (std::size_t{1} << 20) + 1};
+    for (const std::string& longest :
+        {test::pattern(sizes.back()), std::string(sizes.back(), '\xFF')}) {
+        for (const std::size_t size : sizes) {
+            SCOPED_TRACE(std::to_string(size) + " bytes of " +
+                (longest[0] == '\xFF' ? "255" : "the pattern"));
+            const std::string data = longest.substr(0, size);
+            CryptoPP::Adler32 reference;
+            const std::string expected = hexOfDigest(reference, data);
+            for (const std::size_t piece :
+                {std::size_t{0}, std::size_t{7}, std::size_t{100}, std::size_t{40000}}) {
+                Adler32Digest digest(TypeParam::form);
+                std::size_t done = 0;
+                while (piece != 0 && done + piece < data.size()) {
+                    digest.Update(test::bytesOf(data) + done, piece);
+                    done += piece;
+                }
+                digest.Update(test::bytesOf(data) + done, data.size() - done);
+                std::array<CryptoPP::byte, 4> value{};
+                digest.Final(value.data());
+                EXPECT_EQ(hexText(value, HexCase::Lower), expected) << "pieces of " << piece;
+            }
+        }
+    }
+    Adler32Digest digest(TypeParam::form);
+    EXPECT_EQ(hexOfDigest(digest, "Wikipedia"), "11e60398"); // the value RFC 1950's sums give
+}
+
 TEST(SystemDigests, ReusedAfterFinalStartsAfresh)
 {
     // Crypto++'s HMAC finishes the inner hash and goes on with the same object, so a digest
@@ -201,7 +243,7 @@ TEST(SystemDigests, ReusedAfterFinalStartsAfresh)
     GcryptRipemd160 ripemd;
     EXPECT_EQ(hexOfDigest(ripemd, "leftover state"), hexOfDigest(ripemd, "leftover state"));
     EXPECT_EQ(hexOfDigest(ripemd, "abc"), "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc");
-    ZlibAdler32 adler;
+    Adler32Digest adler;
     EXPECT_EQ(hexOfDigest(adler, "leftover state"), hexOfDigest(adler, "leftover state"));
     EXPECT_EQ(hexOfDigest(adler, "Wikipedia"), "11e60398"); // zlib.adler32
     Crc32Digest crc;
