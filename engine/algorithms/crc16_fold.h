@@ -67,14 +67,16 @@ constexpr Crc16Fold crc16Fold(std::uint16_t polynomial, bool reflected)
 }
 
 // How many bytes of an update of `size` the folding takes: whole 16-byte pieces, once there are
-// 64 bytes to start the four accumulators with.
+// enough of them to pay for the reduction at the end (a few hundred cycles, about what the
+// tables take for 256 bytes); the four accumulators need 64 to start with.
+constexpr std::size_t Crc16FoldFrom = 256;
 constexpr std::size_t crc16FoldedBytes(std::size_t size)
 {
-    return size < 64 ? 0 : size & ~std::size_t{15};
+    return size < Crc16FoldFrom ? 0 : size & ~std::size_t{15};
 }
 
-// The register after `size` bytes from `reg` (both in the CRC's own bit order; size as
-// crc16FoldedBytes gives it). Only where crc16FormRuns(CarrylessMultiply).
+// The register after `size` bytes from `reg` (both in the CRC's own bit order; size a multiple
+// of 16, at least 64, as crc16FoldedBytes gives it). Only where crc16FormRuns(CarrylessMultiply).
 std::uint16_t crc16FoldBytes(
     const Crc16Fold& fold, std::uint16_t reg, const std::uint8_t* data, std::size_t size);
 

@@ -28,7 +28,7 @@ struct StreamVector {
 };
 
 // The file streams once per form: the slicing tables, and carry-less multiplication for updates
-// of 64 bytes and more.
+// of 256 bytes and more.
 template <class Form> class Crc16StreamForm : public test::FormTest<Form> {
 };
 TYPED_TEST_SUITE(Crc16StreamForm, test::Crc16Forms, test::FormNames);
