@@ -44,14 +44,7 @@ static_assert(ccittTables[0][1] == 0x1021 && ccittTables[0][255] == 0x1EF0);
 void Crc16CcittStream::update(const std::uint8_t* data, std::size_t size)
 {
     std::uint16_t crc = m_register;
-    if (m_form == Crc16Form::CarrylessMultiply) {
-        const std::size_t folded = crc16FoldedBytes(size);
-        if (folded != 0) {
-            crc = crc16FoldBytes(ccittFold, crc, data, folded);
-            data += folded;
-            size -= folded;
-        }
-    }
+    crc16FoldWhatPays(ccittFold, m_form, crc, data, size);
     while (size >= 8) {
         // The register's high byte meets the first byte of the block.
         std::uint64_t word = 0;

@@ -80,4 +80,21 @@ constexpr std::size_t crc16FoldedBytes(std::size_t size)
 std::uint16_t crc16FoldBytes(
     const Crc16Fold& fold, std::uint16_t reg, const std::uint8_t* data, std::size_t size);
 
+// What the two 16-bit streams do first in an update: in the carry-less form, folds the part of
+// the update that pays for it into reg and moves data and size past it; the caller's tables
+// take what is left.
+inline void crc16FoldWhatPays(const Crc16Fold& fold, Crc16Form form, std::uint16_t& reg,
+    const std::uint8_t*& data, std::size_t& size)
+{
+    if (form != Crc16Form::CarrylessMultiply) {
+        return;
+    }
+    const std::size_t folded = crc16FoldedBytes(size);
+    if (folded != 0) {
+        reg = crc16FoldBytes(fold, reg, data, folded);
+        data += folded;
+        size -= folded;
+    }
+}
+
 } // namespace talvex

@@ -59,14 +59,7 @@ public:
     {
         Register crc = m_register;
         if constexpr (sizeof(Register) == 2) {
-            if (m_form == Crc16Form::CarrylessMultiply) {
-                const std::size_t folded = crc16FoldedBytes(size);
-                if (folded != 0) {
-                    crc = crc16FoldBytes(Fold, crc, data, folded);
-                    data += folded;
-                    size -= folded;
-                }
-            }
+            crc16FoldWhatPays(Fold, m_form, crc, data, size);
         }
         while (size >= 8) {
             // The register's bytes meet the first bytes of the block, lowest first.

@@ -6,6 +6,7 @@
 #include "engine/algorithms/gost.h"
 
 #include "algorithms/stream_driver.h"
+#include "algorithms/stream_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -36,39 +37,15 @@ std::string fillerBytes(std::size_t size)
     return out;
 }
 
-// A stream bound to one form of the step function, for the driver that makes its own streams.
-template <GostStep Step> class StepStream : public GostHashStream {
-public:
-    static constexpr GostStep step = Step;
-    StepStream() : GostHashStream(Step) { }
+// Each test takes a stream bound to one form of the step function.
+template <class Stream> class GostHash : public test::FormTest<Stream> {
 };
 
-template <class Stream> class GostHash : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!gostStepRuns(Stream::step)) {
-            GTEST_SKIP() << "this processor lacks the instructions of this form";
-        }
-    }
-};
+using Steps = ::testing::Types<test::WithForm<GostHashStream, GostStep::Plain>,
+    test::WithForm<GostHashStream, GostStep::BitFieldExtract>,
+    test::WithForm<GostHashStream, GostStep::Vector>>;
 
-using Steps = ::testing::Types<StepStream<GostStep::Plain>, StepStream<GostStep::BitFieldExtract>,
-    StepStream<GostStep::Vector>>;
-
-struct StepName {
-    template <class Stream> static std::string GetName(int)
-    {
-        switch (Stream::step) {
-        case GostStep::Plain: return "Plain";
-        case GostStep::BitFieldExtract: return "BitFieldExtract";
-        case GostStep::Vector: return "Vector";
-        }
-        return "Unknown";
-    }
-};
-
-TYPED_TEST_SUITE(GostHash, Steps, StepName);
+TYPED_TEST_SUITE(GostHash, Steps, test::FormNames);
 
 template <class Stream> std::string hashOf(std::string_view input, std::size_t piece)
 {
@@ -190,7 +167,7 @@ TYPED_TEST(GostHash, StepFunctionComposesTheHash)
     // A message of one block M hashes to step(step(step(0, M), L), M) with L = 256, and the
     // empty message to step(step(0, 0), 0); expected values are the table vectors above.
     const std::array<std::uint32_t, 8> zero{};
-    const GostStep step = TypeParam::step;
+    const GostStep step = TypeParam::form;
 
     std::array<std::uint32_t, 8> hash{};
     gostCompress(hash, zero, step);

@@ -6,6 +6,7 @@
 #include "engine/algorithms/adler32.h"
 #include "engine/algorithms/crc16_fold.h"
 #include "engine/algorithms/ghash.h"
+#include "engine/algorithms/gost.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,11 @@ inline bool formRuns(Adler32Form form)
     return adler32FormRuns(form);
 }
 
+inline bool formRuns(GostStep step)
+{
+    return gostStepRuns(step);
+}
+
 inline std::string formName(Crc16Form form)
 {
     return form == Crc16Form::Table ? "Table" : "CarrylessMultiply";
@@ -43,12 +49,24 @@ inline std::string formName(Adler32Form form)
     return form == Adler32Form::Library ? "Library" : "Avx2";
 }
 
+inline std::string formName(GostStep step)
+{
+    switch (step) {
+    case GostStep::Plain: return "Plain";
+    case GostStep::BitFieldExtract: return "BitFieldExtract";
+    case GostStep::Vector: return "Vector";
+    }
+    return "Unknown";
+}
+
 template <auto Form> struct FormOf {
     static constexpr auto form = Form;
 };
 
-// A stream bound to one form, for the driver that makes its own streams.
+// A stream bound to one form, for the driver that makes its own streams; it serves as the type
+// of a typed suite too.
 template <class Stream, auto Form> struct WithForm : Stream {
+    static constexpr auto form = Form;
     WithForm() : Stream(Form) { }
 };
 
