@@ -8,6 +8,7 @@
 #include "engine/algorithms/haval.h"
 #include "engine/algorithms/library_digests.h"
 #include "engine/algorithms/reflected_crc.h"
+#include "engine/algorithms/ripemd.h"
 #include "engine/algorithms/sizehash.h"
 #include "engine/algorithms/system_digests.h"
 #include "engine/algorithms/text_crc.h"
@@ -19,7 +20,6 @@
 #include <cryptopp/md4.h>
 #include <cryptopp/md5.h>
 #include <cryptopp/panama.h>
-#include <cryptopp/ripemd.h>
 #include <cryptopp/sha.h>
 #include <cryptopp/tiger.h>
 #include <cryptopp/whrlpool.h>
@@ -195,10 +195,10 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::GHash32_5, K::GHash32_3, ghash},
     {K::FCS16, K::FCS16, stream<Fcs16Stream>},
     {K::FCS32, K::FCS32, stream<Fcs32Stream>},
-    {K::RIPEMD128, K::RIPEMD128, library<CryptoPP::RIPEMD128>},
-    {K::RIPEMD160, K::RIPEMD160, preferred<GcryptRipemd160, CryptoPP::RIPEMD160>},
-    {K::RIPEMD256, K::RIPEMD256, library<CryptoPP::RIPEMD256>},
-    {K::RIPEMD320, K::RIPEMD320, library<CryptoPP::RIPEMD320>},
+    {K::RIPEMD128, K::RIPEMD128, library<Ripemd128>},
+    {K::RIPEMD160, K::RIPEMD160, preferred<GcryptRipemd160, Ripemd160>},
+    {K::RIPEMD256, K::RIPEMD256, library<Ripemd256>},
+    {K::RIPEMD320, K::RIPEMD320, library<Ripemd320>},
     {K::Whirlpool, K::Whirlpool, library<CryptoPP::Whirlpool>},
     {K::HAVAL, K::HAVAL, library<Haval>},
     {K::Panama, K::Panama, library<CryptoPP::Weak::PanamaHash<CryptoPP::LittleEndian>>},

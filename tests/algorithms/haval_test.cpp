@@ -1,11 +1,11 @@
 // HAVAL-256/3 against the authors' certification data and two independent implementations
 // (PHP's hash extension and libmhash, which agree on every row below), through the shared
 // stream driver, Crypto++'s HashFilter pipeline and HMAC.
+#include "algorithms/digest_text.h"
 #include "algorithms/stream_driver.h"
 #include "engine/algorithms/haval.h"
+#include "engine/algorithms/hex_text.h"
 
-#include <cryptopp/filters.h>
-#include <cryptopp/hex.h>
 #include <cryptopp/hmac.h>
 
 #include <gtest/gtest.h>
@@ -33,27 +33,7 @@ std::string alphabetPrefix(std::size_t size)
     return text;
 }
 
-std::string lowerHex(const CryptoPP::byte* data, std::size_t size)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) {
-        text += kDigits[data[i] >> 4];
-        text += kDigits[data[i] & 0x0F];
-    }
-    return text;
-}
-
-// The driver's streaming face over the Crypto++ interface the engine uses.
-struct HavalStream {
-    talvex::Haval m_hash;
-    std::array<CryptoPP::byte, talvex::Haval::DIGESTSIZE> m_digest{};
-
-    void init() { m_hash.Restart(); }
-    void update(const std::uint8_t* data, std::size_t size) { m_hash.Update(data, size); }
-    void final() { m_hash.Final(m_digest.data()); }
-    std::string text() const { return lowerHex(m_digest.data(), m_digest.size()); }
-};
+using HavalStream = talvex::test::DigestStream<talvex::Haval>;
 
 struct Vector {
     std::string input;
@@ -109,11 +89,7 @@ const std::array<Vector, 21> kVectors = {{
 std::string throughHashFilter(const std::string& input)
 {
     talvex::Haval hash;
-    std::string text;
-    CryptoPP::StringSource source(input, true,
-        new CryptoPP::HashFilter(
-            hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(text), false)));
-    return text;
+    return talvex::test::hexOfDigest(hash, input);
 }
 
 TEST(Haval, PlugsInAsALibraryDigest)
@@ -149,11 +125,11 @@ TEST(Haval, TruncatedFinalGivesThePrefixAndRestarts)
     std::array<CryptoPP::byte, 12> shortDigest{};
     hash.Update(talvex::test::bytesOf("abc"), 3);
     hash.TruncatedFinal(shortDigest.data(), shortDigest.size());
-    EXPECT_EQ(lowerHex(shortDigest.data(), shortDigest.size()), "8699f1e3384d05b2a84b0326");
+    EXPECT_EQ(talvex::hexText(shortDigest, talvex::HexCase::Lower), "8699f1e3384d05b2a84b0326");
 
     std::array<CryptoPP::byte, talvex::Haval::DIGESTSIZE> digest{};
     hash.Final(digest.data());
-    EXPECT_EQ(lowerHex(digest.data(), digest.size()), kVectors[0].expected);
+    EXPECT_EQ(talvex::hexText(digest, talvex::HexCase::Lower), kVectors[0].expected);
 }
 
 struct HmacVector {
@@ -183,11 +159,8 @@ TEST(Haval, HmacKnownAnswers)
 {
     for (const HmacVector& vector : kHmacVectors) {
         CryptoPP::HMAC<talvex::Haval> mac(talvex::test::bytesOf(vector.key), vector.key.size());
-        std::string text;
-        CryptoPP::StringSource source(vector.message, true,
-            new CryptoPP::HashFilter(
-                mac, new CryptoPP::HexEncoder(new CryptoPP::StringSink(text), false)));
-        EXPECT_EQ(text, vector.expected) << "key of " << vector.key.size() << " bytes";
+        EXPECT_EQ(talvex::test::hexOfDigest(mac, vector.message), vector.expected)
+            << "key of " << vector.key.size() << " bytes";
     }
 }
 

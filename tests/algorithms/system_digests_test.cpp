@@ -4,6 +4,7 @@
 // a file pass cuts them, plain and with keys shorter than, as long as and longer than a block.
 // CRC-32 and FCS-32 share one implementation; the slicing tables it falls back to are checked
 // against the same values.
+#include "algorithms/digest_text.h"
 #include "algorithms/stream_driver.h"
 #include "algorithms/stream_forms.h"
 #include "engine/algorithms/adler32.h"
@@ -15,8 +16,6 @@
 
 #include <cryptopp/adler32.h>
 #include <cryptopp/crc.h>
-#include <cryptopp/filters.h>
-#include <cryptopp/hex.h>
 #include <cryptopp/hmac.h>
 #include <cryptopp/md4.h>
 #include <cryptopp/md5.h>
@@ -33,14 +32,7 @@
 namespace talvex {
 namespace {
 
-std::string hexOfDigest(CryptoPP::HashTransformation& digest, const std::string& data)
-{
-    std::string text;
-    CryptoPP::StringSource source(data, true,
-        new CryptoPP::HashFilter(
-            digest, new CryptoPP::HexEncoder(new CryptoPP::StringSink(text), false)));
-    return text;
-}
+using test::hexOfDigest;
 
 // The row text of `kind` with the data fed in pieces of `piece` bytes (0: all at once).
 std::string rowText(
