@@ -154,84 +154,51 @@ void lines(std::array<Word, Words>& left, std::array<Word, Words>& right, const 
     runLines<Trade, rounds>(left, right, x, std::make_index_sequence<rounds * StepsPerRound>{});
 }
 
+} // namespace
+
 // The starting words: the left set, and for the wide variants the right set after it.
-template <std::size_t Words, bool Wide> void start(Word* state)
+template <unsigned Bits> void Ripemd<Bits>::InitState(HashWordType* state)
 {
-    for (std::size_t i = 0; i < Words; ++i) {
+    for (std::size_t i = 0; i < LineWords; ++i) {
         state[i] = InitialLeft[i];
         if constexpr (Wide) {
-            state[Words + i] = InitialRight[i];
+            state[LineWords + i] = InitialRight[i];
         }
     }
 }
 
 // One block. The narrow variants start both lines from the one state and add the two results
 // into it crosswise; the wide ones keep a state for each line and trade words between them.
-template <std::size_t Words, bool Wide> void transform(Word* state, const Word* block)
+template <unsigned Bits>
+void Ripemd<Bits>::Transform(HashWordType* state, const HashWordType* block)
 {
-    std::array<Word, Words> left{};
-    std::array<Word, Words> right{};
-    for (std::size_t i = 0; i < Words; ++i) {
+    constexpr std::size_t words = LineWords;
+    std::array<Word, words> left{};
+    std::array<Word, words> right{};
+    for (std::size_t i = 0; i < words; ++i) {
         left[i] = state[i];
-        right[i] = state[Wide ? Words + i : i];
+        right[i] = state[Wide ? words + i : i];
     }
     lines<Wide>(left, right, block);
     if constexpr (Wide) {
-        for (std::size_t i = 0; i < Words; ++i) {
+        for (std::size_t i = 0; i < words; ++i) {
             state[i] += left[i];
-            state[Words + i] += right[i];
+            state[words + i] += right[i];
         }
     } else {
-        std::array<Word, Words> next{};
-        for (std::size_t i = 0; i < Words; ++i) {
-            next[i] = state[(i + 1) % Words] + left[(i + 2) % Words] + right[(i + 3) % Words];
+        std::array<Word, words> next{};
+        for (std::size_t i = 0; i < words; ++i) {
+            next[i] = state[(i + 1) % words] + left[(i + 2) % words] + right[(i + 3) % words];
         }
-        for (std::size_t i = 0; i < Words; ++i) {
+        for (std::size_t i = 0; i < words; ++i) {
             state[i] = next[i];
         }
     }
 }
 
-} // namespace
-
-void Ripemd128::InitState(HashWordType* state)
-{
-    start<4, false>(state);
-}
-
-void Ripemd128::Transform(HashWordType* state, const HashWordType* block)
-{
-    transform<4, false>(state, block);
-}
-
-void Ripemd160::InitState(HashWordType* state)
-{
-    start<5, false>(state);
-}
-
-void Ripemd160::Transform(HashWordType* state, const HashWordType* block)
-{
-    transform<5, false>(state, block);
-}
-
-void Ripemd256::InitState(HashWordType* state)
-{
-    start<4, true>(state);
-}
-
-void Ripemd256::Transform(HashWordType* state, const HashWordType* block)
-{
-    transform<4, true>(state, block);
-}
-
-void Ripemd320::InitState(HashWordType* state)
-{
-    start<5, true>(state);
-}
-
-void Ripemd320::Transform(HashWordType* state, const HashWordType* block)
-{
-    transform<5, true>(state, block);
-}
+template class Ripemd<128>;
+template class Ripemd<160>;
+template class Ripemd<256>;
+template class Ripemd<320>;
 
 } // namespace talvex

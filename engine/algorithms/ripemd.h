@@ -12,36 +12,37 @@
 
 namespace talvex {
 
-class Ripemd128 final : public CryptoPP::IteratedHashWithStaticTransform<CryptoPP::word32,
-                            CryptoPP::LittleEndian, 64, 16, Ripemd128> {
+// Bits is the length of the value: 128, 160, 256 or 320. The wide variants (256 and 320) keep
+// the two lines apart, so their state is twice the narrow ones' four or five words.
+template <unsigned Bits>
+class Ripemd final : public CryptoPP::IteratedHashWithStaticTransform<CryptoPP::word32,
+                         CryptoPP::LittleEndian, 64, Bits / 8, Ripemd<Bits>> {
 public:
-    static constexpr const char* StaticAlgorithmName() { return "RIPEMD-128"; }
+    static_assert(Bits == 128 || Bits == 160 || Bits == 256 || Bits == 320);
+    using HashWordType = CryptoPP::word32;
+
+    static constexpr bool Wide = Bits >= 256;
+    static constexpr unsigned LineWords = Bits / (Wide ? 64 : 32);
+
+    static constexpr const char* StaticAlgorithmName()
+    {
+        return Bits == 128 ? "RIPEMD-128"
+            : Bits == 160  ? "RIPEMD-160"
+            : Bits == 256  ? "RIPEMD-256"
+                           : "RIPEMD-320";
+    }
     static void InitState(HashWordType* state);
     static void Transform(HashWordType* state, const HashWordType* block);
 };
 
-class Ripemd160 final : public CryptoPP::IteratedHashWithStaticTransform<CryptoPP::word32,
-                            CryptoPP::LittleEndian, 64, 20, Ripemd160> {
-public:
-    static constexpr const char* StaticAlgorithmName() { return "RIPEMD-160"; }
-    static void InitState(HashWordType* state);
-    static void Transform(HashWordType* state, const HashWordType* block);
-};
+using Ripemd128 = Ripemd<128>;
+using Ripemd160 = Ripemd<160>;
+using Ripemd256 = Ripemd<256>;
+using Ripemd320 = Ripemd<320>;
 
-class Ripemd256 final : public CryptoPP::IteratedHashWithStaticTransform<CryptoPP::word32,
-                            CryptoPP::LittleEndian, 64, 32, Ripemd256> {
-public:
-    static constexpr const char* StaticAlgorithmName() { return "RIPEMD-256"; }
-    static void InitState(HashWordType* state);
-    static void Transform(HashWordType* state, const HashWordType* block);
-};
-
-class Ripemd320 final : public CryptoPP::IteratedHashWithStaticTransform<CryptoPP::word32,
-                            CryptoPP::LittleEndian, 64, 40, Ripemd320> {
-public:
-    static constexpr const char* StaticAlgorithmName() { return "RIPEMD-320"; }
-    static void InitState(HashWordType* state);
-    static void Transform(HashWordType* state, const HashWordType* block);
-};
+extern template class Ripemd<128>;
+extern template class Ripemd<160>;
+extern template class Ripemd<256>;
+extern template class Ripemd<320>;
 
 } // namespace talvex

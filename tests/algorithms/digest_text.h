@@ -8,10 +8,12 @@
 #include <cryptopp/filters.h>
 #include <cryptopp/hex.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace talvex::test {
 
@@ -22,6 +24,21 @@ inline std::string hexOfDigest(CryptoPP::HashTransformation& digest, const std::
         new CryptoPP::HashFilter(
             digest, new CryptoPP::HexEncoder(new CryptoPP::StringSink(text), false)));
     return text;
+}
+
+// The same value with `data` fed in pieces of `piece` bytes (0: all at once), as a file pass cuts
+// it; the last piece may be shorter.
+inline std::string hexOfDigestInPieces(
+    CryptoPP::HashTransformation& digest, const std::string& data, std::size_t piece)
+{
+    const auto* bytes = reinterpret_cast<const CryptoPP::byte*>(data.data());
+    const std::size_t step = piece == 0 ? data.size() : piece;
+    for (std::size_t done = 0; done < data.size(); done += step) {
+        digest.Update(bytes + done, std::min(step, data.size() - done));
+    }
+    std::vector<CryptoPP::byte> value(digest.DigestSize());
+    digest.Final(value.data());
+    return hexText(value, HexCase::Lower);
 }
 
 // init(), update(), final() and text() for the stream driver, over one reused object.

@@ -4,7 +4,6 @@
 // boundaries, cut into pieces the way a file pass cuts them, plain and keyed.
 #include "algorithms/digest_text.h"
 #include "algorithms/stream_driver.h"
-#include "engine/algorithms/hex_text.h"
 #include "engine/algorithms/ripemd.h"
 
 #include <cryptopp/hmac.h>
@@ -23,6 +22,7 @@ namespace {
 
 using test::DigestStream;
 using test::hexOfDigest;
+using test::hexOfDigestInPieces;
 
 // Each input in the published order, with its value for 128, 160, 256 and 320 bits.
 struct Vector {
@@ -164,19 +164,6 @@ template <class Digest> std::unique_ptr<CryptoPP::HashTransformation> make(const
     return std::make_unique<CryptoPP::HMAC<Digest>>(test::bytesOf(*key), key->size());
 }
 
-// The value of `digest` over `data` fed in pieces of `piece` bytes (0: at once).
-std::string inPieces(
-    CryptoPP::HashTransformation& digest, const std::string& data, std::size_t piece)
-{
-    const std::size_t step = piece == 0 ? data.size() : piece;
-    for (std::size_t done = 0; done < data.size(); done += step) {
-        digest.Update(test::bytesOf(data) + done, std::min(step, data.size() - done));
-    }
-    std::vector<CryptoPP::byte> value(digest.DigestSize());
-    digest.Final(value.data());
-    return hexText(value, HexCase::Lower);
-}
-
 TEST(Ripemd, AgreesWithCryptoppOverBlockBoundariesPiecesAndKeys)
 {
     const std::vector<Pair> pairs = {
@@ -196,13 +183,13 @@ TEST(Ripemd, AgreesWithCryptoppOverBlockBoundariesPiecesAndKeys)
             const std::string expected = hexOfDigest(*pair.theirs(nullptr), data);
             for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{7},
                      std::size_t{64}, std::size_t{4096}}) {
-                EXPECT_EQ(inPieces(*pair.ours(nullptr), data, piece), expected)
+                EXPECT_EQ(hexOfDigestInPieces(*pair.ours(nullptr), data, piece), expected)
                     << "pieces of " << piece;
             }
             for (const std::size_t keySize : {0, 1, 63, 64, 65, 300}) {
                 const std::string key = test::pattern(keySize + 3).substr(3);
-                EXPECT_EQ(
-                    inPieces(*pair.ours(&key), data, 7), hexOfDigest(*pair.theirs(&key), data))
+                EXPECT_EQ(hexOfDigestInPieces(*pair.ours(&key), data, 7),
+                    hexOfDigest(*pair.theirs(&key), data))
                     << "key of " << keySize << " bytes";
             }
         }

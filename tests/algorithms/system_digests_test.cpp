@@ -9,7 +9,6 @@
 #include "algorithms/stream_forms.h"
 #include "engine/algorithms/adler32.h"
 #include "engine/algorithms/crc32.h"
-#include "engine/algorithms/hex_text.h"
 #include "engine/algorithms/library_digests.h"
 #include "engine/algorithms/system_digests.h"
 #include "engine/sources/source_table.h"
@@ -22,7 +21,6 @@
 #include <cryptopp/ripemd.h>
 #include <cryptopp/sha.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -209,15 +207,8 @@ TYPED_TEST(Adler32DigestForm, AgreesWithCryptoppAtEverySizeThatMatters)
             for (const std::size_t piece :
                 {std::size_t{0}, std::size_t{7}, std::size_t{100}, std::size_t{40000}}) {
                 Adler32Digest digest(TypeParam::form);
-                std::size_t done = 0;
-                while (piece != 0 && done + piece < data.size()) {
-                    digest.Update(test::bytesOf(data) + done, piece);
-                    done += piece;
-                }
-                digest.Update(test::bytesOf(data) + done, data.size() - done);
-                std::array<CryptoPP::byte, 4> value{};
-                digest.Final(value.data());
-                EXPECT_EQ(hexText(value, HexCase::Lower), expected) << "pieces of " << piece;
+                EXPECT_EQ(test::hexOfDigestInPieces(digest, data, piece), expected)
+                    << "pieces of " << piece;
             }
         }
     }
