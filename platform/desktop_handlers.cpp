@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <algorithm>
@@ -180,13 +179,15 @@ EntryIndex indexEntries(const QList<AssociationPlace>& places)
     return index;
 }
 
+bool isExecutableFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
 bool programExists(const QString& program)
 {
-    if (program.contains(u'/')) {
-        const QFileInfo info(program);
-        return info.isFile() && info.isExecutable();
-    }
-    return !QStandardPaths::findExecutable(program).isEmpty();
+    return programPath(program).has_value();
 }
 
 // An entry that can be started: an application, not deleted (Hidden), with an Exec line, and
@@ -218,6 +219,27 @@ bool handlesType(const QString& path, const QString& mimeType)
 }
 
 } // namespace
+
+std::optional<QString> programPath(const QString& program)
+{
+    if (program.startsWith(u'/')) {
+        return isExecutableFile(program) ? std::optional<QString>(program) : std::nullopt;
+    }
+    if (program.isEmpty() || program.contains(u'/')) {
+        return std::nullopt;
+    }
+    // An empty or relative folder in PATH means the current folder as well.
+    for (const QString& folder : qEnvironmentVariable("PATH").split(u':')) {
+        if (!folder.startsWith(u'/')) {
+            continue;
+        }
+        const QString candidate = folder + u'/' + program;
+        if (isExecutableFile(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
 
 QString linkScheme(const QString& link)
 {
@@ -336,8 +358,11 @@ bool startLinkHandler(const QString& link)
     if (!command) {
         return false;
     }
-    const QString program = command->takeFirst();
-    return QProcess::startDetached(program, *command);
+    const auto program = xdg::programPath(command->takeFirst());
+    if (!program) {
+        return false;
+    }
+    return QProcess::startDetached(*program, *command);
 }
 
 } // namespace talvex

@@ -17,6 +17,12 @@ namespace xdg {
 // not begin with a scheme and a colon.
 QString linkScheme(const QString& link);
 
+// The program an entry's Exec or TryExec word names: an absolute path to an executable file,
+// or a bare name found in an absolute folder of PATH. A relative path ("./rec") is no program:
+// it would be found in whatever folder the window was started from, a downloads folder
+// perhaps.
+std::optional<QString> programPath(const QString& program);
+
 // The desktop entry file of the program registered for x-scheme-handler/<scheme>: the default
 // application when one is set and installed, else the most preferred associated one.
 std::optional<QString> schemeHandlerEntry(const QString& scheme);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ namespace talvex {
 // "p|q" otherwise.
 [[nodiscard]] std::string makeEd2kLink(
     std::string_view fileName, std::uint32_t size, std::string_view hashText);
+// The form of a shown link ("ed2k://|file|NAME|SIZE|HASH|", as makeEd2kLink writes it) that
+// goes to another program: the name with every byte outside the unreserved characters
+// (A-Z a-z 0-9 - . _ ~) percent-encoded, as rhash writes ed2k links and every client decodes
+// them. A name then holds no blank, quote, semicolon or other syntax of a shell or interpreter
+// that a handler might pass it through. No value for a text that is not such a link.
+[[nodiscard]] std::optional<std::string> ed2kLinkForHandler(std::string_view shownLink);
 // The link as an HTML anchor whose text is the file name. The link and the name are
 // HTML-escaped (& < > ") so the name cannot end the attribute or inject markup; a browser
 // decodes the href back to exactly the plain link, and the anchor text shows the name itself.

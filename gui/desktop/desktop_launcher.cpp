@@ -1,6 +1,8 @@
 #include "gui/desktop/desktop_launcher.h"
 
+#include "engine/text/ed2k_link.h"
 #include "gui/widgets/message_box.h"
+#include "gui/widgets/qt_text.h"
 #include "platform/desktop_handlers.h"
 
 #include <QDesktopServices>
@@ -61,8 +63,12 @@ void setLinkOpenerForTests(std::function<bool(const QString&)> opener)
 
 void launchEd2kLink(QWidget* parent, const QString& link)
 {
-    // Only ed2k links: the buttons hand over the ED2K Link row and nothing else.
-    if (xdg::linkScheme(link) == QStringLiteral("ed2k") && openLinkWithDesktop(link)) {
+    // Only ed2k links: the buttons hand over the ED2K Link row and nothing else. The row shows
+    // the file's name as it is; the program gets it percent-encoded, so that whatever it does
+    // with the link (a shell, an interpreter, a remote command) finds no syntax in a name
+    // that someone else chose.
+    const std::optional<std::string> encoded = ed2kLinkForHandler(toUtf8(link));
+    if (encoded && openLinkWithDesktop(toQString(*encoded))) {
         return;
     }
     showMessage(parent, QMessageBox::Critical, QStringLiteral("Launch Error"),

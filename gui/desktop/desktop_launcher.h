@@ -27,7 +27,8 @@ bool openLinkWithDesktop(const QString& link);
 void setDesktopOpenerForTests(std::function<bool(const QUrl&)> opener);
 void setLinkOpenerForTests(std::function<bool(const QString&)> opener);
 
-// The launch buttons of the ED2K Link row: the link to its program, or the "Launch Error" box.
+// The launch buttons of the ED2K Link row: the link, its name percent-encoded
+// (ed2kLinkForHandler), to its program, or the "Launch Error" box.
 void launchEd2kLink(QWidget* parent, const QString& link);
 
 // "Help Topics": "Talvex Help.chm" of the current folder, or the "Error!" box.

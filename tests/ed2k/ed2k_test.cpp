@@ -196,6 +196,54 @@ TEST(Ed2kTexts, SpecialCharactersInTheFileName)
     }
 }
 
+// The form handed to another program: the name's bytes percent-encoded but for A-Z a-z 0-9
+// - . _ ~ (expected values from Python's urllib.parse.quote(name, safe="-._~")).
+TEST(Ed2kTexts, LinkForAHandlerEncodesEveryByteOfTheNameOutsideTheUnreserved)
+{
+    struct Case {
+        std::string_view fileName;
+        std::string_view encodedName;
+    };
+    constexpr Case Cases[] = {
+        {"digits.txt", "digits.txt"},
+        {"-._~AZaz09", "-._~AZaz09"},
+        {"a;touch PWNED #.bin", "a%3Btouch%20PWNED%20%23.bin"},
+        {"$(id)`id`'\"&<>!*.iso", "%24%28id%29%60id%60%27%22%26%3C%3E%21%2A.iso"},
+        // the shown link's own escapes stand for the bytes they encode
+        {"a b|c.txt", "a%20b%7Cc.txt"},
+        {"100%7C.txt", "100%257C.txt"},
+        {"50%", "50%25"},
+        {"\xc3\xa9t\xc3\xa9.txt", "%C3%A9t%C3%A9.txt"},
+        {"\xe9\n", "%E9%0A"},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.fileName));
+        const std::string shown = makeEd2kLink(c.fileName, 9, DigitsHash);
+        EXPECT_EQ(ed2kLinkForHandler(shown),
+            "ed2k://|file|" + std::string(c.encodedName) + "|9|2ae523785d0caf4d2fb557c12016185c|");
+    }
+    EXPECT_EQ(
+        ed2kLinkForHandler("ed2k://|file|big.bin|5368709120|2AE523785D0CAF4D2FB557C12016185C|"),
+        "ed2k://|file|big.bin|5368709120|2AE523785D0CAF4D2FB557C12016185C|");
+}
+
+TEST(Ed2kTexts, LinkForAHandlerRefusesWhatIsNoLinkOfAFile)
+{
+    for (const std::string_view text :
+        {"", "ed2k://", "file:///etc/passwd", "|file|a.iso|9|2ae523785d0caf4d2fb557c12016185c|",
+            "ed2k://|file||9|2ae523785d0caf4d2fb557c12016185c|",
+            "ed2k://|file|a.iso|9|2ae523785d0caf4d2fb557c12016185c",
+            "ed2k://|file|a.iso||2ae523785d0caf4d2fb557c12016185c|",
+            "ed2k://|file|a.iso|9 |2ae523785d0caf4d2fb557c12016185c|",
+            "ed2k://|file|a.iso|9|2ae523785d0caf4d2fb557c12016185|",
+            "ed2k://|file|a.iso|9|2ae523785d0caf4d2fb557c12016185cx|",
+            "ed2k://|file|a.iso|9|2ae523785d0caf4d2fb557c12016185c|h=X|/",
+            "ed2k://|server|1.2.3.4|4661|"}) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_FALSE(ed2kLinkForHandler(text).has_value());
+    }
+}
+
 TEST(Ed2kTexts, FileNameIsTheTextAfterTheLastSlash)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
