@@ -4,7 +4,7 @@
 // end), or the word's other text around it where the code is part of a word (`--open=%u`).
 // The input's first line is the Exec value, the rest the link's name.
 #include "fuzz_check.h"
-#include "platform/desktop_handlers.h"
+#include "platform/desktop/desktop_handlers.h"
 #include "scratch_file.h"
 
 #include <QString>

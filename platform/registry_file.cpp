@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
+#include "platform/key_value_file.h"
 #include "platform/xdg_dirs.h"
 
 #include <cerrno>
@@ -51,21 +52,6 @@ ReadOutcome readLines(const fs::path& path, std::vector<std::string>& lines, std
         text.remove_prefix(end + 1);
     }
     return ReadOutcome::Read;
-}
-
-// The name and value of a Name=Value line; a line ending of "\r\n" does not belong to the value.
-bool splitLine(std::string_view line, std::string_view& name, std::string_view& value)
-{
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-        return false;
-    }
-    name = line.substr(0, equals);
-    value = line.substr(equals + 1);
-    return true;
 }
 
 bool fail(std::string* error, std::string text)
@@ -168,13 +154,12 @@ std::optional<RegistryKey> RegistryKey::open(std::string* error)
 std::optional<std::string> RegistryKey::value(std::string_view name) const
 {
     for (const std::string& line : m_lines) {
-        std::string_view lineName;
-        std::string_view lineValue;
-        if (splitLine(line, lineName, lineValue) && lineName == name) {
+        const auto split = keyvalue::splitLine(line);
+        if (split && split->name == name) {
             if (name == InstallDirValue) {
-                return expandUserFolders(lineValue);
+                return expandUserFolders(split->value);
             }
-            return std::string(lineValue);
+            return std::string(split->value);
         }
     }
     return std::nullopt;
@@ -207,9 +192,8 @@ bool RegistryKey::setValue(std::string_view name, std::string_view value, std::s
     const std::string replacement = std::string(name) + "=" + std::string(value);
     bool replaced = false;
     for (std::string& line : lines) {
-        std::string_view lineName;
-        std::string_view lineValue;
-        if (splitLine(line, lineName, lineValue) && lineName == name) {
+        const auto split = keyvalue::splitLine(line);
+        if (split && split->name == name) {
             line = replacement;
             replaced = true;
             break;

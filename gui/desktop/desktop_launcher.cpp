@@ -3,7 +3,7 @@
 #include "engine/text/ed2k_link.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
-#include "platform/desktop_handlers.h"
+#include "platform/desktop/desktop_handlers.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -6,7 +6,7 @@
 // Under Wayland a client cannot place its own window, so only the size comes back there.
 #pragma once
 
-#include "platform/placement_store.h"
+#include "platform/desktop/placement_store.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/widgets/qt_text.h"
 #include "gui_fixture.h"
-#include "platform/desktop_handlers.h"
+#include "platform/desktop/desktop_handlers.h"
 #include "platform/platform_support.h"
 
 #include <QFile>

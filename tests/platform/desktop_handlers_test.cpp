@@ -1,7 +1,7 @@
 // The program registered for a link's scheme: the lookup in the desktop's MIME associations,
 // the command made from its Exec line, and the start with the link passed as one argument that
 // nothing parses.
-#include "platform/desktop_handlers.h"
+#include "platform/desktop/desktop_handlers.h"
 #include "platform_support.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Where a window's placement is kept: the pinned file with the key as its group, or the file
 // the key names under the user's config folder.
-#include "platform/placement_store.h"
+#include "platform/desktop/placement_store.h"
 #include "platform_support.h"
 
 #include <QSettings>

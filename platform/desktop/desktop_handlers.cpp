@@ -1,7 +1,8 @@
-#include "platform/desktop_handlers.h"
+#include "platform/desktop/desktop_handlers.h"
 
 #include "platform/bounded_read.h"
-#include "platform/exec_line.h"
+#include "platform/desktop/exec_line.h"
+#include "platform/key_value_file.h"
 #include "platform/xdg_dirs.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QSet>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstddef>
@@ -32,10 +32,9 @@ using KeyFile = QHash<QString, KeyGroup>;
 // Desktop entries and mimeapps.list hold a few kilobytes.
 constexpr std::size_t KeyFileLimit = std::size_t{1024} * 1024;
 
-// The shared syntax of desktop entries and mimeapps.list: "[Group]" headers, "Key=Value"
-// lines, "#" comments. The first of duplicate keys wins. These files are looked up while the
-// window waits for the answer: one that is a FIFO, a device or far too large reads as empty
-// rather than stopping the window.
+// Desktop entries and mimeapps.list share one syntax (the key-value reader's groups). These
+// files are looked up while the window waits for the answer: one that is a FIFO, a device or
+// far too large reads as empty rather than stopping the window.
 KeyFile readKeyFile(const QString& path)
 {
     KeyFile groups;
@@ -43,26 +42,10 @@ KeyFile readKeyFile(const QString& path)
     if (!file.read()) {
         return groups;
     }
-    const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    QTextStream in(bytes);
-    in.setEncoding(QStringConverter::Utf8);
-    KeyGroup* group = nullptr;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            group = &groups[line.mid(1, line.size() - 2)];
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (group == nullptr || equals <= 0) {
-            continue;
-        }
-        const QString key = line.left(equals).trimmed();
-        if (!group->contains(key)) {
-            group->insert(key, line.mid(equals + 1).trimmed());
+    for (const auto& [name, items] : keyvalue::parseGroups(file.bytes)) {
+        KeyGroup& group = groups[QString::fromStdString(name)];
+        for (const auto& [key, value] : items) {
+            group.insert(QString::fromStdString(key), QString::fromStdString(value));
         }
     }
     return groups;

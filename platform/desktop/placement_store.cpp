@@ -1,4 +1,4 @@
-#include "platform/placement_store.h"
+#include "platform/desktop/placement_store.h"
 
 #include "platform/bounded_read.h"
 #include "platform/xdg_dirs.h"
