@@ -243,6 +243,30 @@ TEST_F(WindowActions, LaunchButtonsHandTheLinkOver)
     EXPECT_TRUE(button1()->isEnabled());
 }
 
+// A name that a shell would read as commands: the row shows it as it is, the handler gets it
+// percent-encoded.
+TEST_F(WindowActions, LaunchButtonHandsOverTheNameEncoded)
+{
+    open();
+    select({HashKind::Ed2kLink});
+    textBox1()->setText(file(QStringLiteral("a;touch PWNED #.bin"), "abc"));
+    hashAndWait();
+    const QString hash = latin(Ed2kAbc);
+    ASSERT_EQ(entries(HashKind::Ed2kLink),
+        QStringList{QStringLiteral("ed2k://|file|a;touch PWNED #.bin|3|") + hash + u'|'});
+
+    QStringList handed;
+    setLinkOpenerForTests([&](const QString& link) {
+        handed.append(link);
+        return true;
+    });
+    mainPanel()->ensureWidgetVisible(edButton("edButton"));
+    QTest::mouseClick(edButton("edButton"), Qt::LeftButton);
+    setLinkOpenerForTests({});
+    EXPECT_EQ(handed,
+        QStringList{QStringLiteral("ed2k://|file|a%3Btouch%20PWNED%20%23.bin|3|") + hash + u'|'});
+}
+
 // An empty file and one of 4 GiB or more have no ED2K value: the rows say why, nothing
 // is written to stderr, and there is no link to launch.
 TEST_F(WindowActions, EmptyEd2kRowsSayWhyAndOfferNoLaunch)
