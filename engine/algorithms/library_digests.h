@@ -12,7 +12,7 @@
 
 namespace talvex {
 
-// Moves every byte the filter holds into a lower-case hex encoder without separators. For
+// Every byte the filter holds as lower-case hex text (hex_text.h) without separators. For
 // CRC-32 the digest arrives least significant byte first; the text is turned around so the
 // row shows the usual CRC-32 value.
 [[nodiscard]] std::string takeDigestText(HashKind kind, CryptoPP::BufferedTransformation& filter);
