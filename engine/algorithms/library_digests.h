@@ -1,6 +1,7 @@
-// The digests that come from Crypto++ (HAVAL, which is ours, plugs into the library the same
-// way): the one way a finished digest becomes row text. Which class serves which type is the
-// source table's business.
+// The digests in Crypto++'s HashTransformation face, whichever library computes them (Crypto++,
+// OpenSSL, libgcrypt, zlib; HAVAL and the RIPEMDs of our own plug in the same way): the one way
+// a finished digest becomes row text. Which class serves which type is the source table's
+// business.
 #pragma once
 
 #include "engine/catalogue.h"
