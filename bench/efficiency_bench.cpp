@@ -37,6 +37,7 @@
 #include "engine/catalogue.h"
 #include "engine/pass/block_pass.h"
 #include "engine/pass/opened_file.h"
+#include "engine/pass/pass_times.h"
 #include "engine/pass/thread_budget.h"
 #include "engine/run/execute_run.h"
 #include "engine/run/run_events.h"

@@ -56,7 +56,7 @@ constexpr bool computedIn(InputModes modes, InputMode mode)
 }
 
 enum class Producer : std::uint8_t {
-    Library, // a Crypto++ digest in the single library pass
+    Library, // a digest in Crypto++'s HashTransformation face: a library's, or ours in that face
     OwnPass, // one of our streams, fed by the own-algorithm file pass
     TextCrcOrOwnPass, // CRC-16 family: whole-text engine in Text mode, own pass in File mode
     Ed2k, // the ED2K module

@@ -8,13 +8,13 @@
 
 namespace talvex {
 
-// The document as XML text, one element per line, indented by depth, attributes in name order.
-// Characters XML 1.0 cannot carry at all (most control characters, U+FFFE, U+FFFF, a lone
-// surrogate) are left out, and `dropped`, when given, counts them.
 // `text` as the file will hold it: without the characters XML 1.0 cannot carry, each counted in
 // `dropped` when given.
 [[nodiscard]] QString xmlCarriedText(const QString& text, qsizetype* dropped = nullptr);
 
+// The document as XML text, one element per line, indented by depth, attributes in name order.
+// Characters XML 1.0 cannot carry at all (most control characters, U+FFFE, U+FFFF, a lone
+// surrogate) are left out, and `dropped`, when given, counts them.
 [[nodiscard]] QString documentText(const QDomDocument& document, qsizetype* dropped = nullptr);
 
 // The bytes of the file for `document`, in the encoding its declaration names. A declared

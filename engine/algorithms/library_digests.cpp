@@ -1,9 +1,12 @@
 #include "engine/algorithms/library_digests.h"
 
+#include "engine/algorithms/hex_text.h"
+
 #include <cryptopp/filters.h>
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace talvex {
 
@@ -19,17 +22,13 @@ std::string reverseByteOrderText(std::string_view hex)
 
 std::string takeDigestText(HashKind kind, CryptoPP::BufferedTransformation& filter)
 {
-    // Written out here rather than through a HexEncoder: setting up an encoder's chain of
-    // filters costs more than the whole digest of a small file.
-    constexpr std::string_view Digits = "0123456789abcdef";
+    // Taken straight from the filter rather than through a HexEncoder: setting up an encoder's
+    // chain of filters costs more than the whole digest of a small file.
     std::string text;
     text.reserve(static_cast<std::size_t>(2 * filter.MaxRetrievable()));
     std::array<CryptoPP::byte, 64> bytes{};
     while (const std::size_t got = filter.Get(bytes.data(), bytes.size())) {
-        for (std::size_t i = 0; i < got; ++i) {
-            text.push_back(Digits[bytes[i] >> 4U]);
-            text.push_back(Digits[bytes[i] & 0x0FU]);
-        }
+        appendHexText(text, std::span(bytes.data(), got), HexCase::Lower);
     }
     return kind == HashKind::CRC32 ? reverseByteOrderText(text) : text;
 }

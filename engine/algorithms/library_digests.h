@@ -1,6 +1,7 @@
-// The digests that come from Crypto++ (HAVAL, which is ours, plugs into the library the same
-// way): the one way a finished digest becomes row text. Which class serves which type is the
-// source table's business.
+// The digests in Crypto++'s HashTransformation face, whichever library computes them (Crypto++,
+// OpenSSL, libgcrypt, zlib; HAVAL and the RIPEMDs of our own plug in the same way): the one way
+// a finished digest becomes row text. Which class serves which type is the source table's
+// business.
 #pragma once
 
 #include "engine/catalogue.h"
@@ -12,7 +13,7 @@
 
 namespace talvex {
 
-// Moves every byte the filter holds into a lower-case hex encoder without separators. For
+// Every byte the filter holds as lower-case hex text (hex_text.h) without separators. For
 // CRC-32 the digest arrives least significant byte first; the text is turned around so the
 // row shows the usual CRC-32 value.
 [[nodiscard]] std::string takeDigestText(HashKind kind, CryptoPP::BufferedTransformation& filter);

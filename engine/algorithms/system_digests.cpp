@@ -43,7 +43,7 @@ int gcryptAlgorithm(SystemAlgorithm algorithm)
     return GCRY_MD_NONE;
 }
 
-constexpr std::size_t AlgorithmCount = 5;
+constexpr std::size_t AlgorithmCount = SystemAlgorithms.size();
 
 // MD4 lives in OpenSSL's legacy provider. It is loaded into a library context of our own, once,
 // so the process's default context (which other code in the process may use) is left alone.
@@ -170,8 +170,8 @@ bool GcryptDigest::available(SystemAlgorithm algorithm)
     return gcryptReady() && gcry_md_test_algo(gcryptAlgorithm(algorithm)) == 0;
 }
 
-GcryptDigest::GcryptDigest(SystemAlgorithm algorithm, unsigned int blockSize)
-    : m_algorithm(algorithm), m_blockSize(blockSize)
+GcryptDigest::GcryptDigest(SystemAlgorithm algorithm)
+    : m_algorithm(algorithm), m_blockSize(factsOf(algorithm).blockSize)
 {
     if (!available(algorithm) ||
         gcry_md_open(&m_handle, gcryptAlgorithm(algorithm), 0) != GPG_ERR_NO_ERROR) {

@@ -9,6 +9,7 @@
 
 #include <cryptopp/cryptlib.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,38 @@ namespace talvex {
 
 // The algorithms the wrappers below are asked for.
 enum class SystemAlgorithm : std::uint8_t { MD4, MD5, SHA384, SHA512, RIPEMD160 };
+
+// What Crypto++'s HMAC template reads of a digest class, per algorithm.
+struct SystemAlgorithmFacts {
+    SystemAlgorithm algorithm;
+    unsigned int digestSize;
+    unsigned int blockSize;
+    const char* name; // Crypto++'s name of the algorithm
+};
+
+inline constexpr std::array<SystemAlgorithmFacts, 5> SystemAlgorithms{{
+    {SystemAlgorithm::MD4, 16, 64, "MD4"},
+    {SystemAlgorithm::MD5, 16, 64, "MD5"},
+    {SystemAlgorithm::SHA384, 48, 128, "SHA-384"},
+    {SystemAlgorithm::SHA512, 64, 128, "SHA-512"},
+    {SystemAlgorithm::RIPEMD160, 20, 64, "RIPEMD-160"},
+}};
+
+[[nodiscard]] constexpr const SystemAlgorithmFacts& factsOf(SystemAlgorithm algorithm)
+{
+    return SystemAlgorithms[static_cast<std::size_t>(algorithm)];
+}
+
+constexpr bool everyAlgorithmHasItsRow()
+{
+    for (std::size_t i = 0; i < SystemAlgorithms.size(); ++i) {
+        if (static_cast<std::size_t>(SystemAlgorithms[i].algorithm) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyAlgorithmHasItsRow(), "row i of SystemAlgorithms must describe algorithm i");
 
 // Initialises libgcrypt once for the process, whichever thread asks first; false when the
 // library is older than the one built against. Every use of libgcrypt goes through here.
@@ -75,7 +108,7 @@ public:
     std::string AlgorithmProvider() const override { return "libgcrypt"; }
 
 protected:
-    GcryptDigest(SystemAlgorithm algorithm, unsigned int blockSize);
+    explicit GcryptDigest(SystemAlgorithm algorithm);
 
 private:
     SystemAlgorithm m_algorithm;
@@ -84,41 +117,19 @@ private:
     unsigned int m_blockSize = 0;
 };
 
-// The types' own classes: the constants Crypto++'s HMAC template reads, and the algorithm.
-struct OpenSslMd4 final : OpenSslDigest {
-    static constexpr unsigned int DIGESTSIZE = 16;
-    static constexpr unsigned int BLOCKSIZE = 64;
-    static constexpr SystemAlgorithm Algorithm = SystemAlgorithm::MD4;
-    static std::string StaticAlgorithmName() { return "MD4"; }
-    OpenSslMd4() : OpenSslDigest(Algorithm) { }
+// A type's own class: the library's wrapper with the constants Crypto++'s HMAC template reads.
+template <class Library, SystemAlgorithm A> struct SystemDigest final : Library {
+    static constexpr unsigned int DIGESTSIZE = factsOf(A).digestSize;
+    static constexpr unsigned int BLOCKSIZE = factsOf(A).blockSize;
+    static constexpr SystemAlgorithm Algorithm = A;
+    static std::string StaticAlgorithmName() { return factsOf(A).name; }
+    SystemDigest() : Library(A) { }
 };
-struct OpenSslMd5 final : OpenSslDigest {
-    static constexpr unsigned int DIGESTSIZE = 16;
-    static constexpr unsigned int BLOCKSIZE = 64;
-    static constexpr SystemAlgorithm Algorithm = SystemAlgorithm::MD5;
-    static std::string StaticAlgorithmName() { return "MD5"; }
-    OpenSslMd5() : OpenSslDigest(Algorithm) { }
-};
-struct OpenSslSha384 final : OpenSslDigest {
-    static constexpr unsigned int DIGESTSIZE = 48;
-    static constexpr unsigned int BLOCKSIZE = 128;
-    static constexpr SystemAlgorithm Algorithm = SystemAlgorithm::SHA384;
-    static std::string StaticAlgorithmName() { return "SHA-384"; }
-    OpenSslSha384() : OpenSslDigest(Algorithm) { }
-};
-struct OpenSslSha512 final : OpenSslDigest {
-    static constexpr unsigned int DIGESTSIZE = 64;
-    static constexpr unsigned int BLOCKSIZE = 128;
-    static constexpr SystemAlgorithm Algorithm = SystemAlgorithm::SHA512;
-    static std::string StaticAlgorithmName() { return "SHA-512"; }
-    OpenSslSha512() : OpenSslDigest(Algorithm) { }
-};
-struct GcryptRipemd160 final : GcryptDigest {
-    static constexpr unsigned int DIGESTSIZE = 20;
-    static constexpr unsigned int BLOCKSIZE = 64;
-    static constexpr SystemAlgorithm Algorithm = SystemAlgorithm::RIPEMD160;
-    static std::string StaticAlgorithmName() { return "RIPEMD-160"; }
-    GcryptRipemd160() : GcryptDigest(Algorithm, BLOCKSIZE) { }
-};
+
+using OpenSslMd4 = SystemDigest<OpenSslDigest, SystemAlgorithm::MD4>;
+using OpenSslMd5 = SystemDigest<OpenSslDigest, SystemAlgorithm::MD5>;
+using OpenSslSha384 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA384>;
+using OpenSslSha512 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA512>;
+using GcryptRipemd160 = SystemDigest<GcryptDigest, SystemAlgorithm::RIPEMD160>;
 
 } // namespace talvex

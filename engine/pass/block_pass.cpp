@@ -11,7 +11,6 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -23,7 +22,6 @@
 #include <utility>
 
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace talvex {
@@ -54,21 +52,6 @@ struct Side {
     std::string error;
 };
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-// Processor time of the calling thread.
-double threadCpuSeconds()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // One consumer and how far it has come. Only one thread feeds a consumer at a time, block after
 // block in order.
 struct Feed {
@@ -79,8 +62,6 @@ struct Feed {
     std::uint64_t next = 0; // the next block it takes
     bool busy = false;
     bool done = false;
-    double wall = 0; // measured only when the pass's times are asked for
-    double cpu = 0;
 };
 
 // Runs a function when the scope is left, however it is left.
@@ -99,6 +80,7 @@ class Pass {
 public:
     Pass(std::span<const PassInput> inputs, const PassOptions& options)
         : m_options(options)
+        , m_meter(options.meter)
         , m_hooks(fault::installedHooks())
         , m_blockSize(std::max<std::size_t>(1, options.blockSize))
     {
@@ -154,6 +136,9 @@ public:
             markIfDone(feed);
         }
         m_computeThreads = computeThreadsFor(work, longest, options.computeThreads, m_feeds.size());
+        if (m_meter != nullptr) {
+            m_meter->passStarts(m_feeds.size(), m_computeThreads);
+        }
         // On a single core a reader thread of its own only takes turns with the consumers, and
         // fills the whole ring before they run, so each block has left the cache by the time a
         // digest reads it. Reading each block just before it is hashed keeps it in this
@@ -264,24 +249,6 @@ public:
                 return;
             }
         }
-    }
-
-    // Once every thread has ended.
-    void reportTimes()
-    {
-        PassTimes* times = m_options.times;
-        if (times == nullptr) {
-            return;
-        }
-        const std::lock_guard lock(m_mutex);
-        times->consumerWall.assign(m_feeds.size(), 0);
-        times->consumerCpu.assign(m_feeds.size(), 0);
-        for (const Feed& feed : m_feeds) {
-            times->consumerWall[feed.index] = feed.wall;
-            times->consumerCpu[feed.index] = feed.cpu;
-        }
-        times->computeIdle = m_idle;
-        times->computeThreads = m_computeThreads;
     }
 
     std::vector<PassResult> results() const
@@ -434,7 +401,6 @@ private:
     void computeLoop(bool untilIdle = false)
     {
         guarded(0, [this, untilIdle] {
-            const bool measuring = m_options.times != nullptr;
             std::unique_lock lock(m_mutex);
             Feed* last = nullptr; // the consumer this thread fed last
             for (;;) {
@@ -444,10 +410,12 @@ private:
                 Feed* feed = last != nullptr && runnable(*last) ? last : nullptr;
                 while (!m_aborted && m_feedsDone < m_feeds.size() && feed == nullptr &&
                     (feed = nextWork()) == nullptr && !untilIdle) {
-                    const Clock::time_point waited = measuring ? Clock::now() : Clock::time_point{};
+                    if (m_meter != nullptr) {
+                        m_meter->waitStarts();
+                    }
                     m_work.wait(lock);
-                    if (measuring) {
-                        m_idle += seconds(Clock::now() - waited);
+                    if (m_meter != nullptr) {
+                        m_meter->waitEnds();
                     }
                 }
                 if (feed == nullptr) {
@@ -463,13 +431,13 @@ private:
                 const std::pair<const std::uint8_t*, std::size_t> data =
                     block(m_sides[feed->side], sequence);
                 lock.unlock();
-                const Clock::time_point started = measuring ? Clock::now() : Clock::time_point{};
-                const double cpuStarted = measuring ? threadCpuSeconds() : 0;
+                if (m_meter != nullptr) {
+                    m_meter->blockStarts(feed->index);
+                }
                 const bool fed =
                     guarded(feed->side, [&] { take(*feed, sequence, data.first, data.second); });
-                if (measuring) {
-                    feed->wall += seconds(Clock::now() - started);
-                    feed->cpu += threadCpuSeconds() - cpuStarted;
+                if (m_meter != nullptr) {
+                    m_meter->blockEnds(feed->index);
                 }
                 lock.lock();
                 feed->busy = false;
@@ -664,6 +632,7 @@ private:
     }
 
     const PassOptions& m_options;
+    PassMeter* m_meter; // null: no clock is read
     std::shared_ptr<const fault::Hooks> m_hooks;
     std::size_t m_blockSize;
     unsigned m_computeThreads = 1;
@@ -682,7 +651,6 @@ private:
     std::vector<Side> m_sides;
     std::vector<Feed> m_feeds;
     std::size_t m_feedsDone = 0;
-    double m_idle = 0; // measured only when the pass's times are asked for
     std::atomic<bool> m_aborted{false}; // a stop, a failure or the end of the pass
     bool m_stopped = false; // a stop came before any failure
     bool m_failed = false; // the first failure is recorded in its side
@@ -700,7 +668,6 @@ std::vector<PassResult> runPass(
             pass.run();
         }
         pass.finishAll(stop);
-        pass.reportTimes();
         return pass.results();
     } catch (const std::bad_alloc&) {
         std::vector<PassResult> results(inputs.size());

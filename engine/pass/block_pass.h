@@ -45,14 +45,27 @@ struct PassInput {
     std::vector<BlockConsumer*> consumers;
 };
 
-// Where the time of a pass went, for the benchmarks: filled at its end when asked for.
-struct PassTimes {
-    // For each consumer, all inputs' in the order given: the time of the blocks it was fed,
-    // as wall time and as processor time of the threads that fed it.
-    std::vector<double> consumerWall;
-    std::vector<double> consumerCpu;
-    double computeIdle = 0; // seconds the compute threads waited for a block, summed
-    unsigned computeThreads = 0;
+// Told where the time of a pass goes, for the benchmarks: PassTimes (pass_times.h) reads the
+// clocks. A pass without a meter reads none.
+class PassMeter {
+public:
+    PassMeter() = default;
+    PassMeter(const PassMeter&) = delete;
+    PassMeter& operator=(const PassMeter&) = delete;
+    virtual ~PassMeter() = default;
+
+    // Before any thread of the pass starts: how many consumers all inputs have, and how many
+    // compute threads the pass plans to run. Running out of memory here (std::bad_alloc) fails the
+    // pass as its own set-up would; it throws nothing else.
+    virtual void passStarts(std::size_t consumers, unsigned computeThreads) = 0;
+    // Around each block fed to a consumer (numbered over all inputs in the order given), on the
+    // thread that feeds it. One thread feeds a consumer at a time.
+    virtual void blockStarts(std::size_t consumer) noexcept = 0;
+    virtual void blockEnds(std::size_t consumer) noexcept = 0;
+    // When a compute thread begins and ends a wait for a block. Called under the pass's lock,
+    // so never two at once.
+    virtual void waitStarts() noexcept = 0;
+    virtual void waitEnds() noexcept = 0;
 };
 
 struct PassOptions {
@@ -67,9 +80,8 @@ struct PassOptions {
     std::function<void(long threadId, bool started)> threadHook;
     // Called by the reader of input `input` after each block with the bytes read so far.
     std::function<void(std::size_t input, std::uint64_t done)> progress;
-    // When set, the pass measures where its time goes (two clock readings a block) and writes
-    // it here as it ends.
-    PassTimes* times = nullptr;
+    // When set, told where the pass's time goes.
+    PassMeter* meter = nullptr;
 };
 
 // Reads all inputs at once and feeds their consumers. No consumer sees a block after a stop or

@@ -3,6 +3,7 @@
 #include "engine/run/run_execution.h"
 
 #include "engine/pass/block_pass.h"
+#include "engine/pass/pass_times.h"
 #include "engine/run/execute_run.h"
 #include "engine/run/feed_plan.h"
 #include "engine/run/likely_type.h"
@@ -32,7 +33,7 @@ public:
     {
         m_options.threadHook = std::move(threadHook);
         m_options.computeThreads = parameters.computeThreads;
-        m_options.times = parameters.passTimes;
+        m_options.meter = parameters.passTimes;
     }
 
     void run()

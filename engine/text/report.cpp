@@ -9,8 +9,8 @@ namespace {
 void writeBlock(std::string& out, const ReportState& state, const std::string& name,
     std::size_t entry, std::string_view lineEnd)
 {
-    // The report holds the boxes and rows as they show them, a backslash included. Only a name
-    // or value with a line end is escaped (as coreutils escapes names), since it would otherwise
+    // The report holds the names and values as they are, a backslash included. Only a name or
+    // value with a line end is escaped (as coreutils escapes names), since it would otherwise
     // start a line of its own and could pass for a result.
     out += "File Name/Text: ";
     out += escapedTextField(name);

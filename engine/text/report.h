@@ -1,6 +1,6 @@
 // The text report: the input, one line per checked type with its value, and after a run that
-// compared, the same for the comparison. Built from what the rows hold, so the window and the
-// command line write the same lines.
+// compared, the same for the comparison. Built from the texts and values of a run, so the
+// window and the command line write the same lines.
 #pragma once
 
 #include "engine/catalogue.h"
@@ -19,8 +19,8 @@ struct ReportRow {
 };
 
 struct ReportState {
-    std::string inputText; // textBox1
-    std::string compareText; // CompareBox
+    std::string inputText; // the file's name, or the text hashed
+    std::string compareText; // the comparison file's name, or the expected value
     InputMode inputMode = InputMode::File;
     bool compareRequested = false;
     std::array<ReportRow, HashKindCount> rows; // indexed by HashKind

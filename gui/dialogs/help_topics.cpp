@@ -32,8 +32,8 @@ QString installedUserGuide()
 
 void showHelpTopics(QWidget* parent)
 {
-    // The help file of the original program, when one was put there, comes first; the box it
-    // shows when it is missing is kept for when there is no guide either.
+    // A help file in the current folder comes first, then the installed guide; the box that
+    // says no help file was found shows only when there is neither.
     const QString guide = installedUserGuide();
     if (QFileInfo(QDir::current(), CompiledHelpFile).isFile() || guide.isEmpty()) {
         openHelpTopics(parent);

@@ -3,11 +3,11 @@
 # installs it with apt-get, starts the installed window offscreen as an unprivileged user with
 # an empty HOME and a file argument and waits for it to be idle with values in its rows, runs
 # the installed talvexsum on a known vector, purges the package and checks that none of its
-# files is left. It installs into /usr, so it needs root, refuses to touch a talvex that is
-# installed already, and purges (and removes what the install pulled in) even when a check
-# fails.
+# files is left. It installs into /usr, so it runs only when asked (TALVEX_SYSTEM_TESTS=1) and
+# needs root; it refuses to touch a talvex that is installed already, and purges (and removes
+# what the install pulled in) even when a check fails.
 #
-# Usage: check_package.sh BUILD_DIR PROBE_PLUGIN
+# Usage: TALVEX_SYSTEM_TESTS=1 check_package.sh BUILD_DIR PROBE_PLUGIN
 #   BUILD_DIR     a configured and built tree (CPackConfig.cmake in it)
 #   PROBE_PLUGIN  the window probe plugin (libtalvex_window_probe.so)
 # TALVEX_PACKAGE=path.deb takes that package instead of making one.
@@ -26,6 +26,9 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Before anything else: even the lock below is a file of the machine's.
+[ "${TALVEX_SYSTEM_TESTS:-}" = 1 ] ||
+  skip "the package test installs into /usr; TALVEX_SYSTEM_TESTS=1 runs it (as root)"
 [ "$(id -u)" -eq 0 ] || skip "the package test installs into /usr and needs root"
 for tool in apt-get dpkg dpkg-deb dpkg-shlibdeps flock man runuser cpack; do
   command -v "$tool" >/dev/null || skip "$tool is not available"

@@ -3,10 +3,16 @@
 // run feeds the library (HashFilter, piece by piece) and the way it turns a digest into text
 // are checked together.
 #include "algorithms/stream_driver.h"
+#include "engine/algorithms/hex_text.h"
 #include "engine/algorithms/library_digests.h"
 #include "engine/sources/source_table.h"
 
+#include <cryptopp/queue.h>
+
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <numeric>
 #include <string>
 
 namespace talvex {
@@ -215,6 +221,40 @@ TEST(LibraryDigests, ReverseByteOrderText)
 {
     EXPECT_EQ(reverseByteOrderText("2639f4cb"), "cbf43926");
     EXPECT_EQ(reverseByteOrderText(""), "");
+}
+
+TEST(HexText, ValuesAndBytesKeepTheirLeadingZerosInEitherCase)
+{
+    EXPECT_EQ(hexText(0x1234, 8), "00001234");
+    EXPECT_EQ(hexText(0x12345, 4), "2345"); // only the low digits asked for
+    EXPECT_EQ(hexText(0xDEADBEEFCAFEF00DULL, 16), "DEADBEEFCAFEF00D");
+    EXPECT_EQ(hexText(0xDEADBEEFCAFEF00DULL, 16, HexCase::Lower), "deadbeefcafef00d");
+    const std::array<std::uint8_t, 4> bytes = {0x00, 0x0F, 0xA0, 0xFF};
+    EXPECT_EQ(hexText(bytes), "000FA0FF");
+    EXPECT_EQ(hexText(bytes, HexCase::Lower), "000fa0ff");
+    EXPECT_EQ(hexText(std::span<const std::uint8_t>{}), "");
+    std::string joined = "x:";
+    appendHexText(joined, bytes, HexCase::Lower);
+    EXPECT_EQ(joined, "x:000fa0ff");
+}
+
+TEST(HexText, DigestTextTakesEveryByteTheFilterHolds)
+{
+    // More bytes than one Get() takes; python3 bytes(range(100)).hex().
+    std::array<std::uint8_t, 100> bytes{};
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+    const std::string expected =
+        "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f202122232425262728292a2b"
+        "2c2d2e2f303132333435363738393a3b3c3d3e3f404142434445464748494a4b4c4d4e4f5051525354555657"
+        "58595a5b5c5d5e5f60616263";
+    CryptoPP::ByteQueue queue;
+    queue.Put(bytes.data(), bytes.size());
+    EXPECT_EQ(takeDigestText(HashKind::SHA1, queue), expected);
+    EXPECT_EQ(queue.MaxRetrievable(), 0U);
+    // CRC-32's bytes arrive low byte first and are turned around.
+    const std::array<std::uint8_t, 4> crc = {0x26, 0x39, 0xF4, 0xCB};
+    queue.Put(crc.data(), crc.size());
+    EXPECT_EQ(takeDigestText(HashKind::CRC32, queue), "cbf43926");
 }
 
 } // namespace

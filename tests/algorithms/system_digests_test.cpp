@@ -247,6 +247,28 @@ TEST(SystemDigests, EveryChosenLibraryIsAvailableHere)
     EXPECT_EQ(OpenSslMd4().AlgorithmProvider(), "OpenSSL");
 }
 
+// The sizes and names Crypto++'s HMAC reads from each class, against Crypto++'s own class of
+// the algorithm and against what the library says once it is asked.
+template <class Ours, class Theirs> void expectTheSameConstants()
+{
+    SCOPED_TRACE(Theirs::StaticAlgorithmName());
+    EXPECT_EQ(Ours::DIGESTSIZE, static_cast<unsigned int>(Theirs::DIGESTSIZE));
+    EXPECT_EQ(Ours::BLOCKSIZE, static_cast<unsigned int>(Theirs::BLOCKSIZE));
+    EXPECT_EQ(Ours::StaticAlgorithmName(), Theirs::StaticAlgorithmName());
+    Ours digest;
+    EXPECT_EQ(digest.DigestSize(), Ours::DIGESTSIZE);
+    EXPECT_EQ(digest.BlockSize(), Ours::BLOCKSIZE);
+}
+
+TEST(SystemDigests, ClassesCarryTheSizesAndNamesOfTheirAlgorithms)
+{
+    expectTheSameConstants<OpenSslMd4, CryptoPP::Weak1::MD4>();
+    expectTheSameConstants<OpenSslMd5, CryptoPP::Weak1::MD5>();
+    expectTheSameConstants<OpenSslSha384, CryptoPP::SHA384>();
+    expectTheSameConstants<OpenSslSha512, CryptoPP::SHA512>();
+    expectTheSameConstants<GcryptRipemd160, CryptoPP::RIPEMD160>();
+}
+
 TEST(Crc32Stream, LibraryAndTablesGiveTheSameValues)
 {
     // CRC-32/ISO-HDLC: the catalogue's check value and python3 zlib.crc32 for the others.

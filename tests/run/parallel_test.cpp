@@ -5,12 +5,14 @@
 #include "engine/algorithms/gost.h"
 #include "engine/algorithms/library_digests.h"
 #include "engine/pass/block_pass.h"
+#include "engine/pass/pass_times.h"
 #include "engine/pass/thread_budget.h"
 
 #include <cryptopp/filters.h>
 #include <cryptopp/sha.h>
 
 #include <array>
+#include <chrono>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -255,7 +257,7 @@ TEST(ParallelPass, TimesComeBackInTheOrderTheConsumersWereGiven)
         PassTimes times;
         PassOptions options;
         options.computeThreads = threads;
-        options.times = &times;
+        options.meter = &times;
         ASSERT_EQ(
             runFilePass(*test::opened(path), probe.consumers, std::stop_token{}, options).outcome,
             PassOutcome::Completed);
@@ -275,6 +277,38 @@ TEST(ParallelPass, TimesComeBackInTheOrderTheConsumersWereGiven)
         EXPECT_GE(times.computeThreads, 1U);
         EXPECT_LE(times.computeThreads, threads);
     }
+}
+
+// The meter on its own, driven as a pass drives it. Sleeps give lower bounds only: a sleep
+// never ends early, however busy the machine.
+TEST(PassTimes, EachBlockCountsForItsConsumerAndOverlappingWaitsForEachThread)
+{
+    using namespace std::chrono_literals;
+    PassTimes times;
+    times.passStarts(3, 2);
+    ASSERT_EQ(times.consumerWall.size(), 3U);
+    ASSERT_EQ(times.consumerCpu.size(), 3U);
+    EXPECT_EQ(times.computeThreads, 2U);
+    times.blockStarts(1);
+    std::this_thread::sleep_for(10ms);
+    times.blockEnds(1);
+    EXPECT_GE(times.consumerWall[1], 0.010);
+    EXPECT_EQ(times.consumerWall[0], 0);
+    EXPECT_EQ(times.consumerWall[2], 0);
+    EXPECT_EQ(times.consumerCpu[0], 0);
+    // One thread waits 40 ms, a second one 20 ms of them: 60 ms idle in all.
+    times.waitStarts();
+    std::this_thread::sleep_for(20ms);
+    times.waitStarts();
+    std::this_thread::sleep_for(20ms);
+    times.waitEnds();
+    times.waitEnds();
+    EXPECT_GE(times.computeIdle, 0.060);
+    // The next pass starts from nothing.
+    times.passStarts(1, 1);
+    EXPECT_EQ(times.consumerWall, std::vector<double>{0});
+    EXPECT_EQ(times.computeIdle, 0);
+    EXPECT_EQ(times.computeThreads, 1U);
 }
 
 TEST(ParallelRun, WholeRunMatchesASingleThreadedRun)
