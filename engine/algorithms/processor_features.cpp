@@ -12,6 +12,8 @@ const ProcessorFeatures& processorFeatures()
         f.pclmul = __builtin_cpu_supports("pclmul") != 0;
         f.avx2 = __builtin_cpu_supports("avx2") != 0;
         f.bmi = __builtin_cpu_supports("bmi") != 0;
+        f.avx512 =
+            __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512vl") != 0;
 #endif
         return f;
     }();

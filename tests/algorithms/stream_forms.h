@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/algorithms/adler32.h"
+#include "engine/algorithms/blake3.h"
 #include "engine/algorithms/crc16_fold.h"
 #include "engine/algorithms/ghash.h"
 #include "engine/algorithms/gost.h"
@@ -34,6 +35,11 @@ inline bool formRuns(GostStep step)
     return gostStepRuns(step);
 }
 
+inline bool formRuns(Blake3Form form)
+{
+    return blake3FormRuns(form);
+}
+
 inline std::string formName(Crc16Form form)
 {
     return form == Crc16Form::Table ? "Table" : "CarrylessMultiply";
@@ -55,6 +61,16 @@ inline std::string formName(GostStep step)
     case GostStep::Plain: return "Plain";
     case GostStep::BitFieldExtract: return "BitFieldExtract";
     case GostStep::Vector: return "Vector";
+    }
+    return "Unknown";
+}
+
+inline std::string formName(Blake3Form form)
+{
+    switch (form) {
+    case Blake3Form::Plain: return "Plain";
+    case Blake3Form::Avx2: return "Avx2";
+    case Blake3Form::Avx512: return "Avx512";
     }
     return "Unknown";
 }
