@@ -6,6 +6,7 @@ namespace talvex {
 
 struct ProcessorFeatures {
     bool ssse3 = false; // PSHUFB
+    bool sse42 = false; // CRC32 (the Castagnoli CRC)
     bool pclmul = false; // PCLMULQDQ, carry-less multiplication
     bool avx2 = false;
     bool bmi = false; // BMI1's BEXTR

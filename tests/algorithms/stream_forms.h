@@ -6,6 +6,7 @@
 #include "engine/algorithms/adler32.h"
 #include "engine/algorithms/blake3.h"
 #include "engine/algorithms/crc16_fold.h"
+#include "engine/algorithms/crc32c.h"
 #include "engine/algorithms/ghash.h"
 #include "engine/algorithms/gost.h"
 
@@ -38,6 +39,16 @@ inline bool formRuns(GostStep step)
 inline bool formRuns(Blake3Form form)
 {
     return blake3FormRuns(form);
+}
+
+inline bool formRuns(Crc32cForm form)
+{
+    return crc32cFormRuns(form);
+}
+
+inline std::string formName(Crc32cForm form)
+{
+    return form == Crc32cForm::Table ? "Table" : "Instruction";
 }
 
 inline std::string formName(Crc16Form form)
