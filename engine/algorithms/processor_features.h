@@ -6,9 +6,11 @@ namespace talvex {
 
 struct ProcessorFeatures {
     bool ssse3 = false; // PSHUFB
+    bool sse42 = false; // CRC32 (the Castagnoli CRC)
     bool pclmul = false; // PCLMULQDQ, carry-less multiplication
     bool avx2 = false;
     bool bmi = false; // BMI1's BEXTR
+    bool avx512 = false; // AVX-512F with VL: 512-bit lanes and 32-bit rotations
 };
 
 // The answers never change while the program runs.

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/algorithms/adler32.h"
+#include "engine/algorithms/blake3.h"
 #include "engine/algorithms/crc16_fold.h"
+#include "engine/algorithms/crc32c.h"
 #include "engine/algorithms/ghash.h"
 #include "engine/algorithms/gost.h"
 
@@ -34,6 +36,21 @@ inline bool formRuns(GostStep step)
     return gostStepRuns(step);
 }
 
+inline bool formRuns(Blake3Form form)
+{
+    return blake3FormRuns(form);
+}
+
+inline bool formRuns(Crc32cForm form)
+{
+    return crc32cFormRuns(form);
+}
+
+inline std::string formName(Crc32cForm form)
+{
+    return form == Crc32cForm::Table ? "Table" : "Instruction";
+}
+
 inline std::string formName(Crc16Form form)
 {
     return form == Crc16Form::Table ? "Table" : "CarrylessMultiply";
@@ -55,6 +72,16 @@ inline std::string formName(GostStep step)
     case GostStep::Plain: return "Plain";
     case GostStep::BitFieldExtract: return "BitFieldExtract";
     case GostStep::Vector: return "Vector";
+    }
+    return "Unknown";
+}
+
+inline std::string formName(Blake3Form form)
+{
+    switch (form) {
+    case Blake3Form::Plain: return "Plain";
+    case Blake3Form::Avx2: return "Avx2";
+    case Blake3Form::Avx512: return "Avx512";
     }
     return "Unknown";
 }
