@@ -355,7 +355,7 @@ TEST_F(StoreTest, SaveAfterTheFolderIsGoneShowsInvalidPath)
     ASSERT_TRUE(store.SetValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")));
     QString error;
     EXPECT_EQ(store.Save(&error), SaveOutcome::InvalidPath);
-    // The specified words, then the file they are about.
+    // The fixed words, then the file they are about.
     EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.\n") + file});
     EXPECT_EQ(m_messages.kinds, std::vector<StoreMessageKind>{StoreMessageKind::Failure});
     EXPECT_TRUE(error.isEmpty());
