@@ -90,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = fuzz::writeScratch("config.xml", input);
     const QString name = QString::fromStdString(path.string());
     QStringList messages;
-    const auto record = [&messages](const QString& message) { messages << message; };
+    const auto record = [&messages](talvex::StoreMessageKind, const QString& message) {
+        messages << message;
+    };
     talvex::IniFileReader imported(name, record);
     if (!imported.Initialized()) {
         return 0;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const auto path = fuzz::writeScratch("config.xml", input);
     const QString name = QString::fromStdString(path.string());
-    const talvex::StoreMessage ignore = [](const QString&) {};
+    const talvex::StoreMessage ignore = [](talvex::StoreMessageKind, const QString&) {};
 
     std::string saved;
     {

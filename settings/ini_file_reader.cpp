@@ -6,6 +6,7 @@
 #include "settings/xml_reader.h"
 #include "settings/xml_writer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace talvex {
 
@@ -26,12 +26,6 @@ const QString CommentTag = QStringLiteral("comment");
 const QString NameAttribute = QStringLiteral("name");
 const QString KeyAttribute = QStringLiteral("key");
 const QString ValueAttribute = QStringLiteral("value");
-const QString InvalidPathText = QStringLiteral("Invalid path.");
-const QString BackupSuffix = QStringLiteral(".bak");
-
-// Settings files are a few kilobytes; one far larger is refused rather than parsed.
-constexpr std::size_t SettingsFileLimit = std::size_t{16} * 1024 * 1024;
-
 bool isBlank(const OptionalText& text)
 {
     return !text || text->isEmpty();
@@ -85,7 +79,7 @@ IniFileReader::IniFileReader(const OptionalText& fileName, bool caseSensitive, S
 bool IniFileReader::load()
 {
     const BoundedRead file =
-        readBoundedFile(QFile::encodeName(m_fileName).toStdString(), SettingsFileLimit);
+        readBoundedFile(QFile::encodeName(m_fileName).toStdString(), FileLimit);
     if (file.status == BoundedRead::Status::Missing) {
         // Only a name that matches nothing gets a new file.
         return createFile();
@@ -93,17 +87,20 @@ bool IniFileReader::load()
     if (!file.read()) {
         // A read error, a folder, a FIFO, a device or a file too large: shown, and the file is
         // never rewritten from what could not be read.
-        show(QStringLiteral("Cannot read %1: %2")
-                 .arg(m_fileName, QString::fromStdString(file.reason())));
+        show(StoreMessageKind::Failure,
+            QStringLiteral("Cannot read %1: %2")
+                .arg(shownName(), QString::fromStdString(file.reason())));
         return false;
     }
     const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    m_foundDigest = digestOf(bytes);
     if (looksLikeXml(bytes)) {
         // XML that does not load is refused rather than imported as INI text: its next save
         // would otherwise turn every line of it into an item.
         QString problem;
         if (!readXmlDocument(bytes, m_document, &problem)) {
-            show(QStringLiteral("Cannot read %1: %2").arg(m_fileName, problem));
+            show(StoreMessageKind::Failure,
+                QStringLiteral("Cannot read %1: %2").arg(shownName(), problem));
             return false;
         }
         return true;
@@ -124,26 +121,48 @@ bool IniFileReader::createFile()
 {
     // A missing folder is the failure Save reports as "Invalid path."; the same words fit here.
     if (!QFileInfo(m_fileName).absoluteDir().exists()) {
-        show(InvalidPathText);
+        show(StoreMessageKind::Failure, invalidPathText());
         return false;
     }
     std::string reason;
     if (!replaceFileAtomically(
             QFile::encodeName(m_fileName).toStdString(), EmptyDocument, &reason)) {
-        show(
-            QStringLiteral("Cannot create %1: %2").arg(m_fileName, QString::fromStdString(reason)));
+        // A link is written at its target, so that is where the creation failed.
+        const QFileInfo link(m_fileName);
+        const QString name = link.isSymLink()
+            ? QStringLiteral("%1 (a link to %2)").arg(shownName(), link.symLinkTarget())
+            : shownName();
+        show(StoreMessageKind::Failure,
+            QStringLiteral("Cannot create %1: %2").arg(name, QString::fromStdString(reason)));
         return false;
     }
+    m_savedDigest = digestOf(QByteArray(EmptyDocument));
     return true;
 }
 
-void IniFileReader::show(const QString& text) const
+void IniFileReader::show(StoreMessageKind kind, const QString& text) const
 {
     if (m_message) {
-        m_message(text);
+        m_message(kind, text);
     } else {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     }
+}
+
+QString IniFileReader::shownName() const
+{
+    return QFileInfo(m_fileName).absoluteFilePath();
+}
+
+QString IniFileReader::invalidPathText() const
+{
+    // The fixed words, then the file they are about.
+    return QStringLiteral("Invalid path.\n") + shownName();
+}
+
+QByteArray IniFileReader::digestOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 void IniFileReader::requireInitialized() const
@@ -272,7 +291,8 @@ bool IniFileReader::AddSection(const OptionalText& name)
     }
     QDomElement root = m_document.documentElement();
     if (root.isNull()) {
-        show(QStringLiteral("The settings document has no root element."));
+        show(StoreMessageKind::Failure,
+            QStringLiteral("The settings document has no root element."));
         return false;
     }
     QDomElement section = m_document.createElement(SectionTag);
@@ -426,98 +446,6 @@ void IniFileReader::ImportIniLine(const QString& rawLine)
     item.setAttribute(KeyAttribute, key);
     item.setAttribute(ValueAttribute, line.value);
     target.appendChild(item);
-}
-
-SaveOutcome IniFileReader::Save(QString* error)
-{
-    requireInitialized();
-    const QFileInfo info(m_fileName);
-    if (!info.absoluteDir().exists()) {
-        show(InvalidPathText);
-        return SaveOutcome::InvalidPath;
-    }
-    if (!info.exists()) {
-        return SaveOutcome::FileGone;
-    }
-    qsizetype dropped = 0;
-    const QByteArray bytes = xmlFileBytes(m_document, &dropped);
-    // Only a text this store reads back is written: a document grown past the limits through
-    // the store's own calls (elements nested by hand through Document(), a comment of many
-    // megabytes) would otherwise be refused at every later load, and no save could then
-    // replace it.
-    QString problem;
-    QDomDocument reread;
-    if (static_cast<std::size_t>(bytes.size()) > SettingsFileLimit) {
-        problem = QStringLiteral("it is larger than 16 MiB");
-    }
-    if (!problem.isEmpty() || !readXmlDocument(bytes, reread, &problem)) {
-        if (error != nullptr) {
-            *error = QStringLiteral("Cannot write %1: as saved, %2").arg(m_fileName, problem);
-        }
-        return SaveOutcome::WriteFailed;
-    }
-    const std::string target = QFile::encodeName(m_fileName).toStdString();
-    std::string reason;
-    // The INI text is not what is about to be written: it is kept beside the new file first.
-    if (m_imported) {
-        const QString backup = m_fileName + BackupSuffix;
-        if (!replaceFileAtomically(QFile::encodeName(backup).toStdString(),
-                std::string_view(
-                    m_importedBytes.constData(), static_cast<std::size_t>(m_importedBytes.size())),
-                &reason)) {
-            if (error != nullptr) {
-                *error = QStringLiteral("Cannot keep the previous settings as %1: %2")
-                             .arg(backup, QString::fromStdString(reason));
-            }
-            return SaveOutcome::WriteFailed;
-        }
-    }
-    // The new text goes to a file beside the old one, which is replaced only once the new one
-    // is complete; a failed write leaves the previous settings in place.
-    if (replaceFileAtomically(target,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason)) {
-        // What the file now holds differs from what was read in ways the user did not ask
-        // for: that is said once, in one box.
-        QStringList notes;
-        if (m_imported) {
-            notes.append(QStringLiteral("%1 held classic INI text. It now holds the same settings "
-                                        "as XML; the previous text was kept as %2.")
-                             .arg(m_fileName, m_fileName + BackupSuffix));
-            if (!m_importedNames.keptApart().isEmpty()) {
-                notes.append(QStringLiteral("Some section names differed only in characters an XML "
-                                            "file cannot hold; these were numbered to keep them "
-                                            "apart: [%1].")
-                                 .arg(m_importedNames.keptApart().join(QStringLiteral("], ["))));
-            }
-            if (!m_importedKeysKeptApart.isEmpty()) {
-                notes.append(QStringLiteral("Some item keys differed only in characters an XML "
-                                            "file cannot hold; these were numbered to keep them "
-                                            "apart within their section: %1.")
-                                 .arg(m_importedKeysKeptApart.join(QStringLiteral(", "))));
-            }
-        }
-        if (dropped == 1) {
-            notes.append(QStringLiteral("1 character that an XML file cannot hold was left out "
-                                        "of %1.")
-                             .arg(m_fileName));
-        } else if (dropped > 1) {
-            notes.append(QStringLiteral("%1 characters that an XML file cannot hold were left "
-                                        "out of %2.")
-                             .arg(dropped)
-                             .arg(m_fileName));
-        }
-        m_imported = false;
-        m_importedBytes.clear();
-        if (!notes.isEmpty()) {
-            show(notes.join(QStringLiteral("\n\n")));
-        }
-        return SaveOutcome::Written;
-    }
-    if (error != nullptr) {
-        *error =
-            QStringLiteral("Cannot write %1: %2").arg(m_fileName, QString::fromStdString(reason));
-    }
-    return SaveOutcome::WriteFailed;
 }
 
 } // namespace talvex

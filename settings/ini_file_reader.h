@@ -18,15 +18,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 
 namespace talvex {
 
+struct ReplaceDetails;
+
+// What a message of the store is: a failure, or a note on a save that went through, which may
+// warn of something the user did not ask for.
+enum class StoreMessageKind { Failure, Warning, Note };
+
 // How the store's message boxes reach the user: the window shows a QMessageBox with the text,
 // tests record it. Without a callback the text goes to standard error.
-using StoreMessage = std::function<void(const QString& text)>;
+using StoreMessage = std::function<void(StoreMessageKind kind, const QString& text)>;
 
 // "None" where the store tells it apart from the empty text.
 using OptionalText = std::optional<QString>;
@@ -45,10 +52,17 @@ enum class SaveOutcome {
     InvalidPath, // the folder is gone; the store has shown "Invalid path."
     FileGone, // the file was deleted after construction: nothing written, nothing shown
     WriteFailed, // the old file is untouched; the reason is in Save()'s error text
+    // The new file is in place, but its folder could not be flushed to the disk: a crash could
+    // still bring the old file back. Save()'s error text says so.
+    NotFlushed,
 };
 
 class IniFileReader final {
 public:
+    // Settings files are a few kilobytes; one far larger is refused rather than parsed, and a
+    // document that would make one is not saved.
+    static constexpr std::size_t FileLimit = std::size_t{16} * 1024 * 1024;
+
     // The text of the document a new or unreadable file starts from.
     static constexpr const char* EmptyDocument =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections></sections>";
@@ -76,6 +90,13 @@ public:
     // Writes the document over the file without ever leaving it half written.
     [[nodiscard]] SaveOutcome Save(QString* error = nullptr);
 
+    // SHA-256 of the bytes the file held when the store was made; none when there was no
+    // file (the store made it) or it could not be read.
+    [[nodiscard]] const std::optional<QByteArray>& FoundDigest() const { return m_foundDigest; }
+    // SHA-256 of the bytes the store last put in place: the empty document of a file it made,
+    // or the text of the last Save(); none before either.
+    [[nodiscard]] const std::optional<QByteArray>& SavedDigest() const { return m_savedDigest; }
+
     // The operations below work on whatever document the store holds and do not check that
     // it is initialised.
     bool AddSection(const OptionalText& name);
@@ -98,7 +119,14 @@ private:
     void rebuildSectionNames();
     bool load();
     bool createFile();
-    void show(const QString& text) const;
+    void show(StoreMessageKind kind, const QString& text) const;
+    // The file as the user knows it: the full path, also when it was given as a bare name.
+    [[nodiscard]] QString shownName() const;
+    // "Invalid path." with the file it is about.
+    [[nodiscard]] QString invalidPathText() const;
+    [[nodiscard]] static QByteArray digestOf(const QByteArray& bytes);
+    // The notes of a save that went through, in one box.
+    void showSaveNotes(qsizetype dropped, const ReplaceDetails& details);
 
     QString m_fileName;
     QDomDocument m_document;
@@ -106,6 +134,8 @@ private:
     bool m_caseSensitive = false;
     bool m_initialized = false;
     StoreMessage m_message;
+    std::optional<QByteArray> m_foundDigest;
+    std::optional<QByteArray> m_savedDigest;
     // The INI text the document was imported from, kept as the backup by the first Save.
     bool m_imported = false;
     QByteArray m_importedBytes;

@@ -47,15 +47,22 @@ int priorityFrom(const OptionalText& value)
 
 } // namespace
 
-SettingsValues readSettings(const QString& configPath, const StoreMessage& message)
+SettingsValues readSettings(
+    const QString& configPath, const StoreMessage& message, SettingsFileState* state)
 {
     SettingsValues values;
+    if (state != nullptr) {
+        *state = std::nullopt;
+    }
     if (!QFileInfo(configPath).isFile()) {
         return values;
     }
     const IniFileReader store(configPath, message);
     if (!store.Initialized()) {
         return values;
+    }
+    if (state != nullptr) {
+        *state = store.FoundDigest();
     }
     if (is(store.GetValue(CompareSection, CompareKey), QStringLiteral("File"))) {
         values.compareMode = CompareMode::File;
@@ -72,8 +79,9 @@ SettingsValues readSettings(const QString& configPath, const StoreMessage& messa
     return values;
 }
 
-bool writeSettings(const QString& configPath, const SettingsValues& values,
-    const StoreMessage& message, QString* error)
+SettingsWrite saveSettings(const QString& configPath, const SettingsValues& values,
+    const StoreMessage& message, QString* error, const SettingsFileState* expected,
+    SettingsFileState* written)
 {
     IniFileReader store(configPath, message);
     if (!store.Initialized()) {
@@ -81,7 +89,20 @@ bool writeSettings(const QString& configPath, const SettingsValues& values,
         if (error != nullptr && configPath.trimmed().isEmpty()) {
             *error = QStringLiteral("No settings file is named.");
         }
-        return false;
+        return SettingsWrite::Failed;
+    }
+    // What the store has put in place (the file it made, the text it saved) is what the file
+    // holds, however the save ends.
+    const auto tellWritten = [&store, written] {
+        if (written != nullptr && store.SavedDigest()) {
+            *written = store.SavedDigest();
+        }
+    };
+    tellWritten();
+    // A file that was missing has lost nothing; one that holds other text than the caller
+    // last knew of holds someone else's settings.
+    if (expected != nullptr && store.FoundDigest() && store.FoundDigest() != *expected) {
+        return SettingsWrite::ChangedElsewhere;
     }
     // With text for every name and value, SetValue fails only where the store has shown why.
     bool stored = store.SetValue(CompareSection, CompareKey,
@@ -95,20 +116,29 @@ bool writeSettings(const QString& configPath, const SettingsValues& values,
             store.SetValue(section, VisibleKey, values.visible[i] ? TrueText : FalseText);
     }
     if (!stored) {
-        return false;
+        return SettingsWrite::Failed;
     }
     QString failure;
-    switch (store.Save(&failure)) {
-    case SaveOutcome::Written: return true;
+    const SaveOutcome outcome = store.Save(&failure);
+    tellWritten();
+    switch (outcome) {
+    case SaveOutcome::Written: return SettingsWrite::Written;
     case SaveOutcome::InvalidPath:
-    case SaveOutcome::FileGone: return false;
+    case SaveOutcome::FileGone: return SettingsWrite::Failed;
     case SaveOutcome::WriteFailed:
+    case SaveOutcome::NotFlushed:
         if (error != nullptr) {
             *error = failure;
         }
-        return false;
+        return SettingsWrite::Failed;
     }
-    return false;
+    return SettingsWrite::Failed;
+}
+
+bool writeSettings(const QString& configPath, const SettingsValues& values,
+    const StoreMessage& message, QString* error)
+{
+    return saveSettings(configPath, values, message, error) == SettingsWrite::Written;
 }
 
 } // namespace talvex

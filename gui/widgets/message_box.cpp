@@ -1,5 +1,6 @@
 #include "gui/widgets/message_box.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -93,20 +94,29 @@ PaintGate* gateOf(QWidget* parent)
 } // namespace
 
 QMessageBox::StandardButton MessageBox::exec(QWidget* parent, QMessageBox::Icon icon,
-    const QString& caption, const QString& text, QMessageBox::StandardButtons buttons)
+    const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+    const ButtonLabels& labels, QMessageBox::StandardButton defaultButton)
 {
-    const Shown shown{caption, text, icon, buttons};
+    const Shown shown{caption, text, icon, buttons, labels, defaultButton};
     if (const auto answer = seamAnswer(shown)) {
         return *answer;
     }
     QMessageBox box(icon, caption, text, buttons, parent);
+    for (const auto& [button, label] : labels) {
+        if (QAbstractButton* shownButton = box.button(button)) {
+            shownButton->setText(label);
+        }
+    }
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void MessageBox::open(
     QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    const Shown shown{caption, text, icon, QMessageBox::Ok};
+    const Shown shown{caption, text, icon, QMessageBox::Ok, {}, QMessageBox::NoButton};
     if (PaintGate* gate = gateOf(parent); gate != nullptr && !gate->painted()) {
         gate->hold(shown, parent);
         return;

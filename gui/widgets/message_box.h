@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -16,18 +17,25 @@ class MessageBox final {
 public:
     MessageBox() = delete;
 
+    // Words for standard buttons whose own do not answer the question ("Overwrite" on Yes).
+    using ButtonLabels = std::vector<std::pair<QMessageBox::StandardButton, QString>>;
+
     // What a box said; the test seam records each box it answers.
     struct Shown {
         QString caption;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        ButtonLabels labels;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
-    // A modal box; returns the button that closed it.
+    // A modal box; returns the button that closed it. Enter presses `defaultButton`, when one
+    // is given.
     static QMessageBox::StandardButton exec(QWidget* parent, QMessageBox::Icon icon,
         const QString& caption, const QString& text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok, const ButtonLabels& labels = {},
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // A window-modal box that does not block: the caller goes on (a run's events keep
     // arriving) while it is open. Over a window that has not been drawn yet (see

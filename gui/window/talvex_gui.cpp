@@ -84,12 +84,11 @@ TalvexGUI::~TalvexGUI() = default;
 void TalvexGUI::readRegistry()
 {
     const Installation installation = readInstallation();
-    m_configPath = installation.configPath;
+    m_config = ConfigFile(installation);
     m_rememberPosition = installation.rememberPosition;
     if (!installation.installed) {
         // The box comes before the window and has no caption.
-        MessageBox::exec(nullptr, QMessageBox::NoIcon, QString(),
-            QStringLiteral("Error, application not installed properly!"));
+        MessageBox::exec(nullptr, QMessageBox::NoIcon, QString(), notInstalledText(installation));
     }
 }
 
@@ -185,9 +184,9 @@ void TalvexGUI::LoadSettings()
 {
     // Only a start without any settings file gets the first-run selection; a file the user
     // saved, even one with nothing selected, is taken as it stands.
-    const bool firstRun = !QFileInfo(m_configPath).exists() && !QFileInfo(m_configPath).isSymLink();
-    SettingsValues values =
-        readSettings(m_configPath, [this](const QString& text) { showMessage(text, QString()); });
+    const QFileInfo file(m_config.path());
+    const bool firstRun = !file.exists() && !file.isSymLink();
+    SettingsValues values = m_config.load(this);
     if (firstRun) {
         values.checked = firstRunSelection();
     }
@@ -197,13 +196,12 @@ void TalvexGUI::LoadSettings()
 
 void TalvexGUI::SaveConfig()
 {
-    const SettingsValues values = settingsOfForm(m_ui, compareMode(), m_rowVisibility);
-    QString error;
-    const bool written = writeSettings(
-        m_configPath, values, [this](const QString& text) { showMessage(text, QString()); },
-        &error);
-    if (!written && !error.isEmpty()) {
-        showMessage(error, ErrorCaption);
+    const std::optional<SettingsValues> reloaded =
+        m_config.save(this, settingsOfForm(m_ui, compareMode(), m_rowVisibility));
+    if (reloaded) {
+        selectCompareMode(reloaded->compareMode);
+        reloadSettingsIntoForm(*reloaded, m_ui, m_rowVisibility);
+        LayoutRows();
     }
 }
 
@@ -461,7 +459,6 @@ void TalvexGUI::ReturnToIdle()
 void TalvexGUI::showMessage(const QString& text, const QString& caption)
 {
     // Window-modal but not blocking: the run's events keep arriving while the box is open.
-    // The window's own failures carry the error picture; the settings store's notes do not.
     const QMessageBox::Icon icon =
         caption == ErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
     MessageBox::open(this, icon, caption, text);

@@ -12,6 +12,7 @@
 #include "gui/window/input_boxes.h"
 #include "gui/window/main_form.h"
 #include "gui/window/run_display.h"
+#include "gui/window/window_settings.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -40,7 +41,7 @@ public:
     static constexpr int ClientWidth = MainForm::ClientWidth;
     static constexpr int ClientHeight = MainForm::ClientHeight;
 
-    [[nodiscard]] const QString& configPath() const { return m_configPath; }
+    [[nodiscard]] const QString& configPath() const { return m_config.path(); }
     [[nodiscard]] bool rememberPosition() const { return m_rememberPosition; }
     // From StartWorker until ReturnToIdle has restored the idle state.
     [[nodiscard]] bool isRunning() const;
@@ -113,7 +114,7 @@ private:
     MainForm m_ui;
     // Given the form's boxes once it is built.
     InputBoxes m_boxes{nullptr, nullptr, nullptr};
-    QString m_configPath;
+    ConfigFile m_config;
     bool m_rememberPosition = false;
     RowVisibility m_rowVisibility = allRowsShown();
 

@@ -1,23 +1,40 @@
 #include "gui/window/window_settings.h"
 
 #include "gui/rows/hash_row_panel.h"
+#include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/main_form.h"
 #include "platform/registry_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 
 #include <optional>
 #include <string>
 
 namespace talvex {
 
+namespace {
+
+const QString ErrorCaption = QStringLiteral("Error!");
+const QString SaveCaption = QStringLiteral("Save Config");
+const QString NotInstalledText = QStringLiteral("Error, application not installed properly!");
+
+QString fullPath(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
 Installation readInstallation()
 {
     Installation found;
     std::optional<std::string> installDir;
-    const std::optional<RegistryKey> key = RegistryKey::open();
+    std::string problem;
+    const std::optional<RegistryKey> key = RegistryKey::open(&problem);
+    found.registryProblem = fromNarrow(problem);
     if (key) {
         found.rememberPosition = key->value(RememberWindowValue).value_or("False") == "True";
         installDir = key->value(InstallDirValue);
@@ -28,6 +45,81 @@ Installation readInstallation()
         ? QString::fromStdString(*installDir) + QStringLiteral("/config.xml")
         : QStringLiteral("config.xml");
     return found;
+}
+
+QString notInstalledText(const Installation& installation)
+{
+    if (installation.registryProblem.isEmpty()) {
+        return NotInstalledText;
+    }
+    return QStringLiteral("%1\n%2\nThe settings are read from and saved to %3.")
+        .arg(NotInstalledText, installation.registryProblem, fullPath(installation.configPath));
+}
+
+StoreMessage storeMessagesOver(QWidget* parent)
+{
+    // Window-modal but not blocking: a run's events keep arriving while the box is open.
+    return [parent](StoreMessageKind kind, const QString& text) {
+        switch (kind) {
+        case StoreMessageKind::Failure:
+            MessageBox::open(parent, QMessageBox::Critical, ErrorCaption, text);
+            return;
+        case StoreMessageKind::Warning:
+            MessageBox::open(parent, QMessageBox::Warning, SaveCaption, text);
+            return;
+        case StoreMessageKind::Note:
+            MessageBox::open(parent, QMessageBox::Information, SaveCaption, text);
+            return;
+        }
+    };
+}
+
+ConfigFile::ConfigFile(const Installation& installation)
+    : m_path(installation.configPath), m_registryProblem(installation.registryProblem)
+{
+}
+
+SettingsValues ConfigFile::load(QWidget* parent)
+{
+    return readSettings(m_path, storeMessagesOver(parent), &m_known);
+}
+
+std::optional<SettingsValues> ConfigFile::save(QWidget* parent, const SettingsValues& values)
+{
+    const StoreMessage messages = storeMessagesOver(parent);
+    QString error;
+    const SettingsFileState expected = m_known;
+    SettingsWrite written = saveSettings(m_path, values, messages, &error, &expected, &m_known);
+    if (written == SettingsWrite::ChangedElsewhere) {
+        const QMessageBox::StandardButton answer =
+            MessageBox::exec(parent, QMessageBox::Warning, SaveCaption,
+                QStringLiteral("%1 has changed since this window last read or saved it, perhaps "
+                               "by another Talvex window.\n\nOverwrite it with this window's "
+                               "settings, or reload the settings it holds into this window?")
+                    .arg(fullPath(m_path)),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                {{QMessageBox::Yes, QStringLiteral("Overwrite")},
+                    {QMessageBox::No, QStringLiteral("Reload")}},
+                QMessageBox::Cancel);
+        if (answer == QMessageBox::No) {
+            return readSettings(m_path, messages, &m_known);
+        }
+        if (answer != QMessageBox::Yes) {
+            return std::nullopt;
+        }
+        written = saveSettings(m_path, values, messages, &error, nullptr, &m_known);
+    }
+    if (written == SettingsWrite::Written && !m_registryProblem.isEmpty()) {
+        // Not where an installed program keeps its settings: where they went is said.
+        MessageBox::open(parent, QMessageBox::Information, SaveCaption,
+            QStringLiteral("The settings were saved to %1, in the current folder, as the "
+                           "registry could not be read:\n%2")
+                .arg(fullPath(m_path), m_registryProblem));
+    }
+    if (!error.isEmpty()) {
+        MessageBox::open(parent, QMessageBox::Critical, ErrorCaption, error);
+    }
+    return std::nullopt;
 }
 
 bool storeRememberPosition(bool remember, QString* error)
@@ -80,6 +172,16 @@ void applySettingsToForm(const SettingsValues& values, MainForm& form, RowVisibi
         } else if (values.checked[i]) {
             form.rows[i]->checkBox()->setChecked(true);
         }
+    }
+    form.PriorityList->setCurrentIndex(values.priorityIndex);
+}
+
+void reloadSettingsIntoForm(const SettingsValues& values, MainForm& form, RowVisibility& visibility)
+{
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        visibility[i] = values.visible[i];
+        QCheckBox* check = form.rows[i]->checkBox();
+        check->setChecked(values.visible[i] && values.checked[i] && check->isEnabled());
     }
     form.PriorityList->setCurrentIndex(values.priorityIndex);
 }

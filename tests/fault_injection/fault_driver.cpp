@@ -25,7 +25,7 @@
 
 namespace {
 
-void showBox(const QString& text)
+void showBox(talvex::StoreMessageKind /*kind*/, const QString& text)
 {
     std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
 }

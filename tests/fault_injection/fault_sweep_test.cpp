@@ -452,6 +452,43 @@ TEST(FaultSweep, SaveConfig)
         noEnvironment));
 }
 
+// After the rename, the folder itself is flushed: a failing fsync on the folder's own
+// descriptor is reached, and said, with the new file in place.
+TEST(FaultSweep, SaveConfigFlushesTheFolder)
+{
+    const fs::path dir = scratchFor("SaveConfigFolder");
+    const std::string old = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections/>\n";
+    const auto fresh = [&] {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeAll(dir / "config.xml", old);
+    };
+    const std::vector<std::string> command{
+        TALVEX_FAULT_DRIVER, "save-config", (dir / "config.xml").string()};
+    fresh();
+    const RunResult clean = runUnderShim(dir, command, {}, Fault{});
+    ASSERT_EQ(clean.exitCode, 0) << clean.err;
+    const std::string saved = readAll(dir / "config.xml");
+    bool folderSynced = false;
+    for (long n = 1; n <= clean.calls("fsync"); ++n) {
+        fresh();
+        const RunResult run = runUnderShim(dir, command, {}, Fault{"fsync", "EIO", n, 1});
+        if (run.injectedPath() != dir.string()) {
+            continue;
+        }
+        folderSynced = true;
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(
+            run.err.find("box: The settings were written to " + (dir / "config.xml").string() +
+                ", but its folder could not be flushed to the disk: " + std::strerror(EIO)),
+            std::string::npos)
+            << run.err;
+        EXPECT_EQ(readAll(dir / "config.xml"), saved);
+    }
+    fs::remove_all(dir.parent_path());
+    EXPECT_TRUE(folderSynced) << "no fsync of " << dir << " in " << clean.log;
+}
+
 TEST(FaultSweep, SaveData)
 {
     sweep(fileWriteScenario(

@@ -522,12 +522,17 @@ TEST_F(WindowSettings, HidingARowAndQuittingWithoutSavingChangesNothingOnDisk)
 
 TEST_F(WindowSettings, SaveConfigThatCannotWriteSaysSoAndTheWindowGoesOn)
 {
-    // The installation folder is gone: the store says "Invalid path." without a caption.
+    // The installation folder is gone: the store says "Invalid path." and names the file, in a
+    // box with a caption and the error picture.
     const QString gone = m_dir.filePath(QStringLiteral("gone"));
     writeRegistry(QStringLiteral("Install_Dir=") + gone + QStringLiteral("\n"));
     open();
     menuItem("SaveConfigItem")->trigger();
-    EXPECT_EQ(messageBoxTexts(), QStringList{QStringLiteral(" | Invalid path.")});
+    EXPECT_EQ(messageBoxTexts(),
+        QStringList{
+            QStringLiteral("Error! | Invalid path.\n") + gone + QStringLiteral("/config.xml")});
+    ASSERT_EQ(MessageBox::answered().size(), 1U);
+    EXPECT_EQ(MessageBox::answered().front().icon, QMessageBox::Critical);
     forgetMessages();
     EXPECT_FALSE(QFileInfo::exists(gone));
     quit();
@@ -569,7 +574,11 @@ TEST_F(WindowSettings, FifosUnderTheSettingsNamesNeitherHangTheWindowNorAreRepla
         const test::Fifo registry(m_registry.toStdString());
         m_window = std::make_unique<TalvexGUI>(QString());
         EXPECT_EQ(messageBoxTexts(),
-            QStringList{QStringLiteral(" | Error, application not installed properly!")});
+            QStringList{
+                QStringLiteral(" | Error, application not installed properly!\nCannot "
+                               "read %1: it is not a regular file\nThe settings are "
+                               "read from and saved to %2.")
+                    .arg(m_registry, QDir::current().filePath(QStringLiteral("config.xml")))});
         EXPECT_TRUE(registry.intact());
         closeWindow();
     }
@@ -581,7 +590,7 @@ TEST_F(WindowSettings, FifosUnderTheSettingsNamesNeitherHangTheWindowNorAreRepla
     const test::Fifo config(configFile().toStdString());
     const test::Fifo placement(m_dir.filePath(QStringLiteral("placement.ini")).toStdString());
     const QString notRead =
-        QStringLiteral(" | Cannot read %1: it is not a regular file").arg(configFile());
+        QStringLiteral("Error! | Cannot read %1: it is not a regular file").arg(configFile());
     // A FIFO is no settings file: the start keeps the defaults without a word.
     open();
     EXPECT_TRUE(messageBoxTexts().isEmpty()) << messageBoxTexts().join('\n').toStdString();

@@ -355,7 +355,9 @@ TEST_F(StoreTest, SaveAfterTheFolderIsGoneShowsInvalidPath)
     ASSERT_TRUE(store.SetValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")));
     QString error;
     EXPECT_EQ(store.Save(&error), SaveOutcome::InvalidPath);
-    EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.")});
+    // The fixed words, then the file they are about.
+    EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.\n") + file});
+    EXPECT_EQ(m_messages.kinds, std::vector<StoreMessageKind>{StoreMessageKind::Failure});
     EXPECT_TRUE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
@@ -365,7 +367,8 @@ TEST_F(StoreTest, ConstructionInAMissingFolderShowsInvalidPathAndStaysUninitiali
     const QString file = path(QStringLiteral("no/such/folder/config.xml"));
     const IniFileReader store(file, m_messages.callback());
     EXPECT_FALSE(store.Initialized());
-    EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.")});
+    EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.\n") + file});
+    EXPECT_EQ(m_messages.kinds, std::vector<StoreMessageKind>{StoreMessageKind::Failure});
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("no"))));
 }
 

@@ -314,7 +314,7 @@ TEST_F(SchemaTest, SaveIntoAMissingFolderIsShownByTheStore)
     QString error;
     EXPECT_FALSE(writeSettings(missing, SettingsValues{}, m_messages.callback(), &error));
     EXPECT_TRUE(error.isEmpty());
-    EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.")});
+    EXPECT_EQ(m_messages.shown, QStringList{QStringLiteral("Invalid path.\n") + missing});
     EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(QStringLiteral("gone"))));
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -36,12 +37,16 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// The message boxes a store would have shown.
+// The message boxes a store would have shown, and of which kind each was.
 struct Messages {
     QStringList shown;
+    std::vector<StoreMessageKind> kinds;
     StoreMessage callback()
     {
-        return [this](const QString& text) { shown.append(text); };
+        return [this](StoreMessageKind kind, const QString& text) {
+            shown.append(text);
+            kinds.push_back(kind);
+        };
     }
 };
 
