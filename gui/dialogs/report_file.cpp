@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <cstring>
+
 #include <memory>
 
 namespace talvex {
@@ -32,10 +34,10 @@ bool writeReportFile(const QString& path, const ReportState& state, QString* err
         return fail(QStringLiteral("No file name given"));
     }
     // The file is replaced by renaming a finished copy over it, which would also get past a
-    // file the user made read-only; refuse that as writing into it would.
-    const QFileInfo existing(path);
-    if (existing.exists() && existing.isFile() && !existing.isWritable()) {
-        return fail(QStringLiteral("Permission denied"));
+    // file the user made read-only (for root, whom the mode bits do not stop, too); refuse that
+    // as writing into it would.
+    if (const int refusal = writeRefusal(QFile::encodeName(path).toStdString()); refusal != 0) {
+        return fail(QString::fromLocal8Bit(std::strerror(refusal)));
     }
 
     const QByteArray bytes = reportFileBytes(state);

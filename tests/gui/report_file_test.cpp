@@ -101,7 +101,22 @@ TEST(ReportFile, MissingFolderIsReported)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(ReportFile, ReadOnlyFolderOrFileIsReportedAndTheEarlierReportKept)
+// A file its owner made read-only is refused by its mode bits, for root as well, whom the
+// system's permission check would let through.
+TEST(ReportFile, ReadOnlyFileIsReportedAndTheEarlierReportKept)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.txt"));
+    writeBytes(path, "earlier report");
+    QString error;
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    EXPECT_FALSE(writeReportFile(path, comparisonState(), &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(readBytes(path), QByteArray("earlier report"));
+}
+
+TEST(ReportFile, ReadOnlyFolderIsReportedAndTheEarlierReportKept)
 {
     if (runningAsRoot()) {
         GTEST_SKIP() << "permissions do not bind the superuser";
@@ -111,14 +126,7 @@ TEST(ReportFile, ReadOnlyFolderOrFileIsReportedAndTheEarlierReportKept)
     writeBytes(path, "earlier report");
     QString error;
 
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
-    EXPECT_FALSE(writeReportFile(path, comparisonState(), &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readBytes(path), QByteArray("earlier report"));
-
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    error.clear();
     EXPECT_FALSE(writeReportFile(path, comparisonState(), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), QByteArray("earlier report"));
