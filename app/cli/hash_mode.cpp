@@ -177,8 +177,8 @@ private:
             if (!request.selection.has(kind)) {
                 continue;
             }
-            const std::vector<std::string>& entries = result.entriesOf(kind);
-            if (!entries.empty() && !entries.front().empty()) {
+            if (const std::string* value = result.valueOf(kind);
+                value != nullptr && !value->empty()) {
                 anyComputed = true;
                 continue;
             }
@@ -187,7 +187,7 @@ private:
             }
             const bool ed2k = kind == HashKind::Ed2kHash || kind == HashKind::Ed2kLink ||
                 kind == HashKind::Ed2kHtmlLink;
-            const std::string& reason = result.reasonOf(kind);
+            const std::string reason = result.reasonOf(kind);
             std::string message = escapedNameField(request.input) + ": " +
                 (ed2k ? std::string("ED2K") : std::string(HashCatalogue::info(kind).displayName)) +
                 " not computed";
