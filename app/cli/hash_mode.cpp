@@ -161,7 +161,7 @@ private:
     }
 
     // A value the run does not compute for this input (the ED2K values of an empty file) is
-    // left out of the lines and said once on standard error, the three ED2K rows in one
+    // left out of the lines and said once on standard error, the three ED2K types in one
     // message. When nothing asked for could be computed, the input counts as not hashed,
     // unless it was compared: the comparison's verdict then says that nothing was compared.
     void tellWhatWasNotComputed(const HashResult& result, const HashRequest& request)

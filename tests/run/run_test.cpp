@@ -1,5 +1,5 @@
-// The run as the window sees it: the sequence of changes for plain, keyed and comparing runs,
-// the values each row receives and how runs that cannot finish end.
+// The events of plain, keyed and comparing runs in their order, the values each type receives
+// and how runs that cannot finish end.
 #include "run/run_support.h"
 
 #include "engine/pass/fault_hooks.h"
@@ -190,7 +190,7 @@ TEST(PlainRun, EmptyFileGivesTheDigestsOfNothingAndEmptyEd2kTexts)
     EXPECT_FALSE(r.failed());
 }
 
-TEST(Comparison, IdenticalCopyTurnsEveryComparableRowGreen)
+TEST(Comparison, IdenticalCopyAgreesOnEveryComparableType)
 {
     const TempDir dir;
     const std::string content(100000, 'q');
@@ -297,7 +297,7 @@ TEST(PlainRun, KernelFilesAreReadToTheirEndWhateverSizeTheyShow)
     EXPECT_EQ(r.value(HashKind::SizeHash32), expected);
 }
 
-TEST(Failures, FileModeWithoutAnOpenedFileEndsTheRunIdle)
+TEST(Failures, FileModeWithoutAnOpenedFileFailsAtOnce)
 {
     RunParameters p;
     p.inputAnsi = "/nowhere";
@@ -420,7 +420,7 @@ TEST(HmacRun, KeyFileReplacedAfterTheRequestIsReadAsItWasOpened)
     EXPECT_EQ(runToEnd(std::move(p)).value(HashKind::SHA1), jefe[0].expected);
 }
 
-TEST(HmacRun, KeyFileThatWasNotOpenedEndsTheRunIdle)
+TEST(HmacRun, KeyFileThatWasNotOpenedFailsAtOnce)
 {
     const TempDir dir;
     RunParameters p = fileRun(dir.file("a", "x"), selectionOf({HashKind::SHA1}));
