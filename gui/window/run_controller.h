@@ -1,9 +1,10 @@
 // The window's run: the worker, the bridge its events come through, the identity of the run in
 // progress, the progress count and the read rate. It turns the run's events into signals on
 // the window's thread, in the order the worker issued them, and drops those of a stopped run.
-// It decides what the run's facts mean for the window: a type done is a progress step, after
-// which the window may become idle, and so may it once the run has finished; a failure ends
-// it early. It holds no widget; the window applies the signals to its controls.
+// It decides what the run's facts mean for the window: a type done is a progress step, the
+// window becomes idle once the steps reach the maximum (checked again when the run finishes,
+// for a run with no types), and a failure ends the run early. It holds no widget; the window
+// applies the signals to its controls.
 #pragma once
 
 #include "engine/catalogue.h"
