@@ -47,7 +47,8 @@ public:
     void runEvent(talvex::RunEvent event) override
     {
         ++m_events;
-        if (std::holds_alternative<talvex::event::AppendValue>(event.body)) {
+        if (std::holds_alternative<talvex::event::Value>(event.body) ||
+            std::holds_alternative<talvex::event::NotComputed>(event.body)) {
             ++m_values;
         } else if (const auto* failed = std::get_if<talvex::event::Failed>(&event.body)) {
             ++m_failures;
@@ -74,7 +75,11 @@ Timing timeRun(const std::string& path, const talvex::HashSelection& selection, 
     parameters.inputAnsi = path;
     parameters.inputFile = talvex::OpenedFile::open(path, nullptr);
     parameters.computeThreads = threads;
-    const int expected = talvex::countSelected(parameters);
+    const talvex::HashSelection delivered = talvex::deliveredTypes(parameters);
+    int expected = 0;
+    for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
+        expected += delivered.has(row.kind) ? 1 : 0;
+    }
     CountingObserver observer;
     const auto start = Clock::now();
     talvex::executeRun(std::move(parameters), observer, std::stop_token{});

@@ -93,14 +93,13 @@ private:
                 outcome = LineOutcome::Unreadable;
             } else {
                 const ListedValue& listed = m_sums.values[valueIndex];
-                const std::vector<std::string>& values = result->entriesOf(listed.kind);
+                const std::string* value = result->valueOf(listed.kind);
                 // No value is no mismatch: the file may well have the listed one.
-                if (values.empty() || values.front().empty()) {
+                if (value == nullptr || value->empty()) {
                     outcome = LineOutcome::NotComputed;
                 } else {
-                    outcome = valuesAgree(listed.kind, values.front(), listed.value)
-                        ? LineOutcome::Ok
-                        : LineOutcome::Failed;
+                    outcome = valuesAgree(listed.kind, *value, listed.value) ? LineOutcome::Ok
+                                                                             : LineOutcome::Failed;
                 }
             }
         }

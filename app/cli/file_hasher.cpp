@@ -3,6 +3,7 @@
 #include "app/cli/progress_line.h"
 #include "engine/run/execute_run.h"
 #include "engine/run/request.h"
+#include "engine/run/run_events.h"
 
 #include <fcntl.h>
 #include <optional>
@@ -29,14 +30,12 @@ public:
         std::visit(
             [this](auto& body) {
                 using Body = std::decay_t<decltype(body)>;
-                if constexpr (std::is_same_v<Body, event::AppendValue>) {
-                    const auto row = static_cast<std::size_t>(body.kind);
-                    if (body.entry == 0 && !body.reason.empty()) {
-                        m_result.reasons[row] = std::move(body.reason);
-                    }
-                    m_result.entries[row].push_back(std::move(body.text));
-                } else if constexpr (std::is_same_v<Body, event::SetColour>) {
-                    m_result.colours[static_cast<std::size_t>(body.kind)] = body.colour;
+                if constexpr (std::is_same_v<Body, event::Value>) {
+                    side(body.kind, body.side) = SideValue{true, std::move(body.text), {}};
+                } else if constexpr (std::is_same_v<Body, event::NotComputed>) {
+                    side(body.kind, body.side) = SideValue{false, {}, std::move(body.reason)};
+                } else if constexpr (std::is_same_v<Body, event::Verdict>) {
+                    m_result.types[static_cast<std::size_t>(body.kind)].agrees = body.agrees;
                 } else if constexpr (std::is_same_v<Body, event::BytesRead>) {
                     if (body.file == FileRole::Input) {
                         m_progress.update(body.done, body.total);
@@ -51,6 +50,12 @@ public:
     void workerEnded(std::uint64_t /*runId*/) override { }
 
 private:
+    std::optional<SideValue>& side(HashKind kind, FileRole role)
+    {
+        TypeResult& type = m_result.types[static_cast<std::size_t>(kind)];
+        return role == FileRole::Comparison ? type.comparison : type.input;
+    }
+
     HashResult& m_result;
     ProgressLine& m_progress;
 };

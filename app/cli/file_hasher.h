@@ -1,19 +1,32 @@
 // One request of the command line carried out in this thread: the same checks the window
-// makes, the same run, and what the rows would hold afterwards.
+// makes, the same run, and what the run said of each type: its values and its verdict.
 #pragma once
 
 #include "engine/catalogue.h"
 #include "engine/run/request.h"
-#include "engine/run/run_events.h"
 
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace talvex::cli {
 
 class ProgressLine;
+
+// What the run said of one side of a type: its value, or why it has none.
+struct SideValue {
+    bool computed = false;
+    std::string text; // the value when computed
+    std::string reason; // why there is none (the ED2K values of an empty file, a type left out
+                        // because the likely type had the expected value)
+};
+
+// What the run said of one type; nothing for a type it did not deliver.
+struct TypeResult {
+    std::optional<SideValue> input;
+    std::optional<SideValue> comparison; // comparing with a file
+    std::optional<bool> agrees; // the verdict, for a type that was compared
+};
 
 struct HashResult {
     enum class Status : std::uint8_t {
@@ -25,24 +38,25 @@ struct HashResult {
     std::string message;
     bool compareRequested = false;
     std::string compareText; // as the run compared it: an expected value lower-cased
-    std::array<std::vector<std::string>, HashKindCount> entries; // by HashKind
-    // Why the first entry of a type is empty (the ED2K values of an empty file, a type left out
-    // because the likely type had the expected value); by HashKind.
-    std::array<std::string, HashKindCount> reasons;
-    std::array<std::optional<RowColour>, HashKindCount> colours; // compared rows only
+    std::array<TypeResult, HashKindCount> types; // by HashKind
 
-    [[nodiscard]] const std::vector<std::string>& entriesOf(HashKind kind) const
+    [[nodiscard]] const TypeResult& of(HashKind kind) const
     {
-        return entries[static_cast<std::size_t>(kind)];
+        return types[static_cast<std::size_t>(kind)];
     }
-    [[nodiscard]] const std::string& reasonOf(HashKind kind) const
+    // The input's value of a type; null when the run computed none.
+    [[nodiscard]] const std::string* valueOf(HashKind kind) const
     {
-        return reasons[static_cast<std::size_t>(kind)];
+        const std::optional<SideValue>& input = of(kind).input;
+        return input && input->computed ? &input->text : nullptr;
     }
-    [[nodiscard]] const std::optional<RowColour>& colourOf(HashKind kind) const
+    // Why the input has no value of a type; empty when it has one or the run said nothing of it.
+    [[nodiscard]] std::string reasonOf(HashKind kind) const
     {
-        return colours[static_cast<std::size_t>(kind)];
+        const std::optional<SideValue>& input = of(kind).input;
+        return input && !input->computed ? input->reason : std::string();
     }
+    [[nodiscard]] std::optional<bool> verdictOf(HashKind kind) const { return of(kind).agrees; }
 };
 
 // The engine's request as the command line fills it (input, comparison, key, selection), and

@@ -161,7 +161,7 @@ private:
     }
 
     // A value the run does not compute for this input (the ED2K values of an empty file) is
-    // left out of the lines and said once on standard error, the three ED2K rows in one
+    // left out of the lines and said once on standard error, the three ED2K types in one
     // message. When nothing asked for could be computed, the input counts as not hashed,
     // unless it was compared: the comparison's verdict then says that nothing was compared.
     void tellWhatWasNotComputed(const HashResult& result, const HashRequest& request)
@@ -177,8 +177,8 @@ private:
             if (!request.selection.has(kind)) {
                 continue;
             }
-            const std::vector<std::string>& entries = result.entriesOf(kind);
-            if (!entries.empty() && !entries.front().empty()) {
+            if (const std::string* value = result.valueOf(kind);
+                value != nullptr && !value->empty()) {
                 anyComputed = true;
                 continue;
             }
@@ -187,7 +187,7 @@ private:
             }
             const bool ed2k = kind == HashKind::Ed2kHash || kind == HashKind::Ed2kLink ||
                 kind == HashKind::Ed2kHtmlLink;
-            const std::string& reason = result.reasonOf(kind);
+            const std::string reason = result.reasonOf(kind);
             std::string message = escapedNameField(request.input) + ": " +
                 (ed2k ? std::string("ED2K") : std::string(HashCatalogue::info(kind).displayName)) +
                 " not computed";

@@ -16,9 +16,17 @@ std::string reportBlock(const HashResult& result, const HashRequest& request)
     state.inputMode = request.inputMode;
     state.compareRequested = result.compareRequested;
     for (const HashInfo& row : HashCatalogue::all()) {
+        // The report has a line for every value the run gave, an empty one for a value it
+        // could not compute; the comparison's lines only where the input has one.
         ReportRow& reportRow = state.rows[static_cast<std::size_t>(row.kind)];
         reportRow.checked = request.selection.has(row.kind);
-        reportRow.entries = result.entriesOf(row.kind);
+        const TypeResult& type = result.of(row.kind);
+        if (type.input) {
+            reportRow.entries.push_back(type.input->text);
+            if (type.comparison) {
+                reportRow.entries.push_back(type.comparison->text);
+            }
+        }
     }
     return buildReport(state, "\n");
 }
@@ -27,12 +35,12 @@ ComparisonVerdict comparisonVerdict(const HashResult& result)
 {
     ComparisonVerdict verdict;
     for (HashKind kind : ReportOrder) {
-        const std::optional<RowColour>& colour = result.colourOf(kind);
-        if (!colour) {
+        const std::optional<bool> agrees = result.verdictOf(kind);
+        if (!agrees) {
             continue;
         }
         verdict.comparedAny = true;
-        if (*colour == RowColour::Match) {
+        if (*agrees) {
             verdict.matched.push_back(kind);
         } else {
             verdict.anyMismatch = true;
@@ -45,7 +53,7 @@ std::string notComputedLines(const HashResult& result, const HashRequest& reques
 {
     std::vector<std::string> reasons;
     for (HashKind kind : ReportOrder) {
-        const std::string& reason = result.reasons[static_cast<std::size_t>(kind)];
+        const std::string reason = result.reasonOf(kind);
         if (request.selection.has(kind) && !reason.empty() &&
             std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
             reasons.push_back(reason);
@@ -55,8 +63,7 @@ std::string notComputedLines(const HashResult& result, const HashRequest& reques
     for (const std::string& reason : reasons) {
         std::vector<HashKind> kinds;
         for (HashKind kind : ReportOrder) {
-            if (request.selection.has(kind) &&
-                result.reasons[static_cast<std::size_t>(kind)] == reason) {
+            if (request.selection.has(kind) && result.reasonOf(kind) == reason) {
                 kinds.push_back(kind);
             }
         }
@@ -68,9 +75,9 @@ std::string notComputedLines(const HashResult& result, const HashRequest& reques
 std::string comparisonLines(
     const HashResult& result, const HashRequest& request, const ComparisonVerdict& verdict)
 {
-    // A row the run left without a colour had a value that could not be computed (the ED2K
-    // hash of an empty file) or was left out: two of those do not agree, they were not
-    // compared at all. Which were not computed, and why, comes first.
+    // A type the run gave no verdict had a value that could not be computed (the ED2K hash of
+    // an empty file) or was left out: two of those do not agree, they were not compared at
+    // all. Which were not computed, and why, comes first.
     std::string out = notComputedLines(result, request);
     out += "\n";
     for (HashKind kind : ReportOrder) {
@@ -78,8 +85,8 @@ std::string comparisonLines(
             continue;
         }
         out += HashCatalogue::info(kind).reportLabel;
-        const std::optional<RowColour>& colour = result.colourOf(kind);
-        out += !colour ? "not compared\n" : *colour == RowColour::Match ? "match\n" : "MISMATCH\n";
+        const std::optional<bool> agrees = result.verdictOf(kind);
+        out += !agrees ? "not compared\n" : *agrees ? "match\n" : "MISMATCH\n";
     }
     if (request.compareMode == CompareMode::HashValue) {
         out += "Matching types: " +
@@ -119,11 +126,11 @@ std::string valueLines(
     const NameEscaping escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
     std::string out;
     for (HashKind kind : ReportOrder) {
-        const std::vector<std::string>& entries = result.entriesOf(kind);
-        if (!request.selection.has(kind) || entries.empty() || entries.front().empty()) {
+        const std::string* found = result.valueOf(kind);
+        if (!request.selection.has(kind) || found == nullptr || found->empty()) {
             continue;
         }
-        const std::string& value = entries.front();
+        const std::string& value = *found;
         switch (form) {
         case ValueLineForm::Tag:
             out += tagLine(kind, request.hmac, request.input, value, escaping);

@@ -21,12 +21,12 @@ struct ComparisonVerdict {
 };
 [[nodiscard]] ComparisonVerdict comparisonVerdict(const HashResult& result);
 
-// One line per reason the run gave for rows without a value: "Not computed: TYPES (REASON)".
+// One line per reason the run gave for types without a value: "Not computed: TYPES (REASON)".
 [[nodiscard]] std::string notComputedLines(const HashResult& result, const HashRequest& request);
 
-// After the report of a compared run: the not-computed lines, an empty line, one line per selected
-// comparable type
-// ("match", "MISMATCH" or "not compared"), and for an expected value "Matching types: ...".
+// After the report of a compared run: the not-computed lines, an empty line, one line per
+// selected comparable type ("match", "MISMATCH" or "not compared"), and for an expected value
+// "Matching types: ...".
 [[nodiscard]] std::string comparisonLines(
     const HashResult& result, const HashRequest& request, const ComparisonVerdict& verdict);
 

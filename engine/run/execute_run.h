@@ -10,8 +10,8 @@
 
 namespace talvex {
 
-// Number of values a run will deliver: the progress maximum.
-[[nodiscard]] int countSelected(const RunParameters& parameters);
+// The types a run delivers: the selected ones that have a form for its input mode and key.
+[[nodiscard]] HashSelection deliveredTypes(const RunParameters& parameters);
 
 // Runs a whole request body (plain or keyed) in the calling thread, plus the threads of its
 // passes, and returns once all of them have ended and the run's files are closed. Nothing is

@@ -1,6 +1,6 @@
 // The hashing run on a worker of its own: one run per request that reads each file once, feeds
-// every selected type from that read and hands its results to a RunObserver in the order the
-// window shows them. The command line runs the same body without a worker (execute_run.h).
+// every selected type from that read and hands its results to a RunObserver in the order of
+// their delivery. The command line runs the same body without a worker (execute_run.h).
 #pragma once
 
 #include "engine/run/run_events.h"

@@ -1,30 +1,37 @@
-// What a hashing run tells the window. The run knows nothing of widgets: every change it makes
-// (running state, progress, row entries and colours, the ED2K launch button, the return to
-// idle) is one event, issued in the order the window must apply them. Each event carries the
-// identity of its run, so the receiving side can drop what a stopped run had already issued.
-// The events are a variant of small structs, so a receiver that forgets one fails to compile.
+// What a hashing run tells whoever shows it: what it set out to compute, how far its reads have
+// come, each value or why a value could not be computed, the verdict of each comparison, when it
+// is done with a type and how it ended. These are facts of the run, not changes of any screen:
+// the window, the command line and the tests each decide what they look like. Each event
+// carries the identity of its run, so the receiving side can drop what a stopped run had
+// already issued. The events are a variant of small structs, so a receiver that forgets one
+// fails to compile.
+//
+// The order of one run's events:
+// - Started comes first, once.
+// - Each type the run computes is delivered in one piece, in the run's delivery order: the
+//   input's Value (or NotComputed), with a comparison file the comparison's, then the Verdict,
+//   then TypeDone. The own-algorithm file pass gives all of its input values first, then each
+//   type's comparison value and verdict, then its TypeDones, each in an order of its own.
+// - A Verdict comes only when both sides have a value (or the input has one and a typed value
+//   is compared); a type that was not computed on either side gets none.
+// - BytesRead may come whenever a file is being read, before the values that read leads to.
+// - Finished ends a run that delivered everything. Failed ends one early; another Failed may
+//   follow it only when the other file read at the same time failed too.
+// A stopped run issues nothing more once it is stopped (RunObserver), so no event says so: the
+// one who stopped it knows.
 #pragma once
 
 #include "engine/catalogue.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace talvex {
 
-enum class RowColour : std::uint8_t { Match, Mismatch };
-
-// MatchColour and MismatchColour as red, green, blue.
-struct Rgb {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-};
-inline constexpr Rgb MatchColour{192, 255, 192};
-inline constexpr Rgb MismatchColour{255, 192, 192};
-
-// Which of the run's files an event is about.
+// Which of the run's files an event is about. A value is the input's (the text's in Text mode)
+// or the comparison file's; only a read or a failure can be the key file's.
 enum class FileRole : std::uint8_t { Input, Comparison, Key };
 // What went wrong with it: it could not be opened or read, it changed size while it was read,
 // the digest library failed, or memory ran out.
@@ -32,39 +39,49 @@ enum class FailureKind : std::uint8_t { Open, Read, Changed, Compute, OutOfMemor
 
 namespace event {
 
-// "WORKING", open buttons disabled, input and comparison boxes read-only.
-struct ShowRunning { };
-// The progress maximum; the progress value becomes 0.
-struct SetProgressMaximum {
-    int maximum = 0;
+// The run has begun. `types` are the types it will deliver (a TypeDone follows for each
+// unless the run ends early): the selected ones that have a form for the run's input and key.
+struct Started {
+    HashSelection types;
+    // The bytes the run will read of the input (a file's size, or the narrow text's length) and
+    // of the comparison file; none for a stream, whose size is known only at its end, and
+    // none for a comparison without a file.
+    std::optional<std::uint64_t> inputBytes;
+    std::optional<std::uint64_t> comparisonBytes;
 };
-// The next entry of the row's value box: 0 the original value, 1 the comparison value.
-// A value that could not be computed comes with an empty text and `reason` says why (the
-// ED2K rows of an empty file); a computed one has no reason.
-struct AppendValue {
-    HashKind kind{};
-    int entry = 0;
-    std::string text;
-    std::string reason;
-};
-struct SetColour {
-    HashKind kind{};
-    RowColour colour{};
-};
-// "Launch Original ED2K link." becomes enabled.
-struct EnableEd2kLaunch { };
-struct ProgressStep { };
-// The check: the window becomes idle only once the progress value equals the maximum.
-struct ReturnToIdle { };
-// How far the read of one file has come, at most about ten times a second per file; it does not
-// touch the progress bar. `total` is 0 when the size is known only at the end (a stream).
+// How far the read of one file has come, at most about ten times a second per file. `total`
+// is 0 when the size is known only at the end (a stream).
 struct BytesRead {
     FileRole file{};
     std::uint64_t done = 0;
     std::uint64_t total = 0;
 };
-// The run ends early: the window fills the progress bar and goes idle. `reason` is the
-// system's text (or the library's) for what went wrong.
+// The value of a type for one side, as text in the type's format.
+struct Value {
+    HashKind kind{};
+    FileRole side{};
+    std::string text;
+};
+// A type that has no value for this side, and why (the ED2K hash of an empty file, a type left
+// out because the likely type of a typed value had it). It is never compared.
+struct NotComputed {
+    HashKind kind{};
+    FileRole side{};
+    std::string reason;
+};
+// Whether the type's value agrees with the comparison: the comparison file's value of the same
+// type, or the typed value regardless of letter case.
+struct Verdict {
+    HashKind kind{};
+    bool agrees = false;
+};
+// Everything of this type has been delivered.
+struct TypeDone {
+    HashKind kind{};
+};
+// The run delivered every type and has closed its files.
+struct Finished { };
+// The run ends early. `reason` is the system's text (or the library's) for what went wrong.
 struct Failed {
     FileRole file{};
     FailureKind failure{};
@@ -74,9 +91,8 @@ struct Failed {
 
 } // namespace event
 
-using RunEventBody = std::variant<event::ShowRunning, event::SetProgressMaximum, event::AppendValue,
-    event::SetColour, event::EnableEd2kLaunch, event::ProgressStep, event::ReturnToIdle,
-    event::BytesRead, event::Failed>;
+using RunEventBody = std::variant<event::Started, event::BytesRead, event::Value,
+    event::NotComputed, event::Verdict, event::TypeDone, event::Finished, event::Failed>;
 
 struct RunEvent {
     std::uint64_t runId = 0;

@@ -1,5 +1,5 @@
-// One execution of a request body: the reads through one pass, then the delivery of the rows
-// in their order from each side's feed, every event through the gate.
+// One execution of a request body: the reads through one pass, then the delivery of each
+// type's values and verdict in their order from each side's feed, every event through the gate.
 #include "engine/run/run_execution.h"
 
 #include "engine/pass/block_pass.h"
@@ -38,21 +38,22 @@ public:
 
     void run()
     {
-        if (!emit(event::ShowRunning{}) || !emit(event::SetProgressMaximum{countSelected(m_p)})) {
+        if (!emit(started())) {
             return;
         }
         // Nothing may escape the worker's thread: whatever the library or the allocator
         // throws ends the run like a failed read.
+        bool delivered = false;
         try {
-            if (readAll()) {
-                deliver();
-            }
+            delivered = readAll() && deliver();
         } catch (const std::bad_alloc&) {
             fail(FileRole::Input, FailureKind::OutOfMemory, inputName(), "out of memory");
         } catch (const std::exception& e) {
             fail(FileRole::Input, FailureKind::Compute, inputName(), e.what());
         }
-        emit(event::ReturnToIdle{});
+        if (delivered && !m_failed) {
+            emit(event::Finished{});
+        }
     }
 
 private:
@@ -77,18 +78,39 @@ private:
         m_passStop.request_stop();
         return false;
     }
-    bool append(HashKind kind, int entry, const RowValue& value)
+    bool deliverValue(HashKind kind, FileRole side, const RowValue& value)
     {
-        return emit(event::AppendValue{kind, entry, value.text, value.reason});
+        if (value.computed) {
+            return emit(event::Value{kind, side, value.text});
+        }
+        return emit(event::NotComputed{kind, side, value.reason});
     }
-    bool colour(HashKind kind, bool agrees)
-    {
-        return emit(event::SetColour{kind, agrees ? RowColour::Match : RowColour::Mismatch});
-    }
-    bool step() { return emit(event::ProgressStep{}) && emit(event::ReturnToIdle{}); }
+    bool verdict(HashKind kind, bool agrees) { return emit(event::Verdict{kind, agrees}); }
+    bool done(HashKind kind) { return emit(event::TypeDone{kind}); }
     void fail(FileRole file, FailureKind failure, std::string path, std::string reason)
     {
+        m_failed = true;
         emit(event::Failed{file, failure, std::move(path), std::move(reason)});
+    }
+
+    // What the run sets out to do: the types it delivers and the sizes of what it reads.
+    event::Started started() const
+    {
+        event::Started start;
+        start.types = deliveredTypes(m_p);
+        const auto sizeOf = [](const std::optional<OpenedFile>& file) {
+            return file && !file->isStream() ? std::optional<std::uint64_t>(file->size())
+                                             : std::nullopt;
+        };
+        if (fileMode()) {
+            start.inputBytes = sizeOf(m_p.inputFile);
+        } else {
+            start.inputBytes = m_p.inputAnsi.size();
+        }
+        if (comparingFiles()) {
+            start.comparisonBytes = sizeOf(m_p.compareFile);
+        }
+        return start;
     }
 
     // The failure of a pass over one input; false for one that completed.
@@ -281,7 +303,7 @@ private:
 
     // ---- Delivery ----
 
-    // A side's value of a row, taken once.
+    // A side's value of a type, taken once.
     const RowValue& valueOf(Side side, HashKind kind)
     {
         std::optional<RowValue>& value = m_values[side][static_cast<std::size_t>(kind)];
@@ -305,13 +327,13 @@ private:
         return lowerCaseAscii(value) == lowerCaseAscii(m_p.compareAnsi);
     }
 
-    // Entry 1 and the colour of a comparable row, or false when the run must end. A value
-    // that could not be computed on either side is never compared: the row keeps its colour.
-    bool compareRow(HashKind kind)
+    // The comparison value and the verdict of a comparable type, or false when the run must
+    // end. A value that could not be computed on either side is never compared: no verdict.
+    bool compareType(HashKind kind)
     {
         const RowValue& original = valueOf(InputSide, kind);
         if (comparingValue()) {
-            return !original.computed || colour(kind, agreesWithTypedValue(original.text));
+            return !original.computed || verdict(kind, agreesWithTypedValue(original.text));
         }
         if (!comparingFiles()) {
             return true;
@@ -322,10 +344,10 @@ private:
             return false;
         }
         const RowValue& other = valueOf(ComparisonSide, kind);
-        if (!append(kind, 1, other)) {
+        if (!deliverValue(kind, FileRole::Comparison, other)) {
             return false;
         }
-        return !original.computed || !other.computed || colour(kind, original.text == other.text);
+        return !original.computed || !other.computed || verdict(kind, original.text == other.text);
     }
 
     bool deliverOriginal(HashKind kind)
@@ -334,41 +356,41 @@ private:
             fail(FileRole::Input, FailureKind::Compute, inputName(), "no value was computed");
             return false;
         }
-        return append(kind, 0, valueOf(InputSide, kind));
+        return deliverValue(kind, FileRole::Input, valueOf(InputSide, kind));
     }
 
-    void deliver()
+    // False when the run ended before it had delivered every type.
+    bool deliver()
     {
         const std::span<const HashKind> libraryOrder =
             m_p.hmac ? std::span<const HashKind>(HmacDeliveryOrder) : PlainDeliveryOrder;
         for (const HashKind kind : libraryOrder) {
-            if (selected(kind) && (!deliverOriginal(kind) || !compareRow(kind) || !step())) {
-                return;
+            if (selected(kind) && (!deliverOriginal(kind) || !compareType(kind) || !done(kind))) {
+                return false;
             }
         }
         if (m_p.hmac) {
-            return;
+            return true;
         }
         if (!fileMode()) {
-            deliverTextCrc16();
-            return;
+            return deliverTextCrc16();
         }
-        if (deliverOwnPass()) {
-            deliverEd2k();
-        }
+        return deliverOwnPass() && deliverEd2k();
     }
 
-    // A typed text's CRC-16 values come after the library digests, each with its step.
-    void deliverTextCrc16()
+    // A typed text's CRC-16 values come after the library digests, each done at once.
+    bool deliverTextCrc16()
     {
         for (const HashKind kind : {HashKind::CRC16, HashKind::CRC16CCITT}) {
-            if (selected(kind) && (!deliverOriginal(kind) || !step())) {
-                return;
+            if (selected(kind) && (!deliverOriginal(kind) || !done(kind))) {
+                return false;
             }
         }
+        return true;
     }
 
-    // All original values first, then the comparisons, then the steps: each in its own order.
+    // All original values first, then the comparisons, then the types done: each in its own
+    // order.
     bool deliverOwnPass()
     {
         for (const HashKind kind : OwnPassValueOrder) {
@@ -377,32 +399,32 @@ private:
             }
         }
         for (const HashKind kind : OwnPassCompareOrder) {
-            if (selected(kind) && !compareRow(kind)) {
+            if (selected(kind) && !compareType(kind)) {
                 return false;
             }
         }
         for (const HashKind kind : OwnPassProgressOrder) {
-            if (selected(kind) && !step()) {
+            if (selected(kind) && !done(kind)) {
                 return false;
             }
         }
         return true;
     }
 
-    void deliverEd2k()
+    // The hash with its comparison; the two links have none.
+    bool deliverEd2k()
     {
         if (selected(HashKind::Ed2kHash) &&
-            (!deliverOriginal(HashKind::Ed2kHash) || !compareRow(HashKind::Ed2kHash) || !step())) {
-            return;
+            (!deliverOriginal(HashKind::Ed2kHash) || !compareType(HashKind::Ed2kHash) ||
+                !done(HashKind::Ed2kHash))) {
+            return false;
         }
-        if (selected(HashKind::Ed2kLink) &&
-            (!deliverOriginal(HashKind::Ed2kLink) || !emit(event::EnableEd2kLaunch{}) || !step())) {
-            return;
+        for (const HashKind kind : {HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
+            if (selected(kind) && (!deliverOriginal(kind) || !done(kind))) {
+                return false;
+            }
         }
-        if (selected(HashKind::Ed2kHtmlLink) &&
-            (!deliverOriginal(HashKind::Ed2kHtmlLink) || !step())) {
-            return;
-        }
+        return true;
     }
 
     RunParameters& m_p;
@@ -416,6 +438,7 @@ private:
     // The sources left unfed because the likely type had the typed value.
     std::vector<const BlockConsumer*> m_skipped;
     std::array<std::array<std::optional<RowValue>, HashKindCount>, 2> m_values;
+    bool m_failed = false; // a Failed was issued: the run does not finish
 };
 
 } // namespace
@@ -425,16 +448,15 @@ void runThroughGate(RunParameters parameters, OutputGate& gate, ThreadHook threa
     RunExecution(parameters, gate, std::move(threadHook)).run();
 }
 
-int countSelected(const RunParameters& parameters)
+HashSelection deliveredTypes(const RunParameters& parameters)
 {
-    int count = 0;
+    HashSelection types;
     for (const HashInfo& row : HashCatalogue::all()) {
-        if (parameters.selection.has(row.kind) &&
-            HashCatalogue::computedFor(row.kind, parameters.inputMode, parameters.hmac)) {
-            ++count;
-        }
+        types.set(row.kind,
+            parameters.selection.has(row.kind) &&
+                HashCatalogue::computedFor(row.kind, parameters.inputMode, parameters.hmac));
     }
-    return count;
+    return types;
 }
 
 void executeRun(

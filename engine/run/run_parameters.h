@@ -1,6 +1,7 @@
 // Everything a worker works on, taken when it starts; later changes in the window apply to the
 // next run. The files were opened by the request and belong to the run from here on: it reads
-// them through their descriptors and closes them when it returns to idle. Move-only.
+// them through their descriptors and closes each once it is read, all of them by its end.
+// Move-only.
 #pragma once
 
 #include "engine/catalogue.h"

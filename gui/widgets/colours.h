@@ -2,12 +2,24 @@
 // desktop palette never leaves light text on a light background.
 #pragma once
 
-#include "engine/run/run_events.h"
-
 #include <QColor>
 #include <QPalette>
 
+#include <cstdint>
+
 namespace talvex {
+
+// How a value box shows the verdict of its comparison.
+enum class RowColour : std::uint8_t { Match, Mismatch };
+
+// MatchColour and MismatchColour as red, green, blue.
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+inline constexpr Rgb MatchColour{192, 255, 192};
+inline constexpr Rgb MismatchColour{255, 192, 192};
 
 // The light control colour: the window's, the row area's and a new value box's background.
 [[nodiscard]] QColor lightControlColour(const QPalette& palette);

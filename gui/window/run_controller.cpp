@@ -18,6 +18,15 @@ template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 } // namespace
 
+int typeCount(const HashSelection& types)
+{
+    int count = 0;
+    for (const HashInfo& row : HashCatalogue::all()) {
+        count += types.has(row.kind) ? 1 : 0;
+    }
+    return count;
+}
+
 RunController::RunController(QObject* parent)
     : QObject(parent)
     , m_bridge(std::make_shared<RunBridge>(
@@ -106,24 +115,31 @@ void RunController::applyRunEvent(const RunEvent& event)
     }
     std::visit(
         Overloaded{
-            [this](const event::ShowRunning&) { emit showRunning(); },
-            [this](const event::SetProgressMaximum& maximum) { setProgress(0, maximum.maximum); },
-            [this](const event::AppendValue& value) {
-                emit valueArrived(value.kind, fromNarrow(value.text),
-                    QString::fromUtf8(
-                        value.reason.data(), static_cast<qsizetype>(value.reason.size())));
+            [this](const event::Started& started) {
+                emit showRunning();
+                setProgress(0, typeCount(started.types));
             },
-            [this](
-                const event::SetColour& colour) { emit colourArrived(colour.kind, colour.colour); },
-            [this](const event::EnableEd2kLaunch&) { emit ed2kLinkReady(); },
-            [this](const event::ProgressStep&) {
-                setProgress(m_progressValue + 1, m_progressMaximum);
-            },
-            [this](const event::ReturnToIdle&) { returnToIdleIfComplete(); },
             [this](const event::BytesRead& read) {
                 const ReadTexts texts = m_readRate.update(read, m_runClock.elapsed());
                 emit readProgress(texts.bar, texts.detail);
             },
+            [this](const event::Value& value) {
+                emit valueArrived(value.kind, value.side, fromNarrow(value.text));
+            },
+            [this](const event::NotComputed& value) {
+                emit notComputed(value.kind, value.side,
+                    QString::fromUtf8(
+                        value.reason.data(), static_cast<qsizetype>(value.reason.size())));
+            },
+            [this](const event::Verdict& verdict) {
+                emit verdictArrived(verdict.kind, verdict.agrees);
+            },
+            [this](const event::TypeDone&) {
+                setProgress(m_progressValue + 1, m_progressMaximum);
+                returnToIdleIfComplete();
+            },
+            // A run with nothing to deliver becomes idle here; any other did at its last type.
+            [this](const event::Finished&) { returnToIdleIfComplete(); },
             [this](const event::Failed& failure) {
                 // The run has ended: what it delivered stays, the window goes idle. The
                 // failure is known before the return to idle, which shows it.

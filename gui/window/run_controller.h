@@ -1,7 +1,10 @@
 // The window's run: the worker, the bridge its events come through, the identity of the run in
 // progress, the progress count and the read rate. It turns the run's events into signals on
 // the window's thread, in the order the worker issued them, and drops those of a stopped run.
-// It holds no widget; the window applies the signals to its controls.
+// It decides what the run's facts mean for the window: a type done is a progress step, the
+// window becomes idle once the steps reach the maximum (checked again when the run finishes,
+// for a run with no types), and a failure ends the run early. It holds no widget; the window
+// applies the signals to its controls.
 #pragma once
 
 #include "engine/catalogue.h"
@@ -20,6 +23,9 @@
 namespace talvex {
 
 class RunBridge;
+
+// The progress bar counts the types a run delivers.
+[[nodiscard]] int typeCount(const HashSelection& types);
 
 class RunController final : public QObject {
     Q_OBJECT
@@ -60,10 +66,11 @@ signals:
     // "WORKING": the worker has begun.
     void showRunning();
     void progressChanged(int value, int maximum);
-    // `reason` is empty for a computed value; otherwise the text is empty and it says why.
-    void valueArrived(talvex::HashKind kind, const QString& text, const QString& reason);
-    void colourArrived(talvex::HashKind kind, talvex::RowColour colour);
-    void ed2kLinkReady();
+    // The value of `kind` for the input or the comparison file.
+    void valueArrived(talvex::HashKind kind, talvex::FileRole side, const QString& text);
+    // `kind` has no value for that side, and `reason` says why.
+    void notComputed(talvex::HashKind kind, talvex::FileRole side, const QString& reason);
+    void verdictArrived(talvex::HashKind kind, bool agrees);
     void returnedToIdle();
     // How far the read has come; empty texts when no read is going on.
     void readProgress(const QString& barText, const QString& detail);

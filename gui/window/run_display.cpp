@@ -46,20 +46,25 @@ void RunDisplay::wire() const
         ui->progressBar1->setValue(value);
     });
     QObject::connect(m_run, &RunController::valueArrived, m_run,
-        [row](HashKind kind, const QString& text, const QString& reason) {
+        [ui, row](HashKind kind, FileRole side, const QString& text) {
+            // The input's value comes first: it is the row's first entry, the comparison's
+            // the second.
             row(kind)->appendValue(text);
-            if (!reason.isEmpty()) {
-                row(kind)->setNotComputed(notComputedText(reason));
+            // Only a link can be launched: the row of an empty or too large file holds none.
+            if (kind == HashKind::Ed2kLink && side == FileRole::Input) {
+                ui->edButton->setEnabled(!text.isEmpty());
             }
         });
-    QObject::connect(
-        m_run, &RunController::colourArrived, m_run, [row](HashKind kind, RowColour colour) {
-            row(kind)->setValueBackground(valueColour(colour));
+    QObject::connect(m_run, &RunController::notComputed, m_run,
+        [row](HashKind kind, FileRole /*side*/, const QString& reason) {
+            row(kind)->appendValue(QString());
+            row(kind)->setNotComputed(notComputedText(reason));
         });
-    // Only a link can be launched: the row of an empty or too large file holds none.
-    QObject::connect(m_run, &RunController::ed2kLinkReady, m_run, [ui, row] {
-        ui->edButton->setEnabled(!row(HashKind::Ed2kLink)->entries().value(0).isEmpty());
-    });
+    QObject::connect(
+        m_run, &RunController::verdictArrived, m_run, [row](HashKind kind, bool agrees) {
+            row(kind)->setValueBackground(
+                valueColour(agrees ? RowColour::Match : RowColour::Mismatch));
+        });
     QObject::connect(m_run, &RunController::readProgress, m_run,
         [ui](const QString& bar, const QString& detail) { ui->showReadProgress(bar, detail); });
 }

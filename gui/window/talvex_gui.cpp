@@ -385,7 +385,7 @@ void TalvexGUI::CountSelected()
     parameters.inputMode = inputMode();
     parameters.selection = checkedTypes(m_ui.rows);
     parameters.hmac = m_ui.HMACCheck->isChecked();
-    m_run->setProgress(0, countSelected(parameters));
+    m_run->setProgress(0, typeCount(deliveredTypes(parameters)));
 }
 
 void TalvexGUI::RequestHash()

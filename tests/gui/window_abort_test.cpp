@@ -133,7 +133,7 @@ TEST_F(WindowAbort, TheBridgeDropsWhatIsNotOfTheCurrentRun)
         [](std::uint64_t) {});
     const auto post = [&bridge](std::uint64_t runId, const char* text) {
         std::thread worker([&bridge, runId, text] {
-            bridge->runEvent(RunEvent{runId, event::AppendValue{HashKind::SHA1, 0, text, {}}});
+            bridge->runEvent(RunEvent{runId, event::Value{HashKind::SHA1, FileRole::Input, text}});
         });
         worker.join();
     };
@@ -239,16 +239,16 @@ TEST_F(WindowAbort, NothingOfAStoppedOrFailedRunArrivesAfterwards)
         const std::uint64_t runId = m_runId;
         std::thread late([&bridge, runId] {
             const std::vector<RunEventBody> bodies = {
-                event::ShowRunning{},
-                event::SetProgressMaximum{9},
-                event::AppendValue{HashKind::SHA1, 0, "late", {}},
-                event::AppendValue{HashKind::MD5, 0, "late", {}},
-                event::SetColour{HashKind::MD5, RowColour::Mismatch},
-                event::EnableEd2kLaunch{},
-                event::ProgressStep{},
+                event::Started{HashSelection::everything(), 10, std::nullopt},
+                event::Value{HashKind::SHA1, FileRole::Input, "late"},
+                event::Value{HashKind::MD5, FileRole::Input, "late"},
+                event::NotComputed{HashKind::MD5, FileRole::Comparison, "late"},
+                event::Verdict{HashKind::MD5, false},
+                event::Value{HashKind::Ed2kLink, FileRole::Input, "late"},
+                event::TypeDone{HashKind::MD5},
                 event::BytesRead{FileRole::Input, 5, 10},
                 event::Failed{FileRole::Input, FailureKind::Read, "/late", "late"},
-                event::ReturnToIdle{},
+                event::Finished{},
             };
             for (const RunEventBody& body : bodies) {
                 bridge->runEvent(RunEvent{runId, body});
@@ -303,7 +303,7 @@ TEST(RunBridgeDetach, NothingArrivesAfterDetach)
         &receiver, [&events](const RunEvent&) { ++events; }, [&ends](std::uint64_t) { ++ends; });
     const auto fromWorker = [&bridge] {
         std::thread worker([&bridge] {
-            bridge->runEvent(RunEvent{7, event::ProgressStep{}});
+            bridge->runEvent(RunEvent{7, event::TypeDone{HashKind::MD5}});
             bridge->workerEnded(7);
         });
         worker.join();

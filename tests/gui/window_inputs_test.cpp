@@ -4,6 +4,8 @@
 // (MD5 of "" and "abc"), FIPS 180-2 (SHA-1 of "abc").
 #include "gui_fixture.h"
 
+#include "gui/widgets/colours.h"
+
 #include <QToolButton>
 
 namespace talvex {

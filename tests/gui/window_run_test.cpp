@@ -5,6 +5,7 @@
 #include "gui_fixture.h"
 
 #include "gui/rows/hash_row_panel.h"
+#include "gui/widgets/colours.h"
 
 #include <QColor>
 #include <QFile>

@@ -72,7 +72,7 @@ TEST(LikelyType, AMatchLeavesTheOtherTypesNotComputedWithTheReason)
         "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD", true));
     ASSERT_FALSE(r.failed());
     EXPECT_EQ(r.value(HashKind::SHA256), Sha256OfAbc);
-    EXPECT_EQ(r.colour(HashKind::SHA256), RowColour::Match);
+    EXPECT_EQ(r.verdict(HashKind::SHA256), test::Agrees);
     for (const HashInfo& row : HashCatalogue::all()) {
         if (!selection.has(row.kind) || row.kind == HashKind::SHA256) {
             continue;
@@ -81,17 +81,20 @@ TEST(LikelyType, AMatchLeavesTheOtherTypesNotComputedWithTheReason)
         EXPECT_EQ(r.values(row.kind), std::vector<std::string>{""});
         EXPECT_EQ(r.reasons(row.kind),
             std::vector<std::string>{likelyTypeMatchedReason(HashKind::SHA256)});
-        EXPECT_EQ(r.colour(row.kind), std::nullopt);
+        EXPECT_EQ(r.verdict(row.kind), std::nullopt);
     }
-    // Every row still gets its value event and its step: the run ends like any other.
+    // Every type is still delivered, not computed, and done: the run ends like any other.
     const Recorder ordinary =
         test::runToEnd(expecting(test::fileRun(path, selection), Sha256OfAbc, false));
-    EXPECT_EQ(r.progressMaximum(), ordinary.progressMaximum());
+    EXPECT_EQ(r.typeCount(), ordinary.typeCount());
     std::string expectedTrace = ordinary.trace();
     for (const HashInfo& row : HashCatalogue::all()) {
         if (selection.has(row.kind) && row.kind != HashKind::SHA256) {
-            const std::string red = " red:" + std::string(row.displayName);
-            expectedTrace.erase(expectedTrace.find(red), red.size());
+            const std::string name(row.displayName);
+            const std::string differs = " differs:" + name;
+            expectedTrace.erase(expectedTrace.find(differs), differs.size());
+            const std::string value = " +" + name + " ";
+            expectedTrace.replace(expectedTrace.find(value), value.size(), " -" + name + " ");
         }
     }
     EXPECT_EQ(r.trace(), expectedTrace);
@@ -135,8 +138,8 @@ TEST(LikelyType, AMismatchComputesEveryTypeAsAnOrdinaryRunDoes)
     }
     const Recorder ripemd = test::runToEnd(
         expecting(test::fileRun(dir.file("abc", "abc"), selection), Ripemd256OfAbc, true));
-    EXPECT_EQ(ripemd.colour(HashKind::RIPEMD256), RowColour::Match);
-    EXPECT_EQ(ripemd.colour(HashKind::SHA256), RowColour::Mismatch);
+    EXPECT_EQ(ripemd.verdict(HashKind::RIPEMD256), test::Agrees);
+    EXPECT_EQ(ripemd.verdict(HashKind::SHA256), test::Differs);
 }
 
 // FCS-32 is CRC-32 under another name (RFC 1662 gives both the same check value): it has the
@@ -150,8 +153,8 @@ TEST(LikelyType, TheSameFunctionUnderAnotherNameGoesWithTheLikelyType)
     // zlib's crc32("abc")
     const Recorder r = test::runToEnd(expecting(test::fileRun(path, selection), "352441c2", true));
     ASSERT_FALSE(r.failed());
-    EXPECT_EQ(r.colour(HashKind::CRC32), RowColour::Match);
-    EXPECT_EQ(r.colour(HashKind::FCS32), RowColour::Match);
+    EXPECT_EQ(r.verdict(HashKind::CRC32), test::Agrees);
+    EXPECT_EQ(r.verdict(HashKind::FCS32), test::Agrees);
     for (const HashKind kind : {HashKind::Adler32, HashKind::GHash32_3}) {
         EXPECT_EQ(r.values(kind), std::vector<std::string>{""});
         EXPECT_EQ(
@@ -180,9 +183,9 @@ TEST(LikelyType, AStreamFeedsEveryTypeInItsOneRead)
     const Recorder r = test::runToEnd(expecting(std::move(p), Sha256OfAbc, true));
     writer.join();
     ASSERT_FALSE(r.failed());
-    EXPECT_EQ(r.colour(HashKind::SHA256), RowColour::Match);
+    EXPECT_EQ(r.verdict(HashKind::SHA256), test::Agrees);
     EXPECT_EQ(r.value(HashKind::RIPEMD256), Ripemd256OfAbc);
-    EXPECT_EQ(r.colour(HashKind::RIPEMD256), RowColour::Mismatch);
+    EXPECT_EQ(r.verdict(HashKind::RIPEMD256), test::Differs);
 }
 
 // The window compares its selected rows as they are: no likely type unless asked for.
@@ -193,7 +196,7 @@ TEST(LikelyType, WithoutTheRequestEveryTypeIsComputed)
     const Recorder r =
         test::runToEnd(expecting(test::fileRun(path, sixtyFourDigits()), Sha256OfAbc, false));
     EXPECT_EQ(r.value(HashKind::RIPEMD256), Ripemd256OfAbc);
-    EXPECT_EQ(r.colour(HashKind::RIPEMD256), RowColour::Mismatch);
+    EXPECT_EQ(r.verdict(HashKind::RIPEMD256), test::Differs);
 }
 
 } // namespace

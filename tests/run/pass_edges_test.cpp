@@ -104,7 +104,7 @@ TEST(PassEdges, AFileChangedRightAfterItsLastByteIsNoValue)
         const HookScope scope(std::move(hooks));
         const Recorder r = runToEnd(fileRun(input, selectionOf({HashKind::SHA1, HashKind::CRC32})));
         EXPECT_TRUE(changed.load());
-        EXPECT_EQ(r.trace(), "run max:2 failed idle") << "no value is shown as the file's";
+        EXPECT_EQ(r.trace(), "start:2 failed") << "no value is shown as the file's";
         const std::optional<event::Failed> failure = r.failure();
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->file, FileRole::Input);

@@ -72,7 +72,7 @@ TEST(ReadRetries, AReadFailingForeverEndsWithAReadFailure)
         RunParameters p = fileRun(input, selectionOf({HashKind::MD5, HashKind::CRC32}));
         compareWithFile(p, other);
         const Recorder r = runToEnd(std::move(p));
-        EXPECT_EQ(r.trace(), "run max:2 failed idle") << "no value is shown";
+        EXPECT_EQ(r.trace(), "start:2 failed") << "no value is shown";
         const std::optional<event::Failed> failure = r.failure();
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->file, c.side == 0 ? FileRole::Input : FileRole::Comparison);
@@ -143,7 +143,7 @@ TEST(ReadRetries, AStopReachesAReadBeingRetried)
     stopped = true;
     ASSERT_TRUE(worker.waitUntilEnded(Patience));
     EXPECT_LE(callsAfterStop.load(), 1) << "at most the one under way when stop() returned";
-    EXPECT_EQ(recorder->trace(), "run max:1");
+    EXPECT_EQ(recorder->trace(), "start:1");
 }
 
 } // namespace

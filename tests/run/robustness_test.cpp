@@ -76,9 +76,10 @@ void expectFailure(const Recorder& r, FileRole file, FailureKind failure, const 
     EXPECT_EQ(f->failure, failure);
     EXPECT_EQ(f->path, path);
     EXPECT_EQ(f->reason, reason);
-    // A failed run ends with the final check, and nothing is issued after the failure but it.
+    // A failed run ends with its failure: nothing is issued after it.
     const std::string trace = r.trace();
-    EXPECT_TRUE(trace.ends_with("failed idle")) << trace;
+    EXPECT_TRUE(trace.ends_with("failed")) << trace;
+    EXPECT_EQ(trace.find("finished"), std::string::npos) << trace;
 }
 
 // Counts the events that arrive after the test said stop() has returned.
@@ -180,7 +181,7 @@ void consumerThrowsAtBlockK()
             fileRun(input, selectionOf({HashKind::MD5, HashKind::GOST, HashKind::Ed2kHash}));
         compareWithFile(p, other);
         const Recorder r = runToEnd(std::move(p));
-        EXPECT_EQ(r.trace(), "run max:3 failed idle");
+        EXPECT_EQ(r.trace(), "start:3 failed");
         expectFailure(r, v.side == 0 ? FileRole::Input : FileRole::Comparison,
             v.outOfMemory ? FailureKind::OutOfMemory : FailureKind::Compute,
             v.side == 0 ? input : other, v.outOfMemory ? "out of memory" : "thrown at block 3");
@@ -222,7 +223,7 @@ void stopAtBlockKWithTheRingFull()
     ASSERT_TRUE(worker.waitUntilEnded(Patience));
     EXPECT_EQ(reads.load(), readsAtStop) << "no block is read after the stop";
     EXPECT_EQ(watcher->late(), 0);
-    EXPECT_EQ(watcher->recorder().trace(), "run max:2");
+    EXPECT_EQ(watcher->recorder().trace(), "start:2");
     EXPECT_EQ(watcher->recorder().endedRuns().size(), 1U);
 }
 
@@ -245,7 +246,7 @@ void stopFromInsideAConsumer()
             .started());
     ASSERT_TRUE(worker.waitUntilEnded(Patience));
     EXPECT_EQ(watcher->late(), 0);
-    EXPECT_EQ(watcher->recorder().trace(), "run max:2");
+    EXPECT_EQ(watcher->recorder().trace(), "start:2");
 }
 
 void threadCreationFails()
@@ -274,7 +275,7 @@ void threadCreationFails()
         RunParameters parameters = fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA1}));
         parameters.computeThreads = 2;
         const Recorder r = runToEnd(std::move(parameters));
-        EXPECT_EQ(r.trace(), "run max:2 failed idle");
+        EXPECT_EQ(r.trace(), "start:2 failed");
         ASSERT_TRUE(r.failure());
         EXPECT_EQ(r.failure()->failure, FailureKind::Compute);
         EXPECT_TRUE(r.failure()->reason.starts_with("cannot start a thread to read"))
@@ -288,7 +289,7 @@ void threadCreationFails()
         RunParameters parameters = fileRun(input, selectionOf({HashKind::MD5}));
         parameters.computeThreads = 1;
         const Recorder r = runToEnd(std::move(parameters));
-        EXPECT_EQ(r.trace(), "run max:1 +MD5 step idle idle");
+        EXPECT_EQ(r.trace(), "start:1 +MD5 done:MD5 finished");
         EXPECT_FALSE(r.failure());
     }
     {
@@ -330,7 +331,7 @@ void readFailsAtBlockK()
         RunParameters p = fileRun(input, selectionOf({HashKind::SHA1, HashKind::FCS32}));
         compareWithFile(p, other);
         const Recorder r = runToEnd(std::move(p));
-        EXPECT_EQ(r.trace(), "run max:2 failed idle");
+        EXPECT_EQ(r.trace(), "start:2 failed");
         const std::string path = failingSide == 0 ? input : other;
         expectFailure(r, failingSide == 0 ? FileRole::Input : FileRole::Comparison,
             FailureKind::Read, path, "Input/output error");
@@ -427,7 +428,7 @@ void fifoSwappedInAfterTheRequest()
             watcher->stopReturned();
             ASSERT_TRUE(worker.waitUntilEnded(Patience));
             EXPECT_EQ(watcher->late(), 0);
-            EXPECT_EQ(watcher->recorder().trace(), "run max:1");
+            EXPECT_EQ(watcher->recorder().trace(), "start:1");
         }
     }
 }
@@ -492,7 +493,7 @@ void fileShrinksOrGrowsWhileRead()
         const HookScope scope(std::move(hooks));
         const Recorder r = runToEnd(fileRun(
             input, selectionOf({HashKind::SHA1, HashKind::SizeHash32, HashKind::Ed2kHash})));
-        EXPECT_EQ(r.trace(), "run max:3 failed idle") << "no value is shown as the file's";
+        EXPECT_EQ(r.trace(), "start:3 failed") << "no value is shown as the file's";
         expectFailure(r, FileRole::Input, FailureKind::Changed, input, "changed while it was read");
         EXPECT_EQ(describeFailure(*r.failure()), input + " changed while it was read");
     }
@@ -505,7 +506,7 @@ void ringAllocationFails()
     std::atomic<int> allocations{0};
     const HookScope scope(fault::Hooks{{}, [&] { return ++allocations == 3; }, {}, {}});
     const Recorder r = runToEnd(fileRun(input, selectionOf({HashKind::MD5, HashKind::GOST})));
-    EXPECT_EQ(r.trace(), "run max:2 failed idle");
+    EXPECT_EQ(r.trace(), "start:2 failed");
     expectFailure(r, FileRole::Input, FailureKind::OutOfMemory, input, "out of memory");
     EXPECT_EQ(describeFailure(*r.failure()), "Cannot hash " + input + ": out of memory");
 }
@@ -583,7 +584,7 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
         RunParameters p = fileRun(input, selectionOf({HashKind::MD5, HashKind::SHA1}));
         compareWithFile(p, other);
         const Recorder r = runToEnd(std::move(p));
-        EXPECT_EQ(r.trace(), "run max:2 failed idle") << "no value is shown as the file's";
+        EXPECT_EQ(r.trace(), "start:2 failed") << "no value is shown as the file's";
         expectFailure(r, v.side == 0 ? FileRole::Input : FileRole::Comparison, v.failure,
             v.side == 0 ? input : other, v.reason);
     }
@@ -634,7 +635,7 @@ void oneBlockFilesReadWithoutAThreadKeepEveryCheck()
         ASSERT_TRUE(started);
         ASSERT_TRUE(worker.waitUntilEnded(Patience));
         EXPECT_EQ(watcher->late(), 0);
-        EXPECT_EQ(watcher->recorder().trace(), "run max:2");
+        EXPECT_EQ(watcher->recorder().trace(), "start:2");
         EXPECT_EQ(readsAfterStop.load(), 0) << "not even the check for growth";
     }
 }
@@ -695,9 +696,9 @@ void uncomputableValuesAreNotCompared()
         RunParameters files = fileRun(a, selectionOf({HashKind::Ed2kHash}));
         compareWithFile(files, b);
         const Recorder r = runToEnd(std::move(files));
-        EXPECT_EQ(r.trace(), "run max:1 +Ed2k Hash +Ed2k Hash step idle idle");
+        EXPECT_EQ(r.trace(), "start:1 -Ed2k Hash -cmp:Ed2k Hash done:Ed2k Hash finished");
         EXPECT_EQ(r.values(HashKind::Ed2kHash), (std::vector<std::string>{"", ""}));
-        EXPECT_FALSE(r.colour(HashKind::Ed2kHash).has_value()) << "the neutral colour stays";
+        EXPECT_FALSE(r.verdict(HashKind::Ed2kHash).has_value()) << "no verdict";
 
         // An expected value meets an uncomputed one: no comparison either. (SizeHash, which
         // reads the file, only for the small pair.)
@@ -709,9 +710,9 @@ void uncomputableValuesAreNotCompared()
         typed.compareMode = CompareMode::HashValue;
         typed.compareAnsi = "";
         const Recorder t = runToEnd(std::move(typed));
-        EXPECT_FALSE(t.colour(HashKind::Ed2kHash).has_value());
+        EXPECT_FALSE(t.verdict(HashKind::Ed2kHash).has_value());
         if (small) {
-            EXPECT_EQ(t.colour(HashKind::SizeHash32), RowColour::Mismatch);
+            EXPECT_EQ(t.verdict(HashKind::SizeHash32), test::Differs);
         }
     }
     // One side computable, the other not: still nothing to compare.
@@ -720,7 +721,8 @@ void uncomputableValuesAreNotCompared()
     const Recorder m = runToEnd(std::move(mixed));
     EXPECT_EQ(m.values(HashKind::Ed2kHash),
         (std::vector<std::string>{"2ae523785d0caf4d2fb557c12016185c", ""}));
-    EXPECT_FALSE(m.colour(HashKind::Ed2kHash).has_value());
+    EXPECT_EQ(m.trace(), "start:1 +Ed2k Hash -cmp:Ed2k Hash done:Ed2k Hash finished");
+    EXPECT_FALSE(m.verdict(HashKind::Ed2kHash).has_value());
     testing::internal::GetCapturedStderr();
 }
 

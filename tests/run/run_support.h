@@ -29,6 +29,10 @@ template <class Body> const Body* bodyOf(const RunEvent& e)
     return std::get_if<Body>(&e.body);
 }
 
+// A type's verdict as Recorder::verdict gives it.
+inline const std::optional<bool> Agrees{true};
+inline const std::optional<bool> Differs{false};
+
 class Recorder final : public RunObserver {
 public:
     Recorder() = default;
@@ -68,27 +72,39 @@ public:
         return m_ended;
     }
 
-    // The values a row received, entry 0 first.
+    // The values a type received, the input's first and then the comparison's; an empty text
+    // for one that was not computed.
     std::vector<std::string> values(HashKind kind) const
     {
         std::vector<std::string> out;
+        const auto next = [&out, kind](FileRole side, const std::string& text) {
+            const FileRole expected = out.empty() ? FileRole::Input : FileRole::Comparison;
+            EXPECT_EQ(side, expected) << HashCatalogue::info(kind).displayName;
+            EXPECT_LT(out.size(), 2U) << HashCatalogue::info(kind).displayName;
+            out.push_back(text);
+        };
         for (const RunEvent& e : events()) {
-            if (const auto* v = bodyOf<event::AppendValue>(e); v != nullptr && v->kind == kind) {
-                EXPECT_EQ(v->entry, static_cast<int>(out.size()))
-                    << HashCatalogue::info(kind).displayName;
-                out.push_back(v->text);
+            if (const auto* v = bodyOf<event::Value>(e); v != nullptr && v->kind == kind) {
+                next(v->side, v->text);
+            } else if (const auto* n = bodyOf<event::NotComputed>(e);
+                       n != nullptr && n->kind == kind) {
+                next(n->side, {});
             }
         }
         return out;
     }
 
-    // Why each value of a row was not computed, entry 0 first; empty for a computed one.
+    // Why each value of a type was not computed, the input's first; empty for a computed one.
     std::vector<std::string> reasons(HashKind kind) const
     {
         std::vector<std::string> out;
         for (const RunEvent& e : events()) {
-            if (const auto* v = bodyOf<event::AppendValue>(e); v != nullptr && v->kind == kind) {
-                out.push_back(v->reason);
+            if (const auto* v = bodyOf<event::Value>(e); v != nullptr && v->kind == kind) {
+                out.emplace_back();
+            } else if (const auto* n = bodyOf<event::NotComputed>(e);
+                       n != nullptr && n->kind == kind) {
+                EXPECT_FALSE(n->reason.empty()) << "a value not computed says why";
+                out.push_back(n->reason);
             }
         }
         return out;
@@ -100,54 +116,73 @@ public:
         return all.empty() ? std::string("<none>") : all.front();
     }
 
-    std::optional<RowColour> colour(HashKind kind) const
+    // The verdict of a type: agrees or not; none when it was not compared.
+    std::optional<bool> verdict(HashKind kind) const
     {
-        std::optional<RowColour> last;
+        std::optional<bool> last;
         for (const RunEvent& e : events()) {
-            if (const auto* c = bodyOf<event::SetColour>(e); c != nullptr && c->kind == kind) {
-                last = c->colour;
+            if (const auto* v = bodyOf<event::Verdict>(e); v != nullptr && v->kind == kind) {
+                EXPECT_FALSE(last.has_value()) << "one verdict a type";
+                last = v->agrees;
             }
         }
         return last;
     }
 
-    std::optional<int> progressMaximum() const
+    std::optional<event::Started> started() const
     {
         for (const RunEvent& e : events()) {
-            if (const auto* m = bodyOf<event::SetProgressMaximum>(e)) {
-                return m->maximum;
+            if (const auto* s = bodyOf<event::Started>(e)) {
+                return *s;
             }
         }
         return std::nullopt;
     }
 
-    // The whole sequence as words: run, max:N, +Name, green:Name, red:Name, launch, step,
-    // idle, failed. BytesRead depends on timing and is left out.
+    static int countOf(const HashSelection& types)
+    {
+        int count = 0;
+        for (const HashInfo& row : HashCatalogue::all()) {
+            count += types.has(row.kind) ? 1 : 0;
+        }
+        return count;
+    }
+
+    // How many types the run set out to deliver.
+    std::optional<int> typeCount() const
+    {
+        const std::optional<event::Started> start = started();
+        return start ? std::optional<int>(countOf(start->types)) : std::nullopt;
+    }
+
+    // The whole sequence as words: start:N (the number of types), +Name (the input's value),
+    // +cmp:Name (the comparison file's), -Name and -cmp:Name (not computed), agrees:Name,
+    // differs:Name, done:Name, finished, failed. BytesRead depends on timing and is left out.
     std::string trace() const
     {
         std::string out;
         for (const RunEvent& e : events()) {
+            // Appended, not "+" + name: GCC 12 warns on that.
+            const auto named = [](const char* word, HashKind kind) {
+                std::string text = word;
+                text += HashCatalogue::info(kind).displayName;
+                return text;
+            };
             std::string word = std::visit(
-                [](const auto& body) -> std::string {
+                [&named](const auto& body) -> std::string {
                     using Body = std::decay_t<decltype(body)>;
-                    if constexpr (std::is_same_v<Body, event::ShowRunning>) {
-                        return "run";
-                    } else if constexpr (std::is_same_v<Body, event::SetProgressMaximum>) {
-                        return "max:" + std::to_string(body.maximum);
-                    } else if constexpr (std::is_same_v<Body, event::AppendValue>) {
-                        std::string text = "+"; // appended, not "+" + name: GCC 12 warns on that
-                        text += HashCatalogue::info(body.kind).displayName;
-                        return text;
-                    } else if constexpr (std::is_same_v<Body, event::SetColour>) {
-                        std::string text = body.colour == RowColour::Match ? "green:" : "red:";
-                        text += HashCatalogue::info(body.kind).displayName;
-                        return text;
-                    } else if constexpr (std::is_same_v<Body, event::EnableEd2kLaunch>) {
-                        return "launch";
-                    } else if constexpr (std::is_same_v<Body, event::ProgressStep>) {
-                        return "step";
-                    } else if constexpr (std::is_same_v<Body, event::ReturnToIdle>) {
-                        return "idle";
+                    if constexpr (std::is_same_v<Body, event::Started>) {
+                        return "start:" + std::to_string(countOf(body.types));
+                    } else if constexpr (std::is_same_v<Body, event::Value>) {
+                        return named(body.side == FileRole::Input ? "+" : "+cmp:", body.kind);
+                    } else if constexpr (std::is_same_v<Body, event::NotComputed>) {
+                        return named(body.side == FileRole::Input ? "-" : "-cmp:", body.kind);
+                    } else if constexpr (std::is_same_v<Body, event::Verdict>) {
+                        return named(body.agrees ? "agrees:" : "differs:", body.kind);
+                    } else if constexpr (std::is_same_v<Body, event::TypeDone>) {
+                        return named("done:", body.kind);
+                    } else if constexpr (std::is_same_v<Body, event::Finished>) {
+                        return "finished";
                     } else if constexpr (std::is_same_v<Body, event::BytesRead>) {
                         return {};
                     } else {

@@ -1,5 +1,5 @@
-// The run as the window sees it: the sequence of changes for plain, keyed and comparing runs,
-// the values each row receives and how runs that cannot finish end.
+// The events of plain, keyed and comparing runs in their order, the values each type receives
+// and how runs that cannot finish end.
 #include "run/run_support.h"
 
 #include "engine/pass/fault_hooks.h"
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,10 +37,11 @@ TEST(PlainRun, FileRunDeliversEveryGroupInItsOrder)
             HashKind::CRC16, HashKind::GHash32_5, HashKind::SizeHash32, HashKind::CRC16CCITT,
             HashKind::FCS16, HashKind::Ed2kHtmlLink, HashKind::Ed2kLink, HashKind::Ed2kHash})));
     EXPECT_EQ(r.trace(),
-        "run max:12 +MD5 step idle +SHA-1 step idle +CRC-32 step idle "
+        "start:12 +MD5 done:MD5 +SHA-1 done:SHA-1 +CRC-32 done:CRC-32 "
         "+GHash-32-5 +CRC-16 +CRC-16-CCITT +SizeHash-32 +FCS-16 +FCS-32 "
-        "step idle step idle step idle step idle step idle step idle "
-        "+Ed2k Hash step idle +Ed2k Link launch step idle +Ed2k HTML Link step idle idle");
+        "done:CRC-16 done:CRC-16-CCITT done:SizeHash-32 done:FCS-16 done:FCS-32 done:GHash-32-5 "
+        "+Ed2k Hash done:Ed2k Hash +Ed2k Link done:Ed2k Link +Ed2k HTML Link done:Ed2k HTML Link "
+        "finished");
 
     // Well-known values for the nine digits: md5sum, sha1sum, the CRC catalogue's check
     // values (CRC-32/ISO-HDLC, CRC-16/USB, CRC-16/GENIBUS, X-25 and CRC-32 for the FCS pair)
@@ -65,12 +67,12 @@ TEST(PlainRun, EveryTypeOfAFileInOneRun)
 {
     const TempDir dir;
     const Recorder r = runToEnd(fileRun(dir.file("d", "123456789"), HashSelection::everything()));
-    EXPECT_EQ(r.progressMaximum(), 28);
-    int steps = 0;
+    EXPECT_EQ(r.typeCount(), 28);
+    int done = 0;
     for (const RunEvent& e : r.events()) {
-        steps += std::holds_alternative<event::ProgressStep>(e.body) ? 1 : 0;
+        done += std::holds_alternative<event::TypeDone>(e.body) ? 1 : 0;
     }
-    EXPECT_EQ(steps, 28);
+    EXPECT_EQ(done, 28);
     for (const HashInfo& row : HashCatalogue::all()) {
         EXPECT_EQ(r.values(row.kind).size(), 1U) << row.displayName;
     }
@@ -84,7 +86,7 @@ TEST(PlainRun, EveryTypeOfAFileInOneRun)
 TEST(PlainRun, TextRunComputesOnlyTheTypesWithATextForm)
 {
     const Recorder r = runToEnd(textRun("123456789", HashSelection::everything()));
-    EXPECT_EQ(r.progressMaximum(), 19);
+    EXPECT_EQ(r.typeCount(), 19);
     for (const HashInfo& row : HashCatalogue::all()) {
         EXPECT_EQ(r.values(row.kind).size(), HashCatalogue::isFileOnly(row.kind) ? 0U : 1U)
             << row.displayName;
@@ -99,16 +101,78 @@ TEST(PlainRun, TextRunComputesOnlyTheTypesWithATextForm)
 TEST(PlainRun, TextCrc16ValuesHaveNoLeadingZeros)
 {
     const Recorder r = runToEnd(textRun("h", selectionOf({HashKind::CRC16, HashKind::CRC16CCITT})));
-    EXPECT_EQ(r.trace(), "run max:2 +CRC-16 step idle +CRC-16-CCITT step idle idle");
+    EXPECT_EQ(r.trace(), "start:2 +CRC-16 done:CRC-16 +CRC-16-CCITT done:CRC-16-CCITT finished");
     EXPECT_EQ(r.value(HashKind::CRC16), "EE01");
     EXPECT_EQ(r.value(HashKind::CRC16CCITT), "C5E");
 }
 
-TEST(PlainRun, NothingSelectedGoesStraightBackToIdle)
+TEST(PlainRun, NothingSelectedFinishesAtOnce)
 {
     const TempDir dir;
-    EXPECT_EQ(runToEnd(fileRun(dir.file("f", "x"), {})).trace(), "run max:0 idle");
-    EXPECT_EQ(runToEnd(textRun("x", {})).trace(), "run max:0 idle");
+    EXPECT_EQ(runToEnd(fileRun(dir.file("f", "x"), {})).trace(), "start:0 finished");
+    EXPECT_EQ(runToEnd(textRun("x", {})).trace(), "start:0 finished");
+}
+
+// The run begins by saying which types it will deliver (those of the selection that have a
+// form for its input and key) and how many bytes it will read of each side, where it knows.
+TEST(PlainRun, StartedNamesTheTypesAndTheSizes)
+{
+    const TempDir dir;
+    const HashSelection some = selectionOf({HashKind::MD5, HashKind::GOST, HashKind::CRC16});
+
+    RunParameters files = fileRun(dir.file("nine", "123456789"), some);
+    compareWithFile(files, dir.file("five", "abcde"));
+    RunParameters typed = fileRun(dir.path("nine"), some);
+    typed.compareRequested = true;
+    typed.compareAnsi = "0000";
+    RunParameters keyed = textRun("abc", HashSelection::everything());
+    keyed.hmac = true;
+    keyed.keyAnsi = "key";
+
+    // The stream's bytes wait in the pipe: its reader is open before the writer comes.
+    const std::string fifo = dir.path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    RunParameters stream;
+    stream.inputAnsi = fifo;
+    stream.inputFile = OpenedFile::open(fifo, nullptr, true);
+    ASSERT_TRUE(stream.inputFile.has_value());
+    stream.selection = some;
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "abc", 3), 3);
+    ::close(writer);
+
+    struct Case {
+        const char* what;
+        RunParameters parameters;
+        HashSelection types;
+        std::optional<std::uint64_t> inputBytes;
+        std::optional<std::uint64_t> comparisonBytes;
+    };
+    HashSelection keyedTypes;
+    for (const HashKind kind : HmacDeliveryOrder) {
+        keyedTypes.set(kind);
+    }
+    Case cases[] = {
+        {"a file and a comparison file", std::move(files), some, 9, 5},
+        {"a file and a typed value", std::move(typed), some, 9, std::nullopt},
+        // "h\xc3\xa9llo" is five characters in six bytes; GOST has no text form.
+        {"a text", textRun("h\xc3\xa9llo", some), selectionOf({HashKind::MD5, HashKind::CRC16}), 6,
+            std::nullopt},
+        {"a keyed text", std::move(keyed), keyedTypes, 3, std::nullopt},
+        {"a stream", std::move(stream), some, std::nullopt, std::nullopt},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Recorder r = runToEnd(std::move(c.parameters));
+        EXPECT_FALSE(r.failed());
+        const std::optional<event::Started> started = r.started();
+        ASSERT_TRUE(started.has_value());
+        EXPECT_TRUE(started->types == c.types);
+        EXPECT_EQ(started->inputBytes, c.inputBytes);
+        EXPECT_EQ(started->comparisonBytes, c.comparisonBytes);
+        EXPECT_TRUE(std::holds_alternative<event::Started>(r.events().front().body));
+    }
 }
 
 TEST(PlainRun, EmptyFileGivesTheDigestsOfNothingAndEmptyEd2kTexts)
@@ -126,7 +190,7 @@ TEST(PlainRun, EmptyFileGivesTheDigestsOfNothingAndEmptyEd2kTexts)
     EXPECT_FALSE(r.failed());
 }
 
-TEST(Comparison, IdenticalCopyTurnsEveryComparableRowGreen)
+TEST(Comparison, IdenticalCopyAgreesOnEveryComparableType)
 {
     const TempDir dir;
     const std::string content(100000, 'q');
@@ -139,10 +203,10 @@ TEST(Comparison, IdenticalCopyTurnsEveryComparableRowGreen)
         if (row.comparable) {
             ASSERT_EQ(values.size(), 2U) << row.displayName;
             EXPECT_EQ(values[0], values[1]) << row.displayName;
-            EXPECT_EQ(r.colour(row.kind), RowColour::Match) << row.displayName;
+            EXPECT_EQ(r.verdict(row.kind), test::Agrees) << row.displayName;
         } else {
             EXPECT_EQ(values.size(), 1U) << row.displayName;
-            EXPECT_FALSE(r.colour(row.kind).has_value()) << row.displayName;
+            EXPECT_FALSE(r.verdict(row.kind).has_value()) << row.displayName;
         }
     }
 }
@@ -156,10 +220,10 @@ TEST(Comparison, FileComparisonSequence)
     compareWithFile(p, dir.file("b", "a1"));
     const Recorder r = runToEnd(std::move(p));
     EXPECT_EQ(r.trace(),
-        "run max:5 +MD5 +MD5 green:MD5 step idle "
-        "+GOST +CRC-16 +GOST green:GOST +CRC-16 green:CRC-16 step idle step idle "
-        "+Ed2k Hash +Ed2k Hash green:Ed2k Hash step idle "
-        "+Ed2k Link launch step idle idle");
+        "start:5 +MD5 +cmp:MD5 agrees:MD5 done:MD5 "
+        "+GOST +CRC-16 +cmp:GOST agrees:GOST +cmp:CRC-16 agrees:CRC-16 done:CRC-16 done:GOST "
+        "+Ed2k Hash +cmp:Ed2k Hash agrees:Ed2k Hash done:Ed2k Hash "
+        "+Ed2k Link done:Ed2k Link finished");
     // A CRC-16 with a leading zero keeps it on both sides.
     EXPECT_EQ(r.values(HashKind::CRC16), (std::vector<std::string>{"0B16", "0B16"}));
 }
@@ -174,8 +238,8 @@ TEST(Comparison, DifferentFilesOfEqualLengthAgreeOnlyOnSizeHash)
         if (!row.comparable) {
             continue;
         }
-        EXPECT_EQ(r.colour(row.kind),
-            row.kind == HashKind::SizeHash32 ? RowColour::Match : RowColour::Mismatch)
+        EXPECT_EQ(
+            r.verdict(row.kind), row.kind == HashKind::SizeHash32 ? test::Agrees : test::Differs)
             << row.displayName;
     }
     EXPECT_EQ(r.values(HashKind::CRC32), (std::vector<std::string>{"cbf43926", "8da988af"}));
@@ -195,13 +259,13 @@ TEST(Comparison, TypedValueIsComparedWithoutCaseAndUntrimmed)
     };
     Recorder r = typed("cbf43926"); // the request lower-cases what was typed
     EXPECT_EQ(r.trace(),
-        "run max:4 +MD5 red:MD5 step idle +CRC-32 green:CRC-32 step idle "
-        "+CRC-16 +FCS-32 red:CRC-16 green:FCS-32 step idle step idle idle");
+        "start:4 +MD5 differs:MD5 done:MD5 +CRC-32 agrees:CRC-32 done:CRC-32 "
+        "+CRC-16 +FCS-32 differs:CRC-16 agrees:FCS-32 done:CRC-16 done:FCS-32 finished");
     EXPECT_EQ(r.values(HashKind::FCS32).size(), 1U);
 
     r = typed(" cbf43926");
-    EXPECT_EQ(r.colour(HashKind::CRC32), RowColour::Mismatch);
-    EXPECT_EQ(r.colour(HashKind::FCS32), RowColour::Mismatch);
+    EXPECT_EQ(r.verdict(HashKind::CRC32), test::Differs);
+    EXPECT_EQ(r.verdict(HashKind::FCS32), test::Differs);
 }
 
 TEST(Comparison, FilesRemovedAfterTheRequestAreStillReadThroughTheirDescriptors)
@@ -216,7 +280,7 @@ TEST(Comparison, FilesRemovedAfterTheRequestAreStillReadThroughTheirDescriptors)
     EXPECT_EQ(r.values(HashKind::MD5),
         (std::vector<std::string>{
             "900150983cd24fb0d6963f7d28e17f72", "900150983cd24fb0d6963f7d28e17f72"}));
-    EXPECT_EQ(r.colour(HashKind::MD5), RowColour::Match);
+    EXPECT_EQ(r.verdict(HashKind::MD5), test::Agrees);
 }
 
 TEST(PlainRun, KernelFilesAreReadToTheirEndWhateverSizeTheyShow)
@@ -233,13 +297,13 @@ TEST(PlainRun, KernelFilesAreReadToTheirEndWhateverSizeTheyShow)
     EXPECT_EQ(r.value(HashKind::SizeHash32), expected);
 }
 
-TEST(Failures, FileModeWithoutAnOpenedFileEndsTheRunIdle)
+TEST(Failures, FileModeWithoutAnOpenedFileFailsAtOnce)
 {
     RunParameters p;
     p.inputAnsi = "/nowhere";
     p.selection = selectionOf({HashKind::MD5, HashKind::GOST});
     const Recorder r = runToEnd(std::move(p));
-    EXPECT_EQ(r.trace(), "run max:2 failed idle");
+    EXPECT_EQ(r.trace(), "start:2 failed");
     ASSERT_TRUE(r.failure());
     EXPECT_EQ(r.failure()->file, FileRole::Input);
     EXPECT_EQ(r.failure()->failure, FailureKind::Open);
@@ -275,14 +339,14 @@ TEST(HmacRun, KeyedValuesInTheirOrder)
     const Recorder r = runToEnd(std::move(p));
     std::string appended;
     for (const RunEvent& e : r.events()) {
-        if (const auto* v = test::bodyOf<event::AppendValue>(e)) {
+        if (const auto* v = test::bodyOf<event::Value>(e)) {
             appended += std::string(HashCatalogue::info(v->kind).displayName) + " ";
         }
     }
     EXPECT_EQ(appended,
         "SHA-1 SHA-256 SHA-384 SHA-512 MD5 MD4 HAVAL Tiger RIPEMD-128 RIPEMD-160 "
         "RIPEMD-256 RIPEMD-320 Whirlpool Panama ");
-    EXPECT_EQ(r.progressMaximum(), 14);
+    EXPECT_EQ(r.typeCount(), 14);
     for (const HmacVector& v : jefe) {
         EXPECT_EQ(r.value(v.kind), v.expected) << HashCatalogue::info(v.kind).displayName;
     }
@@ -325,7 +389,7 @@ TEST(HmacRun, ComputesNothingButKeyedTypes)
             HashKind::CRC16, HashKind::Tiger}));
     p.hmac = true;
     p.keyAnsi = "k";
-    EXPECT_EQ(runToEnd(std::move(p)).trace(), "run max:1 +Tiger step idle idle");
+    EXPECT_EQ(runToEnd(std::move(p)).trace(), "start:1 +Tiger done:Tiger finished");
 }
 
 TEST(HmacRun, ComparisonFileGetsTheKeyedDigestWithTheSameKey)
@@ -339,7 +403,7 @@ TEST(HmacRun, ComparisonFileGetsTheKeyedDigestWithTheSameKey)
     const Recorder r = runToEnd(std::move(p));
     EXPECT_EQ(
         r.values(HashKind::SHA1), (std::vector<std::string>{jefe[0].expected, jefe[0].expected}));
-    EXPECT_EQ(r.colour(HashKind::SHA1), RowColour::Match);
+    EXPECT_EQ(r.verdict(HashKind::SHA1), test::Agrees);
 }
 
 TEST(HmacRun, KeyFileReplacedAfterTheRequestIsReadAsItWasOpened)
@@ -356,7 +420,7 @@ TEST(HmacRun, KeyFileReplacedAfterTheRequestIsReadAsItWasOpened)
     EXPECT_EQ(runToEnd(std::move(p)).value(HashKind::SHA1), jefe[0].expected);
 }
 
-TEST(HmacRun, KeyFileThatWasNotOpenedEndsTheRunIdle)
+TEST(HmacRun, KeyFileThatWasNotOpenedFailsAtOnce)
 {
     const TempDir dir;
     RunParameters p = fileRun(dir.file("a", "x"), selectionOf({HashKind::SHA1}));
@@ -364,7 +428,7 @@ TEST(HmacRun, KeyFileThatWasNotOpenedEndsTheRunIdle)
     p.keySource = KeySource::File;
     p.keyAnsi = dir.path("no-key");
     const Recorder r = runToEnd(std::move(p));
-    EXPECT_EQ(r.trace(), "run max:1 failed idle");
+    EXPECT_EQ(r.trace(), "start:1 failed");
     EXPECT_EQ(r.failure()->file, FileRole::Key);
 }
 
@@ -380,7 +444,7 @@ TEST(HmacRun, KeyFileOver16MiBIsRefusedUnread)
     std::filesystem::resize_file(p.keyAnsi, (std::uintmax_t{16} << 20) + 1);
     p.keyFile = test::opened(p.keyAnsi);
     const Recorder r = runToEnd(std::move(p));
-    EXPECT_EQ(r.trace(), "run max:1 failed idle");
+    EXPECT_EQ(r.trace(), "start:1 failed");
     ASSERT_TRUE(r.failure().has_value());
     EXPECT_EQ(r.failure()->file, FileRole::Key);
     EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
@@ -411,7 +475,7 @@ TEST(HmacRun, KeyStreamOver16MiBIsRefused)
     const Recorder r = runToEnd(std::move(p));
     writer.join();
     std::signal(SIGPIPE, previous);
-    EXPECT_EQ(r.trace(), "run max:1 failed idle");
+    EXPECT_EQ(r.trace(), "start:1 failed");
     ASSERT_TRUE(r.failure().has_value());
     EXPECT_EQ(r.failure()->file, FileRole::Key);
     EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
@@ -435,8 +499,8 @@ TEST(Worker, StopInTheMiddleOfALargeFileDeliversNothingMore)
     const std::string afterStop = recorder->trace();
     ASSERT_TRUE(worker.waitUntilEnded(std::chrono::seconds(10)));
     EXPECT_FALSE(worker.alive());
-    EXPECT_EQ(afterStop, "run max:2");
-    EXPECT_EQ(recorder->trace(), "run max:2");
+    EXPECT_EQ(afterStop, "start:2");
+    EXPECT_EQ(recorder->trace(), "start:2");
     EXPECT_EQ(recorder->endedRuns(), std::vector<std::uint64_t>{first.runId});
 
     // The next run on the same worker starts cleanly and gets a new identity.
@@ -499,7 +563,7 @@ TEST(Progress, BytesReadComesAtMostTenTimesASecondAndEndsAtTheSize)
             EXPECT_FALSE(valueSeen) << "the read is over before the first value";
             progress.push_back(*p);
         }
-        valueSeen = valueSeen || std::holds_alternative<event::AppendValue>(e.body);
+        valueSeen = valueSeen || std::holds_alternative<event::Value>(e.body);
     }
     ASSERT_FALSE(progress.empty());
     EXPECT_LE(
@@ -510,8 +574,8 @@ TEST(Progress, BytesReadComesAtMostTenTimesASecondAndEndsAtTheSize)
         EXPECT_TRUE(i == 0 || progress[i].done > progress[i - 1].done);
     }
     EXPECT_EQ(progress.back().done, 12 * block + 7);
-    // The progress bar is the run's own; none for a file read at once.
-    EXPECT_EQ(r.trace(), "run max:1 +CRC-32 step idle idle");
+    // The read's progress is no value and no type done; none for a file read at once.
+    EXPECT_EQ(r.trace(), "start:1 +CRC-32 done:CRC-32 finished");
     const Recorder quick =
         runToEnd(fileRun(dir.file("quick", "abc"), selectionOf({HashKind::CRC32})));
     for (const RunEvent& e : quick.events()) {
