@@ -1,8 +1,11 @@
 #include "engine/pass/thread_budget.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include <sched.h>
@@ -44,20 +47,39 @@ unsigned coresTakenByOthers(unsigned othersRunning, unsigned cores, unsigned onl
     return std::min(cores, othersRunning > outside ? othersRunning - outside : 0);
 }
 
+unsigned othersRunning(std::string_view procStat)
+{
+    constexpr std::string_view Key = "procs_running ";
+    unsigned running = 0;
+    for (std::size_t start = 0; start < procStat.size();) {
+        const std::size_t end = std::min(procStat.find('\n', start), procStat.size());
+        const std::string_view line = procStat.substr(start, end - start);
+        if (line.starts_with(Key)) {
+            const char* first = line.data() + Key.size();
+            if (std::from_chars(first, line.data() + line.size(), running).ec != std::errc{}) {
+                running = 0;
+            }
+            break;
+        }
+        start = end + 1;
+    }
+    return running > 0 ? running - 1 : 0; // the thread asking is one of them
+}
+
 unsigned freeCores()
 {
     const unsigned cores = usableCores();
-    unsigned running = 0;
+    // Read whole: the interrupt counts before the line can be many kilobytes long.
+    std::string text;
     if (FILE* stat = std::fopen("/proc/stat", "re")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, stat) != nullptr) {
-            if (std::sscanf(line, "procs_running %u", &running) == 1) {
-                break;
-            }
+        char buffer[4096];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, stat)) > 0) {
+            text.append(buffer, got);
         }
         std::fclose(stat);
     }
-    const unsigned others = running > 0 ? running - 1 : 0; // the thread asking is one of them
+    const unsigned others = othersRunning(text);
     const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
     return cores -
         coresTakenByOthers(others, cores, online > 0 ? static_cast<unsigned>(online) : cores);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace talvex {
 
@@ -12,6 +13,10 @@ namespace talvex {
 // The cores this process may use that other programs' runnable threads are not running on
 // right now (0 when they are all taken).
 [[nodiscard]] unsigned freeCores();
+
+// Of the runnable threads a text of /proc/stat counts ("procs_running"), those of other
+// programs; 0 when the text has no such line.
+[[nodiscard]] unsigned othersRunning(std::string_view procStat);
 
 // Of `cores` cores of this process's mask, on a machine of `online` cores, how many the
 // `othersRunning` runnable threads of other programs take.

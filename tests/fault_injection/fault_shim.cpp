@@ -2,13 +2,14 @@
 // signal makes it fail, so the sweep tests can check what the programs do then.
 //
 // Configured through the environment of the process it is loaded into:
-//   TALVEX_FAULT_PATH   only calls on paths containing this text count (for read, write and
-//                       fsync: on descriptors opened from such a path); unset, every call counts
-//   TALVEX_FAULT_CALL   open | read | write | fsync | rename | linkat: the call to fail
+//   TALVEX_FAULT_PATH   only calls on paths containing this text count (for read, write, fsync
+//                       and close: on descriptors opened from such a path); unset, every call
+//                       counts
+//   TALVEX_FAULT_CALL   open | read | write | fsync | rename | linkat | close: the call to fail
 //   TALVEX_FAULT_N      fail the N-th counted call of that kind (1 is the first); 0 fails none
-//   TALVEX_FAULT_ERROR  ENOSPC | EIO | EINTR | EAGAIN | SHORT (read and write only: half the
-//                       bytes asked for are transferred) | CUT (read only: the read succeeds,
-//                       then the file is cut to half its size, as by another program)
+//   TALVEX_FAULT_ERROR  ENOSPC | EIO | EINTR | EAGAIN | EDQUOT | SHORT (read and write only:
+//                       half the bytes asked for are transferred) | CUT (read only: the read
+//                       succeeds, then the file is cut to half its size, as by another program)
 //   TALVEX_FAULT_COUNT  how many calls in a row fail from the N-th on (default 1, 0: all)
 //   TALVEX_FAULT_LOG    a file the shim appends to: one "inject CALL N ERROR PATH" line per
 //                       injected fault, and at exit a "calls ..." line with the count of each
@@ -16,7 +17,9 @@
 //
 // "open" covers open, openat, their 64-bit and fortified forms, fopen and the mkstemp family;
 // "read" covers read, pread and the fortified read; "write" covers write and pwrite; "fsync" covers
-// fsync and fdatasync; "rename" covers rename, renameat and renameat2.
+// fsync and fdatasync; "rename" covers rename, renameat and renameat2. "close" covers close and
+// fclose of descriptors opened for writing only, and fails the way NFS does when it reports a
+// write-back error there: the descriptor is closed all the same.
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -31,8 +34,9 @@
 
 namespace {
 
-enum Call { Open, Read, Write, Fsync, Rename, Linkat, CallCount };
-constexpr const char* CallNames[CallCount] = {"open", "read", "write", "fsync", "rename", "linkat"};
+enum Call { Open, Read, Write, Fsync, Rename, Linkat, Close, CallCount };
+constexpr const char* CallNames[CallCount] = {
+    "open", "read", "write", "fsync", "rename", "linkat", "close"};
 
 constexpr int TrackedDescriptors = 4096;
 constexpr size_t PathLength = 240;
@@ -52,6 +56,7 @@ struct Config {
 Config g_config;
 std::atomic<long> g_calls[CallCount];
 std::atomic<bool> g_tracked[TrackedDescriptors];
+std::atomic<bool> g_writable[TrackedDescriptors]; // of the tracked: opened for writing
 char g_trackedPath[TrackedDescriptors][PathLength];
 
 template <typename F> F real(const char* name)
@@ -102,7 +107,8 @@ __attribute__((constructor)) void configure()
         static const struct {
             const char* name;
             int value;
-        } errors[] = {{"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EINTR", EINTR}, {"EAGAIN", EAGAIN}};
+        } errors[] = {{"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EINTR", EINTR}, {"EAGAIN", EAGAIN},
+            {"EDQUOT", EDQUOT}};
         for (const auto& e : errors) {
             if (strcmp(error, e.name) == 0) {
                 g_config.error = e.value;
@@ -124,9 +130,9 @@ __attribute__((destructor)) void report()
 {
     char line[512];
     snprintf(line, sizeof line,
-        "calls open=%ld read=%ld write=%ld fsync=%ld rename=%ld linkat=%ld\n", g_calls[Open].load(),
-        g_calls[Read].load(), g_calls[Write].load(), g_calls[Fsync].load(), g_calls[Rename].load(),
-        g_calls[Linkat].load());
+        "calls open=%ld read=%ld write=%ld fsync=%ld rename=%ld linkat=%ld close=%ld\n",
+        g_calls[Open].load(), g_calls[Read].load(), g_calls[Write].load(), g_calls[Fsync].load(),
+        g_calls[Rename].load(), g_calls[Linkat].load(), g_calls[Close].load());
     logLine(line);
     for (int fd = 0; fd < TrackedDescriptors; ++fd) {
         if (g_tracked[fd].load()) {
@@ -149,11 +155,12 @@ bool descriptorCounts(int fd)
     return fd >= 0 && fd < TrackedDescriptors && g_tracked[fd].load();
 }
 
-void track(int fd, const char* path)
+void track(int fd, const char* path, bool writable)
 {
     if (fd >= 0 && fd < TrackedDescriptors && pathCounts(path)) {
         strncpy(g_trackedPath[fd], path ? path : "?", PathLength - 1);
         g_trackedPath[fd][PathLength - 1] = '\0';
+        g_writable[fd].store(writable);
         g_tracked[fd].store(true);
     }
 }
@@ -163,6 +170,17 @@ void untrack(int fd)
     if (fd >= 0 && fd < TrackedDescriptors) {
         g_tracked[fd].store(false);
     }
+}
+
+// Closing a descriptor that was only read from loses nothing, whatever close() says.
+bool writableCounts(int fd)
+{
+    return fd >= 0 && fd < TrackedDescriptors && g_tracked[fd].load() && g_writable[fd].load();
+}
+
+bool writableFlags(int flags)
+{
+    return (flags & O_ACCMODE) != O_RDONLY;
 }
 
 // Counts a call that concerns the shim and says whether this one is to fail.
@@ -189,10 +207,10 @@ int failWithError()
     return -1;
 }
 
-int openCommon(const char* path, int fd)
+int openCommon(const char* path, int fd, bool writable)
 {
     if (fd >= 0) {
-        track(fd, path);
+        track(fd, path, writable);
     }
     return fd;
 }
@@ -255,7 +273,7 @@ template <typename F, typename... Args> int temporaryFile(F fn, char* pattern, A
     if (openFails(pattern)) {
         return failWithError();
     }
-    return openCommon(pattern, fn(pattern, args...));
+    return openCommon(pattern, fn(pattern, args...), true);
 }
 
 } // namespace
@@ -273,7 +291,7 @@ extern "C" {
         if (openFails(path)) {                                                                     \
             return failWithError();                                                                \
         }                                                                                          \
-        return openCommon(path, fn(path, flags, mode));                                            \
+        return openCommon(path, fn(path, flags, mode), writableFlags(flags));                      \
     }
 TALVEX_OPEN(open)
 TALVEX_OPEN(open64)
@@ -289,7 +307,7 @@ TALVEX_OPEN(open64)
         if (openFails(path)) {                                                                     \
             return failWithError();                                                                \
         }                                                                                          \
-        return openCommon(path, fn(dir, path, flags, mode));                                       \
+        return openCommon(path, fn(dir, path, flags, mode), writableFlags(flags));                 \
     }
 TALVEX_OPENAT(openat)
 TALVEX_OPENAT(openat64)
@@ -302,7 +320,7 @@ int __open_2(const char* path, int flags)
     if (openFails(path)) {
         return failWithError();
     }
-    return openCommon(path, fn(path, flags));
+    return openCommon(path, fn(path, flags), writableFlags(flags));
 }
 
 // glibc's fortified entry point, which the shim must replace under its reserved name.
@@ -313,7 +331,7 @@ int __open64_2(const char* path, int flags)
     if (openFails(path)) {
         return failWithError();
     }
-    return openCommon(path, fn(path, flags));
+    return openCommon(path, fn(path, flags), writableFlags(flags));
 }
 
 // glibc's fortified entry point, which the shim must replace under its reserved name.
@@ -324,7 +342,7 @@ int __openat_2(int dir, const char* path, int flags)
     if (openFails(path)) {
         return failWithError();
     }
-    return openCommon(path, fn(dir, path, flags));
+    return openCommon(path, fn(dir, path, flags), writableFlags(flags));
 }
 
 #define TALVEX_FOPEN(name)                                                                         \
@@ -337,7 +355,7 @@ int __openat_2(int dir, const char* path, int flags)
         }                                                                                          \
         FILE* file = fn(path, mode);                                                               \
         if (file) {                                                                                \
-            track(fileno(file), path);                                                             \
+            track(fileno(file), path, strpbrk(mode, "wa+") != nullptr);                            \
         }                                                                                          \
         return file;                                                                               \
     }
@@ -383,17 +401,27 @@ int mkostemps(char* pattern, int suffix, int flags)
 int close(int fd)
 {
     static auto fn = real<int (*)(int)>("close");
+    const bool fails = writableCounts(fd) && shouldFail(Close, descriptorPath(fd));
     untrack(fd);
-    return fn(fd);
+    const int result = fn(fd);
+    return fails ? failWithError() : result;
 }
 
 int fclose(FILE* file)
 {
     static auto fn = real<int (*)(FILE*)>("fclose");
+    bool fails = false;
     if (file) {
-        untrack(fileno(file));
+        const int fd = fileno(file);
+        fails = writableCounts(fd) && shouldFail(Close, descriptorPath(fd));
+        untrack(fd);
     }
-    return fn(file);
+    const int result = fn(file);
+    if (fails) {
+        failWithError();
+        return EOF;
+    }
+    return result;
 }
 
 ssize_t read(int fd, void* buffer, size_t count)

@@ -1,9 +1,10 @@
 // Fault sweeps: each case runs a real program under the fault shim with one call failing (the
 // N-th open, read, write, fsync, rename or linkat on the case's files, with ENOSPC, EIO, EINTR
-// or a short count; for the run that hashes files, also a read after which the file is cut),
-// for every N the fault-free run reaches. Every case has to end with the old file intact or the
-// new one whole and a clear message for a failure, or the right values; a success reported for
-// a failure, a hang, a crash or a descriptor left open fails the sweep.
+// or a short count; for the run that hashes files, also a read after which the file is cut; the
+// N-th close of a file opened for writing, with EIO or EDQUOT as NFS reports a failed
+// write-back there), for every N the fault-free run reaches. Every case has to end with the old
+// file intact or the new one whole and a clear message for a failure, or the right values; a
+// success reported for a failure, a hang, a crash or a descriptor left open fails the sweep.
 //
 // The values a run must print come from independent tools: HMAC-SHA256 and HMAC-MD5 of
 // 2,500,000 bytes 'a' under the key 0123456789abcdef0123456789abcdef, from
@@ -252,6 +253,9 @@ const KnownFault* knownFault(const std::string& scenario, const Fault& fault)
 
 std::vector<std::string> errorsFor(const std::string& call)
 {
+    if (call == "close") {
+        return {"EIO", "EDQUOT"};
+    }
     if (call == "read" || call == "write") {
         return {"ENOSPC", "EIO", "EINTR", "SHORT"};
     }
@@ -294,7 +298,7 @@ void sweep(const Scenario& scenario)
     std::map<Outcome, int> tally;
     int cases = 0, known = 0;
     std::string knownList;
-    for (const std::string call : {"open", "read", "write", "fsync", "rename", "linkat"}) {
+    for (const std::string call : {"open", "read", "write", "fsync", "rename", "linkat", "close"}) {
         const long reached = clean.calls(call);
         std::vector<std::string> errors = errorsFor(call);
         if (call == std::string("read") && scenario.cutsFiles) {
@@ -374,6 +378,11 @@ Verdict judgeFileWrite(const fs::path& dir, const std::string& target, const std
             (run.fault.error == "EIO" || run.fault.error == "ENOSPC") && run.injected();
         if (flushFailed) {
             return {Outcome::Fault, "reports success after a failed fsync"};
+        }
+        // Likewise a failed close of a file written: NFS reports there the write-back that
+        // failed, and the data is not on the server.
+        if (run.fault.call == "close" && run.injected()) {
+            return {Outcome::Fault, "reports success after a failed close"};
         }
         if (now == cleanNew) {
             return {Outcome::Whole, {}};

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace talvex {
@@ -231,6 +232,48 @@ TEST(ThreadBudget, OtherProgramsTakeOnlyWhatTheCoresOutsideTheMaskCannotHold)
     for (const Case& c : cases) {
         EXPECT_EQ(coresTakenByOthers(c.others, c.cores, c.online), c.taken)
             << c.others << " others, " << c.cores << " of " << c.online << " cores";
+    }
+}
+
+// The thread that asks for the budget is runnable itself, so /proc/stat always counts it: the
+// other programs' threads are the rest. The texts are laid out as proc(5) describes the file.
+TEST(ThreadBudget, TheAskingThreadIsNoOtherProgram)
+{
+    const auto procStat = [](const std::string& running, const std::string& intr) {
+        return "cpu  2255 34 2290 22625563 6290 127 456 0 0 0\n"
+               "cpu0 1132 34 1441 11311718 3675 127 438 0 0 0\n"
+               "cpu1 1123 0 849 11313845 2614 0 18 0 0 0\n"
+               "intr 114930548 113199788 3 0 5 263 0 4" +
+            intr +
+            "\n"
+            "ctxt 1990473\n"
+            "btime 1062191376\n"
+            "processes 2915\n" +
+            running +
+            "procs_blocked 0\n"
+            "softirq 229245889 94 60001584 13619 5175704 2471304 28 51212741 59130143 0\n";
+    };
+    std::string manyInterrupts;
+    for (int i = 0; i < 4000; ++i) {
+        manyInterrupts += " 0";
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        unsigned others;
+    };
+    const Case cases[] = {
+        {"only the asking thread", procStat("procs_running 1\n", ""), 0},
+        {"four more", procStat("procs_running 5\n", ""), 4},
+        {"after an interrupt line of many kilobytes", procStat("procs_running 3\n", manyInterrupts),
+            2},
+        {"a count of none", procStat("procs_running 0\n", ""), 0},
+        {"no count at all", procStat("", ""), 0},
+        {"no line end after the count", "procs_running 7", 6},
+        {"an empty text", "", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(othersRunning(c.text), c.others) << c.name;
     }
 }
 

@@ -1,7 +1,8 @@
 // The edges of a pass's end: a file cut or grown just after its last byte was read, a stop that
 // comes after a failure, and a stop that comes after the last block but before the consumers
 // are finished. Each is a moment where one more check stands between the reads and a value
-// that belongs to no version of the file, or a failure that nobody hears of.
+// that belongs to no version of the file, or a failure that nobody hears of. And the end a stop
+// makes in the middle of a block: there, not once the block is hashed to its end.
 #include "run/fault_support.h"
 #include "run/run_support.h"
 
@@ -194,6 +195,38 @@ TEST(PassEdges, AStopAfterTheLastBlockIsAStop)
     // This standard library runs the callbacks of a stop in the reverse order of their
     // registration, so the pass did read to the end before it saw the stop.
     EXPECT_EQ(tally.bytes.load(), size) << "the stop came after the last block";
+}
+
+// A slow consumer is fed a block in slices so that a stop reaches it within about a millisecond
+// of work: the stop that comes during one slice ends the feeding there, not after the rest of
+// the block. The consumer holds its first slice until the stop has been requested.
+TEST(PassEdges, AStopEndsTheBlockBeingFed)
+{
+    const std::string data = patternBytes(MiB, 4); // four blocks of the default size
+    std::stop_source stop;
+    std::atomic<bool> inFirstSlice{false};
+    std::atomic<bool> stopRequested{false};
+    std::atomic<int> calls{0};
+    std::atomic<std::uint64_t> bytes{0};
+    // A thousand times SHA-1's cost: slices of the smallest size, many to a block.
+    FunctionConsumer slow{1000.0,
+        [&](const std::uint8_t*, std::size_t size) {
+            bytes += size;
+            if (++calls == 1) {
+                inFirstSlice = true;
+                waitFor(stopRequested);
+            }
+        },
+        nullptr};
+    PassResult result;
+    std::jthread pass([&] { result = runMemoryPass(data, {&slow}, stop.get_token()); });
+    ASSERT_TRUE(waitFor(inFirstSlice));
+    stop.request_stop(); // runs the pass's stop callback before it returns
+    stopRequested = true;
+    pass.join();
+    EXPECT_EQ(result.outcome, PassOutcome::Stopped);
+    EXPECT_EQ(calls.load(), 1) << "no slice is fed after the stop";
+    EXPECT_LT(bytes.load(), PassOptions{}.blockSize);
 }
 
 } // namespace

@@ -450,6 +450,48 @@ TEST(HmacRun, KeyFileOver16MiBIsRefusedUnread)
     EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
 }
 
+// The limit itself is a size a key file may have: 16 MiB of digits are read whole, and one
+// byte more is refused unread. The key, "Jefe" 2,097,152 times, is longer than SHA-1's block,
+// so HMAC keys with its SHA-1: python's hmac and `openssl dgst -sha1 -mac HMAC` with that
+// digest (from sha1sum) as the key give the same value.
+TEST(HmacRun, KeyFileOfExactly16MiBIsReadAndOneByteMoreIsRefused)
+{
+    const TempDir dir;
+    std::string digits;
+    digits.reserve((std::size_t{16} << 20) + 1);
+    while (digits.size() < (std::size_t{16} << 20)) {
+        digits += "4a656665";
+    }
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* value; // null: refused
+    };
+    const Case cases[] = {
+        {"exactly 16 MiB", digits, "9841266f3396a7a48ccba64fe8b5bf8d50c565e6"},
+        {"16 MiB and a byte", digits + "0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunParameters p =
+            fileRun(dir.file("a", "what do ya want for nothing?"), selectionOf({HashKind::SHA1}));
+        p.hmac = true;
+        p.keySource = KeySource::File;
+        p.keyAnsi = dir.file("key", c.content);
+        p.keyFile = test::opened(p.keyAnsi);
+        const Recorder r = runToEnd(std::move(p));
+        if (c.value != nullptr) {
+            EXPECT_FALSE(r.failure().has_value());
+            EXPECT_EQ(r.value(HashKind::SHA1), c.value);
+        } else {
+            EXPECT_EQ(r.trace(), "run max:1 failed idle");
+            ASSERT_TRUE(r.failure().has_value());
+            EXPECT_EQ(r.failure()->file, FileRole::Key);
+            EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
+        }
+    }
+}
+
 // A key read as a stream (a pipe at the command line) has no size to check first: no more than
 // the limit is collected from it, and the run fails with the same reason.
 TEST(HmacRun, KeyStreamOver16MiBIsRefused)
