@@ -484,7 +484,7 @@ TEST(HmacRun, KeyFileOfExactly16MiBIsReadAndOneByteMoreIsRefused)
             EXPECT_FALSE(r.failure().has_value());
             EXPECT_EQ(r.value(HashKind::SHA1), c.value);
         } else {
-            EXPECT_EQ(r.trace(), "run max:1 failed idle");
+            EXPECT_EQ(r.trace(), "start:1 failed");
             ASSERT_TRUE(r.failure().has_value());
             EXPECT_EQ(r.failure()->file, FileRole::Key);
             EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
