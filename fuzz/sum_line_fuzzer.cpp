@@ -45,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::uint32_t length = data[1] * 65537U;
         const std::string base = talvex::ed2kFileNameOf(name);
+        if (base.empty()) {
+            return 0; // a name ending in "/" is a folder's: no link is ever written for it
+        }
         value = kind == talvex::HashKind::Ed2kLink ? talvex::makeEd2kLink(base, length, hash)
                                                    : talvex::makeEd2kHtml(base, length, hash);
         const auto parsed =
