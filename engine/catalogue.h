@@ -402,30 +402,57 @@ inline constexpr std::array<HashKind, HashKindCount> ReportOrder{
     HashKind::Ed2kHtmlLink,
 };
 
-// A set of kinds, indexed by HashKind; the run's selection.
+// A set of kinds, indexed by HashKind; the run's selection. One bit per kind in as many words
+// as HashKindCount needs, so a new type never outgrows it.
 class HashSelection final {
 public:
     constexpr HashSelection() = default;
     static constexpr HashSelection everything()
     {
         HashSelection s;
-        s.m_bits = (std::uint32_t{1} << HashKindCount) - 1;
+        for (std::size_t i = 0; i < HashKindCount; ++i) {
+            s.set(HashCatalogue::kindAt(i));
+        }
         return s;
     }
     constexpr void set(HashKind kind, bool on = true)
     {
-        const std::uint32_t bit = std::uint32_t{1} << static_cast<unsigned>(kind);
-        m_bits = on ? (m_bits | bit) : (m_bits & ~bit);
+        const auto index = static_cast<std::size_t>(kind);
+        const Word bit = Word{1} << (index % WordBits);
+        Word& word = m_words[index / WordBits];
+        word = on ? (word | bit) : (word & ~bit);
     }
-    constexpr bool has(HashKind kind) const
+    [[nodiscard]] constexpr bool has(HashKind kind) const
     {
-        return (m_bits >> static_cast<unsigned>(kind) & 1U) != 0;
+        const auto index = static_cast<std::size_t>(kind);
+        return (m_words[index / WordBits] >> (index % WordBits) & 1U) != 0;
     }
-    constexpr bool empty() const { return m_bits == 0; }
+    [[nodiscard]] constexpr bool empty() const
+    {
+        for (const Word word : m_words) {
+            if (word != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The number of kinds in the set.
+    [[nodiscard]] constexpr std::size_t count() const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < HashKindCount; ++i) {
+            n += has(HashCatalogue::kindAt(i)) ? 1 : 0;
+        }
+        return n;
+    }
     constexpr bool operator==(const HashSelection&) const = default;
 
 private:
-    std::uint32_t m_bits = 0; // bit i: HashKind i is selected
+    using Word = std::uint64_t;
+    static constexpr std::size_t WordBits = 64;
+    // Bit i % 64 of word i / 64: HashKind i is selected. Bits past the last kind stay 0, so
+    // two equal sets compare equal.
+    std::array<Word, (HashKindCount + WordBits - 1) / WordBits> m_words{};
 };
 
 } // namespace talvex

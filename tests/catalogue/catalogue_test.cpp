@@ -127,5 +127,32 @@ TEST(Catalogue, Crc16IsTheOnlyFormatWithoutLeadingZerosInText)
     }
 }
 
+TEST(Catalogue, SelectionHoldsEachKindOnItsOwn)
+{
+    const HashSelection all = HashSelection::everything();
+    EXPECT_EQ(all.count(), HashKindCount);
+    EXPECT_TRUE(HashSelection{}.empty());
+    EXPECT_EQ(HashSelection{}.count(), 0U);
+    for (const HashInfo& row : HashCatalogue::all()) {
+        EXPECT_TRUE(all.has(row.kind)) << row.displayName;
+        HashSelection one;
+        one.set(row.kind);
+        EXPECT_FALSE(one.empty()) << row.displayName;
+        EXPECT_EQ(one.count(), 1U) << row.displayName;
+        for (const HashInfo& other : HashCatalogue::all()) {
+            EXPECT_EQ(one.has(other.kind), other.kind == row.kind) << row.displayName;
+        }
+        HashSelection allButOne = all;
+        allButOne.set(row.kind, false);
+        EXPECT_FALSE(allButOne.has(row.kind)) << row.displayName;
+        EXPECT_EQ(allButOne.count(), HashKindCount - 1) << row.displayName;
+        EXPECT_NE(allButOne, all) << row.displayName;
+        allButOne.set(row.kind);
+        EXPECT_EQ(allButOne, all) << row.displayName;
+        one.set(row.kind, false);
+        EXPECT_EQ(one, HashSelection{}) << row.displayName;
+    }
+}
+
 } // namespace
 } // namespace talvex
