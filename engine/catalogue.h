@@ -1,5 +1,6 @@
-// The single table of the 28 hash types: every name, caption, menu text, report label and
-// property of a type lives here, and every other part of Talvex reads it from here.
+// The single table of the hash types: what each type is (its names, its value, where and how it
+// is computed, its place in each order), one row per HashKind. Every other part of Talvex reads
+// these facts from here; how a front end shows a type is that front end's own business.
 #pragma once
 
 #include <array>
@@ -74,13 +75,11 @@ inline constexpr std::size_t MaxAliases = 3;
 
 struct HashInfo {
     HashKind kind;
-    std::string_view displayName; // configuration list and settings section name
-    std::string_view rowName; // objectName of the row control
-    std::string_view rowText; // caption of the row
-    std::string_view copyTooltip;
-    std::string_view originalMenuText;
-    std::string_view comparisonMenuText; // empty: the row never has a comparison value
-    std::string_view reportLabel;
+    // The type's name: its settings section, its item in the configuration list, and how
+    // talvexsum names it in messages.
+    std::string_view displayName;
+    std::string_view reportLabel; // the text report's label before the value
+
     InputModes inputModes;
     bool keyed;
     bool comparable;
@@ -94,11 +93,11 @@ struct HashInfo {
     // A checksum that no one should take for proof that two files are the same: the CRCs, FCS,
     // Adler32, GHash and SizeHash.
     bool weak;
-    // Spellings besides the display name and the row text, each as other tools write it:
-    // coreutils and BSD tags (SHA256, RMD160), rhash (GOST94, RIPEMD-160, TIGER, ED2K),
-    // OpenSSL (SHA2-256) and our own report labels (GOST Hash, CRC16-CCITT). Bare "sha" and
-    // "crc" are left out on purpose: other tools use them for SHA-0 and for the POSIX cksum
-    // CRC, which are other values. Empty entries are unused.
+    // Spellings besides the display name, each as people or other tools write it: coreutils
+    // and BSD tags (SHA256, RMD160), rhash (GOST94, RIPEMD-160, TIGER, ED2K), OpenSSL
+    // (SHA2-256), our own report labels (GOST Hash, CRC16-CCITT) and the short ED2K HTML. Bare
+    // "sha" and "crc" are left out on purpose: other tools use them for SHA-0 and for the POSIX
+    // cksum CRC, which are other values. Empty entries are unused.
     std::array<std::string_view, MaxAliases> aliases;
 };
 
@@ -126,34 +125,34 @@ using P = Producer;
 
 // clang-format off
 inline constexpr std::array<HashInfo, HashKindCount> rows{{
-    {K::MD2, "MD2", "MD2Panel", "MD2", "Copy MD2 to clipboard.", "Copy Original MD2", "Copy Comparison MD2", "MD2: ", FileAndText, false, true, P::Library, lower(32), 115.0, false, {}},
-    {K::MD4, "MD4", "MD4Panel", "MD4", "Copy MD4 to clipboard.", "Copy Original MD4", "Copy Comparison MD4", "MD4: ", FileAndText, true, true, P::Library, lower(32), 0.9, false, {}},
-    {K::MD5, "MD5", "MD5Panel", "MD5", "Copy MD5 to clipboard.", "Copy Original MD5", "Copy Comparison MD5", "MD5: ", FileAndText, true, true, P::Library, lower(32), 1.5, false, {}},
-    {K::SHA1, "SHA-1", "SHA1Panel", "SHA-1", "Copy SHA-1 to clipboard.", "Copy Original SHA-1", "Copy Comparison SHA-1", "SHA1: ", FileAndText, true, true, P::Library, lower(40), 0.67, false, {}},
-    {K::SHA256, "SHA-256", "SHA256Panel", "SHA-256", "Copy SHA-256 to clipboard.", "Copy Original SHA-256", "Copy Comparison SHA-256", "SHA256: ", FileAndText, true, true, P::Library, lower(64), 0.67, false, {"sha2-256"}},
-    {K::SHA384, "SHA-384", "SHA384Panel", "SHA-384", "Copy SHA-384 to clipboard.", "Copy Original SHA-384", "Copy Comparison SHA-384", "SHA384: ", FileAndText, true, true, P::Library, lower(96), 1.45, false, {"sha2-384"}},
-    {K::SHA512, "SHA-512", "SHA512Panel", "SHA-512", "Copy SHA-512 to clipboard.", "Copy Original SHA-512", "Copy Comparison SHA-512", "SHA512: ", FileAndText, true, true, P::Library, lower(128), 1.45, false, {"sha2-512"}},
-    {K::GHash32_3, "GHash-32-3", "G3Panel", "GHash-32-3", "Copy GHash-32-3 to clipboard.", "Copy Original GHash-32-3", "Copy Comparison GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
-    {K::GHash32_5, "GHash-32-5", "G5Panel", "GHash-32-5", "Copy GHash-32-5 to clipboard.", "Copy Original GHash-32-5", "Copy Comparison GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
-    {K::FCS16, "FCS-16", "FCS16Panel", "FCS-16", "Copy FCS-16 to clipboard.", "Copy Original FCS-16", "Copy Comparison FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4), 0.14, true, {}},
-    {K::FCS32, "FCS-32", "FCS32Panel", "FCS-32", "Copy FCS-32 to clipboard.", "Copy Original FCS-32", "Copy Comparison FCS-32", "FCS-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
-    {K::RIPEMD128, "RIPEMD-128", "RIPE128Panel", "RIPEMD-128", "Copy RIPEMD-128 to clipboard.", "Copy Original RIPEMD-128", "Copy Comparison RIPEMD-128", "RIPEMD-128: ", FileAndText, true, true, P::Library, lower(32), 1.6, false, {"rmd128"}},
-    {K::RIPEMD160, "RIPEMD-160", "RIPE160Panel", "RIPEMD-160", "Copy RIPEMD-160 to clipboard.", "Copy Original RIPEMD-160", "Copy Comparison RIPEMD-160", "RIPEMD-160: ", FileAndText, true, true, P::Library, lower(40), 2.25, false, {"rmd160"}},
-    {K::RIPEMD256, "RIPEMD-256", "RIPE256Panel", "RIPEMD-256", "Copy RIPEMD-256 to clipboard.", "Copy Original RIPEMD-256", "Copy Comparison RIPEMD-256", "RIPEMD-256: ", FileAndText, true, true, P::Library, lower(64), 1.6, false, {"rmd256"}},
-    {K::RIPEMD320, "RIPEMD-320", "RIPE320Panel", "RIPEMD-320", "Copy RIPEMD-320 to clipboard.", "Copy Original RIPEMD-320", "Copy Comparison RIPEMD-320", "RIPEMD-320: ", FileAndText, true, true, P::Library, lower(80), 2.45, false, {"rmd320"}},
-    {K::Whirlpool, "Whirlpool", "WHIRLPanel", "Whirlpool", "Copy Whirlpool to clipboard.", "Copy Original Whirlpool", "Copy Comparison Whirlpool", "Whirlpool: ", FileAndText, true, true, P::Library, lower(128), 4.9, false, {}},
-    {K::HAVAL, "HAVAL", "HAVALPanel", "HAVAL", "Copy HAVAL to clipboard.", "Copy Original HAVAL", "Copy Comparison HAVAL", "HAVAL: ", FileAndText, true, true, P::Library, lower(64), 1.4, false, {"haval-256-3"}},
-    {K::Panama, "Panama", "PANPanel", "Panama", "Copy Panama to clipboard.", "Copy Original Panama", "Copy Comparison Panama", "Panama: ", FileAndText, true, true, P::Library, lower(64), 0.64, false, {"panama-le"}},
-    {K::Tiger, "Tiger", "TIGERPanel", "Tiger", "Copy Tiger to clipboard.", "Copy Original Tiger", "Copy Comparison Tiger", "Tiger: ", FileAndText, true, true, P::Library, lower(48), 1.85, false, {"tiger192"}},
-    {K::GOST, "GOST", "GOSTPanel", "GOST", "Copy GOST to clipboard.", "Copy Original GOST", "Copy Comparison GOST", "GOST Hash: ", FileOnly, false, true, P::OwnPass, upper(64), 5.3, false, {"gost94", "gost hash", "gost-r-34.11-94"}},
-    {K::SizeHash32, "SizeHash-32", "SIZEPanel", "SizeHash-32", "Copy SizeHash-32 to clipboard.", "Copy Original SizeHash-32", "Copy Comparison SizeHash-32", "SizeHash-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.01, true, {"sizehash"}},
-    {K::Adler32, "Adler32", "ADLERPanel", "Adler32", "Copy Adler32 to clipboard.", "Copy Original Adler32", "Copy Comparison Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8), 0.10, true, {"adler", "adler-32"}},
-    {K::Ed2kHash, "Ed2k Hash", "EDHPanel", "ED2K Hash", "Copy ED2K Hash to clipboard.", "Copy Original ED2K Hash", "Copy Comparison ED2K Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32), 0.95, false, {"ed2k"}},
-    {K::Ed2kLink, "Ed2k Link", "EDLPanel", "ED2K Link", "Copy ED2K Link to clipboard.", "Copy Original ED2K Link", "", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-link"}},
-    {K::Ed2kHtmlLink, "Ed2k HTML Link", "EDUPanel", "ED2K HTML", "Copy ED2K HTML to clipboard.", "Copy Original ED2K HTML Link", "", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-html"}},
-    {K::CRC16, "CRC-16", "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.14, true, {}},
-    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.12, true, {"crc16-ccitt"}},
-    {K::CRC32, "CRC-32", "CRC32Panel", "CRC-32", "Copy CRC-32 to clipboard.", "Copy Original CRC-32", "Copy Comparison CRC-32", "CRC32: ", FileAndText, false, true, P::Library, lower(8), 0.11, true, {}},
+    {K::MD2, "MD2", "MD2: ", FileAndText, false, true, P::Library, lower(32), 115.0, false, {}},
+    {K::MD4, "MD4", "MD4: ", FileAndText, true, true, P::Library, lower(32), 0.9, false, {}},
+    {K::MD5, "MD5", "MD5: ", FileAndText, true, true, P::Library, lower(32), 1.5, false, {}},
+    {K::SHA1, "SHA-1", "SHA1: ", FileAndText, true, true, P::Library, lower(40), 0.67, false, {}},
+    {K::SHA256, "SHA-256", "SHA256: ", FileAndText, true, true, P::Library, lower(64), 0.67, false, {"sha2-256"}},
+    {K::SHA384, "SHA-384", "SHA384: ", FileAndText, true, true, P::Library, lower(96), 1.45, false, {"sha2-384"}},
+    {K::SHA512, "SHA-512", "SHA512: ", FileAndText, true, true, P::Library, lower(128), 1.45, false, {"sha2-512"}},
+    {K::GHash32_3, "GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
+    {K::GHash32_5, "GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
+    {K::FCS16, "FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4), 0.14, true, {}},
+    {K::FCS32, "FCS-32", "FCS-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
+    {K::RIPEMD128, "RIPEMD-128", "RIPEMD-128: ", FileAndText, true, true, P::Library, lower(32), 1.6, false, {"rmd128"}},
+    {K::RIPEMD160, "RIPEMD-160", "RIPEMD-160: ", FileAndText, true, true, P::Library, lower(40), 2.25, false, {"rmd160"}},
+    {K::RIPEMD256, "RIPEMD-256", "RIPEMD-256: ", FileAndText, true, true, P::Library, lower(64), 1.6, false, {"rmd256"}},
+    {K::RIPEMD320, "RIPEMD-320", "RIPEMD-320: ", FileAndText, true, true, P::Library, lower(80), 2.45, false, {"rmd320"}},
+    {K::Whirlpool, "Whirlpool", "Whirlpool: ", FileAndText, true, true, P::Library, lower(128), 4.9, false, {}},
+    {K::HAVAL, "HAVAL", "HAVAL: ", FileAndText, true, true, P::Library, lower(64), 1.4, false, {"haval-256-3"}},
+    {K::Panama, "Panama", "Panama: ", FileAndText, true, true, P::Library, lower(64), 0.64, false, {"panama-le"}},
+    {K::Tiger, "Tiger", "Tiger: ", FileAndText, true, true, P::Library, lower(48), 1.85, false, {"tiger192"}},
+    {K::GOST, "GOST", "GOST Hash: ", FileOnly, false, true, P::OwnPass, upper(64), 5.3, false, {"gost94", "gost hash", "gost-r-34.11-94"}},
+    {K::SizeHash32, "SizeHash-32", "SizeHash-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.01, true, {"sizehash"}},
+    {K::Adler32, "Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8), 0.10, true, {"adler", "adler-32"}},
+    {K::Ed2kHash, "Ed2k Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32), 0.95, false, {"ed2k"}},
+    {K::Ed2kLink, "Ed2k Link", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-link"}},
+    {K::Ed2kHtmlLink, "Ed2k HTML Link", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k html", "ed2k-html"}},
+    {K::CRC16, "CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.14, true, {}},
+    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.12, true, {"crc16-ccitt"}},
+    {K::CRC32, "CRC-32", "CRC32: ", FileAndText, false, true, P::Library, lower(8), 0.11, true, {}},
 }};
 // clang-format on
 
@@ -234,14 +233,14 @@ public:
         }
     }
 
-    // The type a name stands for: its display name, its row text or one of its aliases.
+    // The type a name stands for: its display name or one of its aliases.
     static constexpr std::optional<HashKind> kindFromName(std::string_view name)
     {
         if (sameName(name, {})) {
             return std::nullopt;
         }
         for (const HashInfo& row : all()) {
-            if (sameName(row.displayName, name) || sameName(row.rowText, name)) {
+            if (sameName(row.displayName, name)) {
                 return row.kind;
             }
         }

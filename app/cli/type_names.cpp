@@ -44,7 +44,6 @@ std::vector<std::string> spellingsOf(HashKind kind)
     };
     add(info.displayName);
     add(folded(info.displayName));
-    add(info.rowText);
     for (const std::string_view alias : info.aliases) {
         if (!alias.empty()) {
             add(alias);

@@ -26,7 +26,7 @@ namespace talvex {
 class HashRowPanel final : public QWidget {
     Q_OBJECT
 public:
-    // objectName is the catalogue's row name; the row is placed at 24, 48 and fitted to the
+    // objectName is the row name of the window's texts (row_texts.h); the row is placed at 24, 48 and fitted to the
     // window's initial width until the row layout moves it.
     HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent = nullptr);
 

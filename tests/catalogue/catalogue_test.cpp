@@ -18,28 +18,20 @@ TEST(Catalogue, ListsTheTypesInKindOrderFromMd2ToCrc32)
     }
 }
 
-TEST(Catalogue, Ed2kTypesAreSpelledDifferentlyOnRowsAndInSettings)
+TEST(Catalogue, Ed2kTypesAreSpelledAsInSettingsAndTheReport)
 {
     const HashInfo& hash = HashCatalogue::info(HashKind::Ed2kHash);
     EXPECT_EQ(hash.displayName, "Ed2k Hash");
     EXPECT_EQ(hash.reportLabel, "Ed2k Hash: ");
-    EXPECT_EQ(hash.rowText, "ED2K Hash");
-    EXPECT_EQ(hash.originalMenuText, "Copy Original ED2K Hash");
 
     const HashInfo& html = HashCatalogue::info(HashKind::Ed2kHtmlLink);
     EXPECT_EQ(html.displayName, "Ed2k HTML Link");
-    EXPECT_EQ(html.rowText, "ED2K HTML");
-    EXPECT_EQ(html.copyTooltip, "Copy ED2K HTML to clipboard.");
-    EXPECT_EQ(html.originalMenuText, "Copy Original ED2K HTML Link");
     EXPECT_EQ(html.reportLabel, "Ed2k HTML Link: ");
 }
 
-TEST(Catalogue, CopyTooltipFollowsTheRowTextForEveryType)
+TEST(Catalogue, ReportLabelsEndInAColonAndABlank)
 {
     for (const HashInfo& row : HashCatalogue::all()) {
-        EXPECT_EQ(row.copyTooltip, "Copy " + std::string(row.rowText) + " to clipboard.")
-            << row.displayName;
-        EXPECT_EQ(row.originalMenuText.substr(0, 14), "Copy Original ") << row.displayName;
         EXPECT_EQ(row.reportLabel.substr(row.reportLabel.size() - 2), ": ") << row.displayName;
     }
 }
@@ -86,7 +78,6 @@ TEST(Catalogue, GroupsHaveTheirSizesAndOnlyTheLinksLackAComparison)
         ownPass += HashCatalogue::isOwnPassType(row.kind) ? 1 : 0;
         const bool isLink = row.kind == HashKind::Ed2kLink || row.kind == HashKind::Ed2kHtmlLink;
         EXPECT_EQ(row.comparable, !isLink) << row.displayName;
-        EXPECT_EQ(row.comparisonMenuText.empty(), isLink) << row.displayName;
         if (row.keyed) {
             EXPECT_TRUE(HashCatalogue::isLibraryDigest(row.kind)) << row.displayName;
         }
