@@ -1,5 +1,5 @@
 // Type names as people type them at the command line and as other tools write them in sum
-// files: the display names and aliases of the catalogue, matched without regard to case,
+// files: the display names, tag names and aliases of the catalogue, matched without regard to case,
 // blanks, hyphens or underscores ("SHA-256", "sha256", "SHA2-256", "RMD160", "ed2k").
 #pragma once
 
