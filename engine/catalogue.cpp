@@ -101,8 +101,8 @@ static_assert(keysDistinct<&Places::stack>() && keysDistinct<&Places::plain>() &
 static_assert(placesFollowTheGroups(), "a type's places do not fit its producer or keyed form");
 static_assert(oneConventionalTypePerLength(),
     "a conventional type must be comparable hex, and the only one of its length");
-static_assert(groupsHaveTheirLeaders(),
-    "a source group must be led by a kind that leads its own group");
+static_assert(
+    groupsHaveTheirLeaders(), "a source group must be led by a kind that leads its own group");
 static_assert(spellingsNameOneTypeEach(), "a spelling names two types");
 
 } // namespace

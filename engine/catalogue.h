@@ -352,7 +352,8 @@ public:
         }
     }
 
-    // The type a name stands for: its display name, its tag name or one of its aliases.
+    // The type a name stands for: its display name, its tag name or one of its aliases. No
+    // spelling stands for two types (catalogue.cpp checks it), so the first match is the one.
     static constexpr std::optional<HashKind> kindFromName(std::string_view name)
     {
         if (sameName(name, {})) {
@@ -363,8 +364,6 @@ public:
                 (!row.tagName.empty() && sameName(row.tagName, name))) {
                 return row.kind;
             }
-        }
-        for (const HashInfo& row : all()) {
             for (const std::string_view alias : row.aliases) {
                 if (!alias.empty() && sameName(alias, name)) {
                     return row.kind;
