@@ -148,7 +148,7 @@ TEST(Catalogue, OrdersDerivedFromThePlacesAreTheKnownOnes)
 TEST(Catalogue, EachConventionalLengthHasItsType)
 {
     struct Case {
-        std::size_t length;
+        std::size_t length = 0;
         std::optional<HashKind> kind;
     };
     // The usual reading of a bare value: md5sum, sha1sum, sha256sum, sha384sum, sha512sum and
