@@ -176,7 +176,7 @@ std::unique_ptr<RowSource> ed2k(HashKind, const SourceContext& c)
 
 struct SourceEntry {
     HashKind kind;
-    Make make; // for a group of kinds (HashInfo::sourceGroup), the one for all of them
+    Make make; // for a kind of a group (HashInfo::sourceGroup), a source serving all of it
 };
 
 using K = HashKind;
