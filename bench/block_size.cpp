@@ -100,7 +100,7 @@ bool setPass(const std::string& path, bool everything, std::size_t block)
     std::vector<talvex::BlockConsumer*> consumers;
     std::vector<HashKind> groups;
     for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
-        const HashKind group = talvex::sourceGroupOf(row.kind);
+        const HashKind group = talvex::HashCatalogue::sourceGroupOf(row.kind);
         const bool wanted = everything || row.kind == HashKind::MD5 || row.kind == HashKind::SHA1 ||
             row.kind == HashKind::SHA256 || row.kind == HashKind::SHA512 ||
             row.kind == HashKind::CRC32;

@@ -137,7 +137,8 @@ std::vector<HashKind> mixOf(std::optional<HashKind> measured)
     std::vector<HashKind> kinds;
     for (std::size_t i = 0; i < talvex::HashKindCount; ++i) {
         const HashKind kind = talvex::HashCatalogue::kindAt(i);
-        if (kind != HashKind::MD2 && talvex::sourceGroupOf(kind) == kind && kind != measured) {
+        if (kind != HashKind::MD2 && talvex::HashCatalogue::sourceGroupOf(kind) == kind &&
+            kind != measured) {
             kinds.push_back(kind);
         }
     }

@@ -305,7 +305,7 @@ int main(int argc, char** argv)
     // One type per computation: the kinds whose source serves the others of its group.
     std::vector<HashKind> groups;
     for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
-        if (talvex::sourceGroupOf(row.kind) == row.kind) {
+        if (talvex::HashCatalogue::sourceGroupOf(row.kind) == row.kind) {
             groups.push_back(row.kind);
         }
     }
@@ -316,7 +316,8 @@ int main(int argc, char** argv)
             bool wanted = false;
             for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
                 wanted = wanted ||
-                    (set.selection.has(row.kind) && talvex::sourceGroupOf(row.kind) == kind);
+                    (set.selection.has(row.kind) &&
+                        talvex::HashCatalogue::sourceGroupOf(row.kind) == kind);
             }
             if (wanted) {
                 out.push_back(kind);

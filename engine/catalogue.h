@@ -1,5 +1,6 @@
-// The single table of the 28 hash types: every name, caption, menu text, report label and
-// property of a type lives here, and every other part of Talvex reads it from here.
+// The single table of the hash types: what each type is (its names, its value, where and how it
+// is computed, its place in each order), one row per HashKind. Every other part of Talvex reads
+// these facts from here; how a front end shows a type is that front end's own business.
 #pragma once
 
 #include <array>
@@ -72,34 +73,55 @@ struct ValueFormat {
 
 inline constexpr std::size_t MaxAliases = 3;
 
+// A type's place in each of the orders in which the program goes through the types. Each place
+// is a key: the types of an order stand by increasing key, and 0 leaves a type out of it. The
+// keys leave gaps, so that a new type takes its place between two others without moving them.
+struct Places {
+    std::uint16_t stack = 0; // the main window's rows, top to bottom
+    std::uint16_t plain = 0; // a plain run's library digests, delivered one by one
+    std::uint16_t keyed = 0; // a keyed run's digests
+    std::uint16_t ownValue = 0; // the own pass delivers its types' values in this order,
+    std::uint16_t ownCompare = 0; // then compares them in this one,
+    std::uint16_t ownStep = 0; // and then makes their progress steps in this one
+    std::uint16_t report = 0; // the lines of a report
+};
+
 struct HashInfo {
     HashKind kind;
-    std::string_view displayName; // configuration list and settings section name
-    std::string_view rowName; // objectName of the row control
-    std::string_view rowText; // caption of the row
-    std::string_view copyTooltip;
-    std::string_view originalMenuText;
-    std::string_view comparisonMenuText; // empty: the row never has a comparison value
-    std::string_view reportLabel;
-    InputModes inputModes;
-    bool keyed;
-    bool comparable;
-    Producer producer;
+    // The type's name: its settings section, its item in the configuration list, and how
+    // talvexsum names it in messages.
+    std::string_view displayName;
+    std::string_view reportLabel; // written before the value in a report
+    // The name other tools write in a tag line ("SHA256 (FILE) = ..."): coreutils' for the
+    // types it has, rhash's --bsd names for the others it has. Empty where neither has the
+    // type; a tag line then takes the display name.
+    std::string_view tagName;
+    // Spellings besides the display name and the tag name, as people and other tools write
+    // them (RMD128, SHA2-256, Panama-LE), our own report labels (GOST Hash, CRC16-CCITT) and
+    // the short ED2K HTML. Bare "sha" and "crc" are left out on purpose: other tools use them
+    // for SHA-0 and for the POSIX cksum CRC, which are other values. Empty entries are unused.
+    std::array<std::string_view, MaxAliases> aliases;
     ValueFormat format;
+    // Whether this is the type most tools mean by a value of its length when nothing names the
+    // type: MD5 for 32 digits, SHA-1 for 40, SHA-256 for 64, SHA-384 for 96, SHA-512 for 128,
+    // CRC-32 for 8. At most one type of each length is.
+    bool conventional;
+    InputModes inputModes;
+    bool keyed; // whether an HMAC run computes it
+    bool comparable; // whether it gets a comparison value and a verdict
+    // A checksum that no one should take for proof that two files are the same: the CRCs, FCS,
+    // Adler32, GHash and SizeHash.
+    bool weak;
+    Producer producer;
+    // The kind whose source serves this one too: one GHash computation gives both GHash values
+    // and one ED2K computation the three ED2K ones. Every other type is a group of its own.
+    HashKind sourceGroup;
     // Rough single-core cost in nanoseconds per byte, measured with bench/throughput (the
     // CRC-16s, GHash and Adler32 in the forms a processor with PCLMULQDQ and AVX2 takes). Only
     // the proportions matter: the pass serves the costliest first and cuts work into slices of
     // about the same time, so a stop is seen promptly even by the slowest type.
     double costPerByte;
-    // A checksum that no one should take for proof that two files are the same: the CRCs, FCS,
-    // Adler32, GHash and SizeHash.
-    bool weak;
-    // Spellings besides the display name and the row text, each as other tools write it:
-    // coreutils and BSD tags (SHA256, RMD160), rhash (GOST94, RIPEMD-160, TIGER, ED2K),
-    // OpenSSL (SHA2-256) and our own report labels (GOST Hash, CRC16-CCITT). Bare "sha" and
-    // "crc" are left out on purpose: other tools use them for SHA-0 and for the POSIX cksum
-    // CRC, which are other values. Empty entries are unused.
-    std::array<std::string_view, MaxAliases> aliases;
+    Places places;
 };
 
 namespace catalogue_detail {
@@ -121,39 +143,107 @@ constexpr ValueFormat linkFormat()
     return {0, LetterCase::NotHex, false};
 }
 
+// The flags of a row, named so that a row reads as what it says.
+constexpr bool Usual = true; // conventional
+constexpr bool NotUsual = false;
+constexpr bool Hmac = true; // keyed
+constexpr bool NoHmac = false;
+constexpr bool Compared = true; // comparable
+constexpr bool NotCompared = false;
+constexpr bool Checksum = true; // weak
+constexpr bool Digest = false;
+
 using K = HashKind;
 using P = Producer;
 
+// Each row: kind, display name, report label, tag name, aliases, value format, conventional;
+// input modes, keyed, comparable, weak, producer, source group, cost per byte; places.
 // clang-format off
 inline constexpr std::array<HashInfo, HashKindCount> rows{{
-    {K::MD2, "MD2", "MD2Panel", "MD2", "Copy MD2 to clipboard.", "Copy Original MD2", "Copy Comparison MD2", "MD2: ", FileAndText, false, true, P::Library, lower(32), 115.0, false, {}},
-    {K::MD4, "MD4", "MD4Panel", "MD4", "Copy MD4 to clipboard.", "Copy Original MD4", "Copy Comparison MD4", "MD4: ", FileAndText, true, true, P::Library, lower(32), 0.9, false, {}},
-    {K::MD5, "MD5", "MD5Panel", "MD5", "Copy MD5 to clipboard.", "Copy Original MD5", "Copy Comparison MD5", "MD5: ", FileAndText, true, true, P::Library, lower(32), 1.5, false, {}},
-    {K::SHA1, "SHA-1", "SHA1Panel", "SHA-1", "Copy SHA-1 to clipboard.", "Copy Original SHA-1", "Copy Comparison SHA-1", "SHA1: ", FileAndText, true, true, P::Library, lower(40), 0.67, false, {}},
-    {K::SHA256, "SHA-256", "SHA256Panel", "SHA-256", "Copy SHA-256 to clipboard.", "Copy Original SHA-256", "Copy Comparison SHA-256", "SHA256: ", FileAndText, true, true, P::Library, lower(64), 0.67, false, {"sha2-256"}},
-    {K::SHA384, "SHA-384", "SHA384Panel", "SHA-384", "Copy SHA-384 to clipboard.", "Copy Original SHA-384", "Copy Comparison SHA-384", "SHA384: ", FileAndText, true, true, P::Library, lower(96), 1.45, false, {"sha2-384"}},
-    {K::SHA512, "SHA-512", "SHA512Panel", "SHA-512", "Copy SHA-512 to clipboard.", "Copy Original SHA-512", "Copy Comparison SHA-512", "SHA512: ", FileAndText, true, true, P::Library, lower(128), 1.45, false, {"sha2-512"}},
-    {K::GHash32_3, "GHash-32-3", "G3Panel", "GHash-32-3", "Copy GHash-32-3 to clipboard.", "Copy Original GHash-32-3", "Copy Comparison GHash-32-3", "GHash-32-3: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
-    {K::GHash32_5, "GHash-32-5", "G5Panel", "GHash-32-5", "Copy GHash-32-5 to clipboard.", "Copy Original GHash-32-5", "Copy Comparison GHash-32-5", "GHash-32-5: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
-    {K::FCS16, "FCS-16", "FCS16Panel", "FCS-16", "Copy FCS-16 to clipboard.", "Copy Original FCS-16", "Copy Comparison FCS-16", "FCS-16: ", FileOnly, false, true, P::OwnPass, upper(4), 0.14, true, {}},
-    {K::FCS32, "FCS-32", "FCS32Panel", "FCS-32", "Copy FCS-32 to clipboard.", "Copy Original FCS-32", "Copy Comparison FCS-32", "FCS-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.11, true, {}},
-    {K::RIPEMD128, "RIPEMD-128", "RIPE128Panel", "RIPEMD-128", "Copy RIPEMD-128 to clipboard.", "Copy Original RIPEMD-128", "Copy Comparison RIPEMD-128", "RIPEMD-128: ", FileAndText, true, true, P::Library, lower(32), 1.6, false, {"rmd128"}},
-    {K::RIPEMD160, "RIPEMD-160", "RIPE160Panel", "RIPEMD-160", "Copy RIPEMD-160 to clipboard.", "Copy Original RIPEMD-160", "Copy Comparison RIPEMD-160", "RIPEMD-160: ", FileAndText, true, true, P::Library, lower(40), 2.25, false, {"rmd160"}},
-    {K::RIPEMD256, "RIPEMD-256", "RIPE256Panel", "RIPEMD-256", "Copy RIPEMD-256 to clipboard.", "Copy Original RIPEMD-256", "Copy Comparison RIPEMD-256", "RIPEMD-256: ", FileAndText, true, true, P::Library, lower(64), 1.6, false, {"rmd256"}},
-    {K::RIPEMD320, "RIPEMD-320", "RIPE320Panel", "RIPEMD-320", "Copy RIPEMD-320 to clipboard.", "Copy Original RIPEMD-320", "Copy Comparison RIPEMD-320", "RIPEMD-320: ", FileAndText, true, true, P::Library, lower(80), 2.45, false, {"rmd320"}},
-    {K::Whirlpool, "Whirlpool", "WHIRLPanel", "Whirlpool", "Copy Whirlpool to clipboard.", "Copy Original Whirlpool", "Copy Comparison Whirlpool", "Whirlpool: ", FileAndText, true, true, P::Library, lower(128), 4.9, false, {}},
-    {K::HAVAL, "HAVAL", "HAVALPanel", "HAVAL", "Copy HAVAL to clipboard.", "Copy Original HAVAL", "Copy Comparison HAVAL", "HAVAL: ", FileAndText, true, true, P::Library, lower(64), 1.4, false, {"haval-256-3"}},
-    {K::Panama, "Panama", "PANPanel", "Panama", "Copy Panama to clipboard.", "Copy Original Panama", "Copy Comparison Panama", "Panama: ", FileAndText, true, true, P::Library, lower(64), 0.64, false, {"panama-le"}},
-    {K::Tiger, "Tiger", "TIGERPanel", "Tiger", "Copy Tiger to clipboard.", "Copy Original Tiger", "Copy Comparison Tiger", "Tiger: ", FileAndText, true, true, P::Library, lower(48), 1.85, false, {"tiger192"}},
-    {K::GOST, "GOST", "GOSTPanel", "GOST", "Copy GOST to clipboard.", "Copy Original GOST", "Copy Comparison GOST", "GOST Hash: ", FileOnly, false, true, P::OwnPass, upper(64), 5.3, false, {"gost94", "gost hash", "gost-r-34.11-94"}},
-    {K::SizeHash32, "SizeHash-32", "SIZEPanel", "SizeHash-32", "Copy SizeHash-32 to clipboard.", "Copy Original SizeHash-32", "Copy Comparison SizeHash-32", "SizeHash-32: ", FileOnly, false, true, P::OwnPass, upper(8), 0.01, true, {"sizehash"}},
-    {K::Adler32, "Adler32", "ADLERPanel", "Adler32", "Copy Adler32 to clipboard.", "Copy Original Adler32", "Copy Comparison Adler32", "Adler32: ", FileAndText, false, true, P::Library, lower(8), 0.10, true, {"adler", "adler-32"}},
-    {K::Ed2kHash, "Ed2k Hash", "EDHPanel", "ED2K Hash", "Copy ED2K Hash to clipboard.", "Copy Original ED2K Hash", "Copy Comparison ED2K Hash", "Ed2k Hash: ", FileOnly, false, true, P::Ed2k, lower(32), 0.95, false, {"ed2k"}},
-    {K::Ed2kLink, "Ed2k Link", "EDLPanel", "ED2K Link", "Copy ED2K Link to clipboard.", "Copy Original ED2K Link", "", "Ed2k Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-link"}},
-    {K::Ed2kHtmlLink, "Ed2k HTML Link", "EDUPanel", "ED2K HTML", "Copy ED2K HTML to clipboard.", "Copy Original ED2K HTML Link", "", "Ed2k HTML Link: ", FileOnly, false, false, P::Ed2k, linkFormat(), 0.95, false, {"ed2k-html"}},
-    {K::CRC16, "CRC-16", "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16", "CRC16: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.14, true, {}},
-    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT", "CRC16-CCITT: ", FileAndText, false, true, P::TextCrcOrOwnPass, crc16Format(), 0.12, true, {"crc16-ccitt"}},
-    {K::CRC32, "CRC-32", "CRC32Panel", "CRC-32", "Copy CRC-32 to clipboard.", "Copy Original CRC-32", "Copy Comparison CRC-32", "CRC32: ", FileAndText, false, true, P::Library, lower(8), 0.11, true, {}},
+    {K::MD2, "MD2", "MD2: ", "", {}, lower(32), NotUsual,
+        FileAndText, NoHmac, Compared, Digest, P::Library, K::MD2, 115.0,
+        {.stack = 10, .plain = 10, .report = 50}},
+    {K::MD4, "MD4", "MD4: ", "MD4", {}, lower(32), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::MD4, 0.9,
+        {.stack = 20, .plain = 20, .keyed = 60, .report = 60}},
+    {K::MD5, "MD5", "MD5: ", "MD5", {}, lower(32), Usual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::MD5, 1.5,
+        {.stack = 30, .plain = 30, .keyed = 50, .report = 70}},
+    {K::SHA1, "SHA-1", "SHA1: ", "SHA1", {}, lower(40), Usual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA1, 0.67,
+        {.stack = 40, .plain = 40, .keyed = 10, .report = 10}},
+    {K::SHA256, "SHA-256", "SHA256: ", "SHA256", {"sha2-256"}, lower(64), Usual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA256, 0.67,
+        {.stack = 50, .plain = 50, .keyed = 20, .report = 20}},
+    {K::SHA384, "SHA-384", "SHA384: ", "SHA384", {"sha2-384"}, lower(96), Usual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA384, 1.45,
+        {.stack = 60, .plain = 60, .keyed = 30, .report = 30}},
+    {K::SHA512, "SHA-512", "SHA512: ", "SHA512", {"sha2-512"}, lower(128), Usual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA512, 1.45,
+        {.stack = 70, .plain = 70, .keyed = 40, .report = 40}},
+    {K::GHash32_3, "GHash-32-3", "GHash-32-3: ", "", {}, upper(8), NotUsual,
+        FileOnly, NoHmac, Compared, Checksum, P::OwnPass, K::GHash32_3, 0.11,
+        {.stack = 200, .ownValue = 20, .ownCompare = 40, .ownStep = 70, .report = 230}},
+    {K::GHash32_5, "GHash-32-5", "GHash-32-5: ", "", {}, upper(8), NotUsual,
+        FileOnly, NoHmac, Compared, Checksum, P::OwnPass, K::GHash32_3, 0.11,
+        {.stack = 210, .ownValue = 30, .ownCompare = 50, .ownStep = 80, .report = 240}},
+    {K::FCS16, "FCS-16", "FCS-16: ", "", {}, upper(4), NotUsual,
+        FileOnly, NoHmac, Compared, Checksum, P::OwnPass, K::FCS16, 0.14,
+        {.stack = 220, .ownValue = 70, .ownCompare = 70, .ownStep = 50, .report = 210}},
+    {K::FCS32, "FCS-32", "FCS-32: ", "", {}, upper(8), NotUsual,
+        FileOnly, NoHmac, Compared, Checksum, P::OwnPass, K::FCS32, 0.11,
+        {.stack = 230, .ownValue = 80, .ownCompare = 80, .ownStep = 60, .report = 220}},
+    {K::RIPEMD128, "RIPEMD-128", "RIPEMD-128: ", "", {"rmd128"}, lower(32), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::RIPEMD128, 1.6,
+        {.stack = 80, .plain = 100, .keyed = 90, .report = 100}},
+    {K::RIPEMD160, "RIPEMD-160", "RIPEMD-160: ", "RMD160", {}, lower(40), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::RIPEMD160, 2.25,
+        {.stack = 90, .plain = 110, .keyed = 100, .report = 110}},
+    {K::RIPEMD256, "RIPEMD-256", "RIPEMD-256: ", "", {"rmd256"}, lower(64), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::RIPEMD256, 1.6,
+        {.stack = 100, .plain = 120, .keyed = 110, .report = 120}},
+    {K::RIPEMD320, "RIPEMD-320", "RIPEMD-320: ", "", {"rmd320"}, lower(80), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::RIPEMD320, 2.45,
+        {.stack = 110, .plain = 130, .keyed = 120, .report = 130}},
+    {K::Whirlpool, "Whirlpool", "Whirlpool: ", "WHIRLPOOL", {}, lower(128), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::Whirlpool, 4.9,
+        {.stack = 120, .plain = 140, .keyed = 130, .report = 140}},
+    {K::HAVAL, "HAVAL", "HAVAL: ", "", {"haval-256-3"}, lower(64), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::HAVAL, 1.4,
+        {.stack = 130, .plain = 80, .keyed = 70, .report = 80}},
+    {K::Panama, "Panama", "Panama: ", "", {"panama-le"}, lower(64), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::Panama, 0.64,
+        {.stack = 140, .plain = 150, .keyed = 140, .report = 150}},
+    {K::Tiger, "Tiger", "Tiger: ", "TIGER", {"tiger192"}, lower(48), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::Tiger, 1.85,
+        {.stack = 150, .plain = 90, .keyed = 80, .report = 90}},
+    {K::GOST, "GOST", "GOST Hash: ", "GOST94", {"gost hash", "gost-r-34.11-94"}, upper(64), NotUsual,
+        FileOnly, NoHmac, Compared, Digest, P::OwnPass, K::GOST, 5.3,
+        {.stack = 240, .ownValue = 10, .ownCompare = 10, .ownStep = 30, .report = 200}},
+    {K::SizeHash32, "SizeHash-32", "SizeHash-32: ", "", {"sizehash"}, upper(8), NotUsual,
+        FileOnly, NoHmac, Compared, Checksum, P::OwnPass, K::SizeHash32, 0.01,
+        {.stack = 250, .ownValue = 60, .ownCompare = 60, .ownStep = 40, .report = 250}},
+    {K::Adler32, "Adler32", "Adler32: ", "", {"adler", "adler-32"}, lower(8), NotUsual,
+        FileAndText, NoHmac, Compared, Checksum, P::Library, K::Adler32, 0.10,
+        {.stack = 160, .plain = 160, .report = 190}},
+    {K::Ed2kHash, "Ed2k Hash", "Ed2k Hash: ", "ED2K", {}, lower(32), NotUsual,
+        FileOnly, NoHmac, Compared, Digest, P::Ed2k, K::Ed2kHash, 0.95,
+        {.stack = 260, .report = 260}},
+    {K::Ed2kLink, "Ed2k Link", "Ed2k Link: ", "", {"ed2k-link"}, linkFormat(), NotUsual,
+        FileOnly, NoHmac, NotCompared, Digest, P::Ed2k, K::Ed2kHash, 0.95,
+        {.stack = 270, .report = 270}},
+    {K::Ed2kHtmlLink, "Ed2k HTML Link", "Ed2k HTML Link: ", "", {"ed2k html", "ed2k-html"}, linkFormat(), NotUsual,
+        FileOnly, NoHmac, NotCompared, Digest, P::Ed2k, K::Ed2kHash, 0.95,
+        {.stack = 280, .report = 280}},
+    {K::CRC16, "CRC-16", "CRC16: ", "", {}, crc16Format(), NotUsual,
+        FileAndText, NoHmac, Compared, Checksum, P::TextCrcOrOwnPass, K::CRC16, 0.14,
+        {.stack = 170, .ownValue = 40, .ownCompare = 20, .ownStep = 10, .report = 160}},
+    {K::CRC16CCITT, "CRC-16-CCITT", "CRC16-CCITT: ", "", {"crc16-ccitt"}, crc16Format(), NotUsual,
+        FileAndText, NoHmac, Compared, Checksum, P::TextCrcOrOwnPass, K::CRC16CCITT, 0.12,
+        {.stack = 180, .ownValue = 50, .ownCompare = 30, .ownStep = 20, .report = 170}},
+    {K::CRC32, "CRC-32", "CRC32: ", "CRC32", {}, lower(8), Usual,
+        FileAndText, NoHmac, Compared, Checksum, P::Library, K::CRC32, 0.11,
+        {.stack = 190, .plain = 170, .report = 180}},
 }};
 // clang-format on
 
@@ -202,12 +292,40 @@ public:
     static constexpr bool isWeak(HashKind kind) { return info(kind).weak; }
     // Number of characters of a type's value, 0 for the link texts.
     static constexpr std::size_t valueLength(HashKind kind) { return info(kind).format.digits; }
+    static constexpr HashKind sourceGroupOf(HashKind kind) { return info(kind).sourceGroup; }
+
+    // The name a tag line gives the type: the one other tools write, else the display name.
+    static constexpr std::string_view tagNameOf(HashKind kind)
+    {
+        return info(kind).tagName.empty() ? info(kind).displayName : info(kind).tagName;
+    }
+
+    // The type most tools mean by a value of `characters` characters, if any.
+    static constexpr std::optional<HashKind> conventionalTypeOf(std::size_t characters)
+    {
+        for (const HashInfo& row : all()) {
+            if (row.conventional && row.format.digits == characters) {
+                return row.kind;
+            }
+        }
+        return std::nullopt;
+    }
 
     // Whether a run in `mode`, keyed or not, computes the type: a keyed run computes the types
     // with a keyed form (in either mode), a plain run those whose input modes include `mode`.
     static constexpr bool computedFor(HashKind kind, InputMode mode, bool keyed)
     {
         return keyed ? info(kind).keyed : computedIn(info(kind).inputModes, mode);
+    }
+
+    // How many types such a run computes.
+    static constexpr std::size_t countComputedFor(InputMode mode, bool keyed)
+    {
+        std::size_t n = 0;
+        for (const HashInfo& row : all()) {
+            n += computedFor(row.kind, mode, keyed) ? 1 : 0;
+        }
+        return n;
     }
 
     // Two spellings of a type's name are the same when they agree without regard to ASCII
@@ -234,18 +352,18 @@ public:
         }
     }
 
-    // The type a name stands for: its display name, its row text or one of its aliases.
+    // The type a name stands for: its display name, its tag name or one of its aliases. No
+    // spelling stands for two types (catalogue.cpp checks it), so the first match is the one.
     static constexpr std::optional<HashKind> kindFromName(std::string_view name)
     {
         if (sameName(name, {})) {
             return std::nullopt;
         }
         for (const HashInfo& row : all()) {
-            if (sameName(row.displayName, name) || sameName(row.rowText, name)) {
+            if (sameName(row.displayName, name) ||
+                (!row.tagName.empty() && sameName(row.tagName, name))) {
                 return row.kind;
             }
-        }
-        for (const HashInfo& row : all()) {
             for (const std::string_view alias : row.aliases) {
                 if (!alias.empty() && sameName(alias, name)) {
                     return row.kind;
@@ -266,166 +384,107 @@ private:
     }
 };
 
+namespace catalogue_detail {
+
+using OrderColumn = std::uint16_t Places::*;
+
+template <OrderColumn Column> constexpr std::size_t placedIn()
+{
+    std::size_t n = 0;
+    for (const HashInfo& row : rows) {
+        n += row.places.*Column != 0 ? 1 : 0;
+    }
+    return n;
+}
+
+// The kinds that have a place in an order, by increasing key.
+template <OrderColumn Column> constexpr std::array<HashKind, placedIn<Column>()> orderOf()
+{
+    std::array<HashKind, placedIn<Column>()> order{};
+    std::size_t placed = 0;
+    for (const HashInfo& row : rows) {
+        const std::uint16_t key = row.places.*Column;
+        if (key == 0) {
+            continue;
+        }
+        std::size_t at = placed++;
+        for (; at > 0 && HashCatalogue::info(order[at - 1]).places.*Column > key; --at) {
+            order[at] = order[at - 1];
+        }
+        order[at] = row.kind;
+    }
+    return order;
+}
+
+} // namespace catalogue_detail
+
 // The order in which the rows stand in the row area, top to bottom. It is neither HashKind
 // order nor the report's order. The button strip takes a slot of its own after ED2K Link.
-inline constexpr std::array<HashKind, HashKindCount> RowStackingOrder{
-    HashKind::MD2,
-    HashKind::MD4,
-    HashKind::MD5,
-    HashKind::SHA1,
-    HashKind::SHA256,
-    HashKind::SHA384,
-    HashKind::SHA512,
-    HashKind::RIPEMD128,
-    HashKind::RIPEMD160,
-    HashKind::RIPEMD256,
-    HashKind::RIPEMD320,
-    HashKind::Whirlpool,
-    HashKind::HAVAL,
-    HashKind::Panama,
-    HashKind::Tiger,
-    HashKind::Adler32,
-    HashKind::CRC16,
-    HashKind::CRC16CCITT,
-    HashKind::CRC32,
-    HashKind::GHash32_3,
-    HashKind::GHash32_5,
-    HashKind::FCS16,
-    HashKind::FCS32,
-    HashKind::GOST,
-    HashKind::SizeHash32,
-    HashKind::Ed2kHash,
-    HashKind::Ed2kLink,
-    HashKind::Ed2kHtmlLink,
-};
+inline constexpr auto RowStackingOrder = catalogue_detail::orderOf<&Places::stack>();
+// The orders in which the run delivers values, the own pass makes its progress steps and a
+// report lists its lines. They differ from catalogue order and from each other. The rules that
+// hold the places together (distinct keys, places that fit the groups) are checked in
+// catalogue.cpp.
+inline constexpr auto PlainDeliveryOrder = catalogue_detail::orderOf<&Places::plain>();
+inline constexpr auto HmacDeliveryOrder = catalogue_detail::orderOf<&Places::keyed>();
+inline constexpr auto OwnPassValueOrder = catalogue_detail::orderOf<&Places::ownValue>();
+inline constexpr auto OwnPassCompareOrder = catalogue_detail::orderOf<&Places::ownCompare>();
+inline constexpr auto OwnPassProgressOrder = catalogue_detail::orderOf<&Places::ownStep>();
+inline constexpr auto ReportOrder = catalogue_detail::orderOf<&Places::report>();
 
-// The orders in which the run delivers values, the own pass makes its progress steps and the
-// report lists its lines. They differ from catalogue order and from each other.
-inline constexpr std::array<HashKind, 17> PlainDeliveryOrder{
-    HashKind::MD2,
-    HashKind::MD4,
-    HashKind::MD5,
-    HashKind::SHA1,
-    HashKind::SHA256,
-    HashKind::SHA384,
-    HashKind::SHA512,
-    HashKind::HAVAL,
-    HashKind::Tiger,
-    HashKind::RIPEMD128,
-    HashKind::RIPEMD160,
-    HashKind::RIPEMD256,
-    HashKind::RIPEMD320,
-    HashKind::Whirlpool,
-    HashKind::Panama,
-    HashKind::Adler32,
-    HashKind::CRC32,
-};
+static_assert(RowStackingOrder.size() == HashKindCount && ReportOrder.size() == HashKindCount);
 
-inline constexpr std::array<HashKind, 14> HmacDeliveryOrder{
-    HashKind::SHA1,
-    HashKind::SHA256,
-    HashKind::SHA384,
-    HashKind::SHA512,
-    HashKind::MD5,
-    HashKind::MD4,
-    HashKind::HAVAL,
-    HashKind::Tiger,
-    HashKind::RIPEMD128,
-    HashKind::RIPEMD160,
-    HashKind::RIPEMD256,
-    HashKind::RIPEMD320,
-    HashKind::Whirlpool,
-    HashKind::Panama,
-};
-
-inline constexpr std::array<HashKind, 8> OwnPassValueOrder{
-    HashKind::GOST,
-    HashKind::GHash32_3,
-    HashKind::GHash32_5,
-    HashKind::CRC16,
-    HashKind::CRC16CCITT,
-    HashKind::SizeHash32,
-    HashKind::FCS16,
-    HashKind::FCS32,
-};
-
-inline constexpr std::array<HashKind, 8> OwnPassCompareOrder{
-    HashKind::GOST,
-    HashKind::CRC16,
-    HashKind::CRC16CCITT,
-    HashKind::GHash32_3,
-    HashKind::GHash32_5,
-    HashKind::SizeHash32,
-    HashKind::FCS16,
-    HashKind::FCS32,
-};
-
-inline constexpr std::array<HashKind, 8> OwnPassProgressOrder{
-    HashKind::CRC16,
-    HashKind::CRC16CCITT,
-    HashKind::GOST,
-    HashKind::SizeHash32,
-    HashKind::FCS16,
-    HashKind::FCS32,
-    HashKind::GHash32_3,
-    HashKind::GHash32_5,
-};
-
-inline constexpr std::array<HashKind, HashKindCount> ReportOrder{
-    HashKind::SHA1,
-    HashKind::SHA256,
-    HashKind::SHA384,
-    HashKind::SHA512,
-    HashKind::MD2,
-    HashKind::MD4,
-    HashKind::MD5,
-    HashKind::HAVAL,
-    HashKind::Tiger,
-    HashKind::RIPEMD128,
-    HashKind::RIPEMD160,
-    HashKind::RIPEMD256,
-    HashKind::RIPEMD320,
-    HashKind::Whirlpool,
-    HashKind::Panama,
-    HashKind::CRC16,
-    HashKind::CRC16CCITT,
-    HashKind::CRC32,
-    HashKind::Adler32,
-    HashKind::GOST,
-    HashKind::FCS16,
-    HashKind::FCS32,
-    HashKind::GHash32_3,
-    HashKind::GHash32_5,
-    HashKind::SizeHash32,
-    HashKind::Ed2kHash,
-    HashKind::Ed2kLink,
-    HashKind::Ed2kHtmlLink,
-};
-
-// A set of kinds, indexed by HashKind; the run's selection.
+// A set of kinds, indexed by HashKind; the run's selection. One bit per kind in as many words
+// as HashKindCount needs, so a new type never outgrows it.
 class HashSelection final {
 public:
     constexpr HashSelection() = default;
     static constexpr HashSelection everything()
     {
         HashSelection s;
-        s.m_bits = (std::uint32_t{1} << HashKindCount) - 1;
+        for (std::size_t i = 0; i < HashKindCount; ++i) {
+            s.set(HashCatalogue::kindAt(i));
+        }
         return s;
     }
     constexpr void set(HashKind kind, bool on = true)
     {
-        const std::uint32_t bit = std::uint32_t{1} << static_cast<unsigned>(kind);
-        m_bits = on ? (m_bits | bit) : (m_bits & ~bit);
+        const auto index = static_cast<std::size_t>(kind);
+        const Word bit = Word{1} << (index % WordBits);
+        Word& word = m_words[index / WordBits];
+        word = on ? (word | bit) : (word & ~bit);
     }
-    constexpr bool has(HashKind kind) const
+    [[nodiscard]] constexpr bool has(HashKind kind) const
     {
-        return (m_bits >> static_cast<unsigned>(kind) & 1U) != 0;
+        const auto index = static_cast<std::size_t>(kind);
+        return (m_words[index / WordBits] >> (index % WordBits) & 1U) != 0;
     }
-    constexpr bool empty() const { return m_bits == 0; }
+    [[nodiscard]] constexpr bool empty() const
+    {
+        for (const Word word : m_words) {
+            if (word != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The number of kinds in the set.
+    [[nodiscard]] constexpr std::size_t count() const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < HashKindCount; ++i) {
+            n += has(HashCatalogue::kindAt(i)) ? 1 : 0;
+        }
+        return n;
+    }
     constexpr bool operator==(const HashSelection&) const = default;
 
 private:
-    std::uint32_t m_bits = 0; // bit i: HashKind i is selected
+    using Word = std::uint64_t;
+    static constexpr std::size_t WordBits = 64;
+    // Bit i % 64 of word i / 64: HashKind i is selected. Bits past the last kind stay 0, so
+    // two equal sets compare equal.
+    std::array<Word, (HashKindCount + WordBits - 1) / WordBits> m_words{};
 };
 
 } // namespace talvex

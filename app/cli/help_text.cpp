@@ -4,6 +4,7 @@
 #include "engine/catalogue.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace talvex::cli {
@@ -30,8 +31,9 @@ constexpr std::string_view Help =
     "  -a LIST               types to compute: a comma-separated list of type names, matched\n"
     "                        without regard to case, blanks or hyphens (SHA-256, sha256,\n"
     "                        rmd160, ed2k, ghash-32-3...), or \"all\" (the default): every\n"
-    "                        type the run can compute, 28 for a file, 19 for a text, and the\n"
-    "                        14 keyed types with an HMAC key\n"
+    "                        type the run can compute, {file} for a file, {text} for a text,"
+    " and the\n"
+    "                        {keyed} keyed types with an HMAC key\n"
     "  --list                list every type with its spellings and value length, and exit\n"
     "\n"
     "Input:\n"
@@ -163,8 +165,13 @@ std::string usageText()
 std::string helpText()
 {
     std::string help(Help);
-    const std::string_view placeholder = "{names}";
-    help.replace(help.find(placeholder), placeholder.size(), wrappedTypeNames());
+    const auto fill = [&help](std::string_view placeholder, const std::string& text) {
+        help.replace(help.find(placeholder), placeholder.size(), text);
+    };
+    fill("{file}", std::to_string(HashCatalogue::countComputedFor(InputMode::File, false)));
+    fill("{text}", std::to_string(HashCatalogue::countComputedFor(InputMode::Text, false)));
+    fill("{keyed}", std::to_string(HashCatalogue::countComputedFor(InputMode::File, true)));
+    fill("{names}", wrappedTypeNames());
     return std::string(Usage) + '\n' + help;
 }
 

@@ -99,11 +99,7 @@ std::string typeNameList()
 
 int selectedCount(const HashSelection& selection)
 {
-    int count = 0;
-    for (const HashInfo& row : HashCatalogue::all()) {
-        count += selection.has(row.kind) ? 1 : 0;
-    }
-    return count;
+    return static_cast<int>(selection.count());
 }
 
 } // namespace talvex::cli

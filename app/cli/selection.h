@@ -10,7 +10,8 @@
 
 namespace talvex::cli {
 
-// Every type the run can compute: 28 for a file, 19 for a text, the 14 keyed ones with a key.
+// Every type the run can compute: all of them for a file, fewer for a text, the keyed ones
+// with a key.
 [[nodiscard]] HashSelection everythingComputable(InputMode mode, bool hmac);
 
 // The comparable types a file run can compute whose values have `length` characters: the

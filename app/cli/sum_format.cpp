@@ -240,27 +240,6 @@ SumFileLine parseGnuLine(std::string_view text, bool escaped, ListForm& form)
     return line;
 }
 
-// The names other tools write and read in tag lines: coreutils' for the types it has, rhash's
-// --bsd names for the others it has; our display name where neither has the type.
-struct TagName {
-    HashKind kind;
-    std::string_view name;
-};
-constexpr TagName PeerTagNames[] = {
-    {HashKind::MD5, "MD5"},
-    {HashKind::SHA1, "SHA1"},
-    {HashKind::SHA256, "SHA256"},
-    {HashKind::SHA384, "SHA384"},
-    {HashKind::SHA512, "SHA512"},
-    {HashKind::MD4, "MD4"},
-    {HashKind::RIPEMD160, "RMD160"},
-    {HashKind::Tiger, "TIGER"},
-    {HashKind::Whirlpool, "WHIRLPOOL"},
-    {HashKind::GOST, "GOST94"},
-    {HashKind::Ed2kHash, "ED2K"},
-    {HashKind::CRC32, "CRC32"},
-};
-
 // "FILE CRC32": the name, one or more blanks and 8 hexadecimal digits. SFV knows no escaping,
 // so the name is taken as it stands.
 std::optional<SumFileLine> parseSfvLine(std::string_view text)
@@ -355,16 +334,6 @@ SumFileLine parseAnyForm(std::string_view text, ListForm& form)
 
 } // namespace
 
-std::string_view tagName(HashKind kind)
-{
-    for (const TagName& peer : PeerTagNames) {
-        if (peer.kind == kind) {
-            return peer.name;
-        }
-    }
-    return HashCatalogue::info(kind).displayName;
-}
-
 std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::string_view value,
     NameEscaping escaping)
 {
@@ -377,7 +346,7 @@ std::string tagLine(HashKind kind, bool keyed, std::string_view fileName, std::s
     if (keyed) {
         line += KeyedPrefix;
     }
-    line += tagName(kind);
+    line += HashCatalogue::tagNameOf(kind);
     line += " (";
     line += escape ? escapeNameBody(fileName) : std::string(fileName);
     line += ") = ";

@@ -14,10 +14,6 @@
 
 namespace talvex::cli {
 
-// The name a tag line gives the type: the one sha256sum, md5sum and rhash -c read ("SHA256",
-// "RMD160", "GOST94", "ED2K"), or the display name for a type none of them has.
-[[nodiscard]] std::string_view tagName(HashKind kind);
-
 // Whether a line may escape its name as coreutils does. With -z lines end with a NUL, so a
 // name is written as it is, line ends and backslashes included.
 enum class NameEscaping : std::uint8_t { AsNeeded, Never };

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
-#include <utility>
 
 namespace talvex::cli {
 
@@ -91,20 +90,6 @@ bool isSfvListName(const std::string& path)
     return path != "-" && endsWithIgnoringCase(path, ".sfv");
 }
 
-// The type most tools mean by a value of this many digits, when nothing names it.
-std::optional<HashKind> conventionalType(std::size_t length)
-{
-    constexpr std::pair<std::size_t, HashKind> conventions[] = {{32, HashKind::MD5},
-        {40, HashKind::SHA1}, {64, HashKind::SHA256}, {96, HashKind::SHA384},
-        {128, HashKind::SHA512}, {8, HashKind::CRC32}};
-    for (const auto& [digits, kind] : conventions) {
-        if (digits == length) {
-            return kind;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 SumListReader::SumListReader(
@@ -128,7 +113,7 @@ std::vector<HashKind> SumListReader::typesForLength(
         }
     }
     if (kinds.size() > 1 && !m_typeList && !namedType) {
-        if (const std::optional<HashKind> usual = conventionalType(length);
+        if (const std::optional<HashKind> usual = HashCatalogue::conventionalTypeOf(length);
             usual && ofLength.has(*usual)) {
             assumed = true;
             return {*usual};

@@ -44,7 +44,9 @@ std::vector<std::string> spellingsOf(HashKind kind)
     };
     add(info.displayName);
     add(folded(info.displayName));
-    add(info.rowText);
+    if (!info.tagName.empty()) {
+        add(info.tagName);
+    }
     for (const std::string_view alias : info.aliases) {
         if (!alias.empty()) {
             add(alias);

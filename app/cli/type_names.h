@@ -1,6 +1,6 @@
 // Type names as people type them at the command line and as other tools write them in sum
-// files: the display names, row texts and aliases of the catalogue, matched without regard to
-// case, blanks, hyphens or underscores ("SHA-256", "sha256", "SHA2-256", "RMD160", "ed2k").
+// files: the display names, tag names and aliases of the catalogue, matched without regard to case,
+// blanks, hyphens or underscores ("SHA-256", "sha256", "SHA2-256", "RMD160", "ed2k").
 #pragma once
 
 #include "engine/catalogue.h"

@@ -24,7 +24,7 @@ SideFeed SideFeed::build(const RunParameters& parameters, Side side,
             (side == ComparisonSide && !row.comparable)) {
             continue;
         }
-        const auto group = static_cast<std::size_t>(sourceGroupOf(row.kind));
+        const auto group = static_cast<std::size_t>(HashCatalogue::sourceGroupOf(row.kind));
         RowSource*& shared = byGroup[group];
         if (shared == nullptr) {
             std::unique_ptr<RowSource> made = makeSource(row.kind, context);

@@ -1,7 +1,7 @@
-// The type a typed hash value most likely is, by its length alone: the common convention of
-// published checksums (32 hexadecimal digits are an MD5, 40 a SHA-1, 64 a SHA-256, 96 a
-// SHA-384, 128 a SHA-512, 8 a CRC-32). A run asked to try it first computes the other types of
-// that length only when it does not match.
+// The type a typed hash value most likely is, by its length alone: the catalogue's conventional
+// type of that length, as published checksums have it (32 hexadecimal digits are an MD5, 40 a
+// SHA-1...). A run asked to try it first computes the other types of that length only when it
+// does not match.
 #pragma once
 
 #include "engine/catalogue.h"

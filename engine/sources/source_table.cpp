@@ -176,42 +176,41 @@ std::unique_ptr<RowSource> ed2k(HashKind, const SourceContext& c)
 
 struct SourceEntry {
     HashKind kind;
-    HashKind group; // the kind whose source serves this one too
-    Make make;
+    Make make; // for a kind of a group (HashInfo::sourceGroup), a source serving all of it
 };
 
 using K = HashKind;
 
 // clang-format off
 constexpr std::array<SourceEntry, HashKindCount> Table{{
-    {K::MD2, K::MD2, library<CryptoPP::Weak1::MD2>},
-    {K::MD4, K::MD4, preferred<OpenSslMd4, CryptoPP::Weak1::MD4>},
-    {K::MD5, K::MD5, preferred<OpenSslMd5, CryptoPP::Weak1::MD5>},
-    {K::SHA1, K::SHA1, library<CryptoPP::SHA1>},
-    {K::SHA256, K::SHA256, library<CryptoPP::SHA256>},
-    {K::SHA384, K::SHA384, preferred<OpenSslSha384, CryptoPP::SHA384>},
-    {K::SHA512, K::SHA512, preferred<OpenSslSha512, CryptoPP::SHA512>},
-    {K::GHash32_3, K::GHash32_3, ghash},
-    {K::GHash32_5, K::GHash32_3, ghash},
-    {K::FCS16, K::FCS16, stream<Fcs16Stream>},
-    {K::FCS32, K::FCS32, stream<Fcs32Stream>},
-    {K::RIPEMD128, K::RIPEMD128, library<Ripemd128>},
-    {K::RIPEMD160, K::RIPEMD160, preferred<GcryptRipemd160, Ripemd160>},
-    {K::RIPEMD256, K::RIPEMD256, library<Ripemd256>},
-    {K::RIPEMD320, K::RIPEMD320, library<Ripemd320>},
-    {K::Whirlpool, K::Whirlpool, library<CryptoPP::Whirlpool>},
-    {K::HAVAL, K::HAVAL, library<Haval>},
-    {K::Panama, K::Panama, library<CryptoPP::Weak::PanamaHash<CryptoPP::LittleEndian>>},
-    {K::Tiger, K::Tiger, library<CryptoPP::Tiger>},
-    {K::GOST, K::GOST, gost},
-    {K::SizeHash32, K::SizeHash32, stream<SizeHashStream>},
-    {K::Adler32, K::Adler32, library<Adler32Digest>},
-    {K::Ed2kHash, K::Ed2kHash, ed2k},
-    {K::Ed2kLink, K::Ed2kHash, ed2k},
-    {K::Ed2kHtmlLink, K::Ed2kHash, ed2k},
-    {K::CRC16, K::CRC16, crc16Family<Crc16Stream>},
-    {K::CRC16CCITT, K::CRC16CCITT, crc16Family<Crc16CcittStream>},
-    {K::CRC32, K::CRC32, library<Crc32Digest>},
+    {K::MD2, library<CryptoPP::Weak1::MD2>},
+    {K::MD4, preferred<OpenSslMd4, CryptoPP::Weak1::MD4>},
+    {K::MD5, preferred<OpenSslMd5, CryptoPP::Weak1::MD5>},
+    {K::SHA1, library<CryptoPP::SHA1>},
+    {K::SHA256, library<CryptoPP::SHA256>},
+    {K::SHA384, preferred<OpenSslSha384, CryptoPP::SHA384>},
+    {K::SHA512, preferred<OpenSslSha512, CryptoPP::SHA512>},
+    {K::GHash32_3, ghash},
+    {K::GHash32_5, ghash},
+    {K::FCS16, stream<Fcs16Stream>},
+    {K::FCS32, stream<Fcs32Stream>},
+    {K::RIPEMD128, library<Ripemd128>},
+    {K::RIPEMD160, preferred<GcryptRipemd160, Ripemd160>},
+    {K::RIPEMD256, library<Ripemd256>},
+    {K::RIPEMD320, library<Ripemd320>},
+    {K::Whirlpool, library<CryptoPP::Whirlpool>},
+    {K::HAVAL, library<Haval>},
+    {K::Panama, library<CryptoPP::Weak::PanamaHash<CryptoPP::LittleEndian>>},
+    {K::Tiger, library<CryptoPP::Tiger>},
+    {K::GOST, gost},
+    {K::SizeHash32, stream<SizeHashStream>},
+    {K::Adler32, library<Adler32Digest>},
+    {K::Ed2kHash, ed2k},
+    {K::Ed2kLink, ed2k},
+    {K::Ed2kHtmlLink, ed2k},
+    {K::CRC16, crc16Family<Crc16Stream>},
+    {K::CRC16CCITT, crc16Family<Crc16CcittStream>},
+    {K::CRC32, library<Crc32Digest>},
 }};
 // clang-format on
 
@@ -221,17 +220,15 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
 constexpr bool everyKindHasItsEntry()
 {
     for (std::size_t i = 0; i < Table.size(); ++i) {
-        if (static_cast<std::size_t>(Table[i].kind) != i ||
-            Table[static_cast<std::size_t>(Table[i].group)].group != Table[i].group) {
+        if (static_cast<std::size_t>(Table[i].kind) != i) {
             return false;
         }
     }
     return true;
 }
 static_assert(Table.size() == HashKindCount);
-static_assert(everyKindHasItsEntry(),
-    "entry i of the source table must make the source of HashKind i, grouped with a kind that "
-    "leads its own group");
+static_assert(
+    everyKindHasItsEntry(), "entry i of the source table must make the source of HashKind i");
 
 } // namespace
 
@@ -241,11 +238,6 @@ std::unique_ptr<RowSource> makeSource(HashKind kind, const SourceContext& contex
         return nullptr;
     }
     return Table[static_cast<std::size_t>(kind)].make(kind, context);
-}
-
-HashKind sourceGroupOf(HashKind kind)
-{
-    return Table[static_cast<std::size_t>(kind)].group;
 }
 
 std::string sourceTextOf(HashKind kind, std::string_view data, const SourceContext& context)

@@ -27,10 +27,6 @@ struct SourceContext {
 // (HashCatalogue::computedFor is false).
 [[nodiscard]] std::unique_ptr<RowSource> makeSource(HashKind kind, const SourceContext& context);
 
-// The kind whose source also serves `kind`: one GHash object serves both GHash rows and one
-// ED2K computation the three ED2K rows. Every other type has a source of its own.
-[[nodiscard]] HashKind sourceGroupOf(HashKind kind);
-
 // One-shot helper for tests and the benchmark: the row text of `kind` over `data`, computed the
 // way a run computes it.
 [[nodiscard]] std::string sourceTextOf(

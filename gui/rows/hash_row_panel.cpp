@@ -1,5 +1,6 @@
 #include "gui/rows/hash_row_panel.h"
 
+#include "gui/rows/row_texts.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/visual_order_accessible.h"
 
@@ -106,8 +107,8 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     : QWidget(parent), m_kind(kind)
 {
     exposeChildrenInVisualOrder(this, ReadingOrder::LeftToRight);
-    const HashInfo& info = HashCatalogue::info(kind);
-    setObjectName(toQString(info.rowName));
+    const RowTexts& texts = rowTextsOf(kind);
+    setObjectName(toQString(texts.rowName));
 
     // Children in the row's own order: copy button, check box, value box. The row layout
     // chains their focus in reading order (check box, value box, copy button).
@@ -116,11 +117,11 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     m_copy->setIcon(copyImage);
     m_copy->setIconSize(CopyPicture);
     m_copy->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_copy->setToolTip(toQString(info.copyTooltip));
+    m_copy->setToolTip(toQString(texts.copyTooltip));
     m_copy->resize(CopySide, CopySide);
     connect(m_copy, &QToolButton::clicked, this, &HashRowPanel::copyOriginal);
 
-    m_check = new QCheckBox(toQString(info.rowText) + QLatin1Char(':'), this);
+    m_check = new QCheckBox(toQString(texts.rowText) + QLatin1Char(':'), this);
     m_check->setObjectName(QStringLiteral("CK"));
     m_check->resize(CheckWidth, CheckHeight);
     connect(m_check, &QCheckBox::toggled, this, [this] {
@@ -149,7 +150,7 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     });
     setValueBackground(lightControlColour(palette()));
 
-    const QString rowText = toQString(info.rowText);
+    const QString rowText = toQString(texts.rowText);
     m_copy->setAccessibleName(QStringLiteral("Copy %1 value").arg(rowText));
     m_box->setAccessibleName(QStringLiteral("%1 value").arg(rowText));
 
@@ -297,8 +298,8 @@ int HashRowPanel::widestFittingStretch() const
     const QFontMetrics inherited(m_check->font());
     std::vector<Label> labels;
     labels.reserve(HashKindCount);
-    for (const HashInfo& info : HashCatalogue::all()) {
-        Label label{toQString(info.rowText) + QLatin1Char(':'), 0, 0};
+    for (const RowTexts& texts : allRowTexts()) {
+        Label label{toQString(texts.rowText) + QLatin1Char(':'), 0, 0};
         label.width = neededWidth(inherited, label.text, &label.textWidth);
         labels.push_back(std::move(label));
     }

@@ -26,8 +26,8 @@ namespace talvex {
 class HashRowPanel final : public QWidget {
     Q_OBJECT
 public:
-    // objectName is the catalogue's row name; the row is placed at 24, 48 and fitted to the
-    // window's initial width until the row layout moves it.
+    // objectName is the row name of the window's texts (row_texts.h); the row is placed at 24, 48
+    // and fitted to the window's initial width until the row layout moves it.
     HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* parent = nullptr);
 
     [[nodiscard]] HashKind kind() const { return m_kind; }

@@ -1,6 +1,7 @@
 #include "gui/rows/value_menu.h"
 
 #include "gui/rows/hash_row_panel.h"
+#include "gui/rows/row_texts.h"
 #include "gui/widgets/qt_text.h"
 
 #include <QAbstractScrollArea>
@@ -37,7 +38,7 @@ void ValueMenu::fillFor(HashRowPanel* row)
     if (row == nullptr) {
         return;
     }
-    const HashInfo& info = HashCatalogue::info(row->kind());
+    const RowTexts& texts = rowTextsOf(row->kind());
     const qsizetype count = row->entries().size();
     // The entry is read when the item is chosen, from the row that opened the menu.
     const auto addCopy = [this](std::string_view text, int entry) {
@@ -48,10 +49,10 @@ void ValueMenu::fillFor(HashRowPanel* row)
         });
     };
     if (count >= 1) {
-        addCopy(info.originalMenuText, 0);
+        addCopy(texts.originalMenuText, 0);
     }
-    if (count >= 2 && !info.comparisonMenuText.empty()) {
-        addCopy(info.comparisonMenuText, 1);
+    if (count >= 2 && !texts.comparisonMenuText.empty()) {
+        addCopy(texts.comparisonMenuText, 1);
     }
 }
 

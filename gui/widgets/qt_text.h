@@ -1,6 +1,6 @@
-// The window's one text conversion between Qt and the engine. The catalogue's texts and the
-// report are UTF-8; paths, typed texts and keys reach the engine in the locale's 8-bit
-// encoding, the bytes a Text run hashes.
+// The window's one text conversion between Qt and the engine. The catalogue's texts, the rows'
+// texts and the report are UTF-8; paths, typed texts and keys reach the engine in the locale's
+// 8-bit encoding, the bytes a Text run hashes.
 #pragma once
 
 #include <QString>

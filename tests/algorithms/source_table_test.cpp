@@ -44,13 +44,13 @@ TEST(SourceTable, KeyedSourceIsTheHmacOfTheKey)
 
 TEST(SourceTable, GroupedRowsShareOneComputation)
 {
-    EXPECT_EQ(sourceGroupOf(HashKind::GHash32_5), HashKind::GHash32_3);
-    EXPECT_EQ(sourceGroupOf(HashKind::GHash32_3), HashKind::GHash32_3);
+    EXPECT_EQ(HashCatalogue::sourceGroupOf(HashKind::GHash32_5), HashKind::GHash32_3);
+    EXPECT_EQ(HashCatalogue::sourceGroupOf(HashKind::GHash32_3), HashKind::GHash32_3);
     for (const HashKind kind : {HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
-        EXPECT_EQ(sourceGroupOf(kind), HashKind::Ed2kHash);
+        EXPECT_EQ(HashCatalogue::sourceGroupOf(kind), HashKind::Ed2kHash);
     }
     for (const HashInfo& row : HashCatalogue::all()) {
-        const HashKind group = sourceGroupOf(row.kind);
+        const HashKind group = HashCatalogue::sourceGroupOf(row.kind);
         if (group != row.kind) {
             EXPECT_TRUE(row.kind == HashKind::GHash32_5 || row.kind == HashKind::Ed2kLink ||
                 row.kind == HashKind::Ed2kHtmlLink)

@@ -92,6 +92,10 @@ TEST_F(CliOptions, HelpAndVersion)
              "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
         EXPECT_TRUE(contains(help.out, part)) << part;
     }
+    // How many types "all" stands for in each kind of run.
+    EXPECT_TRUE(contains(
+        help.out, "28 for a file, 19 for a text, and the\n                        14 keyed types"))
+        << help.out;
 
     // The manual page describes every option --help does, short and long spellings alike.
     const std::string manual =

@@ -8,6 +8,7 @@
 
 #include "engine/catalogue.h"
 #include "gui/rows/hash_row_panel.h"
+#include "gui/rows/row_texts.h"
 #include "gui/rows/row_visibility.h"
 #include "gui/widgets/message_box.h"
 #include "gui/window/talvex_gui.h"

@@ -1,4 +1,4 @@
-// The result row on its own: construction from the catalogue, FitWidth geometry, the value
+// The result row on its own: construction from the window's texts, FitWidth geometry, the value
 // box's backgrounds and entries, the copy button and the two context-menu signals.
 #include "gui/rows/hash_row_panel.h"
 
@@ -34,7 +34,7 @@ struct RowCase {
     const char* tooltip;
 };
 
-// Names and texts written out rather than read from the catalogue.
+// Names and texts written out rather than read from the window's table.
 const RowCase rowCases[] = {
     {HashKind::CRC16CCITT, "CRC16CPanel", "CRC-16-CCITT:", "Copy CRC-16-CCITT to clipboard."},
     {HashKind::SHA1, "SHA1Panel", "SHA-1:", "Copy SHA-1 to clipboard."},
@@ -43,7 +43,7 @@ const RowCase rowCases[] = {
     {HashKind::MD2, "MD2Panel", "MD2:", "Copy MD2 to clipboard."},
 };
 
-TEST(ResultRow, ConstructionFollowsTheCatalogue)
+TEST(ResultRow, ConstructionFollowsTheWindowsTexts)
 {
     for (const RowCase& c : rowCases) {
         SCOPED_TRACE(c.rowName);

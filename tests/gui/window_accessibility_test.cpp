@@ -64,9 +64,9 @@ TEST_F(WindowAccessibility, TheBoxesAndButtonsHaveNames)
     for (const auto& [name, expected] : named) {
         EXPECT_EQ(nameOf(find<QWidget>(name)), expected) << name;
     }
-    for (const HashInfo& info : HashCatalogue::all()) {
-        const QString text = test::qs(info.rowText);
-        HashRowPanel* panel = m_window->row(info.kind);
+    for (const RowTexts& texts : allRowTexts()) {
+        const QString text = test::qs(texts.rowText);
+        HashRowPanel* panel = m_window->row(texts.kind);
         EXPECT_EQ(nameOf(panel->copyButton()), QStringLiteral("Copy %1 value").arg(text));
         EXPECT_EQ(nameOf(panel->valueBox()), QStringLiteral("%1 value").arg(text));
     }

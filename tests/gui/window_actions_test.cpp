@@ -196,16 +196,16 @@ TEST_F(WindowActions, SelectAllInTextModeAndSelectNone)
     areaMenu()->actions().at(0)->trigger();
     for (const HashInfo& info : HashCatalogue::all()) {
         const bool shown = rowVisibility()[static_cast<std::size_t>(info.kind)];
-        EXPECT_EQ(check(info.kind)->isChecked(), shown) << info.rowName;
+        EXPECT_EQ(check(info.kind)->isChecked(), shown) << info.displayName;
         if (shown && HashCatalogue::isFileOnly(info.kind)) {
-            EXPECT_FALSE(check(info.kind)->isEnabled()) << info.rowName;
+            EXPECT_FALSE(check(info.kind)->isEnabled()) << info.displayName;
         }
     }
 
     ASSERT_EQ(rightClick(m_window->row(HashKind::MD2), QPoint(40, 3)), areaMenu());
     areaMenu()->actions().at(1)->trigger();
     for (const HashInfo& info : HashCatalogue::all()) {
-        EXPECT_FALSE(check(info.kind)->isChecked()) << info.rowName;
+        EXPECT_FALSE(check(info.kind)->isChecked()) << info.displayName;
     }
 }
 

@@ -26,7 +26,7 @@ TEST_F(WindowFirstRun, WithoutSettingsTheFirstRunComputesTheCommonTypes)
     EXPECT_EQ(entries(HashKind::CRC32), QStringList{QStringLiteral("352441c2")});
     EXPECT_EQ(progress()->maximum(), 4);
     for (const HashInfo& info : HashCatalogue::all()) {
-        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.rowName; // all rows shown
+        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.displayName; // all rows shown
     }
     EXPECT_TRUE(entries(HashKind::MD4).isEmpty());
     EXPECT_TRUE(entries(HashKind::SHA512).isEmpty());
@@ -38,7 +38,7 @@ TEST_F(WindowFirstRun, ASavedEmptySelectionStaysEmpty)
     writeConfig("<section name=\"md5\"><item key=\"checked\" value=\"False\"/></section>");
     open();
     for (const HashInfo& info : HashCatalogue::all()) {
-        EXPECT_FALSE(check(info.kind)->isChecked()) << info.rowName;
+        EXPECT_FALSE(check(info.kind)->isChecked()) << info.displayName;
     }
 }
 

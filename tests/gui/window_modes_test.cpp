@@ -182,8 +182,9 @@ TEST_F(WindowModes, InitialStateOfTheControls)
 
     // Every row is there under its name, unchecked, and shown.
     for (const HashInfo& info : HashCatalogue::all()) {
-        auto* row = m_window->findChild<HashRowPanel*>(qs(info.rowName));
-        ASSERT_NE(row, nullptr) << info.rowName;
+        const std::string_view name = rowTextsOf(info.kind).rowName;
+        auto* row = m_window->findChild<HashRowPanel*>(qs(name));
+        ASSERT_NE(row, nullptr) << name;
         EXPECT_FALSE(row->checkBox()->isChecked());
         EXPECT_TRUE(row->isVisibleTo(m_window.get()));
     }

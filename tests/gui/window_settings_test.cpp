@@ -286,9 +286,10 @@ TEST_F(WindowSettings, NoFileGivesTheDefaultsAndLoadingCreatesNone)
     const std::set<HashKind> firstRun{
         HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::CRC32};
     for (const HashInfo& info : HashCatalogue::all()) {
-        EXPECT_TRUE(rowVisibility()[static_cast<std::size_t>(info.kind)]) << info.rowName;
-        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.rowName;
-        EXPECT_EQ(check(info.kind)->isChecked(), firstRun.count(info.kind) == 1) << info.rowName;
+        EXPECT_TRUE(rowVisibility()[static_cast<std::size_t>(info.kind)]) << info.displayName;
+        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.displayName;
+        EXPECT_EQ(check(info.kind)->isChecked(), firstRun.count(info.kind) == 1)
+            << info.displayName;
     }
     EXPECT_TRUE(menuItem("CompareHashItem")->isChecked());
     EXPECT_FALSE(menuItem("CompareFileItem")->isChecked());

@@ -89,7 +89,7 @@ TEST_P(WindowTheme, EveryFixedBackgroundHasTextThatReadsOnIt)
     ASSERT_EQ(m_window->row(HashKind::SHA1)->valueBackground(), rgb(MismatchColour));
     for (const HashKind kind : {HashKind::MD5, HashKind::SHA1, HashKind::MD4}) {
         expectReadable(m_window->row(kind)->valueBox()->palette(), QPalette::Base, QPalette::Text,
-            HashCatalogue::info(kind).rowName.data());
+            rowTextsOf(kind).rowName.data());
     }
     expectReadable(button1()->palette(), QPalette::Button, QPalette::ButtonText, "Hash It!");
     expectReadable(m_window->palette(), QPalette::Window, QPalette::WindowText, "window");
