@@ -147,10 +147,9 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const long mib = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1024;
     const std::string dir = argc > 2 ? argv[2] : "/tmp";
-    // ED2K links describe files below 4 GiB only; beyond that the run reports failures.
-    if (mib <= 0 || mib >= 4096) {
+    if (mib <= 0) {
         std::fprintf(
-            stderr, "usage: %s [MiB [DIR]]  (MiB 1 to 4095, default 1024 in /tmp)\n", argv[0]);
+            stderr, "usage: %s [MiB [DIR]]  (MiB 1 or more, default 1024 in /tmp)\n", argv[0]);
         return 2;
     }
     const std::string pattern = dir + "/talvex_run_bench_XXXXXX";

@@ -57,8 +57,7 @@ constexpr int SlowRepetitions = 3;
 // The size the file pass hands to every consumer, so per-call overhead weighs as it does there.
 const std::size_t UpdateSize = talvex::PassOptions{}.blockSize;
 
-// One full computation of a type's row text, as the run would make it. The buffer is far
-// below the 4 GiB an ed2k link can describe; main() checks that.
+// One full computation of a type's row text, as the run would make it.
 std::size_t rowText(HashKind kind, Bytes data)
 {
     talvex::SourceContext context;

@@ -72,6 +72,23 @@ std::string Ed2kStream::text() const
     return hexText(m_digest, HexCase::Lower);
 }
 
+std::string Ed2kStream::textWithEmptyLastBlock() const
+{
+    if (m_size == 0 || m_size % Ed2kBlockSize != 0) {
+        return {};
+    }
+    auto md4 = makeMd4();
+    Ed2kDigest empty{};
+    md4->Final(empty.data());
+    for (const Ed2kDigest& block : m_blockDigests) {
+        md4->Update(block.data(), block.size());
+    }
+    md4->Update(empty.data(), empty.size());
+    Ed2kDigest digest{};
+    md4->Final(digest.data());
+    return hexText(digest, HexCase::Lower);
+}
+
 void Ed2kStream::closeBlock()
 {
     Ed2kDigest block{};

@@ -1,7 +1,8 @@
 // ED2K, the eDonkey network's file identifier: the file is cut into blocks of 9728000 bytes, each
 // block gets its MD4 digest (RFC 1320), and the identifier is that digest when there is one block
 // or the MD4 of all block digests in order when there are more. A file whose size is an exact
-// multiple of the block size has no trailing empty block (some tools, RHash among them, add one).
+// multiple of the block size has no trailing empty block here; some tools (RHash among them) add
+// the digest of an empty one, which gives a second value in use for such files.
 #pragma once
 
 #include <cryptopp/cryptlib.h>
@@ -16,8 +17,6 @@
 namespace talvex {
 
 inline constexpr std::uint32_t Ed2kBlockSize = 9728000;
-// ed2k links carry the size as an unsigned 32-bit number, so files must be smaller than 4 GiB.
-inline constexpr std::uint64_t Ed2kSizeLimit = std::uint64_t{1} << 32;
 
 using Ed2kDigest = std::array<std::uint8_t, 16>;
 
@@ -31,6 +30,9 @@ public:
     void final();
     // 32 lower-case hexadecimal digits; valid after final().
     std::string text() const;
+    // For a stream of a whole number of blocks (one or more), the value with the digest of an
+    // empty block after the others, as RHash computes it; empty otherwise. Valid after final().
+    std::string textWithEmptyLastBlock() const;
     const Ed2kDigest& digest() const { return m_digest; }
     // One digest per block in block order; complete after final().
     const std::vector<Ed2kDigest>& blockDigests() const { return m_blockDigests; }

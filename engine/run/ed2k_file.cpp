@@ -33,14 +33,14 @@ std::optional<OpenedFile> openForHashing(const std::string& path, std::string* r
 }
 
 // The size of an opened file that has an ED2K value.
-std::optional<std::uint32_t> hashableSize(const OpenedFile& file, std::string* reason)
+std::optional<std::uint64_t> hashableSize(const OpenedFile& file, std::string* reason)
 {
     const std::string_view refused = Ed2kSource::reasonForSize(file.size());
     if (!refused.empty()) {
         setReason(reason, std::string(refused));
         return std::nullopt;
     }
-    return static_cast<std::uint32_t>(file.size());
+    return file.size();
 }
 
 } // namespace
@@ -48,7 +48,7 @@ std::optional<std::uint32_t> hashableSize(const OpenedFile& file, std::string* r
 std::optional<Ed2kFileInfo> ed2kHashFile(const std::string& path, std::string* reason)
 {
     const std::optional<OpenedFile> file = openForHashing(path, reason);
-    const std::optional<std::uint32_t> size = file ? hashableSize(*file, reason) : std::nullopt;
+    const std::optional<std::uint64_t> size = file ? hashableSize(*file, reason) : std::nullopt;
     if (!size) {
         return std::nullopt;
     }
@@ -95,17 +95,13 @@ std::string ed2kHtmlText(const std::string& path)
     return info ? makeEd2kHtml(info->fileName, info->size, info->hashText) : std::string();
 }
 
-std::optional<std::uint32_t> ed2kFileSize(const std::string& path, std::string* reason)
+std::optional<std::uint64_t> ed2kFileSize(const std::string& path, std::string* reason)
 {
     const std::optional<OpenedFile> file = openForHashing(path, reason);
     if (!file) {
         return std::nullopt;
     }
-    if (file->size() >= Ed2kSizeLimit) {
-        setReason(reason, std::string(Ed2kTooBigReason));
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(file->size());
+    return file->size();
 }
 
 } // namespace talvex

@@ -1,6 +1,6 @@
 // The ED2K texts of a file named by its path, each from one read of the file through the same
-// pass and the same Ed2kSource as a run. A file that cannot be hashed (missing, unreadable,
-// empty, or of 4 GiB or more) gives no value, and the reason says why; nothing is printed and
+// pass and the same Ed2kSource as a run. A file that cannot be hashed (missing, unreadable or
+// empty) gives no value, and the reason says why; nothing is printed and
 // nothing is kept between calls.
 #pragma once
 
@@ -21,7 +21,7 @@ struct Ed2kFileInfo {
     std::vector<Ed2kDigest> blockDigests;
     Ed2kDigest digest{};
     std::string hashText; // 32 lower-case hexadecimal digits
-    std::uint32_t size = 0;
+    std::uint64_t size = 0;
 };
 
 // One computation for callers that want all three texts from a single read of the file. On
@@ -34,8 +34,8 @@ struct Ed2kFileInfo {
 [[nodiscard]] std::string ed2kLinkText(const std::string& path);
 [[nodiscard]] std::string ed2kHtmlText(const std::string& path);
 
-// The size of a file below Ed2kSizeLimit; no value otherwise (or when it cannot be opened).
-[[nodiscard]] std::optional<std::uint32_t> ed2kFileSize(
+// The size of a file; no value when it cannot be opened.
+[[nodiscard]] std::optional<std::uint64_t> ed2kFileSize(
     const std::string& path, std::string* reason = nullptr);
 
 } // namespace talvex

@@ -32,13 +32,7 @@ bool Ed2kSource::needsBytes() const
 
 std::string_view Ed2kSource::reasonForSize(std::uint64_t size)
 {
-    if (size == 0) {
-        return Ed2kEmptyFileReason;
-    }
-    if (size >= Ed2kSizeLimit) {
-        return Ed2kTooBigReason;
-    }
-    return {};
+    return size == 0 ? Ed2kEmptyFileReason : std::string_view();
 }
 
 std::uint64_t Ed2kSource::size() const
@@ -52,13 +46,11 @@ RowValue Ed2kSource::value(HashKind kind) const
     if (const std::string_view reason = reasonForSize(bytes); !reason.empty()) {
         return RowValue::notComputed(std::string(reason));
     }
-    const auto size32 = static_cast<std::uint32_t>(bytes);
     const std::string hash = m_stream.text();
     switch (kind) {
     case HashKind::Ed2kHash: return RowValue::of(hash);
-    case HashKind::Ed2kLink:
-        return RowValue::of(makeEd2kLink(ed2kFileNameOf(m_path), size32, hash));
-    default: return RowValue::of(makeEd2kHtml(ed2kFileNameOf(m_path), size32, hash));
+    case HashKind::Ed2kLink: return RowValue::of(makeEd2kLink(ed2kFileNameOf(m_path), bytes, hash));
+    default: return RowValue::of(makeEd2kHtml(ed2kFileNameOf(m_path), bytes, hash));
     }
 }
 

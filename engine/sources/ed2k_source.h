@@ -1,7 +1,7 @@
 // What a pass feeds for the three ED2K rows of one file: the stream, and the row texts built
-// from it. An empty file or one of 4 GiB or more gives an empty, uncomputed text whose reason
-// says which it was. When the size is known before the read (a regular file) and rules out a
-// value, nothing needs to be read.
+// from it. An empty file gives an empty, uncomputed text whose reason says so; when its size is
+// known before the read (a regular file), nothing needs to be read. Files of 4 GiB and more have
+// their values as RHash and the ED2K clients compute them: the link carries the size in full.
 #pragma once
 
 #include "engine/algorithms/ed2k_stream.h"
@@ -16,8 +16,6 @@ namespace talvex {
 
 // Why a file has no ED2K value.
 inline constexpr std::string_view Ed2kEmptyFileReason = "the file is empty";
-inline constexpr std::string_view Ed2kTooBigReason =
-    "the file is 4 GiB or larger; an ed2k link describes smaller files only";
 
 class Ed2kSource final : public RowSource {
 public:

@@ -11,8 +11,8 @@
 
 namespace talvex {
 
-// The text a row gets. A value that could not be computed (the ED2K hash of an empty file or of
-// one of 4 GiB or more) still gives its text, an empty one, but is never compared; `reason`
+// The text a row gets. A value that could not be computed (the ED2K hash of an empty file) still
+// gives its text, an empty one, but is never compared; `reason`
 // then says why, for a tooltip or a message.
 struct RowValue {
     std::string text;

@@ -63,7 +63,7 @@ std::string ed2kFileNameOf(std::string_view path)
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string makeEd2kLink(std::string_view fileName, std::uint32_t size, std::string_view hashText)
+std::string makeEd2kLink(std::string_view fileName, std::uint64_t size, std::string_view hashText)
 {
     std::string link = "ed2k://|file|";
     for (const char c : fileName) {
@@ -137,7 +137,7 @@ std::optional<std::string> ed2kLinkForHandler(std::string_view shownLink)
     return link;
 }
 
-std::string makeEd2kHtml(std::string_view fileName, std::uint32_t size, std::string_view hashText)
+std::string makeEd2kHtml(std::string_view fileName, std::uint64_t size, std::string_view hashText)
 {
     return "<a href=\"" + escapeHtml(makeEd2kLink(fileName, size, hashText)) + "\">" +
         escapeHtml(fileName) + "</a>";

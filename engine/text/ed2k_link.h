@@ -16,7 +16,7 @@ namespace talvex {
 // percent sign, written %25, since readers decode %XX in the name: "p%7Cq" would read back as
 // "p|q" otherwise.
 [[nodiscard]] std::string makeEd2kLink(
-    std::string_view fileName, std::uint32_t size, std::string_view hashText);
+    std::string_view fileName, std::uint64_t size, std::string_view hashText);
 // The form of a shown link ("ed2k://|file|NAME|SIZE|HASH|", as makeEd2kLink writes it) that
 // goes to another program: the name with every byte outside the unreserved characters
 // (A-Z a-z 0-9 - . _ ~) percent-encoded, as rhash writes ed2k links and every client decodes
@@ -27,6 +27,6 @@ namespace talvex {
 // HTML-escaped (& < > ") so the name cannot end the attribute or inject markup; a browser
 // decodes the href back to exactly the plain link, and the anchor text shows the name itself.
 [[nodiscard]] std::string makeEd2kHtml(
-    std::string_view fileName, std::uint32_t size, std::string_view hashText);
+    std::string_view fileName, std::uint64_t size, std::string_view hashText);
 
 } // namespace talvex

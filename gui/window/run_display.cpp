@@ -29,9 +29,6 @@ QString notComputedText(const QString& reason)
     if (reason == toQString(Ed2kEmptyFileReason)) {
         return QStringLiteral("not computed: an empty file has no ED2K hash");
     }
-    if (reason == toQString(Ed2kTooBigReason)) {
-        return QStringLiteral("not computed: files over 4 GiB have no ED2K hash");
-    }
     return QStringLiteral("not computed: ") + reason;
 }
 

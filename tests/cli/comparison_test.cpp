@@ -195,19 +195,10 @@ TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
 
 TEST_F(CliComparison, ValuesThatCouldNotBeComputedAreNotComparedAndNothingComparedFails)
 {
-    // ED2K has no value for an empty file or one of 4 GiB or more, so two such files do not
-    // agree: they were not compared. A check that compared no type at all fails in both modes.
+    // ED2K has no value for an empty file, so two such files do not agree: they were not
+    // compared. A check that compared no type at all fails in both modes.
     const std::string emptyA = write("empty-a.bin", "");
     const std::string emptyB = write("empty-b.bin", "");
-    const std::string bigA = write("big-a.bin", "");
-    fs::resize_file(bigA, 5000000000U);
-    const std::string bigB = write("big-b.bin", "");
-    fs::resize_file(bigB, 5000000000U);
-    {
-        std::fstream b(bigB, std::ios::in | std::ios::out | std::ios::binary);
-        b.seekp(1000);
-        b.put('X');
-    }
     const std::string other = write("other.bin", "other");
     const std::string nothing = "talvexsum: no selected type could be compared\n";
     struct Case {
@@ -217,7 +208,6 @@ TEST_F(CliComparison, ValuesThatCouldNotBeComputedAreNotComparedAndNothingCompar
         std::string err;
     };
     const Case cases[] = {
-        {{"-a", "ed2k hash", "--compare", bigB, bigA}, 1, {"Ed2k Hash: not compared"}, nothing},
         {{"-a", "ed2k hash", "--compare", emptyB, emptyA}, 1, {"Ed2k Hash: not compared"}, nothing},
         {{"-a", "ed2k hash", "--expect", "31d6cfe0d16ae931b73c59d7e0c089c0", emptyA}, 1,
             {"Ed2k Hash: not compared"}, nothing},

@@ -123,6 +123,31 @@ TEST(Ed2kStream, BlockDigestsAndNumericValue)
     EXPECT_EQ(hexOf(stream.digest()), stream.text());
 }
 
+// The second value in use for a whole number of blocks, with an empty block's digest after the
+// others: rhash 1.4.3's ED2K of 9728000 and 19456000 zero bytes. Other sizes have none.
+TEST(Ed2kStream, WholeBlocksAlsoHaveTheValueWithAnEmptyLastBlock)
+{
+    const struct {
+        std::size_t size;
+        const char* value;
+    } cases[] = {
+        {Ed2kBlockSize, "fc21d9af828f92a8df64beac3357425d"},
+        {std::size_t{2} * Ed2kBlockSize, "114b21c63a74b6ca922291a11177dd5c"},
+        {Ed2kBlockSize - 1, ""},
+        {Ed2kBlockSize + 1, ""},
+        {0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string input(c.size, '\0');
+        Ed2kStream stream;
+        stream.update(test::bytesOf(input), input.size());
+        stream.final();
+        EXPECT_EQ(stream.textWithEmptyLastBlock(), c.value);
+        EXPECT_NE(stream.text(), c.value);
+    }
+}
+
 TEST(Ed2kStream, FinalTwiceKeepsTheValue)
 {
     const std::string input = patternBytes(std::size_t{2} * Ed2kBlockSize);
@@ -420,12 +445,6 @@ TEST_F(Ed2kFailure, EmptyPath)
     expectFailure("", "no file name");
 }
 
-TEST_F(Ed2kFailure, FileOf4GiBIsRefused)
-{
-    const std::string path = sparseFile("big.bin", Ed2kSizeLimit);
-    expectFailure(path, std::string(Ed2kTooBigReason));
-}
-
 TEST_F(Ed2kFailure, UnreadableFile)
 {
     // Root reads a file whatever its permissions, but not a write-only kernel setting: the
@@ -443,16 +462,28 @@ TEST_F(Ed2kFailure, UnreadableFile)
     expectFailure(path, "cannot open " + path + ": Permission denied");
 }
 
-TEST_F(Ed2kFailure, LargestSizeIsMeasuredAndOneMoreIsNot)
+TEST_F(Ed2kFailure, SizesBeyond32BitsAreMeasured)
 {
-    const std::string largest = sparseFile("largest.bin", Ed2kSizeLimit - 1);
-    const std::string tooBig = sparseFile("toobig.bin", Ed2kSizeLimit);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ed2kFileSize(largest), std::optional<std::uint32_t>(4294967295u));
-    std::string reason;
-    EXPECT_EQ(ed2kFileSize(tooBig, &reason), std::nullopt);
-    EXPECT_EQ(reason, Ed2kTooBigReason);
+    for (const std::uint64_t size :
+        {std::uint64_t{4294967295}, std::uint64_t{4294967296}, std::uint64_t{5368709120}}) {
+        EXPECT_EQ(ed2kFileSize(sparseFile("sized.bin", size)), std::optional<std::uint64_t>(size));
+    }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// rhash 1.4.3's hash and link of a sparse file of 5 GiB (holes read as zeros): the link carries
+// the size in full.
+TEST_F(Ed2kFailure, AFileOf5GiBHasItsValueAndLink)
+{
+    const std::string path = sparseFile("big.bin", std::uint64_t{5} << 30);
+    const std::optional<Ed2kFileInfo> info = ed2kHashFile(path);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->hashText, "39c60987529f91053a52a28b21998dfa");
+    EXPECT_EQ(info->size, 5368709120U);
+    EXPECT_EQ(info->blockCount, 552U); // 5 GiB / 9728000, rounded up
+    EXPECT_EQ(makeEd2kLink(info->fileName, info->size, info->hashText),
+        "ed2k://|file|big.bin|5368709120|39c60987529f91053a52a28b21998dfa|");
 }
 
 TEST_F(Ed2kFailure, OneComputationSaysWhyThereIsNoValue)

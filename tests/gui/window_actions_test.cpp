@@ -267,8 +267,8 @@ TEST_F(WindowActions, LaunchButtonHandsOverTheNameEncoded)
         QStringList{QStringLiteral("ed2k://|file|a%3Btouch%20PWNED%20%23.bin|3|") + hash + u'|'});
 }
 
-// An empty file and one of 4 GiB or more have no ED2K value: the rows say why, nothing
-// is written to stderr, and there is no link to launch.
+// An empty file has no ED2K value: the rows say why, nothing is written to stderr, and there is
+// no link to launch.
 TEST_F(WindowActions, EmptyEd2kRowsSayWhyAndOfferNoLaunch)
 {
     open();
@@ -279,8 +279,6 @@ TEST_F(WindowActions, EmptyEd2kRowsSayWhyAndOfferNoLaunch)
     } cases[] = {
         {file(QStringLiteral("empty.bin"), QByteArray()),
             QStringLiteral("not computed: an empty file has no ED2K hash")},
-        {sparseFile(QStringLiteral("big.bin"), (qint64{1} << 32) + 1),
-            QStringLiteral("not computed: files over 4 GiB have no ED2K hash")},
     };
     QStringList handed;
     setLinkOpenerForTests([&](const QString& link) {

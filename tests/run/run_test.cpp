@@ -650,7 +650,7 @@ TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirReasons)
     EXPECT_EQ(r.reasons(HashKind::Ed2kLink), emptyReason);
     EXPECT_EQ(messages, ""); // the engine prints nothing
 
-    // 4 GiB of holes: read like any file, refused by the ED2K rows alone.
+    // 4 GiB of holes: read like any file, the ED2K hash rhash 1.4.3 gives them.
     const std::string huge = dir.path("huge.bin");
     ASSERT_EQ(::truncate(dir.file("huge.bin", "").c_str(), off_t{1} << 32), 0);
     testing::internal::CaptureStderr();
@@ -659,9 +659,8 @@ TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirReasons)
     const std::string bigMessages = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(big.failed());
     EXPECT_EQ(big.value(HashKind::SizeHash32), "00000000");
-    EXPECT_EQ(big.values(HashKind::Ed2kHash), std::vector<std::string>{""});
-    EXPECT_EQ(
-        big.reasons(HashKind::Ed2kHash), std::vector<std::string>{std::string(Ed2kTooBigReason)});
+    EXPECT_EQ(big.value(HashKind::Ed2kHash), "5b9346a48fb25672d19494da46c0f073");
+    EXPECT_EQ(big.reasons(HashKind::Ed2kHash), std::vector<std::string>{""});
     EXPECT_EQ(big.reasons(HashKind::SizeHash32), std::vector<std::string>{""});
     EXPECT_EQ(bigMessages, "");
 }
