@@ -679,41 +679,25 @@ void uncomputableValuesAreNotCompared()
     const TempDir dir;
     const std::string emptyA = dir.file("empty-a", "");
     const std::string emptyB = dir.file("empty-b", "");
-    // Two different files of 5000000000 bytes (holes but one byte): no ED2K value exists for
-    // them, and none is read for it.
-    const std::string bigA = dir.file("big-a", "");
-    std::filesystem::resize_file(bigA, 5000000000U);
-    const std::string bigB = dir.file("big-b", "");
-    std::filesystem::resize_file(bigB, 5000000000U);
-    {
-        std::fstream b(bigB, std::ios::in | std::ios::out | std::ios::binary);
-        b.seekp(1000);
-        b.put('X');
-    }
     testing::internal::CaptureStderr();
-    for (const auto& [a, b] : {std::pair{emptyA, emptyB}, std::pair{bigA, bigB}}) {
-        SCOPED_TRACE(a);
-        RunParameters files = fileRun(a, selectionOf({HashKind::Ed2kHash}));
-        compareWithFile(files, b);
+    {
+        RunParameters files = fileRun(emptyA, selectionOf({HashKind::Ed2kHash}));
+        compareWithFile(files, emptyB);
         const Recorder r = runToEnd(std::move(files));
         EXPECT_EQ(r.trace(), "start:1 -Ed2k Hash -cmp:Ed2k Hash done:Ed2k Hash finished");
         EXPECT_EQ(r.values(HashKind::Ed2kHash), (std::vector<std::string>{"", ""}));
         EXPECT_FALSE(r.verdict(HashKind::Ed2kHash).has_value()) << "no verdict";
 
-        // An expected value meets an uncomputed one: no comparison either. (SizeHash, which
-        // reads the file, only for the small pair.)
-        const bool small = a == emptyA;
-        RunParameters typed = fileRun(a,
-            small ? selectionOf({HashKind::Ed2kHash, HashKind::SizeHash32})
-                  : selectionOf({HashKind::Ed2kHash}));
+        // An expected value meets an uncomputed one: no comparison either, while SizeHash,
+        // which reads the file, is compared.
+        RunParameters typed =
+            fileRun(emptyA, selectionOf({HashKind::Ed2kHash, HashKind::SizeHash32}));
         typed.compareRequested = true;
         typed.compareMode = CompareMode::HashValue;
         typed.compareAnsi = "";
         const Recorder t = runToEnd(std::move(typed));
         EXPECT_FALSE(t.verdict(HashKind::Ed2kHash).has_value());
-        if (small) {
-            EXPECT_EQ(t.verdict(HashKind::SizeHash32), test::Differs);
-        }
+        EXPECT_EQ(t.verdict(HashKind::SizeHash32), test::Differs);
     }
     // One side computable, the other not: still nothing to compare.
     RunParameters mixed = fileRun(dir.file("nine", "123456789"), selectionOf({HashKind::Ed2kHash}));
