@@ -112,6 +112,12 @@ TEST_F(CliComparison, ExpectedValueIsComparedWithEveryType)
 
 TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
 {
+    // The types of 64 and of 8 digits, in report order.
+    const std::vector<std::string> Of64Digits{
+        "SHA256: ", "SHA-512/256: ", "SHA3-256: ", "BLAKE2s-256: ", "BLAKE3: ", "HAVAL: ",
+        "RIPEMD-256: ", "Streebog-256: ", "Panama: ", "GOST Hash: "};
+    const std::vector<std::string> Of8Digits{"CRC32: ", "CRC-32C: ", "Adler32: ", "FCS-32: ",
+        "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "};
     write("nine.bin", Nine);
     struct Case {
         std::string value;
@@ -126,22 +132,18 @@ TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
     };
     const Case cases[] = {
         // A 64-digit value: never MD2, which would take minutes on a large download.
-        {NineSha256, 0, {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "},
-            "SHA-256", false, {"HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}},
+        {NineSha256, 0, Of64Digits, "SHA-256", false,
+            std::vector<std::string>(Of64Digits.begin() + 1, Of64Digits.end())},
         {NineSha1, 0, {"SHA1: ", "RIPEMD-160: "}, "SHA-1", false, {"RIPEMD-160: "}},
-        {NineMd5, 0, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "Ed2k Hash: "}, "MD5", false,
-            {"MD2: ", "MD4: ", "RIPEMD-128: ", "Ed2k Hash: "}},
+        {NineMd5, 0, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "XXH3-128: ", "Ed2k Hash: "},
+            "MD5", false, {"MD2: ", "MD4: ", "RIPEMD-128: ", "XXH3-128: ", "Ed2k Hash: "}},
         // FCS-32 is the same CRC as CRC-32 (RFC 1662 gives it the same check value), so it
-        // is computed with it.
-        {NineCrc32, 0,
-            {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "CRC-32, FCS-32", true, {"Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "}},
+        // is computed with it; CRC-32C is another CRC.
+        {NineCrc32, 0, Of8Digits, "CRC-32, FCS-32", true,
+            {"CRC-32C: ", "Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "}},
         // SizeHash-32 of nine bytes: the size, 00000009. No CRC-32, so every type is computed.
-        {"00000009", 0,
-            {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "SizeHash-32", true, {}},
-        {std::string(64, 'f'), 1,
-            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false, {}},
+        {"00000009", 0, Of8Digits, "SizeHash-32", true, {}},
+        {std::string(64, 'f'), 1, Of64Digits, "none", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
