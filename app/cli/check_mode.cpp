@@ -221,18 +221,21 @@ int checkSumFile(const std::string& name, const Options& options, const SumListR
 
 } // namespace
 
-int runCheckMode(const Options& options, Console& console, ProgressLine& progress)
+int runCheckMode(const Options& given, Console& console, ProgressLine& progress)
 {
     std::optional<HashSelection> typeList;
-    if (options.typeList) {
+    if (given.typeList) {
         std::string problem;
-        typeList = parseTypeList(*options.typeList, InputMode::File, options.hmac(), problem);
+        typeList = parseTypeList(*given.typeList, InputMode::File, given.hmac(), problem);
         if (!typeList) {
             console.error(problem);
             return ExitBadInput;
         }
     }
-    warnAboutKeyFile(options, console);
+    Options options = given; // a key file's key taken in its place
+    if (!takeKeyFile(options, console)) {
+        return ExitBadInput;
+    }
     const SumListReader reader(options, typeList, console);
     int status = ExitCompleted;
     for (const std::string& name : options.operands) {

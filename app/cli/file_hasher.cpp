@@ -5,12 +5,9 @@
 #include "engine/run/request.h"
 #include "engine/run/run_events.h"
 
-#include <fcntl.h>
 #include <optional>
 #include <stop_token>
-#include <sys/stat.h>
 #include <type_traits>
-#include <unistd.h>
 #include <variant>
 
 namespace talvex::cli {
@@ -60,32 +57,6 @@ private:
     ProgressLine& m_progress;
 };
 
-// A FIFO that the request opens without waiting reads as empty if its writer has not opened it
-// yet, which is the usual order when both are started together (`talvexsum f & cmd > f`).
-// Holding a reader of our own, opened the blocking way, waits for the writer; the pipe then
-// keeps its data for the run's descriptor even if the writer has already finished.
-class FifoWriterWait final {
-public:
-    explicit FifoWriterWait(const std::string& path)
-    {
-        struct stat info { };
-        if (path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
-            m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        }
-    }
-    ~FifoWriterWait()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FifoWriterWait(const FifoWriterWait&) = delete;
-    FifoWriterWait& operator=(const FifoWriterWait&) = delete;
-
-private:
-    int m_fd = -1;
-};
-
 } // namespace
 
 HashResult hashInput(InputRun given, ProgressLine& progress)
@@ -95,23 +66,10 @@ HashResult hashInput(InputRun given, ProgressLine& progress)
     request.allowStreams = true;
     request.priority = ThreadPriority::Normal;
 
-    // An input opened already as a file of known size is no FIFO: only a stream needs the
-    // look at its path.
-    std::optional<FifoWriterWait> inputWriter;
-    std::optional<FifoWriterWait> compareWriter;
-    std::optional<FifoWriterWait> keyWriter;
-    if (request.inputMode == InputMode::File) {
-        if (!given.input || given.input->isStream()) {
-            inputWriter.emplace(request.input);
-        }
-        if (!request.compareText.empty() && request.compareMode == CompareMode::File) {
-            compareWriter.emplace(request.compareText);
-        }
-    }
-    if (request.hmac && request.keySource == KeySource::File) {
-        keyWriter.emplace(request.hmacText);
-    }
-
+    // A FIFO is opened without waiting for its writer and read as its bytes come: the run's
+    // reader is open before any writer can be, so the writer's end is the stream's end whether
+    // it came first or later. No reader of our own waits for the writer: one would let a
+    // writer come and go before the run's open, whose stream would then never end.
     HashResult result;
     Preparation prepared =
         given.input ? prepareRun(request, std::move(*given.input)) : prepareRun(request);

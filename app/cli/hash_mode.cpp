@@ -46,7 +46,9 @@ public:
             m_console.error(problem->message);
             return false;
         }
-        warnAboutKeyFile(m_options, m_console);
+        if (!takeKeyFile(m_options, m_console)) {
+            return false;
+        }
         if (m_options.message) {
             m_inputs.push_back(*m_options.message);
         } else {
@@ -230,7 +232,7 @@ private:
         }
     }
 
-    const Options& m_options;
+    Options m_options; // a key file's key taken in its place
     Console& m_console;
     const InputMode m_mode;
     const Format m_format;

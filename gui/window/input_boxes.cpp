@@ -12,6 +12,17 @@ namespace {
 
 // The program's message a box shows, set when the request writes it there.
 constexpr const char* ShownMessageProperty = "talvexShownMessage";
+// The box's own tooltip while a message's reason stands in its place.
+constexpr const char* OwnToolTipProperty = "talvexOwnToolTip";
+
+void restoreToolTip(QLineEdit* box)
+{
+    const QVariant own = box->property(OwnToolTipProperty);
+    if (own.isValid()) {
+        box->setToolTip(own.toString());
+        box->setProperty(OwnToolTipProperty, QVariant());
+    }
+}
 
 // Replaces the box's text as an edit of its own, so that undo brings back what was there.
 void replaceAsEdit(QLineEdit* box, const QString& text)
@@ -34,6 +45,12 @@ void InputBoxes::wireKeys(const std::function<void()>& entered) const
         keepEditingKeys(box);
         QObject::connect(box, &QLineEdit::textEdited, box,
             [box] { box->setProperty(ShownMessageProperty, QVariant()); });
+        // A message's reason goes with it, whoever changes the text.
+        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            if (text != box->property(ShownMessageProperty).toString()) {
+                restoreToolTip(box);
+            }
+        });
     }
     for (QLineEdit* box : {m_input, m_comparison, m_key}) {
         onEnter(box, entered);
@@ -82,7 +99,8 @@ QString InputBoxes::requestText(RequestInput which) const
     return shown->text();
 }
 
-void InputBoxes::showMessage(RequestInput which, const QString& message) const
+void InputBoxes::showMessage(
+    RequestInput which, const QString& message, const QString& reason) const
 {
     QLineEdit* const shown = box(which);
     if (shown->text() != message) {
@@ -90,6 +108,11 @@ void InputBoxes::showMessage(RequestInput which, const QString& message) const
     }
     // After the edit, which would otherwise count as the user's.
     shown->setProperty(ShownMessageProperty, message);
+    restoreToolTip(shown);
+    if (!reason.isEmpty()) {
+        shown->setProperty(OwnToolTipProperty, shown->toolTip());
+        shown->setToolTip(reason);
+    }
 }
 
 void InputBoxes::trimComparison(CompareMode mode) const

@@ -30,8 +30,10 @@ public:
     // What the request takes from the box: nothing from a disabled one or from one that shows
     // a message of the program's.
     [[nodiscard]] QString requestText(RequestInput which) const;
-    // One of the request's messages in the box, as an edit that undo takes back.
-    void showMessage(RequestInput which, const QString& message) const;
+    // One of the request's messages in the box, as an edit that undo takes back; `reason`, when
+    // given, is the box's tooltip until its text changes.
+    void showMessage(
+        RequestInput which, const QString& message, const QString& reason = QString()) const;
     // Blanks and line ends around a typed comparison value are dropped, in the box too; a
     // comparison file's name is kept as it is.
     void trimComparison(CompareMode mode) const;

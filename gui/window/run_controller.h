@@ -76,6 +76,9 @@ signals:
     void readProgress(const QString& barText, const QString& detail);
     // The run ended early; the message says why.
     void failed(const QString& message);
+    // The run ended early because its key file gives no key it can use (none at all, or one
+    // over the limit); the message says why.
+    void keyFileRefused(const QString& message);
     void workerEnded(quint64 runId);
 
 private:

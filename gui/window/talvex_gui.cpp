@@ -165,6 +165,13 @@ void TalvexGUI::wireRun()
         m_display.setNote(message);
         showMessage(message, ErrorCaption);
     });
+    // A key file that gives no key is refused in the key box, as a missing one is; it is
+    // found only once the run has read it.
+    connect(m_run, &RunController::keyFileRefused, this, [this](const QString& message) {
+        m_display.setNote(message);
+        m_boxes.showMessage(
+            RequestInput::Key, QString::fromLatin1(InvalidHmacFileMessage), message);
+    });
 }
 
 // Start-up pieces and settings.

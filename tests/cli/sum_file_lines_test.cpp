@@ -102,6 +102,56 @@ TEST(SumFileLines, EachFormIsRecognised)
     }
 }
 
+// Lines of megabytes whose names hold tens of thousands of ") = " and link starts read as their
+// short forms do (how long they take is the fuzz replay's matter: fuzz/regressions/sum_line).
+TEST(SumFileLines, LongLinesWithManyLinkStartsReadAsShortOnesDo)
+{
+    const std::string ed2k = "2ae523785d0caf4d2fb557c12016185c";
+    constexpr int Pieces = 40000;
+    const auto repeated = [](const std::string& piece) {
+        std::string text;
+        for (int i = 0; i < Pieces; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string line;
+        HashKind kind;
+        std::string fileName;
+        std::string value;
+    };
+    // The size "z" is none, so no piece starts a whole link: only the first parenthesis does.
+    const std::string badLinks = repeated(") = ed2k://|file|a|z|" + ed2k + "|");
+    const std::string goodLink = "ed2k://|file|x|9|" + ed2k + "|";
+    const std::string names = repeated("a) = ed2k://|file|a|z|" + ed2k + "|");
+    const std::string anchors = repeated(") = <a href=\"ed2k://|file|a|1|" + ed2k + "|\">a</a>");
+    const std::string goodAnchor = "<a href=\"ed2k://|file|b|9|" + ed2k + "|\">b</a>";
+    const Case cases[] = {
+        {"the name ends at the first parenthesis", "Ed2k Link (x) = " + goodLink + badLinks,
+            HashKind::Ed2kLink, "x", goodLink + badLinks},
+        {"the same, escaped", "\\Ed2k Link (x\\\\) = " + goodLink + badLinks, HashKind::Ed2kLink,
+            "x\\", goodLink + badLinks},
+        {"the name ends at the last parenthesis", "Ed2k Link (" + names + ") = " + goodLink,
+            HashKind::Ed2kLink, names, goodLink},
+        {"anchors in the name", "Ed2k HTML Link (n" + anchors + ") = " + goodAnchor,
+            HashKind::Ed2kHtmlLink, "n" + anchors, goodAnchor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SumFileLine line = cli::parseSumFileLine(c.line);
+        EXPECT_EQ(line.form, SumFileLine::Form::Tag);
+        EXPECT_EQ(line.kind, c.kind);
+        EXPECT_TRUE(line.fileName == c.fileName) << line.fileName.size() << " bytes of name";
+        EXPECT_TRUE(line.value == c.value) << line.value.size() << " bytes of value";
+    }
+    // Nothing at all to find: every piece's link lacks a part, and the end has none.
+    EXPECT_EQ(cli::parseSumFileLine("Ed2k Link (" + badLinks).form, SumFileLine::Form::Malformed);
+    EXPECT_EQ(cli::parseSumFileLine("Ed2k HTML Link (" + anchors + "x</a>").form,
+        SumFileLine::Form::Malformed);
+}
+
 TEST(SumFileLines, ValuesAgreeWithoutRegardToCase)
 {
     EXPECT_TRUE(cli::valuesAgree(HashKind::GOST, "264B4E43", "264b4e43"));

@@ -235,6 +235,60 @@ TEST_F(WindowRun, KeyFileOfHexDigits)
         entries(HashKind::MD5), QStringList{QStringLiteral("80070713463e7749b90c2dc24911e275")});
 }
 
+// A key file that gives no key (or that is over the limit of a key file) is refused in the
+// key box as a missing one is, the reason in the box's tooltip, with no value and no dialog;
+// the box's own tooltip returns with the next key. Values: RFC 2202 test case 2 (HMAC-MD5).
+TEST_F(WindowRun, KeyFileThatGivesNoKeyIsRefusedInTheKeyBox)
+{
+    open();
+    const QString ownToolTip = hmacBox()->toolTip();
+    find<QCheckBox>("HMACCheck")->setChecked(true);
+    menuItem("HmacFileItem")->trigger();
+    textBox1()->setText(file(QStringLiteral("jefe.txt"), "what do ya want for nothing?"));
+    select({HashKind::MD5});
+    struct Case {
+        QString key;
+        QString reason;
+    };
+    const Case cases[] = {
+        {file(QStringLiteral("empty.hex"), ""),
+            QStringLiteral("it is empty, so it gives no HMAC key")},
+        {file(QStringLiteral("words.hex"), "xyz\n"),
+            QStringLiteral("it holds no hexadecimal digit, so it gives no HMAC key")},
+        {file(QStringLiteral("passphrase.hex"), "key\n"),
+            QStringLiteral("it holds a single hexadecimal digit, and a key byte takes two")},
+        {sparseFile(QStringLiteral("huge.hex"), (qint64{16} << 20) + 1),
+            QStringLiteral("it is larger than 16 MiB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        forgetMessages();
+        hmacBox()->setText(c.key);
+        hashAndWait();
+        const QString said =
+            QStringLiteral("Cannot use ") + c.key + QStringLiteral(": ") + c.reason;
+        EXPECT_EQ(hmacBox()->text(), QStringLiteral("Invalid HMAC File!"));
+        EXPECT_EQ(hmacBox()->toolTip(), said);
+        EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+        EXPECT_EQ(progress()->value(), 0);
+        EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\n") + said);
+        EXPECT_TRUE(messageBoxTexts().isEmpty()) << messageBoxTexts().join(u'\n').toStdString();
+    }
+
+    // The message is no path: a run now takes no key file from the box.
+    hashAndWait();
+    EXPECT_EQ(hmacBox()->text(), QStringLiteral("Invalid HMAC File!"));
+    EXPECT_EQ(hmacBox()->toolTip(), ownToolTip);
+    EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+
+    hmacBox()->setText(file(QStringLiteral("jefe.hex"), "4a656665"));
+    EXPECT_EQ(hmacBox()->toolTip(), ownToolTip);
+    hashAndWait();
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("750c783e6ab0b503eaa86e310a5db738")});
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
+}
+
 TEST_F(WindowRun, NothingSelectedGoesBackToIdleAtOnce)
 {
     open();
