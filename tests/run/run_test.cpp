@@ -455,7 +455,7 @@ TEST(HmacRun, KeyFileThatGivesNoKeyIsRefused)
         p.keyAnsi = dir.file("key", c.content);
         p.keyFile = test::opened(p.keyAnsi);
         const Recorder r = runToEnd(std::move(p));
-        EXPECT_EQ(r.trace(), "run max:1 failed idle");
+        EXPECT_EQ(r.trace(), "start:1 failed");
         ASSERT_TRUE(r.failure().has_value());
         EXPECT_EQ(r.failure()->file, FileRole::Key);
         EXPECT_EQ(r.failure()->failure, FailureKind::Unusable);
