@@ -92,6 +92,7 @@ TEST_F(CliProgress, InterruptErasesTheLineFirst)
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
     std::vector<std::string> arguments{TALVEXSUM_PATH, "--progress", "-a", "md5", stream};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
