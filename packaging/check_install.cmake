@@ -181,8 +181,10 @@ foreach(line ${entry})
     set(mime_line "${line}")
   endif()
 endforeach()
-if(NOT (mime_line MATCHES "(^|[=;])application/octet-stream;"))
-  fail("offered for any file in Open with")
+# Claiming every file or every text would make the window the default program for them
+# wherever no other program is registered (the user guide would open in it, not a browser).
+if(mime_line MATCHES "(^|[=;])(application/octet-stream|text/plain)(;|$)")
+  fail("the entry claims neither any file nor any text: ${mime_line}")
 endif()
 expect_file_text("${config}/talvex/registry.ini" "Install_Dir=${config}/talvex\n"
                  "registry file written for the installing user")
