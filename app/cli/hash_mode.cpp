@@ -2,12 +2,13 @@
 
 #include "app/cli/console.h"
 #include "app/cli/exit_status.h"
-#include "app/cli/file_hasher.h"
-#include "app/cli/ordered_hashing.h"
+#include "app/cli/progress_line.h"
 #include "app/cli/report_output.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
+#include "engine/run/file_hasher.h"
 #include "engine/run/likely_type.h"
+#include "engine/run/ordered_hashing.h"
 #include "engine/sources/ed2k_source.h"
 #include "engine/text/name_escape.h"
 

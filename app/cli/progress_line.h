@@ -6,6 +6,8 @@
 // every call takes the line's lock.
 #pragma once
 
+#include "engine/run/input_progress.h"
+
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -13,24 +15,24 @@
 
 namespace talvex::cli {
 
-class ProgressLine final {
+class ProgressLine final : public InputProgress {
 public:
     using Clock = std::chrono::steady_clock;
 
     // `delay`: how long a file must have been read before its line appears, so that short files
     // do not make the terminal flicker.
     ProgressLine(int fd, bool enabled, std::chrono::milliseconds delay);
-    ~ProgressLine();
+    ~ProgressLine() override;
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
     [[nodiscard]] bool enabled() const { return m_enabled; }
     // A new file is being read.
-    void begin(const std::string& name);
+    void begin(const std::string& name) override;
     // `total` 0: a stream whose size is unknown.
-    void update(std::uint64_t done, std::uint64_t total);
+    void update(std::uint64_t done, std::uint64_t total) override;
     // Erases the line if it is shown.
-    void clear();
+    void clear() override;
 
     // The text of the line, for a width of `columns` characters.
     [[nodiscard]] static std::string format(const std::string& name, std::uint64_t done,

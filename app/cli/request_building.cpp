@@ -1,11 +1,12 @@
 #include "app/cli/request_building.h"
 
 #include "app/cli/console.h"
-#include "app/cli/file_walk.h"
 #include "app/cli/key_file_check.h"
 #include "app/cli/selection.h"
+#include "engine/lists/sum_list.h"
 #include "engine/run/execute_run.h"
 #include "engine/text/name_escape.h"
+#include "platform/file_walk.h"
 #include "platform/system_text.h"
 
 #include <algorithm>
@@ -152,6 +153,8 @@ HashRequest hashRequestFor(const Options& options, InputMode mode, const HashSel
     const std::string& input)
 {
     HashRequest request;
+    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
+    request.allowStreams = true;
     request.inputMode = mode;
     request.input = input;
     // -m '' asks for the values of the empty string, as `printf '' | talvexsum -` gives them.
@@ -175,6 +178,8 @@ HashRequest checkRequestFor(
     const Options& options, const std::string& file, const HashSelection& selection)
 {
     HashRequest request;
+    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
+    request.allowStreams = true;
     request.input = file;
     request.selection = selection;
     setKey(request, options);

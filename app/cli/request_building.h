@@ -3,8 +3,8 @@
 // whether it is named on the command line or listed in a sum file.
 #pragma once
 
-#include "app/cli/file_hasher.h"
 #include "app/cli/options.h"
+#include "engine/run/file_hasher.h"
 
 #include <optional>
 #include <string>

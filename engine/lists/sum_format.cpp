@@ -1,14 +1,13 @@
-#include "app/cli/sum_format.h"
+#include "engine/lists/sum_format.h"
 
-#include "app/cli/link_tag_split.h"
-#include "app/cli/type_names.h"
+#include "engine/lists/link_tag_split.h"
 #include "engine/text/name_escape.h"
 
 #include <charconv>
 #include <string>
 #include <vector>
 
-namespace talvex::cli {
+namespace talvex {
 
 namespace {
 
@@ -52,12 +51,13 @@ std::string_view trimmedRight(std::string_view text)
 std::optional<HashKind> tagType(std::string_view name, bool& keyed)
 {
     keyed = false;
-    if (std::optional<HashKind> kind = typeFromName(name)) {
+    if (std::optional<HashKind> kind = HashCatalogue::kindFromName(name)) {
         return kind;
     }
     if (name.size() > KeyedPrefix.size() &&
         equalIgnoringCase(name.substr(0, KeyedPrefix.size()), KeyedPrefix)) {
-        if (std::optional<HashKind> kind = typeFromName(name.substr(KeyedPrefix.size()))) {
+        if (std::optional<HashKind> kind =
+                HashCatalogue::kindFromName(name.substr(KeyedPrefix.size()))) {
             keyed = true;
             return kind;
         }
@@ -452,4 +452,4 @@ bool isHexText(std::string_view text)
         text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
-} // namespace talvex::cli
+} // namespace talvex

@@ -1,8 +1,8 @@
-#include "app/cli/link_tag_split.h"
+#include "engine/lists/link_tag_split.h"
 
-#include "app/cli/sum_format.h"
+#include "engine/lists/sum_format.h"
 
-namespace talvex::cli {
+namespace talvex {
 
 namespace {
 
@@ -316,4 +316,4 @@ std::optional<LinkTagSplit> splitLinkTag(std::string_view body, bool anchor)
     return std::nullopt;
 }
 
-} // namespace talvex::cli
+} // namespace talvex

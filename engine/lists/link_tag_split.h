@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace talvex::cli {
+namespace talvex {
 
 // The inverse of the engine's HTML escaping of a file name (& < > "); none when an ampersand
 // starts no entity of those four.
@@ -32,4 +32,4 @@ struct LinkTagSplit {
 // none.
 [[nodiscard]] std::optional<LinkTagSplit> splitLinkTag(std::string_view body, bool anchor);
 
-} // namespace talvex::cli
+} // namespace talvex

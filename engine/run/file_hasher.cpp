@@ -1,6 +1,5 @@
-#include "app/cli/file_hasher.h"
+#include "engine/run/file_hasher.h"
 
-#include "app/cli/progress_line.h"
 #include "engine/run/execute_run.h"
 #include "engine/run/request.h"
 #include "engine/run/run_events.h"
@@ -10,13 +9,13 @@
 #include <type_traits>
 #include <variant>
 
-namespace talvex::cli {
+namespace talvex {
 
 namespace {
 
 class ResultObserver final : public RunObserver {
 public:
-    ResultObserver(HashResult& result, ProgressLine& progress)
+    ResultObserver(HashResult& result, InputProgress& progress)
         : m_result(result), m_progress(progress)
     {
     }
@@ -40,11 +39,16 @@ public:
                 } else if constexpr (std::is_same_v<Body, event::Failed>) {
                     m_result.status = HashResult::Status::Failed;
                     m_result.message = describeFailure(body);
+                    m_ended = true;
+                } else if constexpr (std::is_same_v<Body, event::Finished>) {
+                    m_ended = true;
                 }
             },
             event.body);
     }
     void workerEnded(std::uint64_t /*runId*/) override { }
+    // Whether the run said how it ended (Finished or Failed).
+    [[nodiscard]] bool ended() const { return m_ended; }
 
 private:
     std::optional<SideValue>& side(HashKind kind, FileRole role)
@@ -54,22 +58,19 @@ private:
     }
 
     HashResult& m_result;
-    ProgressLine& m_progress;
+    InputProgress& m_progress;
+    bool m_ended = false;
 };
 
 } // namespace
 
-HashResult hashInput(InputRun given, ProgressLine& progress)
+HashResult hashInput(InputRun given, InputProgress& progress, const std::stop_token& stop)
 {
-    HashRequest& request = given.request;
-    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
-    request.allowStreams = true;
-    request.priority = ThreadPriority::Normal;
-
-    // A FIFO is opened without waiting for its writer and read as its bytes come: the run's
-    // reader is open before any writer can be, so the writer's end is the stream's end whether
-    // it came first or later. No reader of our own waits for the writer: one would let a
-    // writer come and go before the run's open, whose stream would then never end.
+    const HashRequest& request = given.request;
+    // With streams allowed, a FIFO is opened without waiting for its writer and read as its bytes
+    // come: the run's reader is open before any writer can be, so the writer's end is the stream's
+    // end whether it came first or later. No reader of our own waits for the writer: one would let
+    // a writer come and go before the run's open, whose stream would then never end.
     HashResult result;
     Preparation prepared =
         given.input ? prepareRun(request, std::move(*given.input)) : prepareRun(request);
@@ -83,9 +84,15 @@ HashResult hashInput(InputRun given, ProgressLine& progress)
     result.compareText = run.parameters.compareAnsi;
     progress.begin(request.input);
     ResultObserver observer(result, progress);
-    executeRun(std::move(run.parameters), observer, std::stop_token{});
+    executeRun(std::move(run.parameters), observer, stop);
     progress.clear();
+    // A stopped run issues nothing more, so what it left out is not known: no value of it
+    // stands for the file.
+    if (stop.stop_requested() && !observer.ended()) {
+        result = HashResult{};
+        result.status = HashResult::Status::Stopped;
+    }
     return result;
 }
 
-} // namespace talvex::cli
+} // namespace talvex
