@@ -251,14 +251,17 @@ bool TalvexGUI::workerAlive() const
 
 void TalvexGUI::ApplyInputMode()
 {
+    // "[Type Here]" is a hint drawn by the box, never its text: a run cannot hash it, and the
+    // report never names it as the input.
+    m_ui.textBox1->clear();
     if (inputMode() == InputMode::File && !m_ui.HMACCheck->isChecked()) {
-        m_ui.textBox1->clear();
+        m_ui.textBox1->setPlaceholderText(QString());
         setChecksEnabled(
             m_ui.rows,
             [](HashKind kind) { return HashCatalogue::computedFor(kind, InputMode::File, false); },
             true);
     } else {
-        m_ui.textBox1->setText(TypeHereText);
+        m_ui.textBox1->setPlaceholderText(TypeHereText);
         const InputMode mode = inputMode();
         const bool hmac = m_ui.HMACCheck->isChecked();
         setChecksEnabled(

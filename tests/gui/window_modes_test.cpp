@@ -253,9 +253,12 @@ TEST_F(WindowModes, FileAndTextSwitchTheFileOnlyRows)
     menuItem("CompareFileItem")->trigger();
     ASSERT_TRUE(find<QWidget>("openButton2")->isEnabled());
 
+    textBox1()->setText(QStringLiteral("/some/file"));
     textMode()->setChecked(true);
     EXPECT_FALSE(fileMode()->isChecked());
-    EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    // The hint is drawn by the box; the box itself holds nothing.
+    EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     EXPECT_FALSE(compareBox()->isEnabled());
     EXPECT_EQ(compareBox()->text(), QStringLiteral("kept"));
     EXPECT_FALSE(find<QWidget>("openButton2")->isEnabled());
@@ -263,6 +266,7 @@ TEST_F(WindowModes, FileAndTextSwitchTheFileOnlyRows)
 
     fileMode()->setChecked(true);
     EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_TRUE(textBox1()->placeholderText().isEmpty());
     EXPECT_TRUE(compareBox()->isEnabled());
     EXPECT_TRUE(find<QWidget>("openButton2")->isEnabled());
     for (const HashKind kind : FileOnly) {
@@ -350,11 +354,13 @@ TEST_F(WindowModes, WithHmacSetBothModesWriteTypeHere)
     open();
     hmac()->setChecked(true);
     textMode()->setChecked(true);
-    EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     EXPECT_FALSE(compareBox()->isEnabled());
     textBox1()->setText(QStringLiteral("changed"));
     fileMode()->setChecked(true);
-    EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     // The comparison box follows the input mode: a keyed File run compares too.
     EXPECT_TRUE(compareBox()->isEnabled());
 }

@@ -146,16 +146,33 @@ TEST_F(WindowRun, TextSizeCountsCharactersAndHashesTheNarrowBytes)
         entries(HashKind::MD5), QStringList{QStringLiteral("49c5f675b49037b6044b803ac9d1a6d7")});
 }
 
-TEST_F(WindowRun, TheTypeHereTextIsHashedLikeAnyOther)
+// "[Type Here]" is the box's hint, not its text: "Hash It!" over it asks for a text, the
+// report does not name it, and only what the user types is hashed.
+TEST_F(WindowRun, TheTypeHereHintIsNeverHashed)
 {
     open();
     find<QRadioButton>("radioButton2")->setChecked(true);
-    ASSERT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    ASSERT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     select({HashKind::MD5});
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isRunning());
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("---> Enter Text To Hash <---"));
+    EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+
+    const QString report = m_dir.filePath(QStringLiteral("report.txt"));
+    {
+        test::DialogAnswer answer(report);
+        menuItem("SaveDataItem")->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    QFile saved(report);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains("[Type Here]"));
+
+    textBox1()->selectAll();
+    QTest::keyClicks(textBox1(), QStringLiteral("abc"));
     hashAndWait();
-    // hashlib.md5(b"[Type Here]")
-    EXPECT_EQ(
-        entries(HashKind::MD5), QStringList{QStringLiteral("764a87853df57dbdb16606b3d1993eff")});
+    EXPECT_EQ(entries(HashKind::MD5), QStringList{QString::fromLatin1(Md5Abc)});
 }
 
 TEST_F(WindowRun, ComparisonFileGivesSecondEntriesAndColours)
