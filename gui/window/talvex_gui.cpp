@@ -14,6 +14,7 @@
 #include "gui/widgets/box_keys.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
+#include "gui/window/refusal_reason.h"
 #include "gui/window/run_controller.h"
 #include "gui/window/window_settings.h"
 #include "platform/thread_priority.h"
@@ -52,6 +53,11 @@ const QString PlacementKey = QStringLiteral("Talvex\\Settings");
 // Construction, in the start-up order.
 
 TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
+    : TalvexGUI(QByteArray::fromStdString(toNarrow(initialPath)), parent)
+{
+}
+
+TalvexGUI::TalvexGUI(const QByteArray& initialPath, QWidget* parent)
     : QMainWindow(parent)
     , m_openDialog(this)
     , m_run(new RunController(this))
@@ -89,7 +95,8 @@ void TalvexGUI::readRegistry()
     if (!installation.installed) {
         // The box comes before the window and has no caption.
         MessageBox::exec(nullptr, QMessageBox::NoIcon, QString(),
-            QStringLiteral("Error, application not installed properly!"));
+            QStringLiteral("Error, application not installed properly!\n\n") +
+                installation.notInstalledHint);
     }
 }
 
@@ -170,12 +177,12 @@ void TalvexGUI::wireRun()
 
 // Start-up pieces and settings.
 
-void TalvexGUI::ApplyInitialPath(const QString& initialPath)
+void TalvexGUI::ApplyInitialPath(const QByteArray& initialPath)
 {
-    if (!isExistingFile(toNarrow(initialPath))) {
+    if (!isExistingFile(initialPath.toStdString())) {
         return;
     }
-    m_ui.textBox1->setText(initialPath);
+    m_boxes.setPath(RequestInput::Input, initialPath);
     // Started once construction is over, so that the layout and the progress count made
     // during construction cannot undo what the run has already reported.
     QTimer::singleShot(0, this, &TalvexGUI::RequestHash);
@@ -404,16 +411,17 @@ void TalvexGUI::RequestHash()
     }
 
     m_display.clear();
+    m_boxes.clearReasons();
     m_boxes.trimComparison(compareMode());
 
     HashRequest request;
     request.inputMode = inputMode();
-    request.input = toNarrow(m_boxes.requestText(RequestInput::Input));
-    request.compareText = toNarrow(m_boxes.requestText(RequestInput::Comparison));
+    request.input = m_boxes.requestNarrow(RequestInput::Input);
+    request.compareText = m_boxes.requestNarrow(RequestInput::Comparison);
     request.compareMode = compareMode();
     request.hmac = m_ui.HMACCheck->isChecked();
     request.keySource = keySource();
-    request.hmacText = toNarrow(m_boxes.requestText(RequestInput::Key));
+    request.hmacText = m_boxes.requestNarrow(RequestInput::Key);
     request.selection = checkedTypes(m_ui.rows);
     request.priority = priorityAtIndex(m_ui.PriorityList->currentIndex());
 
@@ -427,6 +435,7 @@ void TalvexGUI::RequestHash()
             return;
         }
         m_boxes.showMessage(refusal->input, fromNarrow(refusal->message));
+        m_boxes.showReason(refusal->input, refusalReason(*refusal));
         return;
     }
     PreparedRun& run = std::get<PreparedRun>(prepared);

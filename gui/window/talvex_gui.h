@@ -13,6 +13,7 @@
 #include "gui/window/main_form.h"
 #include "gui/window/run_display.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -32,6 +33,8 @@ class TalvexGUI final : public QMainWindow {
 public:
     // Builds the whole window in the start-up order: registry, controls and menus, settings,
     // the command-line file, the row layout, the progress count and the placement keeper.
+    // The path is the bytes that name the file, as the command line gives them.
+    explicit TalvexGUI(const QByteArray& initialPath, QWidget* parent = nullptr);
     explicit TalvexGUI(const QString& initialPath, QWidget* parent = nullptr);
     ~TalvexGUI() override;
     TalvexGUI(const TalvexGUI&) = delete;
@@ -96,7 +99,7 @@ private:
     void readRegistry();
     void wireEvents();
     void wireRun();
-    void ApplyInitialPath(const QString& initialPath);
+    void ApplyInitialPath(const QByteArray& initialPath);
 
     void StartWorker(PreparedRun&& run);
     void ReturnToIdle();

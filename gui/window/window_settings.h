@@ -23,6 +23,9 @@ struct Installation {
     bool rememberPosition = false;
     // The key exists and names the installation folder.
     bool installed = false;
+    // When it is not installed: which file is missing or lacks the folder, and the command
+    // that writes it for a per-user installation.
+    QString notInstalledHint;
 };
 
 [[nodiscard]] Installation readInstallation();

@@ -350,8 +350,9 @@ TEST_F(WindowActions, HelpTopicsOpensTheInstalledUserGuide)
     opens = false;
     menuItem("HelpTopicsItem")->trigger();
     ASSERT_EQ(catcher.seen().size(), 1U);
-    EXPECT_EQ(
-        catcher.seen().front().text, QStringLiteral("Error, no program could open the help file!"));
+    // The box says where the guide is, so it can be opened some other way.
+    EXPECT_EQ(catcher.seen().front().text,
+        QStringLiteral("Error, no program could open the help file!\nThe file is ") + guide);
 
     opens = true;
     opened.clear();

@@ -4,7 +4,10 @@
 // (MD5 of "" and "abc"), FIPS 180-2 (SHA-1 of "abc").
 #include "gui_fixture.h"
 
+#include <QAccessible>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace talvex {
 namespace {
@@ -212,6 +215,63 @@ TEST_F(WindowInputs, AMessageTypedByTheUserIsInput)
     EXPECT_EQ(
         entries(HashKind::MD5), QStringList{QStringLiteral("052175f594c9a1b9d5b6f6ae2198c6fa")});
     EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("28 chars"));
+}
+
+// A refused path says why, after the box's own tooltip and in its description, until the box
+// is edited or the next request.
+TEST_F(WindowInputs, ARefusedPathSaysWhy)
+{
+    open();
+    select({HashKind::MD5});
+    const QString tip = QStringLiteral("Enter a file path or text string here.");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString missing = m_dir.filePath(QStringLiteral("missing.bin"));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {m_dir.path(), m_dir.path() + QStringLiteral(" is a folder")},
+        {fifo, fifo + QStringLiteral(" is not a regular file")},
+        {missing, missing + QStringLiteral(" does not exist")},
+        {QString(), QStringLiteral("no file is named")},
+    };
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(textBox1());
+    ASSERT_NE(face, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        textBox1()->setText(c.path);
+        QTest::mouseClick(button1(), Qt::LeftButton);
+        EXPECT_FALSE(m_window->isRunning());
+        EXPECT_EQ(textBox1()->text(), QStringLiteral("Invalid File Name!"));
+        EXPECT_EQ(textBox1()->toolTip(), tip + QLatin1Char('\n') + c.reason);
+        EXPECT_EQ(face->text(QAccessible::Description), tip + QLatin1Char('\n') + c.reason);
+    }
+
+    // Edited, the box says only what it always says.
+    textBox1()->setFocus();
+    QTest::keyClick(textBox1(), Qt::Key_Backspace);
+    EXPECT_EQ(textBox1()->toolTip(), tip);
+    EXPECT_EQ(face->text(QAccessible::Description), tip);
+
+    // The comparison file and the key file say why as well; the next request forgets it.
+    textBox1()->setText(file(QStringLiteral("a.txt"), "abc"));
+    menuItem("CompareFileItem")->trigger();
+    compareBox()->setText(m_dir.path());
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("Invalid File Name!"));
+    EXPECT_TRUE(compareBox()->toolTip().endsWith(
+        QStringLiteral("\n") + m_dir.path() + QStringLiteral(" is a folder")));
+    compareBox()->setText(textBox1()->text());
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("Same file selected."));
+    EXPECT_TRUE(compareBox()->toolTip().endsWith(
+        QStringLiteral("\nthe comparison file is the input file itself")));
+    compareBox()->clear();
+    hashAndWait();
+    EXPECT_EQ(compareBox()->toolTip(),
+        QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
+    EXPECT_EQ(entries(HashKind::MD5), QStringList{Md5Abc});
 }
 
 } // namespace
