@@ -281,7 +281,7 @@ void MainForm::buildPanels()
         QStringLiteral("Calculate selected hashes for the currently entered data."));
     QPalette buttonPalette = button1->palette();
     setBackgroundWithText(
-        buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour());
+        buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour(buttonPalette));
     button1->setPalette(buttonPalette);
     m_anchors->place(button1, {512, 295, 140, 24}, Anchor::Bottom);
 }

@@ -5,6 +5,7 @@
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_checks.h"
 #include "gui/widgets/colours.h"
+#include "gui/widgets/count_text.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/main_form.h"
 #include "gui/window/run_controller.h"
@@ -83,13 +84,16 @@ void RunDisplay::showSizes(std::optional<std::uint64_t> inputBytes,
     std::optional<std::uint64_t> textChars, std::optional<std::uint64_t> compareBytes) const
 {
     if (inputBytes) {
-        m_ui.sizeLabel->setText(QString::number(*inputBytes) + QStringLiteral(" bytes"));
+        m_ui.sizeLabel->setText(
+            countOf(*inputBytes, QStringLiteral("byte"), QStringLiteral("bytes")));
     }
     if (textChars) {
-        m_ui.sizeLabel->setText(QString::number(*textChars) + QStringLiteral(" chars"));
+        m_ui.sizeLabel->setText(
+            countOf(*textChars, QStringLiteral("char"), QStringLiteral("chars")));
     }
     if (compareBytes) {
-        m_ui.sizeLabel2->setText(QString::number(*compareBytes) + QStringLiteral(" bytes"));
+        m_ui.sizeLabel2->setText(
+            countOf(*compareBytes, QStringLiteral("byte"), QStringLiteral("bytes")));
     }
 }
 

@@ -148,6 +148,26 @@ TEST_F(WindowRun, TextSizeCountsCharactersAndHashesTheNarrowBytes)
 
 // "[Type Here]" is the box's hint, not its text: "Hash It!" over it asks for a text, the
 // report does not name it, and only what the user types is hashed.
+// One of a size is one byte or one char, in the singular. Values: RFC 1321 (MD5 of "a").
+TEST_F(WindowRun, ASizeOfOneIsSaidInTheSingular)
+{
+    open();
+    select({HashKind::MD5});
+    menuItem("CompareFileItem")->trigger();
+    textBox1()->setText(file(QStringLiteral("one.bin"), "a"));
+    compareBox()->setText(file(QStringLiteral("other.bin"), "b"));
+    hashAndWait();
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("1 byte"));
+    EXPECT_EQ(find<QLabel>("sizeLabel2")->text(), QStringLiteral("1 byte"));
+
+    find<QRadioButton>("radioButton2")->setChecked(true);
+    textBox1()->setText(QStringLiteral("a"));
+    hashAndWait();
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("1 char"));
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("0cc175b9c0f1b6a831c399e269772661")});
+}
+
 TEST_F(WindowRun, TheTypeHereHintIsNeverHashed)
 {
     open();

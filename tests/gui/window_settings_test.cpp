@@ -742,5 +742,21 @@ TEST_F(WindowSettings, WithoutTheKeyTheOptionLastsForThisRunOnly)
     EXPECT_FALSE(QFileInfo::exists(m_registry));
 }
 
+// A settings file the parser stops at a control character in: the box names the character by
+// its code point, where it would otherwise quote nothing ("Unexpected ''").
+TEST_F(WindowSettings, AControlCharacterInTheSettingsIsNamed)
+{
+    file(QStringLiteral("config.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections><comment>a\x01</comment></sections>");
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !messageBoxTexts().isEmpty(); }, 5000));
+    const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("U+0001"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("''"))) << shown.toStdString();
+    for (const QChar c : shown) {
+        EXPECT_TRUE(c == QLatin1Char('\n') || c.unicode() >= 0x20) << shown.toStdString();
+    }
+}
+
 } // namespace
 } // namespace talvex

@@ -92,6 +92,15 @@ TEST_P(WindowTheme, EveryFixedBackgroundHasTextThatReadsOnIt)
             HashCatalogue::info(kind).rowName.data());
     }
     expectReadable(button1()->palette(), QPalette::Button, QPalette::ButtonText, "Hash It!");
+    // Its own light blue on a light palette; on a dark one a blue as dark as the controls
+    // around it, not the one light control.
+    const QColor hashIt = button1()->palette().color(QPalette::Button);
+    if (GetParam() == Theme::Light) {
+        EXPECT_EQ(hashIt, QColor(192, 192, 255));
+    } else {
+        EXPECT_LT(hashIt.lightnessF(), 0.5);
+        EXPECT_GT(hashIt.blue(), hashIt.red());
+    }
     expectReadable(m_window->palette(), QPalette::Window, QPalette::WindowText, "window");
     expectReadable(
         check(HashKind::MD5)->palette(), QPalette::Window, QPalette::WindowText, "row caption");
