@@ -1,5 +1,6 @@
 #include "gui/rows/hash_row_panel.h"
 
+#include "gui/widgets/accessible_texts.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/visual_order_accessible.h"
 
@@ -68,6 +69,14 @@ public:
     }
 
 protected:
+    // The entries are no children of the box's accessible interface (it reads as one text
+    // field), so the focus is the box's own and not that of an entry, as the list view would
+    // announce it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the list view's step is what is skipped
+        QAbstractItemView::currentChanged(current, previous);
+    }
     void paintEvent(QPaintEvent* event) override
     {
         QListWidget::paintEvent(event);
@@ -131,6 +140,7 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
 
     m_box = new ValueBox(this);
     m_box->setObjectName(QStringLiteral("BOX"));
+    exposeAsReadOnlyField(m_box);
     m_box->move(CheckWidth, ValueTop);
     m_box->setSelectionMode(QAbstractItemView::NoSelection);
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

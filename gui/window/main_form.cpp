@@ -2,6 +2,8 @@
 
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_layout.h"
+#include "gui/rows/row_navigation.h"
+#include "gui/widgets/accessible_texts.h"
 #include "gui/widgets/anchor_layout.h"
 #include "gui/widgets/announce.h"
 #include "gui/widgets/colours.h"
@@ -42,6 +44,9 @@ const QString SizeToolTip = QStringLiteral("Size of the selected file or text st
 const QString TypeToolTip = QStringLiteral("Type of item to hash.");
 const QString PriorityToolTip = QStringLiteral("Processor priority of the worker thread.");
 const QString StatusToolTip = QStringLiteral("Status of current operation.");
+const QString HashItToolTip =
+    QStringLiteral("Calculate selected hashes for the currently entered data.");
+const QString AbortToolTip = QStringLiteral("Stop the run in progress; its values so far stay.");
 
 // Room between the copy buttons' right edge (W - 29 in the row area) and the inner edge of
 // the row area's border (the panel is W - 16 wide with a 1-pixel border).
@@ -153,6 +158,8 @@ void MainForm::buildControls()
     openButton3 = talvex::openButton(
         client, "openButton3", QStringLiteral("Open a file use as an HMAC key."));
     openButton3->setAccessibleName(QStringLiteral("Open the HMAC key file"));
+    // The tooltip's words are the form's; the description reads as a sentence.
+    openButton3->setAccessibleDescription(QStringLiteral("Open a file to use as an HMAC key."));
     m_anchors->place(openButton3, {628, 63, 26, 26}, Anchor::TopRight);
     openButton3->setEnabled(false);
 
@@ -173,6 +180,8 @@ void MainForm::buildControls()
     // Asked for before anything makes the area's accessible interface.
     exposeChildrenInVisualOrder(rowArea, ReadingOrder::TopToBottom);
     rowArea->setAccessibleName(QStringLiteral("Hash types"));
+    rowArea->setAccessibleDescription(QStringLiteral(
+        "One stop of the Tab key: the arrow keys move between the rows and their controls."));
     MainPanel->setWidget(rowArea);
     m_anchors->place(MainPanel, {8, 96, 646, 160}, Anchor::AllEdges);
     // The rows are as wide as the window, wider than the panel, but all that lies right of the
@@ -189,6 +198,8 @@ void MainForm::buildControls()
         }
     });
     limitScrollBarExtent(MainPanel->verticalScrollBar(), RowScrollBarRoom);
+    MainPanel->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the hash types"));
+    sideways->setAccessibleName(QStringLiteral("Scroll the hash types sideways"));
 }
 
 void MainForm::buildPanels()
@@ -225,6 +236,16 @@ void MainForm::buildPanels()
         sizePanel("panel4", 8, "sizeLabel1a", QStringLiteral("File Size:"), 56, "sizeLabel");
     sizeLabel2 = sizePanel(
         "panel5", 240, "sizeLabel2a", QStringLiteral("Comparison Size:"), 104, "sizeLabel2");
+    // Named by their captions, with the size as their value. The form gives the comparison's
+    // panel the input's tooltip; its description says what it shows.
+    exposeAsNamedValue(sizeLabel, QStringLiteral("File Size"));
+    exposeAsNamedValue(sizeLabel2, QStringLiteral("Comparison Size"));
+    const QString comparisonSize = QStringLiteral("Size of the comparison file.");
+    for (QWidget* part :
+        std::initializer_list<QWidget*>{sizeLabel2, sizeLabel2->parentWidget()->parentWidget(),
+            client->findChild<QWidget*>(QStringLiteral("sizeLabel2a"))}) {
+        part->setAccessibleDescription(comparisonSize);
+    }
 
     QWidget* type = panel("TypePanel", TypeToolTip, {472, 265, 180, 24});
     caption(type, "TypeLabel", QStringLiteral("Hash Object:"), {0, 4, 80, 23}, 78)
@@ -245,6 +266,8 @@ void MainForm::buildPanels()
         caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56);
     priorityCaption->setToolTip(PriorityToolTip);
     PriorityList = new QComboBox(priority);
+    // Named by its caption, not by the priority it shows; asked for before the items are added.
+    exposeNamedByCaption(PriorityList);
     PriorityList->setObjectName(QStringLiteral("PriorityList"));
     PriorityList->addItems({QStringLiteral("Lowest"), QStringLiteral("Below Normal"),
         QStringLiteral("Normal"), QStringLiteral("Above Normal"), QStringLiteral("Highest")});
@@ -252,7 +275,7 @@ void MainForm::buildPanels()
     PriorityList->setEditable(false);
     PriorityList->setGeometry(56, 0, 100, 21);
     PriorityList->setToolTip(PriorityToolTip);
-    PriorityList->setAccessibleName(QStringLiteral("Worker priority"));
+    PriorityList->setAccessibleName(QStringLiteral("Priority"));
     PriorityList->view()->setAccessibleName(QStringLiteral("Worker priorities"));
     priorityCaption->setBuddy(PriorityList);
 
@@ -273,12 +296,12 @@ void MainForm::buildPanels()
     progressBar1->setTextVisible(false);
     progressBar1->setGeometry(112, -1, 184, 23);
     progressBar1->setToolTip(StatusToolTip);
+    progressBar1->setAccessibleName(QStringLiteral("Progress"));
 
     button1 = new QPushButton(QStringLiteral("Hash It!"), client);
     button1->setObjectName(QStringLiteral("button1"));
     button1->setFont(sansSerif(10, true));
-    button1->setToolTip(
-        QStringLiteral("Calculate selected hashes for the currently entered data."));
+    button1->setToolTip(HashItToolTip);
     QPalette buttonPalette = button1->palette();
     setBackgroundWithText(
         buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour(buttonPalette));
@@ -352,6 +375,7 @@ void MainForm::buildRows()
     EDLButtPan->hide();
     edButton = EDLButtPan->findChild<QPushButton*>(QStringLiteral("edButton"));
     edButton2 = EDLButtPan->findChild<QPushButton*>(QStringLiteral("edButton2"));
+    rowNavigation = new RowNavigation(rowArea, MainPanel);
 }
 
 void MainForm::showRunState(bool running, bool compareFileOpenable) const
@@ -359,6 +383,8 @@ void MainForm::showRunState(bool running, bool compareFileOpenable) const
     if (!running) {
         button1->setText(QStringLiteral("Hash It!"));
     }
+    // While it reads "Abort", it does not calculate.
+    button1->setToolTip(running ? AbortToolTip : HashItToolTip);
     statLabel->setText(running ? QStringLiteral("WORKING") : QStringLiteral("IDLE"));
     // Said aloud by a screen reader: the run has begun or is over.
     announce(statLabel, statLabel->text());
@@ -388,6 +414,7 @@ void MainForm::showStatusNote(const QString& note) const
 
 void MainForm::chainFocus() const
 {
+    rowNavigation->release();
     std::vector<QWidget*> order{textBox1, openButton, CompareBox, openButton2, HMACCheck, HMACBox,
         openButton3, PriorityList};
 
@@ -420,6 +447,7 @@ void MainForm::chainFocus() const
         }
         previous = widget;
     }
+    rowNavigation->refresh();
 }
 
 } // namespace talvex

@@ -26,6 +26,7 @@ namespace talvex {
 
 class AnchorLayout;
 class HashRowPanel;
+class RowNavigation;
 
 struct MainForm {
     // The client area the controls are placed in (the menu bar lies above it).
@@ -37,7 +38,8 @@ struct MainForm {
     void setupUi(QMainWindow* window);
 
     // The focus chain: the boxes and buttons at the top, the shown rows in the order they
-    // stand, "Hash It!", then the File/Text pair.
+    // stand (one Tab stop, the arrow keys going on inside), "Hash It!", then the File/Text
+    // pair.
     void chainFocus() const;
 
     // Running: "WORKING", the open buttons disabled, the input and comparison boxes
@@ -73,6 +75,8 @@ struct MainForm {
     QWidget* EDLButtPan = nullptr;
     QPushButton* edButton = nullptr;
     QPushButton* edButton2 = nullptr;
+    // The row area as one Tab stop, with the arrow keys inside.
+    RowNavigation* rowNavigation = nullptr;
 
     QAction* typeConfigItem = nullptr;
     QAction* saveConfigItem = nullptr;

@@ -47,6 +47,8 @@ const QString AbortText = QStringLiteral("Abort");
 const QString AbortedText = QStringLiteral("Aborted");
 const QString ErrorCaption = QStringLiteral("Error!");
 const QString PlacementKey = QStringLiteral("Talvex\\Settings");
+const QString ExpectedValueDescription =
+    QStringLiteral("OPTIONAL: Enter the hash value the original file is expected to have.");
 
 } // namespace
 
@@ -315,6 +317,9 @@ void TalvexGUI::applyCompareControls()
     // box is off. The open button serves a comparison file only.
     const bool fileInput = inputMode() == InputMode::File;
     m_ui.CompareBox->setEnabled(fileInput);
+    // Its tooltip asks for a file whatever the mode; its description says what it takes.
+    m_boxes.setDescription(RequestInput::Comparison,
+        compareMode() == CompareMode::HashValue ? ExpectedValueDescription : QString());
     m_ui.openButton2->setEnabled(
         fileInput && compareMode() == CompareMode::File && !m_run->isRunning());
 }
