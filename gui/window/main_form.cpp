@@ -9,6 +9,7 @@
 #include "gui/widgets/colours.h"
 #include "gui/widgets/fonts.h"
 #include "gui/widgets/scroll_bar_extent.h"
+#include "gui/widgets/summary_line.h"
 #include "gui/widgets/talvex_resources.h"
 #include "gui/widgets/top_left_image_button.h"
 #include "gui/widgets/type_count_bar.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -114,9 +116,15 @@ void MainForm::setupUi(QMainWindow* window)
     buildMenus(window);
     buildRows();
 
+    // The summary stands in the status bar, outside the client area, which keeps its size.
+    QStatusBar* status = window->statusBar();
+    status->setObjectName(QStringLiteral("StatusBar"));
+    summaryLine = new SummaryLine(status);
+    status->addWidget(summaryLine, 1);
+
     const int menuHeight =
         window->menuBar()->isNativeMenuBar() ? 0 : window->menuBar()->sizeHint().height();
-    window->resize(ClientWidth, ClientHeight + menuHeight);
+    window->resize(ClientWidth, ClientHeight + menuHeight + status->sizeHint().height());
     client->setMinimumSize(MinimumClientWidth, MinimumClientHeight);
 }
 
@@ -398,10 +406,18 @@ void MainForm::showReadProgress(const QString& barText, const QString& detail) c
 {
     progressBar1->setFormat(barText.isEmpty() ? QStringLiteral("%p%") : barText);
     progressBar1->setTextVisible(!barText.isEmpty());
+    if (barText.isEmpty()) {
+        showReadFill(-1);
+    }
     const QString toolTip =
         detail.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + detail;
     statLabel->setToolTip(toolTip);
     progressBar1->setToolTip(toolTip);
+}
+
+void MainForm::showReadFill(int permille) const
+{
+    static_cast<TypeCountBar*>(progressBar1)->setReadFill(permille);
 }
 
 void MainForm::showStatusNote(const QString& note) const

@@ -15,8 +15,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
-class QProgressBar;
 class QPushButton;
+class QProgressBar;
 class QRadioButton;
 class QScrollArea;
 class QToolButton;
@@ -27,6 +27,7 @@ namespace talvex {
 class AnchorLayout;
 class HashRowPanel;
 class RowNavigation;
+class SummaryLine;
 
 struct MainForm {
     // The client area the controls are placed in (the menu bar lies above it).
@@ -47,8 +48,10 @@ struct MainForm {
     // enabled and the comparison's when `compareFileOpenable`.
     void showRunState(bool running, bool compareFileOpenable) const;
     // How far the read has come, on the bar and in the status tooltips; empty texts when no
-    // read is going on.
+    // read is going on, and the bar counts finished types again.
     void showReadProgress(const QString& barText, const QString& detail) const;
+    // The bar filled by the bytes read, in thousandths of the run's reading (-1: unknown).
+    void showReadFill(int permille) const;
     // What the status tooltips say about the run that ended (empty: nothing): why it computed
     // nothing, that it was aborted, or why it failed.
     void showStatusNote(const QString& note) const;
@@ -69,8 +72,10 @@ struct MainForm {
     QRadioButton* radioButton2 = nullptr; // "Text"
     QComboBox* PriorityList = nullptr;
     QLabel* statLabel = nullptr;
-    QProgressBar* progressBar1 = nullptr;
+    QProgressBar* progressBar1 = nullptr; // a TypeCountBar
     QPushButton* button1 = nullptr; // "Hash It!"
+    // Below the client area, in the window's status bar: how the last run ended, in words.
+    SummaryLine* summaryLine = nullptr;
     std::array<HashRowPanel*, HashKindCount> rows{}; // by HashKind
     QWidget* EDLButtPan = nullptr;
     QPushButton* edButton = nullptr;

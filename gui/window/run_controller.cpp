@@ -123,6 +123,7 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::BytesRead& read) {
                 const ReadTexts texts = m_readRate.update(read, m_runClock.elapsed());
                 emit readProgress(texts.bar, texts.detail);
+                emit readFill(texts.permille);
             },
             [this](const event::Failed& failure) {
                 // The run has ended: what it delivered stays, the window goes idle. The

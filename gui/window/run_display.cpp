@@ -36,33 +36,37 @@ QString notComputedText(const QString& reason)
     return QStringLiteral("not computed: ") + reason;
 }
 
-RunDisplay::RunDisplay(const MainForm& ui, RunController* run) : m_ui(ui), m_run(run) { }
+RunDisplay::RunDisplay(const MainForm& ui, RunController* run) : m_ui(ui), m_run(run), m_summary(ui)
+{
+}
 
-void RunDisplay::wire() const
+void RunDisplay::wire()
 {
     const MainForm* const ui = &m_ui;
+    RunSummary* const summary = &m_summary;
     auto row = [ui](HashKind kind) { return ui->rows[static_cast<std::size_t>(kind)]; };
     QObject::connect(m_run, &RunController::progressChanged, m_run, [ui](int value, int maximum) {
         ui->progressBar1->setRange(0, maximum);
         ui->progressBar1->setValue(value);
     });
     QObject::connect(m_run, &RunController::valueArrived, m_run,
-        [row](HashKind kind, const QString& text, const QString& reason) {
+        [row, summary](HashKind kind, const QString& text, const QString& reason) {
             row(kind)->appendValue(text);
             if (!reason.isEmpty()) {
                 row(kind)->setNotComputed(notComputedText(reason));
+                summary->notComputed(kind, notComputedText(reason));
             }
         });
-    QObject::connect(
-        m_run, &RunController::colourArrived, m_run, [row](HashKind kind, RowColour colour) {
-            row(kind)->setValueBackground(valueColour(colour));
-        });
+    QObject::connect(m_run, &RunController::colourArrived, m_run,
+        [summary](HashKind kind, RowColour colour) { summary->compared(kind, colour); });
     // Only a link can be launched: the row of an empty or too large file holds none.
     QObject::connect(m_run, &RunController::ed2kLinkReady, m_run, [ui, row] {
         ui->edButton->setEnabled(!row(HashKind::Ed2kLink)->entries().value(0).isEmpty());
     });
     QObject::connect(m_run, &RunController::readProgress, m_run,
         [ui](const QString& bar, const QString& detail) { ui->showReadProgress(bar, detail); });
+    QObject::connect(
+        m_run, &RunController::readFill, m_run, [ui](int permille) { ui->showReadFill(permille); });
 }
 
 void RunDisplay::clear()
@@ -78,6 +82,7 @@ void RunDisplay::clear()
     m_note.clear();
     m_ui.rowArea->setToolTip(QString());
     m_reportInputs.reset();
+    m_summary.clear();
 }
 
 void RunDisplay::showSizes(std::optional<std::uint64_t> inputBytes,
@@ -101,6 +106,7 @@ void RunDisplay::started(InputMode mode)
 {
     // After the request's own changes to the boxes (the lower-cased comparison value).
     m_reportInputs = ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), mode};
+    m_summary.started(m_compareRequested);
     if (checkedTypes(m_ui.rows).empty()) {
         // The run still shows the size; the rows' area and the status say why nothing else.
         m_note = NoTypeSelectedText;

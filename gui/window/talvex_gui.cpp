@@ -14,6 +14,7 @@
 #include "gui/widgets/box_keys.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
+#include "gui/window/earlier_values.h"
 #include "gui/window/refusal_reason.h"
 #include "gui/window/run_controller.h"
 #include "gui/window/window_settings.h"
@@ -53,11 +54,6 @@ const QString ExpectedValueDescription =
 } // namespace
 
 // Construction, in the start-up order.
-
-TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
-    : TalvexGUI(QByteArray::fromStdString(toNarrow(initialPath)), parent)
-{
-}
 
 TalvexGUI::TalvexGUI(const QByteArray& initialPath, QWidget* parent)
     : QMainWindow(parent)
@@ -170,6 +166,7 @@ void TalvexGUI::wireRun()
     connect(m_run, &RunController::workerEnded, this, &TalvexGUI::workerEnded);
     connect(m_run, &RunController::showRunning, this, &TalvexGUI::showRunning);
     m_display.wire();
+    watchForEarlierValues(m_ui, m_display.summary());
     connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
     connect(m_run, &RunController::failed, this, [this](const QString& message) {
         m_display.setNote(message);
@@ -433,6 +430,7 @@ void TalvexGUI::RequestHash()
     Preparation prepared = prepareRun(request);
     if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
         m_display.showSizes(refusal->inputBytes, std::nullopt, std::nullopt);
+        m_display.summary().refused(refusalReason(*refusal));
         if (!refusal->fixedMessage) {
             // The file exists but cannot be read: refused without a run, and said so, since no
             // box message fits.
@@ -456,6 +454,7 @@ void TalvexGUI::StartWorker(PreparedRun&& run)
 {
     const QString error = m_run->start(std::move(run.parameters));
     if (!error.isEmpty()) {
+        m_display.summary().refused(error);
         showMessage(error, ErrorCaption);
         return;
     }
@@ -472,6 +471,7 @@ void TalvexGUI::ReturnToIdle()
 {
     m_ui.showRunState(false, inputMode() == InputMode::File && compareMode() == CompareMode::File);
     m_ui.showStatusNote(m_display.note());
+    m_display.finished();
     emit returnedToIdle();
 }
 

@@ -35,7 +35,10 @@ public:
     // the command-line file, the row layout, the progress count and the placement keeper.
     // The path is the bytes that name the file, as the command line gives them.
     explicit TalvexGUI(const QByteArray& initialPath, QWidget* parent = nullptr);
-    explicit TalvexGUI(const QString& initialPath, QWidget* parent = nullptr);
+    explicit TalvexGUI(const QString& initialPath, QWidget* parent = nullptr)
+        : TalvexGUI(initialPath.toLocal8Bit(), parent)
+    {
+    }
     ~TalvexGUI() override;
     TalvexGUI(const TalvexGUI&) = delete;
     TalvexGUI& operator=(const TalvexGUI&) = delete;

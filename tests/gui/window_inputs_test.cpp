@@ -41,24 +41,33 @@ TEST_F(WindowInputs, APastedValueLosesTheBlanksAndLineEndsAroundIt)
     open();
     select({HashKind::MD5});
     textBox1()->setText(file(QStringLiteral("empty.bin"), QByteArray()));
+    const QColor plain = m_window->palette().color(QPalette::Active, QPalette::Button);
     const struct {
         QString typed;
         QString shown;
-        bool match;
+        QColor colour;
+        QString words;
     } cases[] = {
-        {Md5Empty.toUpper() + QLatin1Char(' '), Md5Empty, true},
-        {QStringLiteral(" \t") + Md5Empty + QStringLiteral("\r\n"), Md5Empty, true},
-        {QStringLiteral("\n") + Md5Empty + QStringLiteral("\t \n"), Md5Empty, true},
-        // Inside the value a blank still counts.
+        {Md5Empty.toUpper() + QLatin1Char(' '), Md5Empty, colourOf(MatchColour),
+            QStringLiteral("matches the comparison")},
+        {QStringLiteral(" \t") + Md5Empty + QStringLiteral("\r\n"), Md5Empty, colourOf(MatchColour),
+            QStringLiteral("matches the comparison")},
+        {QStringLiteral("\n") + Md5Empty + QStringLiteral("\t \n"), Md5Empty, colourOf(MatchColour),
+            QStringLiteral("matches the comparison")},
+        {QStringLiteral("d41d8cd98f00b204e9800998ecf8427f"),
+            QStringLiteral("d41d8cd98f00b204e9800998ecf8427f"), colourOf(MismatchColour),
+            QStringLiteral("differs")},
+        // Inside the value a blank still counts: with it, the value is no MD5 at all.
         {QStringLiteral("d41d8cd98f00b204 e9800998ecf8427e "),
-            QStringLiteral("d41d8cd98f00b204 e9800998ecf8427e"), false},
+            QStringLiteral("d41d8cd98f00b204 e9800998ecf8427e"), plain,
+            QStringLiteral("not this type")},
     };
     for (const auto& c : cases) {
         compareBox()->setText(c.typed);
         hashAndWait();
         EXPECT_EQ(compareBox()->text(), c.shown) << c.typed.toStdString();
-        EXPECT_EQ(md5Colour(), colourOf(c.match ? MatchColour : MismatchColour))
-            << c.typed.toStdString();
+        EXPECT_EQ(md5Colour(), c.colour) << c.typed.toStdString();
+        EXPECT_EQ(m_window->row(HashKind::MD5)->verdictWords(), c.words) << c.typed.toStdString();
         EXPECT_EQ(entries(HashKind::MD5), QStringList{Md5Empty});
     }
 }

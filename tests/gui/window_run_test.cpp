@@ -5,6 +5,10 @@
 #include "gui_fixture.h"
 
 #include "gui/rows/hash_row_panel.h"
+#include "gui/widgets/type_count_bar.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 
 #include <QColor>
 #include <QFile>
@@ -78,13 +82,26 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
     EXPECT_TRUE(check(HashKind::MD5)->isEnabled());
     EXPECT_TRUE(m_window->menuBar()->isEnabled());
 
-    // How far the file has come shows in the progress text and the status tooltip, while the
-    // bar itself still counts finished types.
+    // How far the file has come shows in the progress text and the status tooltip, and the bar
+    // fills by the bytes read; its count of finished types is still 0.
     ASSERT_TRUE(QTest::qWaitFor([this] { return progress()->isTextVisible(); }, 5000));
     EXPECT_TRUE(progress()->text().startsWith(QStringLiteral("Input ")))
         << progress()->text().toStdString();
     EXPECT_TRUE(progress()->text().contains(QLatin1Char('%')));
     EXPECT_EQ(progress()->value(), 0);
+    auto* bar = static_cast<TypeCountBar*>(progress());
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->readFill() > 0; }, 5000));
+    // A screen reader hears the same: the percentage read as the bar's value, the bar's text.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Progress"));
+    ASSERT_NE(face->valueInterface(), nullptr);
+    EXPECT_GT(face->valueInterface()->currentValue().toDouble(), 0.0);
+    EXPECT_LE(face->valueInterface()->currentValue().toDouble(), 100.0);
+    EXPECT_EQ(face->valueInterface()->maximumValue().toDouble(), 100.0);
+    EXPECT_TRUE(face->text(QAccessible::Value).startsWith(QStringLiteral("Input ")));
+    const QImage reading = bar->grab().toImage();
     EXPECT_TRUE(
         statLabel()->toolTip().startsWith(QStringLiteral("Status of current operation.\n")));
     EXPECT_TRUE(statLabel()->toolTip().contains(QStringLiteral("of 64.00 MiB read")))
@@ -94,6 +111,10 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
 
     QTest::mouseClick(button1(), Qt::LeftButton); // Abort
     EXPECT_FALSE(progress()->isTextVisible());
+    // The fill goes with the read: an aborted run leaves an empty bar.
+    EXPECT_EQ(bar->readFill(), -1);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 0);
+    EXPECT_NE(bar->grab().toImage(), reading);
     // The read's figures are gone; what is left says the run was aborted.
     EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
     EXPECT_EQ(progress()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
@@ -230,11 +251,16 @@ TEST_F(WindowRun, TypedValueIsLowerCasedAndCompared)
     open();
     textBox1()->setText(file(QStringLiteral("a.txt"), "abc"));
     compareBox()->setText(QString::fromLatin1(Md5Abc).toUpper());
-    select({HashKind::MD5, HashKind::SHA1});
+    select({HashKind::MD5, HashKind::MD4, HashKind::SHA1});
     hashAndWait();
     EXPECT_EQ(compareBox()->text(), QString::fromLatin1(Md5Abc));
     EXPECT_EQ(m_window->row(HashKind::MD5)->valueBackground(), colourOf(MatchColour));
-    EXPECT_EQ(m_window->row(HashKind::SHA1)->valueBackground(), colourOf(MismatchColour));
+    // MD4's values have the typed value's form and differ; no SHA-1 value can be equal to 32
+    // digits, so that row stays uncoloured.
+    EXPECT_EQ(m_window->row(HashKind::MD4)->valueBackground(), colourOf(MismatchColour));
+    EXPECT_EQ(m_window->row(HashKind::SHA1)->valueBackground(),
+        m_window->palette().color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(m_window->row(HashKind::SHA1)->verdictWords(), QStringLiteral("not this type"));
     EXPECT_EQ(entries(HashKind::MD5).size(), 1);
     EXPECT_TRUE(m_window->compareRequested());
 }

@@ -79,15 +79,15 @@ protected:
 TEST_P(WindowTheme, EveryFixedBackgroundHasTextThatReadsOnIt)
 {
     open();
-    select({HashKind::MD5, HashKind::SHA1, HashKind::CRC32});
+    select({HashKind::MD5, HashKind::MD4, HashKind::SHA1, HashKind::CRC32});
     textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
     compareBox()->setText(QStringLiteral("900150983cd24fb0d6963f7d28e17f72")); // MD5 of "abc"
     hashAndWait();
 
     const auto rgb = [](const Rgb& c) { return QColor(c.red, c.green, c.blue); };
     ASSERT_EQ(m_window->row(HashKind::MD5)->valueBackground(), rgb(MatchColour));
-    ASSERT_EQ(m_window->row(HashKind::SHA1)->valueBackground(), rgb(MismatchColour));
-    for (const HashKind kind : {HashKind::MD5, HashKind::SHA1, HashKind::MD4}) {
+    ASSERT_EQ(m_window->row(HashKind::MD4)->valueBackground(), rgb(MismatchColour));
+    for (const HashKind kind : {HashKind::MD5, HashKind::MD4, HashKind::SHA1, HashKind::SHA256}) {
         expectReadable(m_window->row(kind)->valueBox()->palette(), QPalette::Base, QPalette::Text,
             HashCatalogue::info(kind).rowName.data());
     }
