@@ -44,7 +44,7 @@ void showVerdict(HashRowPanel* row, RowVerdict verdict, const QString& notComput
 }
 
 void showAsEarlier(HashRowPanel* row, bool earlier, const std::optional<RowVerdict>& verdict,
-    const QString& notComputedWords, const QString& ofWhat)
+    const QString& notComputedWords, const QString& earlierWords)
 {
     if (row->entries().isEmpty()) {
         return;
@@ -61,7 +61,7 @@ void showAsEarlier(HashRowPanel* row, bool earlier, const std::optional<RowVerdi
     if (verdict == RowVerdict::Matches || verdict == RowVerdict::Differs) {
         row->setValueBackground(controlColour(row->palette()));
     }
-    QString words = QStringLiteral("value of the previous input, ") + ofWhat;
+    QString words = earlierWords;
     if (verdict) {
         words += QStringLiteral("; ") + verdictWords(*verdict, notComputedWords);
     }

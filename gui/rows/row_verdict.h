@@ -24,9 +24,10 @@ enum class RowVerdict : std::uint8_t { Matches, Differs, NotThisType, NotCompute
 // the mark and the words.
 void showVerdict(HashRowPanel* row, RowVerdict verdict, const QString& notComputedWords = {});
 
-// The row's values are of an earlier input, `ofWhat`: greyed, without colour or mark, and
-// described as that input's; with `earlier` false, as `verdict` says again.
+// The row's values (or its verdict) are of an earlier request: greyed, without colour or mark,
+// and described by `earlierWords` ("value of the previous input, a.iso") before the verdict;
+// with `earlier` false, as `verdict` says again.
 void showAsEarlier(HashRowPanel* row, bool earlier, const std::optional<RowVerdict>& verdict,
-    const QString& notComputedWords, const QString& ofWhat);
+    const QString& notComputedWords, const QString& earlierWords);
 
 } // namespace talvex

@@ -8,16 +8,20 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace talvex {
 
-bool namesTheSame(const RunSubject& now, const RunSubject& then)
+bool namesTheSameInput(const RunSubject& now, const RunSubject& then)
 {
     if (now.mode != then.mode || now.input != then.input || now.hmac != then.hmac) {
         return false;
     }
-    if (then.hmac && (now.keySource != then.keySource || now.key != then.key)) {
-        return false;
-    }
+    return !then.hmac || (now.keySource == then.keySource && now.key == then.key);
+}
+
+bool namesTheSameComparison(const RunSubject& now, const RunSubject& then)
+{
     // A run that compared nothing holds values a new comparison leaves as they are.
     return !then.compared ||
         (now.compareMode == then.compareMode && now.comparison == then.comparison);
@@ -28,8 +32,17 @@ void watchForEarlierValues(const MainForm& ui, RunSummary& summary)
     const MainForm* const form = &ui;
     RunSummary* const watched = &summary;
     const auto check = [form, watched] {
-        if (watched->subject()) {
-            watched->setEarlier(!namesTheSame(subjectOfForm(*form), *watched->subject()));
+        const std::optional<RunSubject>& then = watched->subject();
+        if (!then) {
+            return;
+        }
+        const RunSubject now = subjectOfForm(*form);
+        if (!namesTheSameInput(now, *then)) {
+            watched->setEarlier(RunSummary::Earlier::Input);
+        } else if (!namesTheSameComparison(now, *then)) {
+            watched->setEarlier(RunSummary::Earlier::Comparison);
+        } else {
+            watched->setEarlier(RunSummary::Earlier::No);
         }
     };
     for (QLineEdit* box : {ui.textBox1, ui.CompareBox, ui.HMACBox}) {

@@ -10,8 +10,10 @@ struct MainForm;
 struct RunSubject;
 class RunSummary;
 
-// Whether `now` still names what `then` was computed from and compared with.
-[[nodiscard]] bool namesTheSame(const RunSubject& now, const RunSubject& then);
+// Whether `now` still names the input `then` was computed from (with its mode and key), and
+// the comparison it was compared with.
+[[nodiscard]] bool namesTheSameInput(const RunSubject& now, const RunSubject& then);
+[[nodiscard]] bool namesTheSameComparison(const RunSubject& now, const RunSubject& then);
 
 // Follows every change of the form's boxes and modes for `summary`.
 void watchForEarlierValues(const MainForm& ui, RunSummary& summary);

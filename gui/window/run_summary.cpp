@@ -62,7 +62,7 @@ void RunSummary::clear()
     m_reasons = {};
     m_ended.clear();
     m_over = false;
-    m_earlier = false;
+    m_earlier = Earlier::No;
     for (QLabel* size : {m_ui.sizeLabel, m_ui.sizeLabel2}) {
         size->setEnabled(true);
     }
@@ -95,8 +95,8 @@ void RunSummary::compared(HashKind kind, RowColour colour)
     }
     const auto index = static_cast<std::size_t>(kind);
     m_verdicts[index] = verdict;
-    if (m_earlier) {
-        showAsEarlier(m_ui.rows[index], true, verdict, {}, inputName());
+    if (isEarlier()) {
+        showAsEarlier(m_ui.rows[index], true, verdict, {}, earlierWords());
     } else {
         showVerdict(m_ui.rows[index], verdict);
     }
@@ -107,8 +107,8 @@ void RunSummary::notComputed(HashKind kind, const QString& words)
     const auto index = static_cast<std::size_t>(kind);
     m_verdicts[index] = RowVerdict::NotComputed;
     m_reasons[index] = words;
-    if (m_earlier) {
-        showAsEarlier(m_ui.rows[index], true, RowVerdict::NotComputed, words, inputName());
+    if (isEarlier()) {
+        showAsEarlier(m_ui.rows[index], true, RowVerdict::NotComputed, words, earlierWords());
     } else {
         showVerdict(m_ui.rows[index], RowVerdict::NotComputed, words);
     }
@@ -133,12 +133,12 @@ void RunSummary::ended(const QString& note)
                     QStringLiteral("types")))
                 .arg(computed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     }
-    if (!m_earlier) {
+    if (!isEarlier()) {
         show(m_ended);
     }
 }
 
-void RunSummary::setEarlier(bool earlier)
+void RunSummary::setEarlier(Earlier earlier)
 {
     if (!m_subject || earlier == m_earlier) {
         return;
@@ -146,18 +146,31 @@ void RunSummary::setEarlier(bool earlier)
     m_earlier = earlier;
     for (const HashInfo& info : HashCatalogue::all()) {
         const auto index = static_cast<std::size_t>(info.kind);
-        showAsEarlier(m_ui.rows[index], earlier, m_verdicts[index], m_reasons[index], inputName());
+        showAsEarlier(
+            m_ui.rows[index], isEarlier(), m_verdicts[index], m_reasons[index], earlierWords());
     }
     for (QLabel* size : {m_ui.sizeLabel, m_ui.sizeLabel2}) {
-        size->setEnabled(!earlier);
+        size->setEnabled(earlier != Earlier::Input);
     }
-    if (earlier) {
+    switch (earlier) {
+    case Earlier::No: show(m_over ? m_ended : QString()); break;
+    case Earlier::Comparison:
+        show(QStringLiteral("The verdicts shown are of the previous comparison, not of the one "
+                            "the boxes name now"));
+        break;
+    case Earlier::Input:
         show(QStringLiteral("The values shown are of the previous input, %1, not of what the "
                             "boxes name now")
                  .arg(inputName()));
-    } else {
-        show(m_over ? m_ended : QString());
+        break;
     }
+}
+
+QString RunSummary::earlierWords() const
+{
+    return m_earlier == Earlier::Comparison
+        ? QStringLiteral("verdict of the previous comparison")
+        : QStringLiteral("value of the previous input, ") + inputName();
 }
 
 void RunSummary::show(const QString& text) const

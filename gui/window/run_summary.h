@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace talvex {
@@ -54,10 +55,11 @@ public:
     // The run is over. `note` says how, when it did not end as asked (aborted, failed, nothing
     // selected); empty for a run that delivered what it was asked for.
     void ended(const QString& note);
-    // The boxes and modes now name something else than the values shown are of (or, changed
-    // back, the same again).
-    void setEarlier(bool earlier);
-    [[nodiscard]] bool isEarlier() const { return m_earlier; }
+    // What the boxes and modes name now, against what the values shown are of: the same, the
+    // same input with another comparison, or another input.
+    enum class Earlier : std::uint8_t { No, Comparison, Input };
+    void setEarlier(Earlier earlier);
+    [[nodiscard]] bool isEarlier() const { return m_earlier != Earlier::No; }
     [[nodiscard]] const std::optional<RunSubject>& subject() const { return m_subject; }
     [[nodiscard]] std::optional<RowVerdict> verdict(HashKind kind) const
     {
@@ -72,6 +74,8 @@ private:
     [[nodiscard]] int computedCount() const;
     // The input as the summary names it: the file's path as the box showed it, or "the text".
     [[nodiscard]] QString inputName() const;
+    // What a row says in place of its verdict while the values are an earlier input's.
+    [[nodiscard]] QString earlierWords() const;
 
     const MainForm& m_ui;
     std::optional<RunSubject> m_subject;
@@ -79,7 +83,7 @@ private:
     std::array<QString, HashKindCount> m_reasons{};
     QString m_ended; // what the line said when the run ended
     bool m_over = false;
-    bool m_earlier = false;
+    Earlier m_earlier = Earlier::No;
 };
 
 } // namespace talvex

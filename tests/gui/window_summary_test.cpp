@@ -119,16 +119,21 @@ TEST_F(WindowSummary, ValuesOfAnEarlierInputAreMarkedAsSuch)
     const QString earlier = QStringLiteral("The values shown are of the previous input, ") + first +
         QStringLiteral(", not of what the boxes name now");
 
-    const auto expectEarlier = [&](const char* what) {
+    const QString otherComparison = QStringLiteral(
+        "The verdicts shown are of the previous comparison, not of the one the boxes name now");
+    // Another input greys the values and sizes; the same input with another comparison greys
+    // the verdicts.
+    const auto expectEarlier = [&](const char* what, bool input = true) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(summary(), earlier);
+        EXPECT_EQ(summary(), input ? earlier : otherComparison);
         EXPECT_TRUE(md5->isDimmed());
         EXPECT_EQ(md5->valueBackground(), plain);
         EXPECT_EQ(md5->verdictMark(), nullptr);
         EXPECT_EQ(description(HashKind::MD5),
-            QStringLiteral("value of the previous input, ") + first +
+            (input ? QStringLiteral("value of the previous input, ") + first
+                   : QStringLiteral("verdict of the previous comparison")) +
                 QStringLiteral("; matches the comparison"));
-        EXPECT_FALSE(sizeLabel()->isEnabled());
+        EXPECT_EQ(sizeLabel()->isEnabled(), !input);
         EXPECT_EQ(entries(HashKind::MD5), QStringList{Md5Abc}); // still there to copy or save
     };
     const auto expectCurrent = [&](const char* what) {
@@ -156,11 +161,11 @@ TEST_F(WindowSummary, ValuesOfAnEarlierInputAreMarkedAsSuch)
 
     // Another comparison value, and another comparison kind.
     compareBox()->setText(Md5Abc.toUpper());
-    expectEarlier("another value");
+    expectEarlier("another value", false);
     compareBox()->setText(Md5Abc);
     expectCurrent("the value again");
     menuItem("CompareFileItem")->trigger();
-    expectEarlier("compared with a file");
+    expectEarlier("compared with a file", false);
     menuItem("CompareHashItem")->trigger();
     expectCurrent("with the value again");
 
