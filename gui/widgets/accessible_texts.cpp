@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace talvex {
 
 namespace {
@@ -17,9 +19,45 @@ constexpr const char* NameProperty = "talvexAccessibleName";
 
 enum class Kind : std::uint8_t { ReadOnlyField = 1, NamedValue, NamedList };
 
-// A control that shows text without taking any: the text is its content, for the text
-// interface screen readers read from, and its value.
-class ShownTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// The text interface screen readers read a control's content from, for a control that shows a
+// text without taking any: the whole text, nothing selected, the caret at its start.
+class ShownTextInterface : public QAccessibleTextInterface {
+public:
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override { }
+    void removeSelection(int /*selectionIndex*/) override { }
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override { }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override { }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+protected:
+    [[nodiscard]] virtual QString shown() const = 0;
+};
+
+// A value box or a label showing a value: its text is its content and its value.
+class ShownTextAccessible final : public QAccessibleWidget, public ShownTextInterface {
 public:
     ShownTextAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
     {
@@ -53,6 +91,7 @@ public:
         default: return QAccessibleWidget::text(which);
         }
     }
+    using ShownTextInterface::text;
 
     // The entries are in the text; they are no children of their own.
     int childCount() const override { return 0; }
@@ -60,38 +99,8 @@ public:
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
 
-    // QAccessibleTextInterface: the whole text, nothing selected, the caret at its start.
-    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int /*startOffset*/, int /*endOffset*/) override { }
-    void removeSelection(int /*selectionIndex*/) override { }
-    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override { }
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = shown();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override { }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
-
-private:
-    QString shown() const
+protected:
+    QString shown() const override
     {
         if (const auto* label = qobject_cast<const QLabel*>(object())) {
             return label->text();
@@ -107,12 +116,21 @@ private:
 };
 
 // A drop-down list as Qt presents it (its popup list the one child, opening it the action),
-// but named by what it chooses.
-class NamedListAccessible final : public QAccessibleWidget {
+// but named by what it chooses; its current item is its value and its text, which is where
+// screen readers on Linux look for what a drop-down list shows once it has a name of its own.
+class NamedListAccessible final : public QAccessibleWidget, public ShownTextInterface {
 public:
     explicit NamedListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox)
     {
         addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text which) const override
@@ -122,6 +140,7 @@ public:
         }
         return QAccessibleWidget::text(which);
     }
+    using ShownTextInterface::text;
 
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
@@ -151,6 +170,9 @@ public:
         }
     }
     QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+protected:
+    QString shown() const override { return list()->currentText(); }
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }

@@ -158,6 +158,10 @@ TEST_F(WindowAccessibility, ValuesAreNamedByWhatTheyShow)
     find<QComboBox>("PriorityList")->setCurrentIndex(0);
     EXPECT_EQ(priority->text(QAccessible::Name), QStringLiteral("Priority"));
     EXPECT_EQ(priority->text(QAccessible::Value), QStringLiteral("Lowest"));
+    // Its text too, where screen readers on Linux read what a named drop-down list shows.
+    ASSERT_NE(priority->textInterface(), nullptr);
+    EXPECT_EQ(priority->textInterface()->text(0, priority->textInterface()->characterCount()),
+        QStringLiteral("Lowest"));
     ASSERT_EQ(priority->childCount(), 1); // its list, as Qt has it
     EXPECT_EQ(priority->child(0)->childCount(), 5);
     ASSERT_NE(priority->actionInterface(), nullptr);
