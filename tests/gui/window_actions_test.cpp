@@ -381,8 +381,16 @@ TEST(UserGuide, CoversTheWindowAndItsPictureExists)
              "Select All", "Launch Original ED2K link.", "talvexsum"}) {
         EXPECT_TRUE(text.contains(QLatin1String(control))) << control;
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("src=\"screenshot.png\"")));
-    EXPECT_TRUE(QFileInfo(docs.filePath(QStringLiteral("screenshot.png"))).isFile());
+    for (const char* picture : {"screenshot.png", "screenshot-value.png"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("src=\"%1\"").arg(QLatin1String(picture))))
+            << picture;
+        EXPECT_TRUE(QFileInfo(docs.filePath(QLatin1String(picture))).isFile()) << picture;
+    }
+    // What the window says in words, and how the keyboard goes through it.
+    for (const char* words : {"The summary line", "not this type", "fills by the bytes read",
+             "the rows (one stop)", "Arrow keys in the rows", "[Type Here]"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
+    }
 }
 
 TEST_F(WindowActions, SaveDataWritesTheReportOfTheRows)
