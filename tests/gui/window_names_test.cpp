@@ -23,7 +23,7 @@ protected:
     // A file named "café.txt" in Latin-1: the byte E9 alone, which is no UTF-8.
     QByteArray latin1File()
     {
-        const QByteArray path = QFile::encodeName(m_dir.path()) + "/caf\xE9.txt";
+        QByteArray path = QFile::encodeName(m_dir.path()) + "/caf\xE9.txt";
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         EXPECT_GE(fd, 0);
         EXPECT_EQ(::write(fd, "abc", 3), 3);
