@@ -149,9 +149,9 @@ void RunSummary::setEarlier(Earlier earlier)
         showAsEarlier(
             m_ui.rows[index], isEarlier(), m_verdicts[index], m_reasons[index], earlierWords());
     }
-    for (QLabel* size : {m_ui.sizeLabel, m_ui.sizeLabel2}) {
-        size->setEnabled(earlier != Earlier::Input);
-    }
+    // The comparison file's size is of the previous comparison as well.
+    m_ui.sizeLabel->setEnabled(earlier != Earlier::Input);
+    m_ui.sizeLabel2->setEnabled(earlier == Earlier::No);
     switch (earlier) {
     case Earlier::No: show(m_over ? m_ended : QString()); break;
     case Earlier::Comparison:
@@ -207,8 +207,8 @@ QString RunSummary::comparisonOutcome() const
         if (compared == 0) {
             return QStringLiteral("no type could be compared with the comparison file");
         }
-        const QString verb =
-            matching.size() == 1 ? QStringLiteral("matches") : QStringLiteral("match");
+        const QString verb = matching.size() == 1 || compared == 1 ? QStringLiteral("matches")
+                                                                   : QStringLiteral("match");
         return QStringLiteral("%1 of %2 %3 the comparison file")
             .arg(matching.size())
             .arg(countOf(static_cast<std::uint64_t>(compared), QStringLiteral("type"),

@@ -168,6 +168,7 @@ TEST_F(WindowSummary, ValuesOfAnEarlierInputAreMarkedAsSuch)
     expectEarlier("compared with a file", false);
     menuItem("CompareHashItem")->trigger();
     expectCurrent("with the value again");
+    EXPECT_TRUE(find<QLabel>("sizeLabel2")->isEnabled());
 
     // A switch of mode empties the input box.
     find<QRadioButton>("radioButton2")->setChecked(true);
@@ -203,6 +204,28 @@ TEST_F(WindowSummary, ATypedComparisonLeavesTheValuesOfARunThatComparedNothing)
     // A key, once HMAC is on, is part of what keyed values are of.
     find<QCheckBox>("HMACCheck")->setChecked(true);
     EXPECT_TRUE(m_window->row(HashKind::MD5)->isDimmed());
+}
+
+// Another comparison file greys the verdicts and the comparison file's size, not the input's.
+TEST_F(WindowSummary, AnotherComparisonFileGreysItsSizeAndTheVerdicts)
+{
+    open();
+    menuItem("CompareFileItem")->trigger();
+    select({HashKind::MD5});
+    textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
+    const QString comparison = file(QStringLiteral("abd.txt"), "abd");
+    compareBox()->setText(comparison);
+    hashAndWait();
+    ASSERT_EQ(summary(), QStringLiteral("0 of 1 type matches the comparison file"));
+    compareBox()->setText(file(QStringLiteral("other.txt"), "abc"));
+    EXPECT_TRUE(sizeLabel()->isEnabled());
+    EXPECT_FALSE(find<QLabel>("sizeLabel2")->isEnabled());
+    EXPECT_TRUE(m_window->row(HashKind::MD5)->isDimmed());
+    EXPECT_EQ(
+        description(HashKind::MD5), QStringLiteral("verdict of the previous comparison; differs"));
+    compareBox()->setText(comparison);
+    EXPECT_TRUE(find<QLabel>("sizeLabel2")->isEnabled());
+    EXPECT_EQ(description(HashKind::MD5), QStringLiteral("differs"));
 }
 
 } // namespace
