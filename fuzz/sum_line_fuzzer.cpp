@@ -1,8 +1,8 @@
 // Sum-file lines: every line talvexsum writes (the tag form, keyed or not, and the GNU form) for
 // any file name and any value of the type's length, or the file's ED2K link or anchor, parses
 // back to the same type, name and value; and any line at all parses without harm.
-#include "app/cli/sum_format.h"
 #include "engine/catalogue.h"
+#include "engine/lists/sum_format.h"
 #include "engine/text/ed2k_link.h"
 #include "fuzz_check.h"
 
@@ -26,8 +26,7 @@ std::string fileNameOf(const std::uint8_t* data, std::size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    (void)talvex::cli::parseSumFileLine(
-        std::string_view(reinterpret_cast<const char*>(data), size));
+    (void)talvex::parseSumFileLine(std::string_view(reinterpret_cast<const char*>(data), size));
     if (size < 3) {
         return 0;
     }
@@ -50,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         value = kind == talvex::HashKind::Ed2kLink ? talvex::makeEd2kLink(base, length, hash)
                                                    : talvex::makeEd2kHtml(base, length, hash);
-        const auto parsed =
-            talvex::cli::parseSumFileLine(talvex::cli::tagLine(kind, false, name, value));
-        FUZZ_CHECK(parsed.form == talvex::cli::SumFileLine::Form::Tag);
+        const auto parsed = talvex::parseSumFileLine(talvex::tagLine(kind, false, name, value));
+        FUZZ_CHECK(parsed.form == talvex::SumFileLine::Form::Tag);
         FUZZ_CHECK(parsed.kind == kind);
         FUZZ_CHECK(parsed.fileName == name);
         FUZZ_CHECK(parsed.value == value);
@@ -64,19 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value += digits[(data[2] + i * 7) % 16];
     }
 
-    const std::string tag = talvex::cli::tagLine(kind, keyed, name, value);
+    const std::string tag = talvex::tagLine(kind, keyed, name, value);
     FUZZ_CHECK(tag.find('\n') == std::string::npos);
-    const auto parsedTag = talvex::cli::parseSumFileLine(tag);
-    FUZZ_CHECK(parsedTag.form == talvex::cli::SumFileLine::Form::Tag);
+    const auto parsedTag = talvex::parseSumFileLine(tag);
+    FUZZ_CHECK(parsedTag.form == talvex::SumFileLine::Form::Tag);
     FUZZ_CHECK(parsedTag.kind == kind);
     FUZZ_CHECK(parsedTag.keyed == keyed);
     FUZZ_CHECK(parsedTag.fileName == name);
     FUZZ_CHECK(parsedTag.value == value);
 
-    const std::string sum = talvex::cli::sumLine(value, name);
+    const std::string sum = talvex::sumLine(value, name);
     FUZZ_CHECK(sum.find('\n') == std::string::npos);
-    const auto parsedSum = talvex::cli::parseSumFileLine(sum);
-    FUZZ_CHECK(parsedSum.form == talvex::cli::SumFileLine::Form::Gnu);
+    const auto parsedSum = talvex::parseSumFileLine(sum);
+    FUZZ_CHECK(parsedSum.form == talvex::SumFileLine::Form::Gnu);
     FUZZ_CHECK(parsedSum.fileName == name);
     FUZZ_CHECK(parsedSum.value == value);
     return 0;

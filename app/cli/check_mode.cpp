@@ -2,12 +2,14 @@
 
 #include "app/cli/console.h"
 #include "app/cli/exit_status.h"
-#include "app/cli/file_hasher.h"
-#include "app/cli/ordered_hashing.h"
+#include "app/cli/progress_line.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
-#include "app/cli/sum_format.h"
-#include "app/cli/sum_list.h"
+#include "app/cli/type_names.h"
+#include "engine/lists/sum_format.h"
+#include "engine/lists/sum_list.h"
+#include "engine/run/file_hasher.h"
+#include "engine/run/ordered_hashing.h"
 #include "engine/text/name_escape.h"
 
 namespace talvex::cli {
@@ -188,7 +190,28 @@ void printSummary(
     }
 }
 
-int checkSumFile(const std::string& name, const Options& options, const SumListReader& reader,
+// What the reading of a list says on standard error: the types taken by convention (unless
+// --status), each line not understood (with --warn) and a value whose type cannot be told.
+void tellWhatTheReadingFound(
+    const Options& options, Console& console, const std::string& shown, const ListLine& line)
+{
+    if (line.assumed && !options.status) {
+        const std::size_t digits = line.value.size();
+        console.error(shown + ": values of " + std::to_string(digits) + " digits taken for " +
+            displayNameList({*line.assumed}) +
+            ", as neither -a nor the file's name gives their type");
+    }
+    if (line.kind == ListLine::Kind::Ambiguous) {
+        console.error(shown + ": " + std::to_string(line.number) + ": a value of " +
+            std::to_string(line.value.size()) + " digits can be " +
+            displayNameList(line.candidates) + ": name its type with -a");
+    } else if (line.kind == ListLine::Kind::NotUnderstood && options.warn) {
+        console.error(
+            shown + ": " + std::to_string(line.number) + ": improperly formatted checksum line");
+    }
+}
+
+int checkSumFile(const std::string& name, const Options& options, const ListTypes& types,
     Console& console, ProgressLine& progress)
 {
     const std::string shown = name == "-" ? "standard input" : escapedNameField(name);
@@ -198,7 +221,9 @@ int checkSumFile(const std::string& name, const Options& options, const SumListR
         console.error(shown + ": " + error);
         return ExitFailed;
     }
-    const SumList sums = reader.read(*content, name, shown);
+    SumListReader reader(types, name);
+    const SumList sums = readSumList(*content, reader,
+        [&](const ListLine& line) { tellWhatTheReadingFound(options, console, shown, line); });
     if (sums.needsType) {
         return ExitBadInput;
     }
@@ -221,22 +246,25 @@ int checkSumFile(const std::string& name, const Options& options, const SumListR
 
 } // namespace
 
-int runCheckMode(const Options& options, Console& console, ProgressLine& progress)
+int runCheckMode(const Options& given, Console& console, ProgressLine& progress)
 {
     std::optional<HashSelection> typeList;
-    if (options.typeList) {
+    if (given.typeList) {
         std::string problem;
-        typeList = parseTypeList(*options.typeList, InputMode::File, options.hmac(), problem);
+        typeList = parseTypeList(*given.typeList, InputMode::File, given.hmac(), problem);
         if (!typeList) {
             console.error(problem);
             return ExitBadInput;
         }
     }
-    warnAboutKeyFile(options, console);
-    const SumListReader reader(options, typeList, console);
+    Options options = given; // a key file's key taken in its place
+    if (!takeKeyFile(options, console)) {
+        return ExitBadInput;
+    }
+    const ListTypes types{options.hmac(), typeList};
     int status = ExitCompleted;
     for (const std::string& name : options.operands) {
-        status = worseStatus(status, checkSumFile(name, options, reader, console, progress));
+        status = worseStatus(status, checkSumFile(name, options, types, console, progress));
     }
     return status;
 }

@@ -2,12 +2,13 @@
 
 #include "app/cli/console.h"
 #include "app/cli/exit_status.h"
-#include "app/cli/file_hasher.h"
-#include "app/cli/ordered_hashing.h"
+#include "app/cli/progress_line.h"
 #include "app/cli/report_output.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
+#include "engine/run/file_hasher.h"
 #include "engine/run/likely_type.h"
+#include "engine/run/ordered_hashing.h"
 #include "engine/sources/ed2k_source.h"
 #include "engine/text/name_escape.h"
 
@@ -46,7 +47,9 @@ public:
             m_console.error(problem->message);
             return false;
         }
-        warnAboutKeyFile(m_options, m_console);
+        if (!takeKeyFile(m_options, m_console)) {
+            return false;
+        }
         if (m_options.message) {
             m_inputs.push_back(*m_options.message);
         } else {
@@ -230,7 +233,7 @@ private:
         }
     }
 
-    const Options& m_options;
+    Options m_options; // a key file's key taken in its place
     Console& m_console;
     const InputMode m_mode;
     const Format m_format;

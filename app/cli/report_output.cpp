@@ -1,7 +1,7 @@
 #include "app/cli/report_output.h"
 
-#include "app/cli/sum_format.h"
 #include "app/cli/type_names.h"
+#include "engine/lists/sum_format.h"
 #include "engine/text/report.h"
 
 #include <algorithm>

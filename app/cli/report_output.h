@@ -2,7 +2,7 @@
 // verdicts of --compare and --expect after it, or the --tag and --sum lines.
 #pragma once
 
-#include "app/cli/file_hasher.h"
+#include "engine/run/file_hasher.h"
 
 #include <optional>
 #include <string>

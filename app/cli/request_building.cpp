@@ -1,15 +1,16 @@
 #include "app/cli/request_building.h"
 
 #include "app/cli/console.h"
-#include "app/cli/file_walk.h"
 #include "app/cli/key_file_check.h"
 #include "app/cli/selection.h"
+#include "engine/lists/sum_list.h"
+#include "engine/run/execute_run.h"
 #include "engine/text/name_escape.h"
+#include "platform/file_walk.h"
 #include "platform/system_text.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,8 @@ HashRequest hashRequestFor(const Options& options, InputMode mode, const HashSel
     const std::string& input)
 {
     HashRequest request;
+    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
+    request.allowStreams = true;
     request.inputMode = mode;
     request.input = input;
     // -m '' asks for the values of the empty string, as `printf '' | talvexsum -` gives them.
@@ -175,37 +178,57 @@ HashRequest checkRequestFor(
     const Options& options, const std::string& file, const HashSelection& selection)
 {
     HashRequest request;
+    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
+    request.allowStreams = true;
     request.input = file;
     request.selection = selection;
     setKey(request, options);
     return request;
 }
 
-void warnAboutKeyFile(const Options& options, Console& console)
+bool takeKeyFile(Options& options, Console& console)
 {
     if (!options.hmacKeyFile) {
-        return;
+        return true;
     }
-    const std::string& path = *options.hmacKeyFile;
-    struct stat info { };
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return;
+    const std::string path = *options.hmacKeyFile;
+    const auto isStandardInput = [](const std::string& name) { return name == "-"; };
+    if (path == "-" &&
+        (std::any_of(options.operands.begin(), options.operands.end(), isStandardInput) ||
+            options.compareFile == "-")) {
+        console.error("-: standard input can be read for one file only");
+        return false;
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return;
+    RunParameters key;
+    key.hmac = true;
+    key.keySource = KeySource::File;
+    key.keyAnsi = path;
+    if (path == "-") {
+        key.keyFile = OpenedFile::standardInput();
+    } else {
+        // Opened without waiting: a FIFO's writer may come before or after, its bytes are
+        // read as they come.
+        std::string error;
+        key.keyFile = OpenedFile::open(path, &error, true);
+        if (!key.keyFile) {
+            const std::optional<InputProblem> problem = inputProblem(path);
+            console.error(problem ? problem->message : escapedNameField(path) + ": " + error);
+            return false;
+        }
     }
-    // The stream buffer throws on a failed read; the warning is only advice, and the run's own
-    // read of the key reports the failure.
-    std::string content;
-    try {
-        content.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return;
+    RunKey read = readRunKey(std::move(key));
+    if (read.failure) {
+        event::Failed failure = *read.failure;
+        failure.path = escapedNameField(path);
+        console.error(describeFailure(failure));
+        return false;
     }
-    if (const std::optional<std::string> warning = keyFileWarning(path, content)) {
+    if (const std::optional<std::string> warning = keyFileWarning(path, read.content)) {
         console.error(*warning);
     }
+    options.hmacKey = std::move(read.key);
+    options.hmacKeyFile.reset();
+    return true;
 }
 
 } // namespace talvex::cli

@@ -3,8 +3,8 @@
 // whether it is named on the command line or listed in a sum file.
 #pragma once
 
-#include "app/cli/file_hasher.h"
 #include "app/cli/options.h"
+#include "engine/run/file_hasher.h"
 
 #include <optional>
 #include <string>
@@ -59,9 +59,11 @@ struct InputOpening {
 // The same for the --compare file and the --hmac-key-file of the options; the first problem.
 [[nodiscard]] std::optional<InputProblem> optionFileProblem(const Options& options);
 
-// Reads an HMAC key file to say what its decoding skips; nothing when it cannot be read (the
-// request then names the problem) or when it is no regular file (a stream can be read once
-// only, and that read belongs to the run).
-void warnAboutKeyFile(const Options& options, Console& console);
+// Reads the --hmac-key-file once, as a run reads a key file, and puts the key it gives in
+// its place (as --hmac-key), so that every run of the command takes the same key: a FIFO, a
+// pipe or standard input gives its bytes once. A key file that cannot be read, or that gives
+// no key, is said and refused (false) before any input is read; what its decoding skipped is
+// said once it is taken.
+[[nodiscard]] bool takeKeyFile(Options& options, Console& console);
 
 } // namespace talvex::cli

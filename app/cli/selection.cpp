@@ -35,18 +35,6 @@ HashSelection everythingComputable(InputMode mode, bool hmac)
     return selection;
 }
 
-HashSelection comparableOfLength(std::size_t length, bool hmac)
-{
-    HashSelection selection;
-    for (const HashInfo& row : HashCatalogue::all()) {
-        if (row.comparable && HashCatalogue::valueLength(row.kind) == length &&
-            HashCatalogue::computedFor(row.kind, InputMode::File, hmac)) {
-            selection.set(row.kind);
-        }
-    }
-    return selection;
-}
-
 std::optional<HashSelection> parseTypeList(
     std::string_view list, InputMode mode, bool hmac, std::string& problem)
 {

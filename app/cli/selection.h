@@ -14,10 +14,6 @@ namespace talvex::cli {
 // with a key.
 [[nodiscard]] HashSelection everythingComputable(InputMode mode, bool hmac);
 
-// The comparable types a file run can compute whose values have `length` characters: the
-// only types a value of that length can be.
-[[nodiscard]] HashSelection comparableOfLength(std::size_t length, bool hmac);
-
 // A comma-separated list of type names and "all"; no value with `problem` set when a name is
 // unknown or names a type the run cannot compute.
 [[nodiscard]] std::optional<HashSelection> parseTypeList(

@@ -48,9 +48,28 @@ struct Side {
     bool ended = false; // the last block is published
     unsigned consumers = 0;
     std::uint64_t bytesRead = 0;
+    // A file's modification and status-change times as its read began: a byte written in place
+    // leaves the size as it was, but not these.
+    timespec modifiedBefore{};
+    timespec statusChangedBefore{};
     PassOutcome outcome = PassOutcome::Completed;
     std::string error;
 };
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether the file fstat describes after the read is the version that was read: the size it
+// had at the open, the times it had when the read began. Every write moves the status-change
+// time, also one whose writer puts the modification time back.
+bool sameVersion(const Side& side, const struct stat& info)
+{
+    return static_cast<std::uint64_t>(info.st_size) == side.file->size() &&
+        sameTime(info.st_mtim, side.modifiedBefore) &&
+        sameTime(info.st_ctim, side.statusChangedBefore);
+}
 
 // One consumer and how far it has come. Only one thread feeds a consumer at a time, block after
 // block in order.
@@ -477,8 +496,9 @@ private:
         return m_fileReaders.at(s).readBlock(buffer, size, offset);
     }
 
-    // A file read up to its size must end there and still have that size: a file that grew
-    // or was cut while it was read gives values of no version of it.
+    // A file read up to its size must end there and still be the version whose read began: a
+    // file that grew, was cut or was written in place while it was read gives values of no
+    // version of it.
     bool unchanged(std::size_t s)
     {
         const OpenedFile& file = *m_sides[s].file;
@@ -492,8 +512,7 @@ private:
             return false;
         }
         struct stat info { };
-        if (n > 0 || ::fstat(file.fd(), &info) != 0 ||
-            static_cast<std::uint64_t>(info.st_size) != file.size()) {
+        if (n > 0 || ::fstat(file.fd(), &info) != 0 || !sameVersion(m_sides[s], info)) {
             fail(s, PassOutcome::Changed, "changed while it was read");
             return false;
         }
@@ -513,6 +532,15 @@ private:
         Side& side = m_sides[s];
         const bool stream = side.file->isStream();
         const std::uint64_t expected = side.file->size();
+        if (!stream && sequence == 0) {
+            struct stat info { };
+            if (::fstat(side.file->fd(), &info) != 0) {
+                fail(s, PassOutcome::ReadFailed, systemErrorText(errno));
+                return ReadStep::Over;
+            }
+            side.modifiedBefore = info.st_mtim;
+            side.statusChangedBefore = info.st_ctim;
+        }
         if (!stream && done == expected) {
             return unchanged(s) ? ReadStep::Ended : ReadStep::Over;
         }

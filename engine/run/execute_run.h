@@ -6,7 +6,9 @@
 #include "engine/run/run_parameters.h"
 
 #include <cstdint>
+#include <optional>
 #include <stop_token>
+#include <string>
 
 namespace talvex {
 
@@ -18,5 +20,14 @@ namespace talvex {
 // issued once `stop` is requested.
 void executeRun(
     RunParameters parameters, RunObserver& observer, std::stop_token stop, std::uint64_t runId = 1);
+
+// The key a keyed run of these parameters takes, read and checked as the run reads it, without
+// the rest of the run: for the command line, which reads its key file once for all its inputs.
+struct RunKey {
+    std::string key;
+    std::string content; // what the key file held (for the command line's warning)
+    std::optional<event::Failed> failure; // set when the run would have ended with it
+};
+[[nodiscard]] RunKey readRunKey(RunParameters parameters, std::stop_token stop = {});
 
 } // namespace talvex

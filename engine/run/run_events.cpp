@@ -11,6 +11,7 @@ std::string describeFailure(const event::Failed& failure)
     case FailureKind::Changed: return name + " changed while it was read";
     case FailureKind::Compute: return "Cannot hash " + name + ": " + failure.reason;
     case FailureKind::OutOfMemory: return "Cannot hash " + name + ": out of memory";
+    case FailureKind::Unusable: return "Cannot use " + name + ": " + failure.reason;
     }
     return "Cannot hash " + name + ": " + failure.reason;
 }

@@ -33,9 +33,10 @@ namespace talvex {
 // Which of the run's files an event is about. A value is the input's (the text's in Text mode)
 // or the comparison file's; only a read or a failure can be the key file's.
 enum class FileRole : std::uint8_t { Input, Comparison, Key };
-// What went wrong with it: it could not be opened or read, it changed size while it was read,
-// the digest library failed, or memory ran out.
-enum class FailureKind : std::uint8_t { Open, Read, Changed, Compute, OutOfMemory };
+// What went wrong with it: it could not be opened or read, it changed while it was read, the
+// digest library failed, or memory ran out; or it was read but cannot serve (a key file that
+// gives no key, or one over the limit of a key file).
+enum class FailureKind : std::uint8_t { Open, Read, Changed, Compute, OutOfMemory, Unusable };
 
 namespace event {
 

@@ -19,10 +19,28 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <variant>
 
 namespace talvex {
 
 namespace {
+
+// Why the content of a key file gives no key: it holds fewer than the two hexadecimal digits of
+// one key byte.
+std::string noKeyReason(std::string_view content)
+{
+    if (content.empty()) {
+        return "it is empty, so it gives no HMAC key";
+    }
+    const auto digits = std::count_if(content.begin(), content.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+    if (digits == 0) {
+        return "it holds no hexadecimal digit, so it gives no HMAC key";
+    }
+    return "it holds a single hexadecimal digit, and a key byte takes two";
+}
 
 class RunExecution {
 public:
@@ -54,6 +72,25 @@ public:
         if (delivered && !m_failed) {
             emit(event::Finished{});
         }
+    }
+
+    // The key of a keyed run without the rest of the run, and the key file's content (for
+    // the command line, which reads its key file once for all its runs).
+    bool keyOnly(std::string& key, std::string& content)
+    {
+        try {
+            if (!readKey(&content)) {
+                return false;
+            }
+        } catch (const std::bad_alloc&) {
+            fail(FileRole::Key, FailureKind::OutOfMemory, m_p.keyAnsi, "out of memory");
+            return false;
+        } catch (const std::exception& e) {
+            fail(FileRole::Key, FailureKind::Compute, m_p.keyAnsi, e.what());
+            return false;
+        }
+        key = std::move(m_key);
+        return true;
     }
 
 private:
@@ -134,8 +171,8 @@ private:
     // ---- Reading ----
 
     // The key of a keyed run: the text itself, or the hex digits of the key file, read through
-    // its descriptor like any input.
-    bool readKey()
+    // its descriptor like any input; with `content`, the file's bytes too.
+    bool readKey(std::string* content = nullptr)
     {
         if (m_p.keySource == KeySource::Text) {
             m_key = m_p.keyAnsi;
@@ -151,7 +188,7 @@ private:
         const std::string tooLarge = "it is larger than 16 MiB";
         if (!m_p.keyFile->isStream() && m_p.keyFile->size() > KeyFileLimit) {
             m_p.keyFile.reset();
-            fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, tooLarge);
+            fail(FileRole::Key, FailureKind::Unusable, m_p.keyAnsi, tooLarge);
             return false;
         }
         std::string digits;
@@ -173,11 +210,20 @@ private:
             return false;
         }
         if (overLimit) {
-            fail(FileRole::Key, FailureKind::Read, m_p.keyAnsi, tooLarge);
+            fail(FileRole::Key, FailureKind::Unusable, m_p.keyAnsi, tooLarge);
             return false;
         }
         CryptoPP::StringSource decode(
             digits, true, new CryptoPP::HexDecoder(new CryptoPP::StringSink(m_key)));
+        // An empty key makes a MAC anyone can compute: a key file that gives none is refused,
+        // where a key typed empty is the user's own choice.
+        if (m_key.empty()) {
+            fail(FileRole::Key, FailureKind::Unusable, m_p.keyAnsi, noKeyReason(digits));
+            return false;
+        }
+        if (content != nullptr) {
+            *content = std::move(digits);
+        }
         return true;
     }
 
@@ -464,6 +510,29 @@ void executeRun(
 {
     OutputGate gate(observer, runId, std::move(stop));
     runThroughGate(std::move(parameters), gate, {});
+}
+
+RunKey readRunKey(RunParameters parameters, std::stop_token stop)
+{
+    class FailureRecorder final : public RunObserver {
+    public:
+        void runEvent(RunEvent event) override
+        {
+            if (const auto* failed = std::get_if<event::Failed>(&event.body)) {
+                failure = *failed;
+            }
+        }
+        void workerEnded(std::uint64_t /*runId*/) override { }
+        std::optional<event::Failed> failure;
+    };
+    FailureRecorder recorder;
+    OutputGate gate(recorder, 1, std::move(stop));
+    RunKey key;
+    if (!RunExecution(parameters, gate, {}).keyOnly(key.key, key.content)) {
+        key.failure = recorder.failure.value_or(
+            event::Failed{FileRole::Key, FailureKind::Read, parameters.keyAnsi, "stopped"});
+    }
+    return key;
 }
 
 } // namespace talvex

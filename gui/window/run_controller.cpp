@@ -122,6 +122,7 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::BytesRead& read) {
                 const ReadTexts texts = m_readRate.update(read, m_runClock.elapsed());
                 emit readProgress(texts.bar, texts.detail);
+                emit readFill(texts.permille);
             },
             [this](const event::Value& value) {
                 emit valueArrived(value.kind, value.side, fromNarrow(value.text));
@@ -143,7 +144,12 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::Failed& failure) {
                 // The run has ended: what it delivered stays, the window goes idle. The
                 // failure is known before the return to idle, which shows it.
-                emit failed(QString::fromStdString(describeFailure(failure)));
+                const QString message = QString::fromStdString(describeFailure(failure));
+                if (failure.file == FileRole::Key && failure.failure == FailureKind::Unusable) {
+                    emit keyFileRefused(message);
+                } else {
+                    emit failed(message);
+                }
                 endEarly();
             },
         },

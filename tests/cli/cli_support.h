@@ -248,17 +248,31 @@ private:
     std::string m_shown;
 };
 
+// How a FifoFeeder writes: the pause halfway through the content, the time it waits before it
+// opens its end (the program under test then opens first), and whether a program that waits
+// for a second writer gets an empty one every second (a real writer gives none).
+struct FifoWriting {
+    std::chrono::milliseconds pause{0};
+    std::chrono::milliseconds openAfter{0};
+    bool emptyWritersAfter = true;
+};
+
 // Writes `content` into a FIFO from a thread of its own, the way another program at the other
 // end of a pipe would, optionally pausing halfway. It never leaves the test hanging: a program
-// that waits for a second writer gets an empty one every second, and the destructor takes the
-// data itself when no program ever opened the FIFO.
+// that waits for a second writer gets an empty one every second (unless told otherwise), and
+// the destructor takes the data itself when no program ever opened the FIFO.
 class FifoFeeder {
 public:
     FifoFeeder(std::string path, std::string content,
         std::chrono::milliseconds pause = std::chrono::milliseconds(0))
-        : m_path(std::move(path))
+        : FifoFeeder(std::move(path), std::move(content), FifoWriting{pause})
     {
-        m_thread = std::thread([this, content = std::move(content), pause] {
+    }
+    FifoFeeder(std::string path, std::string content, FifoWriting writing) : m_path(std::move(path))
+    {
+        m_thread = std::thread([this, content = std::move(content), writing] {
+            const std::chrono::milliseconds pause = writing.pause;
+            std::this_thread::sleep_for(writing.openAfter);
             const int fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd >= 0) {
                 const std::size_t half = pause.count() > 0 ? content.size() / 2 : content.size();
@@ -269,7 +283,8 @@ public:
             }
             std::unique_lock lock(m_mutex);
             while (!m_stop) {
-                if (m_wake.wait_for(lock, std::chrono::seconds(1)) == std::cv_status::timeout) {
+                if (m_wake.wait_for(lock, std::chrono::seconds(1)) == std::cv_status::timeout &&
+                    writing.emptyWritersAfter) {
                     const int extra = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                     if (extra >= 0) {
                         ::close(extra);

@@ -66,6 +66,59 @@ TEST_F(CliFailures, RefusedRequestsNameTheProblem)
             "talvexsum: WARNING: 3 listed files could not be read"}));
 }
 
+// A key file that gives no key (fewer than the two hexadecimal digits of one byte) would make
+// a MAC anyone can compute; one over 16 MiB is no key file. Either is refused with one message
+// and nothing else said before it (no warning of what the decoding skipped), whatever the mode
+// and however many files would follow. Standard input cannot be the key and a file at once.
+TEST_F(CliFailures, AKeyFileThatGivesNoKeyIsRefusedBeforeAnyRead)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "it is empty, so it gives no HMAC key"},
+        {"no hexadecimal digit", "xyz\n", "it holds no hexadecimal digit, so it gives no HMAC key"},
+        {"a passphrase of one digit", "key\n",
+            "it holds a single hexadecimal digit, and a key byte takes two"},
+        // Its digits would give a key of 8 MiB, which nothing reads.
+        {"over 16 MiB", std::string((std::size_t{16} << 20) + 1, '0'), "it is larger than 16 MiB"},
+    };
+    const std::string key = path("key.hex");
+    const std::string sums = write("sums", "HMAC-MD5 (nine.bin) = " + AbcMd5 + "\n");
+    const std::vector<std::vector<std::string>> invocations{
+        {"--hmac-key-file", key, m_nine},
+        {"--hmac-key-file", key, "-a", "sha256", m_nine, m_nine},
+        {"--hmac-key-file", key, "--message", "abc"},
+        {"--hmac-key-file", key, "-c", sums},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("key.hex", c.content);
+        for (const std::vector<std::string>& arguments : invocations) {
+            SCOPED_TRACE(::testing::PrintToString(arguments));
+            const Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, "talvexsum: Cannot use " + key + ": " + c.reason + "\n");
+        }
+    }
+    // Standard input gives its key as a file does.
+    testing::RunSetup empty;
+    const Outcome fromInput = run({"--hmac-key-file", "-", m_nine}, empty);
+    EXPECT_EQ(fromInput.status, 2);
+    EXPECT_EQ(fromInput.err, "talvexsum: Cannot use -: it is empty, so it gives no HMAC key\n");
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--hmac-key-file", "-", "-"}, {"--hmac-key-file", "-", "--compare", "-", m_nine}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome both = run(arguments);
+        EXPECT_EQ(both.status, 2);
+        EXPECT_EQ(both.out, "");
+        EXPECT_EQ(both.err, "talvexsum: -: standard input can be read for one file only\n");
+    }
+}
+
 TEST_F(CliFailures, ASocketIsRefusedWithItsKind)
 {
     // Opening a socket's path fails with "No such device or address", which says nothing of

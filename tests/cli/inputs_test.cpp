@@ -63,6 +63,60 @@ TEST_F(CliInputs, AFifoIsReadAsAStream)
     }
 }
 
+// A FIFO as the input, the comparison file or the key file, its writer opening before
+// talvexsum does or well after it, and giving its bytes once with no second writer to wake a
+// program that waits for one: each run ends with the values of the bytes written. Key and
+// message: RFC 4231 test case 2 (HMAC-SHA-256 of "what do ya want for nothing?" under "Jefe").
+TEST_F(CliInputs, AFifosWriterMayComeBeforeOrAfterTheOpen)
+{
+    const std::string rfcSha256 =
+        "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843";
+    const std::string message = write("message", "what do ya want for nothing?");
+    const std::string abc = write("abc.txt", "abc");
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments; // "FIFO" stands for the FIFO
+        std::string written;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"input", {"-a", "sha256", "FIFO"}, "abc",
+            joinedLines({"File Name/Text: FIFO", "SHA256: " + AbcSha256})},
+        {"comparison", {"-a", "md5", "--compare", "FIFO", abc}, "abc",
+            joinedLines({"File Name/Text: " + abc, "MD5: " + AbcMd5, "", "File Name/Text: FIFO",
+                "MD5: " + AbcMd5, "", "MD5: match"})},
+        {"key", {"-a", "sha256", "--hmac-key-file", "FIFO", message}, "4a656665\n",
+            joinedLines({"File Name/Text: " + message, "SHA256: " + rfcSha256})},
+    };
+    testing::RunSetup setup;
+    setup.timeout = std::chrono::seconds(30); // a run that waits for a second writer waits on
+    for (const Case& c : cases) {
+        for (const bool writerFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (writerFirst ? ", writer first" : ", writer later"));
+            const std::string stream =
+                fifo(std::string("stream-") + c.what + (writerFirst ? "-first" : "-later"));
+            const auto named = [&stream](std::string text) {
+                for (std::size_t at; (at = text.find("FIFO")) != std::string::npos;) {
+                    text.replace(at, 4, stream);
+                }
+                return text;
+            };
+            std::vector<std::string> arguments;
+            for (const std::string& argument : c.arguments) {
+                arguments.push_back(named(argument));
+            }
+            testing::FifoWriting writing;
+            writing.openAfter = std::chrono::milliseconds(writerFirst ? 0 : 300);
+            writing.emptyWritersAfter = false;
+            const testing::FifoFeeder feeder(stream, c.written, writing);
+            const Outcome outcome = run(arguments, setup);
+            EXPECT_EQ(outcome.status, 0) << outcome.err;
+            EXPECT_EQ(outcome.out, named(c.expected));
+            EXPECT_EQ(outcome.err, "");
+        }
+    }
+}
+
 TEST_F(CliInputs, RecursiveWalkIsSortedAndFollowsNoLinkToAFolder)
 {
     write("tree/b.txt", "abc");

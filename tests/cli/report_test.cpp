@@ -72,15 +72,12 @@ TEST_F(CliReport, PrintsKnownValuesInReportOrder)
             foxWithKey,
             {"warning: ", "key.hex", "dropped the unpaired last of 7 digits",
                 "the key is 3 bytes long"}},
+        {"key file with separators", withKey({"--hmac-key-file", "KEYFILE"}), "6b:65:79\n",
+            foxWithKey,
+            {"skipped 2 characters", "the first, ':', at offset 2", "the key is 3 bytes long"}},
+        // A typed empty key is the user's choice; a key file that gives none is refused
+        // (failures_test.cpp).
         {"empty key text", withKey({"--hmac-key", ""}), "", foxWithEmptyKey},
-        {"key file without digits", withKey({"--hmac-key-file", "KEYFILE"}), "xyz\n",
-            foxWithEmptyKey,
-            {"skipped 3 characters", "the first, 'x', at offset 0", "the key is 0 bytes long"}},
-        // A passphrase: "key" holds one hexadecimal digit by accident, which has no pair.
-        {"key file with a passphrase", withKey({"--hmac-key-file", "KEYFILE"}), "key\n",
-            foxWithEmptyKey,
-            {"skipped 2 characters", "'k'", "dropped the unpaired last of 1 digits",
-                "the key is 0 bytes long"}},
     };
     for (const KnownValueCase& c : cases) {
         SCOPED_TRACE(c.name);

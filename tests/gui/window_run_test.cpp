@@ -6,6 +6,10 @@
 
 #include "gui/rows/hash_row_panel.h"
 #include "gui/widgets/colours.h"
+#include "gui/widgets/type_count_bar.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 
 #include <QColor>
 #include <QFile>
@@ -79,13 +83,26 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
     EXPECT_TRUE(check(HashKind::MD5)->isEnabled());
     EXPECT_TRUE(m_window->menuBar()->isEnabled());
 
-    // How far the file has come shows in the progress text and the status tooltip, while the
-    // bar itself still counts finished types.
+    // How far the file has come shows in the progress text and the status tooltip, and the bar
+    // fills by the bytes read; its count of finished types is still 0.
     ASSERT_TRUE(QTest::qWaitFor([this] { return progress()->isTextVisible(); }, 5000));
     EXPECT_TRUE(progress()->text().startsWith(QStringLiteral("Input ")))
         << progress()->text().toStdString();
     EXPECT_TRUE(progress()->text().contains(QLatin1Char('%')));
     EXPECT_EQ(progress()->value(), 0);
+    auto* bar = static_cast<TypeCountBar*>(progress());
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->readFill() > 0; }, 5000));
+    // A screen reader hears the same: the percentage read as the bar's value, the bar's text.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Progress"));
+    ASSERT_NE(face->valueInterface(), nullptr);
+    EXPECT_GT(face->valueInterface()->currentValue().toDouble(), 0.0);
+    EXPECT_LE(face->valueInterface()->currentValue().toDouble(), 100.0);
+    EXPECT_EQ(face->valueInterface()->maximumValue().toDouble(), 100.0);
+    EXPECT_TRUE(face->text(QAccessible::Value).startsWith(QStringLiteral("Input ")));
+    const QImage reading = bar->grab().toImage();
     EXPECT_TRUE(
         statLabel()->toolTip().startsWith(QStringLiteral("Status of current operation.\n")));
     EXPECT_TRUE(statLabel()->toolTip().contains(QStringLiteral("of 64.00 MiB read")))
@@ -95,6 +112,10 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
 
     QTest::mouseClick(button1(), Qt::LeftButton); // Abort
     EXPECT_FALSE(progress()->isTextVisible());
+    // The fill goes with the read: an aborted run leaves an empty bar.
+    EXPECT_EQ(bar->readFill(), -1);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 0);
+    EXPECT_NE(bar->grab().toImage(), reading);
     // The read's figures are gone; what is left says the run was aborted.
     EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
     EXPECT_EQ(progress()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
@@ -147,16 +168,53 @@ TEST_F(WindowRun, TextSizeCountsCharactersAndHashesTheNarrowBytes)
         entries(HashKind::MD5), QStringList{QStringLiteral("49c5f675b49037b6044b803ac9d1a6d7")});
 }
 
-TEST_F(WindowRun, TheTypeHereTextIsHashedLikeAnyOther)
+// "[Type Here]" is the box's hint, not its text: "Hash It!" over it asks for a text, the
+// report does not name it, and only what the user types is hashed.
+// One of a size is one byte or one char, in the singular. Values: RFC 1321 (MD5 of "a").
+TEST_F(WindowRun, ASizeOfOneIsSaidInTheSingular)
+{
+    open();
+    select({HashKind::MD5});
+    menuItem("CompareFileItem")->trigger();
+    textBox1()->setText(file(QStringLiteral("one.bin"), "a"));
+    compareBox()->setText(file(QStringLiteral("other.bin"), "b"));
+    hashAndWait();
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("1 byte"));
+    EXPECT_EQ(find<QLabel>("sizeLabel2")->text(), QStringLiteral("1 byte"));
+
+    find<QRadioButton>("radioButton2")->setChecked(true);
+    textBox1()->setText(QStringLiteral("a"));
+    hashAndWait();
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("1 char"));
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("0cc175b9c0f1b6a831c399e269772661")});
+}
+
+TEST_F(WindowRun, TheTypeHereHintIsNeverHashed)
 {
     open();
     find<QRadioButton>("radioButton2")->setChecked(true);
-    ASSERT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    ASSERT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     select({HashKind::MD5});
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isRunning());
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("---> Enter Text To Hash <---"));
+    EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+
+    const QString report = m_dir.filePath(QStringLiteral("report.txt"));
+    {
+        test::DialogAnswer answer(report);
+        menuItem("SaveDataItem")->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    QFile saved(report);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains("[Type Here]"));
+
+    textBox1()->selectAll();
+    QTest::keyClicks(textBox1(), QStringLiteral("abc"));
     hashAndWait();
-    // hashlib.md5(b"[Type Here]")
-    EXPECT_EQ(
-        entries(HashKind::MD5), QStringList{QStringLiteral("764a87853df57dbdb16606b3d1993eff")});
+    EXPECT_EQ(entries(HashKind::MD5), QStringList{QString::fromLatin1(Md5Abc)});
 }
 
 TEST_F(WindowRun, ComparisonFileGivesSecondEntriesAndColours)
@@ -194,11 +252,16 @@ TEST_F(WindowRun, TypedValueIsLowerCasedAndCompared)
     open();
     textBox1()->setText(file(QStringLiteral("a.txt"), "abc"));
     compareBox()->setText(QString::fromLatin1(Md5Abc).toUpper());
-    select({HashKind::MD5, HashKind::SHA1});
+    select({HashKind::MD5, HashKind::MD4, HashKind::SHA1});
     hashAndWait();
     EXPECT_EQ(compareBox()->text(), QString::fromLatin1(Md5Abc));
     EXPECT_EQ(m_window->row(HashKind::MD5)->valueBackground(), colourOf(MatchColour));
-    EXPECT_EQ(m_window->row(HashKind::SHA1)->valueBackground(), colourOf(MismatchColour));
+    // MD4's values have the typed value's form and differ; no SHA-1 value can be equal to 32
+    // digits, so that row stays uncoloured.
+    EXPECT_EQ(m_window->row(HashKind::MD4)->valueBackground(), colourOf(MismatchColour));
+    EXPECT_EQ(m_window->row(HashKind::SHA1)->valueBackground(),
+        m_window->palette().color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(m_window->row(HashKind::SHA1)->verdictWords(), QStringLiteral("not this type"));
     EXPECT_EQ(entries(HashKind::MD5).size(), 1);
     EXPECT_TRUE(m_window->compareRequested());
 }
@@ -233,6 +296,62 @@ TEST_F(WindowRun, KeyFileOfHexDigits)
     hashAndWait();
     EXPECT_EQ(
         entries(HashKind::MD5), QStringList{QStringLiteral("80070713463e7749b90c2dc24911e275")});
+}
+
+// A key file that gives no key (or that is over the limit of a key file) is refused in the
+// key box as a missing one is, the reason in the box's tooltip, with no value and no dialog;
+// the box's own tooltip returns with the next key. Values: RFC 2202 test case 2 (HMAC-MD5).
+TEST_F(WindowRun, KeyFileThatGivesNoKeyIsRefusedInTheKeyBox)
+{
+    open();
+    const QString ownToolTip = hmacBox()->toolTip();
+    find<QCheckBox>("HMACCheck")->setChecked(true);
+    menuItem("HmacFileItem")->trigger();
+    textBox1()->setText(file(QStringLiteral("jefe.txt"), "what do ya want for nothing?"));
+    select({HashKind::MD5});
+    struct Case {
+        QString key;
+        QString reason;
+    };
+    const Case cases[] = {
+        {file(QStringLiteral("empty.hex"), ""),
+            QStringLiteral("it is empty, so it gives no HMAC key")},
+        {file(QStringLiteral("words.hex"), "xyz\n"),
+            QStringLiteral("it holds no hexadecimal digit, so it gives no HMAC key")},
+        {file(QStringLiteral("passphrase.hex"), "key\n"),
+            QStringLiteral("it holds a single hexadecimal digit, and a key byte takes two")},
+        {sparseFile(QStringLiteral("huge.hex"), (qint64{16} << 20) + 1),
+            QStringLiteral("it is larger than 16 MiB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        forgetMessages();
+        hmacBox()->setText(c.key);
+        hashAndWait();
+        const QString said =
+            QStringLiteral("Cannot use ") + c.key + QStringLiteral(": ") + c.reason;
+        EXPECT_EQ(hmacBox()->text(), QStringLiteral("Invalid HMAC File!"));
+        // The box's own tooltip, and after it the reason.
+        EXPECT_EQ(hmacBox()->toolTip(), ownToolTip + u'\n' + said);
+        EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+        EXPECT_EQ(progress()->value(), 0);
+        EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\n") + said);
+        EXPECT_TRUE(messageBoxTexts().isEmpty()) << messageBoxTexts().join(u'\n').toStdString();
+    }
+
+    // The message is no path: a run now takes no key file from the box.
+    hashAndWait();
+    EXPECT_EQ(hmacBox()->text(), QStringLiteral("Invalid HMAC File!"));
+    // The earlier file's reason is gone; the box says what is wrong with what it holds now.
+    EXPECT_EQ(hmacBox()->toolTip(), ownToolTip + QStringLiteral("\nno file is named"));
+    EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+
+    hmacBox()->setText(file(QStringLiteral("jefe.hex"), "4a656665"));
+    EXPECT_EQ(hmacBox()->toolTip(), ownToolTip);
+    hashAndWait();
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("750c783e6ab0b503eaa86e310a5db738")});
+    EXPECT_TRUE(messageBoxTexts().isEmpty());
 }
 
 TEST_F(WindowRun, NothingSelectedGoesBackToIdleAtOnce)

@@ -78,6 +78,13 @@ TEST(PassEdges, AFileChangedRightAfterItsLastByteIsNoValue)
     const auto grow = [](const std::string& path, std::size_t) {
         std::ofstream(path, std::ios::app | std::ios::binary) << 'x';
     };
+    const auto rewriteFirstByte = [](const std::string& path, std::size_t) {
+        test::rewriteByteInPlace(path, 0);
+    };
+    // As an editor that keeps the file's modification time would: its status-change time shows.
+    const auto rewriteKeepingTime = [](const std::string& path, std::size_t) {
+        test::rewriteByteInPlace(path, 0, true);
+    };
     const Case cases[] = {
         {"one block, cut by a byte", 64 * KiB, cutTo(byOne)},
         {"one block, cut to nothing", 64 * KiB, cutTo(toNothing)},
@@ -85,6 +92,11 @@ TEST(PassEdges, AFileChangedRightAfterItsLastByteIsNoValue)
         {"several blocks, cut by a byte", 3072 * KiB + 5, cutTo(byOne)},
         {"several blocks, cut to nothing", 3072 * KiB + 5, cutTo(toNothing)},
         {"several blocks, grown by a byte", 3072 * KiB + 5, grow},
+        // The same size, but not the bytes that were read.
+        {"one block, a byte rewritten", 64 * KiB, rewriteFirstByte},
+        {"several blocks, a byte rewritten", 3072 * KiB + 5, rewriteFirstByte},
+        {"one block, rewritten with its time put back", 64 * KiB, rewriteKeepingTime},
+        {"several blocks, rewritten with its time put back", 3072 * KiB + 5, rewriteKeepingTime},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -462,7 +462,7 @@ void inputFailsWhileTheComparisonIsLong()
     EXPECT_LT(comparisonReads.load(), 32) << "the comparison read ends with the input's";
 }
 
-void fileShrinksOrGrowsWhileRead()
+void fileChangesWhileRead()
 {
     const TempDir dir;
     struct Variant {
@@ -477,6 +477,9 @@ void fileShrinksOrGrowsWhileRead()
             0},
         {"grown by a byte",
             [](const std::string& path) { std::ofstream(path, std::ios::app) << 'x'; }, 3 * MiB},
+        // The size stays; a byte the read has passed is another one now.
+        {"a byte rewritten in place",
+            [](const std::string& path) { test::rewriteByteInPlace(path, MiB); }, 2 * MiB},
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
@@ -853,7 +856,7 @@ const RobustnessCase Cases[] = {
     {"ReadFailsAtBlockK", readFailsAtBlockK},
     {"FifoSwappedInAfterTheRequest", fifoSwappedInAfterTheRequest},
     {"InputFailsWhileTheComparisonIsLong", inputFailsWhileTheComparisonIsLong},
-    {"FileShrinksOrGrowsWhileRead", fileShrinksOrGrowsWhileRead},
+    {"FileChangesWhileRead", fileChangesWhileRead},
     {"RingAllocationFails", ringAllocationFails},
     {"OneBlockFilesReadWithoutAThreadKeepEveryCheck",
         oneBlockFilesReadWithoutAThreadKeepEveryCheck},

@@ -10,17 +10,23 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace talvex::test {
 
@@ -250,6 +256,37 @@ inline HashSelection selectionOf(std::initializer_list<HashKind> kinds)
         s.set(k);
     }
     return s;
+}
+
+// Writes over one byte of a file where it stands, as a program editing it in place would: its
+// size stays, its contents and status-change time do not, nor its modification time unless
+// `keepModificationTime` puts it back as some tools do. The write waits until the clock the
+// kernel stamps files with (a coarse one, a tick of a few milliseconds) has passed the file's
+// times, so that the change shows in them.
+inline void rewriteByteInPlace(
+    const std::string& path, std::uint64_t offset, bool keepModificationTime = false)
+{
+    struct stat before { };
+    ASSERT_EQ(::stat(path.c_str(), &before), 0) << path;
+    const auto later = [](const timespec& a, const timespec& b) {
+        return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+    };
+    for (timespec now{}; ::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 &&
+         !(later(now, before.st_mtim) && later(now, before.st_ctim));) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << path;
+    unsigned char byte = 0;
+    const bool read = ::pread(fd, &byte, 1, static_cast<off_t>(offset)) == 1;
+    byte = static_cast<unsigned char>(~byte);
+    const bool written = read && ::pwrite(fd, &byte, 1, static_cast<off_t>(offset)) == 1;
+    ::close(fd);
+    ASSERT_TRUE(written) << path << " at " << offset;
+    if (keepModificationTime) {
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+    }
 }
 
 // Opens a file the way the request does; a test file that cannot be opened fails the test.

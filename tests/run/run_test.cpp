@@ -436,6 +436,70 @@ TEST(HmacRun, KeyFileThatWasNotOpenedFailsAtOnce)
     EXPECT_EQ(r.failure()->file, FileRole::Key);
 }
 
+// A key file with fewer than the two hexadecimal digits of one key byte gives no key: the run
+// ends with the reason instead of computing MACs anyone could compute.
+TEST(HmacRun, KeyFileThatGivesNoKeyIsRefused)
+{
+    const TempDir dir;
+    const struct {
+        const char* content;
+        const char* reason;
+    } cases[] = {
+        {"", "it is empty, so it gives no HMAC key"},
+        {"xyz\n", "it holds no hexadecimal digit, so it gives no HMAC key"},
+        {" \r\n\t", "it holds no hexadecimal digit, so it gives no HMAC key"},
+        {"key\n", "it holds a single hexadecimal digit, and a key byte takes two"},
+        {"F", "it holds a single hexadecimal digit, and a key byte takes two"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        RunParameters p = fileRun(dir.file("a", "x"), selectionOf({HashKind::SHA1}));
+        p.hmac = true;
+        p.keySource = KeySource::File;
+        p.keyAnsi = dir.file("key", c.content);
+        p.keyFile = test::opened(p.keyAnsi);
+        const Recorder r = runToEnd(std::move(p));
+        EXPECT_EQ(r.trace(), "start:1 failed");
+        ASSERT_TRUE(r.failure().has_value());
+        EXPECT_EQ(r.failure()->file, FileRole::Key);
+        EXPECT_EQ(r.failure()->failure, FailureKind::Unusable);
+        EXPECT_EQ(r.failure()->reason, c.reason);
+        EXPECT_EQ(describeFailure(*r.failure()),
+            "Cannot use " + dir.path("key") + ": " + std::string(c.reason));
+    }
+}
+
+// The key alone, as the command line reads it once for all its inputs: what a run would use,
+// or the failure it would end with.
+TEST(HmacRun, TheKeyAloneIsReadAsTheRunReadsIt)
+{
+    const TempDir dir;
+    const auto keyFrom = [&dir](const std::string& content) {
+        RunParameters p;
+        p.hmac = true;
+        p.keySource = KeySource::File;
+        p.keyAnsi = dir.file("key", content);
+        p.keyFile = test::opened(p.keyAnsi);
+        return readRunKey(std::move(p));
+    };
+    const RunKey jefeKey = keyFrom("4a 65\r\n66 65\n");
+    EXPECT_FALSE(jefeKey.failure.has_value());
+    EXPECT_EQ(jefeKey.key, "Jefe");
+    EXPECT_EQ(jefeKey.content, "4a 65\r\n66 65\n");
+    const RunKey none = keyFrom("key");
+    ASSERT_TRUE(none.failure.has_value());
+    EXPECT_EQ(none.failure->failure, FailureKind::Unusable);
+    EXPECT_EQ(
+        none.failure->reason, "it holds a single hexadecimal digit, and a key byte takes two");
+    RunParameters unopened;
+    unopened.hmac = true;
+    unopened.keySource = KeySource::File;
+    unopened.keyAnsi = dir.path("unopened");
+    const RunKey missing = readRunKey(std::move(unopened));
+    ASSERT_TRUE(missing.failure.has_value());
+    EXPECT_EQ(missing.failure->failure, FailureKind::Open);
+}
+
 // A key file far larger than any key (here sparse, so that nothing is written) is refused
 // before it is read, with the reason, instead of being held in memory whole.
 TEST(HmacRun, KeyFileOver16MiBIsRefusedUnread)
@@ -451,6 +515,7 @@ TEST(HmacRun, KeyFileOver16MiBIsRefusedUnread)
     EXPECT_EQ(r.trace(), "start:1 failed");
     ASSERT_TRUE(r.failure().has_value());
     EXPECT_EQ(r.failure()->file, FileRole::Key);
+    EXPECT_EQ(r.failure()->failure, FailureKind::Unusable);
     EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
 }
 
@@ -524,6 +589,7 @@ TEST(HmacRun, KeyStreamOver16MiBIsRefused)
     EXPECT_EQ(r.trace(), "start:1 failed");
     ASSERT_TRUE(r.failure().has_value());
     EXPECT_EQ(r.failure()->file, FileRole::Key);
+    EXPECT_EQ(r.failure()->failure, FailureKind::Unusable);
     EXPECT_EQ(r.failure()->reason, "it is larger than 16 MiB");
 }
 

@@ -1,11 +1,9 @@
-#include "app/cli/ordered_hashing.h"
+#include "engine/run/ordered_hashing.h"
 
-#include "app/cli/progress_line.h"
 #include "engine/pass/thread_budget.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -14,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace talvex::cli {
+namespace talvex {
 
 namespace {
 
@@ -183,23 +181,27 @@ private:
 void hashInOrder(std::size_t count,
     const std::function<std::optional<InputRun>(std::size_t)>& requestAt,
     const std::function<void(std::size_t, std::optional<HashResult>)>& deliver,
-    ProgressLine& progress)
+    InputProgress& progress, std::stop_token stop)
 {
     // Small files of one batch share no progress line.
-    ProgressLine silent(-1, false, std::chrono::milliseconds(0));
+    NoInputProgress silent;
     const unsigned threads = parallelRuns();
     BatchHelpers helpers(threads - 1);
     const std::size_t batchLimit = threads == 1 ? 1 : batchSize();
 
     std::size_t next = 0;
-    while (next < count) {
+    while (next < count && !stop.stop_requested()) {
         std::optional<InputRun> request = requestAt(next);
         if (!request) {
             deliver(next++, std::nullopt);
             continue;
         }
         if (threads == 1 || !canRunAlongside(*request)) {
-            deliver(next++, hashInput(std::move(*request), progress));
+            HashResult result = hashInput(std::move(*request), progress, stop);
+            if (stop.stop_requested()) {
+                return;
+            }
+            deliver(next++, std::move(result));
             continue;
         }
 
@@ -207,7 +209,8 @@ void hashInOrder(std::size_t count,
         std::vector<std::optional<InputRun>> requests;
         requests.push_back(std::move(request));
         std::optional<InputRun> after;
-        while (next + requests.size() < count && requests.size() < batchLimit) {
+        while (next + requests.size() < count && requests.size() < batchLimit &&
+            !stop.stop_requested()) {
             std::optional<InputRun> following = requestAt(next + requests.size());
             if (following && !canRunAlongside(*following)) {
                 after = std::move(following);
@@ -218,19 +221,26 @@ void hashInOrder(std::size_t count,
 
         std::vector<std::optional<HashResult>> results(requests.size());
         helpers.runAll(requests.size(), [&](std::size_t k) {
-            if (requests[k]) {
-                results[k] = hashInput(std::move(*requests[k]), silent);
+            if (requests[k] && !stop.stop_requested()) {
+                results[k] = hashInput(std::move(*requests[k]), silent, stop);
             }
         });
+        if (stop.stop_requested()) {
+            return;
+        }
         for (std::size_t k = 0; k < results.size(); ++k) {
             deliver(next + k, std::move(results[k]));
         }
         next += requests.size();
         // The input that ended the batch was asked for already; it goes next, on its own.
         if (after) {
-            deliver(next++, hashInput(std::move(*after), progress));
+            HashResult result = hashInput(std::move(*after), progress, stop);
+            if (stop.stop_requested()) {
+                return;
+            }
+            deliver(next++, std::move(result));
         }
     }
 }
 
-} // namespace talvex::cli
+} // namespace talvex

@@ -1,6 +1,6 @@
-// The one-line forms a value takes outside the report, and their reading back for --check:
-// the GNU form "VALUE  FILE", the BSD tag form "NAME (FILE) = VALUE" (with the names coreutils
-// and rhash write; read with any spelling of the type) and bare ed2k links as the window's ED2K
+// The one-line forms a value takes in a checksum list, and their reading back: the GNU form
+// "VALUE  FILE", the BSD tag form "NAME (FILE) = VALUE" (with the names coreutils and rhash
+// write; read with any spelling of the type), SFV lines and bare ed2k links as the window's ED2K
 // rows show them. A line whose name or value needs it is escaped as coreutils does
 // (engine/text/name_escape.h).
 #pragma once
@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-namespace talvex::cli {
+namespace talvex {
 
-// Whether a line may escape its name as coreutils does. With -z lines end with a NUL, so a
-// name is written as it is, line ends and backslashes included.
+// Whether a line may escape its name as coreutils does. Lines that end with a NUL (talvexsum
+// -z) write a name as it is, line ends and backslashes included.
 enum class NameEscaping : std::uint8_t { AsNeeded, Never };
 
 // "SHA256 (a.iso) = VALUE"; a keyed value is named "HMAC-SHA256".
@@ -44,7 +44,7 @@ struct Ed2kLinkParts {
 struct SumFileLine {
     enum class Form : std::uint8_t {
         Ignored, // empty or a comment
-        Gnu, // VALUE  FILE: the type is not written; it comes from -a or from the value length
+        Gnu, // VALUE  FILE: the type is not written; the reader's types or the value length give it
         Tag, // NAME (FILE) = VALUE
         Link, // a bare ed2k link (kind Ed2kLink) or its HTML anchor (kind Ed2kHtmlLink)
         Sfv, // FILE CRC32, as SFV lists hold it (kind CRC32)
@@ -77,4 +77,4 @@ enum class ListForm : std::uint8_t { Unknown, ModeCharacter, SingleBlank, Sfv };
 // True when every character is a hexadecimal digit (and there is at least one).
 [[nodiscard]] bool isHexText(std::string_view text);
 
-} // namespace talvex::cli
+} // namespace talvex

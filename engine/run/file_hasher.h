@@ -1,17 +1,18 @@
-// One request of the command line carried out in this thread: the same checks the window
-// makes, the same run, and what the run said of each type: its values and its verdict.
+// One request carried out in the calling thread: the same checks the window makes, the same
+// run, and what the run said of each type: its values and its verdict. The command line runs
+// each of its files so, and the batch (ordered_hashing.h) each file of a list or a folder.
 #pragma once
 
 #include "engine/catalogue.h"
+#include "engine/run/input_progress.h"
 #include "engine/run/request.h"
 
 #include <array>
 #include <optional>
+#include <stop_token>
 #include <string>
 
-namespace talvex::cli {
-
-class ProgressLine;
+namespace talvex {
 
 // What the run said of one side of a type: its value, or why it has none.
 struct SideValue {
@@ -33,6 +34,7 @@ struct HashResult {
         Completed,
         Refused, // the request was refused before any read; `message` says why
         Failed, // the run ended early; `message` names the file and the reason
+        Stopped, // the stop was asked for before the run delivered everything
     };
     Status status = Status::Completed;
     std::string message;
@@ -59,15 +61,18 @@ struct HashResult {
     [[nodiscard]] std::optional<bool> verdictOf(HashKind kind) const { return of(kind).agrees; }
 };
 
-// The engine's request as the command line fills it (input, comparison, key, selection), and
-// its input file when the command line has opened it already (openInput); without it the run
-// opens the path itself.
+// The request (input, comparison, key, selection), and its input file when the caller has
+// opened it already (talvexsum's openInput); without it the run opens the path itself. With
+// `request.allowStreams` a FIFO is waited for until its writer opens it.
 struct InputRun {
     HashRequest request;
     std::optional<OpenedFile> input;
 };
 
-// Carries out one run; `progress` sees the bytes read of the input while the run goes on.
-[[nodiscard]] HashResult hashInput(InputRun run, ProgressLine& progress);
+// Carries out one run; `progress` sees the bytes read of the input while the run goes on. Once
+// `stop` is asked for the run ends at once and the result says Stopped, unless it had
+// delivered everything by then.
+[[nodiscard]] HashResult hashInput(
+    InputRun run, InputProgress& progress, const std::stop_token& stop = {});
 
-} // namespace talvex::cli
+} // namespace talvex

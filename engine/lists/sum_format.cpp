@@ -1,13 +1,13 @@
-#include "app/cli/sum_format.h"
+#include "engine/lists/sum_format.h"
 
-#include "app/cli/type_names.h"
+#include "engine/lists/link_tag_split.h"
 #include "engine/text/name_escape.h"
 
 #include <charconv>
 #include <string>
 #include <vector>
 
-namespace talvex::cli {
+namespace talvex {
 
 namespace {
 
@@ -39,11 +39,6 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-int hexDigitValue(char c)
-{
-    return c <= '9' ? c - '0' : lowered(c) - 'a' + 10;
-}
-
 std::string_view trimmedRight(std::string_view text)
 {
     while (!text.empty() && isBlank(text.back())) {
@@ -52,46 +47,17 @@ std::string_view trimmedRight(std::string_view text)
     return text;
 }
 
-// The inverse of the engine's HTML escaping of a file name (& < > ").
-std::optional<std::string> unescapeHtml(std::string_view text)
-{
-    struct Entity {
-        std::string_view name;
-        char c;
-    };
-    constexpr Entity entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != '&') {
-            out += text[i++];
-            continue;
-        }
-        bool known = false;
-        for (const Entity& entity : entities) {
-            if (text.substr(i).starts_with(entity.name)) {
-                out += entity.c;
-                i += entity.name.size();
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
-            return std::nullopt;
-        }
-    }
-    return out;
-}
-
 // "HMAC-SHA-256" or "SHA256" as a tag names it.
 std::optional<HashKind> tagType(std::string_view name, bool& keyed)
 {
     keyed = false;
-    if (std::optional<HashKind> kind = typeFromName(name)) {
+    if (std::optional<HashKind> kind = HashCatalogue::kindFromName(name)) {
         return kind;
     }
     if (name.size() > KeyedPrefix.size() &&
         equalIgnoringCase(name.substr(0, KeyedPrefix.size()), KeyedPrefix)) {
-        if (std::optional<HashKind> kind = typeFromName(name.substr(KeyedPrefix.size()))) {
+        if (std::optional<HashKind> kind =
+                HashCatalogue::kindFromName(name.substr(KeyedPrefix.size()))) {
             keyed = true;
             return kind;
         }
@@ -155,33 +121,34 @@ std::optional<SumFileLine> parseTagLine(std::string_view text, bool escaped)
     const HashKind kind = *line.kind;
     const bool linkValue = kind == HashKind::Ed2kLink || kind == HashKind::Ed2kHtmlLink;
 
+    // A link holds the name itself, and the name may hold ") = " and the start of a link of
+    // its own: there the last parenthesis after which the rest of the line is a whole link
+    // closes the name (link_tag_split.h). The link's own copy of the name cannot end it early,
+    // as its bars are encoded (%7C) and an anchor's quotes and angle brackets escaped. No
+    // parenthesis, blank or "=" stands for an escape or comes out of one, so the escapes of
+    // the whole rest are undone first.
+    if (linkValue) {
+        std::string plain;
+        if (!unescapeInto(escaped, text.substr(open + 1), plain)) {
+            return malformed();
+        }
+        const std::optional<LinkTagSplit> split =
+            splitLinkTag(plain, kind == HashKind::Ed2kHtmlLink);
+        if (!split || split->close == 0) {
+            return malformed();
+        }
+        line.fileName = plain.substr(0, split->close);
+        line.value = std::string(split->value);
+        return line;
+    }
     // A digest holds no parenthesis, so the last one closes the name, whatever the name holds,
-    // as coreutils reads it. A link holds the name itself, and the name may hold ") = " and
-    // the start of a link of its own: there the last parenthesis after which the rest of the
-    // line is a whole link closes the name. The link's own copy of the name cannot end it
-    // early, as its bars are encoded (%7C) and an anchor's quotes and angle brackets escaped.
+    // as coreutils reads it.
     std::optional<std::size_t> close;
     std::optional<std::string_view> value;
-    if (linkValue) {
-        for (std::size_t at = text.rfind(')'); at != std::string_view::npos && at > open;
-             at = text.rfind(')', at - 1)) {
-            const std::optional<std::string_view> candidate =
-                valueAfterParenthesis(text.substr(at + 1));
-            std::string plain;
-            if (candidate && unescapeInto(escaped, *candidate, plain) &&
-                (kind == HashKind::Ed2kLink ? parseEd2kLink(plain) : parseEd2kHtml(plain))
-                    .has_value()) {
-                close = at;
-                value = candidate;
-                break;
-            }
-        }
-    } else {
-        const std::size_t at = text.rfind(')');
-        if (at != std::string_view::npos && at > open) {
-            value = valueAfterParenthesis(text.substr(at + 1));
-            close = at;
-        }
+    const std::size_t at = text.rfind(')');
+    if (at != std::string_view::npos && at > open) {
+        value = valueAfterParenthesis(text.substr(at + 1));
+        close = at;
     }
     if (!close || !value || *close == open + 1) {
         return malformed();
@@ -420,18 +387,7 @@ std::optional<Ed2kLinkParts> parseEd2kLink(std::string_view text)
             return std::nullopt;
         }
     }
-    // The name is percent-encoded: %7C for a bar, %25 for a percent sign, %20 for a blank...
-    // A percent sign that starts no pair of hexadecimal digits stands for itself.
-    const std::string_view name = fields[0];
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size() && isHexText(name.substr(i + 1, 2))) {
-            parts.fileName +=
-                static_cast<char>(hexDigitValue(name[i + 1]) * 16 + hexDigitValue(name[i + 2]));
-            i += 2;
-        } else {
-            parts.fileName += name[i];
-        }
-    }
+    parts.fileName = decodedLinkName(fields[0]);
     if (parts.fileName.find('\0') != std::string::npos) {
         return std::nullopt;
     }
@@ -496,4 +452,4 @@ bool isHexText(std::string_view text)
         text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
-} // namespace talvex::cli
+} // namespace talvex

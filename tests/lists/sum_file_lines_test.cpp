@@ -1,15 +1,13 @@
 // The reading of one sum-file line in each form, the agreement of values, and our own lines
 // read back.
 
-#include "app/cli/sum_format.h"
+#include "engine/lists/sum_format.h"
 #include "engine/text/ed2k_link.h"
 
 #include <gtest/gtest.h>
 
 namespace talvex {
 namespace {
-
-using cli::SumFileLine;
 
 TEST(SumFileLines, EachFormIsRecognised)
 {
@@ -90,7 +88,7 @@ TEST(SumFileLines, EachFormIsRecognised)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const SumFileLine line = cli::parseSumFileLine(c.line);
+        const SumFileLine line = parseSumFileLine(c.line);
         EXPECT_EQ(line.form, c.form);
         if (c.form == F::Ignored || c.form == F::Malformed) {
             continue;
@@ -102,15 +100,65 @@ TEST(SumFileLines, EachFormIsRecognised)
     }
 }
 
+// Lines of megabytes whose names hold tens of thousands of ") = " and link starts read as their
+// short forms do (how long they take is the fuzz replay's matter: fuzz/regressions/sum_line).
+TEST(SumFileLines, LongLinesWithManyLinkStartsReadAsShortOnesDo)
+{
+    const std::string ed2k = "2ae523785d0caf4d2fb557c12016185c";
+    constexpr int Pieces = 40000;
+    const auto repeated = [](const std::string& piece) {
+        std::string text;
+        for (int i = 0; i < Pieces; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string line;
+        HashKind kind;
+        std::string fileName;
+        std::string value;
+    };
+    // The size "z" is none, so no piece starts a whole link: only the first parenthesis does.
+    const std::string badLinks = repeated(") = ed2k://|file|a|z|" + ed2k + "|");
+    const std::string goodLink = "ed2k://|file|x|9|" + ed2k + "|";
+    const std::string names = repeated("a) = ed2k://|file|a|z|" + ed2k + "|");
+    const std::string anchors = repeated(") = <a href=\"ed2k://|file|a|1|" + ed2k + "|\">a</a>");
+    const std::string goodAnchor = "<a href=\"ed2k://|file|b|9|" + ed2k + "|\">b</a>";
+    const Case cases[] = {
+        {"the name ends at the first parenthesis", "Ed2k Link (x) = " + goodLink + badLinks,
+            HashKind::Ed2kLink, "x", goodLink + badLinks},
+        {"the same, escaped", "\\Ed2k Link (x\\\\) = " + goodLink + badLinks, HashKind::Ed2kLink,
+            "x\\", goodLink + badLinks},
+        {"the name ends at the last parenthesis", "Ed2k Link (" + names + ") = " + goodLink,
+            HashKind::Ed2kLink, names, goodLink},
+        {"anchors in the name", "Ed2k HTML Link (n" + anchors + ") = " + goodAnchor,
+            HashKind::Ed2kHtmlLink, "n" + anchors, goodAnchor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SumFileLine line = parseSumFileLine(c.line);
+        EXPECT_EQ(line.form, SumFileLine::Form::Tag);
+        EXPECT_EQ(line.kind, c.kind);
+        EXPECT_TRUE(line.fileName == c.fileName) << line.fileName.size() << " bytes of name";
+        EXPECT_TRUE(line.value == c.value) << line.value.size() << " bytes of value";
+    }
+    // Nothing at all to find: every piece's link lacks a part, and the end has none.
+    EXPECT_EQ(parseSumFileLine("Ed2k Link (" + badLinks).form, SumFileLine::Form::Malformed);
+    EXPECT_EQ(parseSumFileLine("Ed2k HTML Link (" + anchors + "x</a>").form,
+        SumFileLine::Form::Malformed);
+}
+
 TEST(SumFileLines, ValuesAgreeWithoutRegardToCase)
 {
-    EXPECT_TRUE(cli::valuesAgree(HashKind::GOST, "264B4E43", "264b4e43"));
-    EXPECT_FALSE(cli::valuesAgree(HashKind::GOST, "264B4E43", "264B4E44"));
-    EXPECT_FALSE(cli::valuesAgree(HashKind::Ed2kHash, "", ""));
+    EXPECT_TRUE(valuesAgree(HashKind::GOST, "264B4E43", "264b4e43"));
+    EXPECT_FALSE(valuesAgree(HashKind::GOST, "264B4E43", "264B4E44"));
+    EXPECT_FALSE(valuesAgree(HashKind::Ed2kHash, "", ""));
     const std::string link = "ed2k://|file|x|9|2ae523785d0caf4d2fb557c12016185c|";
-    EXPECT_TRUE(cli::valuesAgree(
+    EXPECT_TRUE(valuesAgree(
         HashKind::Ed2kLink, link, "ed2k://|file|x|9|2AE523785D0CAF4D2FB557C12016185C|"));
-    EXPECT_FALSE(cli::valuesAgree(
+    EXPECT_FALSE(valuesAgree(
         HashKind::Ed2kLink, link, "ed2k://|file|X|9|2ae523785d0caf4d2fb557c12016185c|"));
 }
 
@@ -124,13 +172,12 @@ TEST(SumFileLines, OurLinesReadBack)
         "\n 907e5c3a", "x) = y|9|" + hash + "|", "\\r) = \r"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const SumFileLine tag =
-            cli::parseSumFileLine(cli::tagLine(HashKind::FCS16, false, name, value));
+        const SumFileLine tag = parseSumFileLine(tagLine(HashKind::FCS16, false, name, value));
         EXPECT_EQ(tag.form, SumFileLine::Form::Tag);
         EXPECT_EQ(tag.kind, HashKind::FCS16);
         EXPECT_EQ(tag.fileName, name);
         EXPECT_EQ(tag.value, value);
-        const SumFileLine gnu = cli::parseSumFileLine(cli::sumLine(value, name));
+        const SumFileLine gnu = parseSumFileLine(sumLine(value, name));
         EXPECT_EQ(gnu.form, SumFileLine::Form::Gnu);
         EXPECT_EQ(gnu.fileName, name);
         EXPECT_EQ(gnu.value, value);
@@ -139,7 +186,7 @@ TEST(SumFileLines, OurLinesReadBack)
         for (const HashKind kind : {HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
             const std::string link = kind == HashKind::Ed2kLink ? makeEd2kLink(base, 9, hash)
                                                                 : makeEd2kHtml(base, 9, hash);
-            const SumFileLine row = cli::parseSumFileLine(cli::tagLine(kind, false, name, link));
+            const SumFileLine row = parseSumFileLine(tagLine(kind, false, name, link));
             EXPECT_EQ(row.form, SumFileLine::Form::Tag);
             EXPECT_EQ(row.kind, kind);
             EXPECT_EQ(row.fileName, name);
@@ -155,7 +202,7 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
         const char* name;
         std::vector<std::string> lines;
         std::vector<std::string> names; // empty: malformed
-        cli::ListForm start = cli::ListForm::Unknown; // Sfv: a list named *.sfv
+        ListForm start = ListForm::Unknown; // Sfv: a list named *.sfv
     };
     const Case cases[] = {
         {"md5 -r form", {md5 + " a", md5 + "  b", md5 + " *c"}, {"a", " b", "*c"}},
@@ -181,17 +228,17 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
         // Where both readings fit, the GNU one wins unless the list's name says SFV.
         {"GNU reading first", {"cbf43926 deadbeef"}, {"deadbeef"}},
         {"SFV list by its name", {"cbf43926 deadbeef", md5 + "  a", "MD5 (t) = " + md5},
-            {"cbf43926", "", ""}, cli::ListForm::Sfv},
+            {"cbf43926", "", ""}, ListForm::Sfv},
         {"CRC-32 tag line", {"CRC32 (n.bin) = cbf43926", "x.bin CBF43926"}, {"n.bin", "x.bin"}},
         {"SFV value of another length", {"n.bin CBF4392", "n.bin CBF439261"}, {"", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cli::ListForm form = c.start;
+        ListForm form = c.start;
         ASSERT_EQ(c.lines.size(), c.names.size());
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
             SCOPED_TRACE(i);
-            const SumFileLine line = cli::parseSumFileLine(c.lines[i], form);
+            const SumFileLine line = parseSumFileLine(c.lines[i], form);
             if (c.lines[i].starts_with("#") || c.lines[i].starts_with(";")) {
                 EXPECT_EQ(line.form, SumFileLine::Form::Ignored);
             } else if (c.names[i].empty()) {

@@ -1,25 +1,21 @@
-#include "app/cli/file_hasher.h"
+#include "engine/run/file_hasher.h"
 
-#include "app/cli/progress_line.h"
 #include "engine/run/execute_run.h"
 #include "engine/run/request.h"
 #include "engine/run/run_events.h"
 
-#include <fcntl.h>
 #include <optional>
 #include <stop_token>
-#include <sys/stat.h>
 #include <type_traits>
-#include <unistd.h>
 #include <variant>
 
-namespace talvex::cli {
+namespace talvex {
 
 namespace {
 
 class ResultObserver final : public RunObserver {
 public:
-    ResultObserver(HashResult& result, ProgressLine& progress)
+    ResultObserver(HashResult& result, InputProgress& progress)
         : m_result(result), m_progress(progress)
     {
     }
@@ -43,11 +39,16 @@ public:
                 } else if constexpr (std::is_same_v<Body, event::Failed>) {
                     m_result.status = HashResult::Status::Failed;
                     m_result.message = describeFailure(body);
+                    m_ended = true;
+                } else if constexpr (std::is_same_v<Body, event::Finished>) {
+                    m_ended = true;
                 }
             },
             event.body);
     }
     void workerEnded(std::uint64_t /*runId*/) override { }
+    // Whether the run said how it ended (Finished or Failed).
+    [[nodiscard]] bool ended() const { return m_ended; }
 
 private:
     std::optional<SideValue>& side(HashKind kind, FileRole role)
@@ -57,61 +58,19 @@ private:
     }
 
     HashResult& m_result;
-    ProgressLine& m_progress;
-};
-
-// A FIFO that the request opens without waiting reads as empty if its writer has not opened it
-// yet, which is the usual order when both are started together (`talvexsum f & cmd > f`).
-// Holding a reader of our own, opened the blocking way, waits for the writer; the pipe then
-// keeps its data for the run's descriptor even if the writer has already finished.
-class FifoWriterWait final {
-public:
-    explicit FifoWriterWait(const std::string& path)
-    {
-        struct stat info { };
-        if (path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
-            m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        }
-    }
-    ~FifoWriterWait()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FifoWriterWait(const FifoWriterWait&) = delete;
-    FifoWriterWait& operator=(const FifoWriterWait&) = delete;
-
-private:
-    int m_fd = -1;
+    InputProgress& m_progress;
+    bool m_ended = false;
 };
 
 } // namespace
 
-HashResult hashInput(InputRun given, ProgressLine& progress)
+HashResult hashInput(InputRun given, InputProgress& progress, const std::stop_token& stop)
 {
-    HashRequest& request = given.request;
-    // A pipe or FIFO is hashed as it streams in, and "-" stands for standard input.
-    request.allowStreams = true;
-    request.priority = ThreadPriority::Normal;
-
-    // An input opened already as a file of known size is no FIFO: only a stream needs the
-    // look at its path.
-    std::optional<FifoWriterWait> inputWriter;
-    std::optional<FifoWriterWait> compareWriter;
-    std::optional<FifoWriterWait> keyWriter;
-    if (request.inputMode == InputMode::File) {
-        if (!given.input || given.input->isStream()) {
-            inputWriter.emplace(request.input);
-        }
-        if (!request.compareText.empty() && request.compareMode == CompareMode::File) {
-            compareWriter.emplace(request.compareText);
-        }
-    }
-    if (request.hmac && request.keySource == KeySource::File) {
-        keyWriter.emplace(request.hmacText);
-    }
-
+    const HashRequest& request = given.request;
+    // With streams allowed, a FIFO is opened without waiting for its writer and read as its bytes
+    // come: the run's reader is open before any writer can be, so the writer's end is the stream's
+    // end whether it came first or later. No reader of our own waits for the writer: one would let
+    // a writer come and go before the run's open, whose stream would then never end.
     HashResult result;
     Preparation prepared =
         given.input ? prepareRun(request, std::move(*given.input)) : prepareRun(request);
@@ -125,9 +84,15 @@ HashResult hashInput(InputRun given, ProgressLine& progress)
     result.compareText = run.parameters.compareAnsi;
     progress.begin(request.input);
     ResultObserver observer(result, progress);
-    executeRun(std::move(run.parameters), observer, std::stop_token{});
+    executeRun(std::move(run.parameters), observer, stop);
     progress.clear();
+    // A stopped run issues nothing more, so what it left out is not known: no value of it
+    // stands for the file.
+    if (stop.stop_requested() && !observer.ended()) {
+        result = HashResult{};
+        result.status = HashResult::Status::Stopped;
+    }
     return result;
 }
 
-} // namespace talvex::cli
+} // namespace talvex

@@ -1,4 +1,4 @@
-#include "app/cli/file_walk.h"
+#include "platform/file_walk.h"
 #include "platform/system_text.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <utility>
 
-namespace talvex::cli {
+namespace talvex {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::vector<std::string> regularFilesUnder(const std::string& folder,
     return files;
 }
 
-} // namespace talvex::cli
+} // namespace talvex

@@ -1,0 +1,243 @@
+#include "engine/lists/sum_list.h"
+
+#include "platform/system_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace talvex {
+
+std::optional<std::string> readSumFile(const std::string& name, std::string& error)
+{
+    FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (file == nullptr) {
+        error = systemErrorText(errno);
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        content.append(buffer, got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int savedErrno = errno;
+    if (file != stdin) {
+        std::fclose(file);
+    }
+    if (failed) {
+        error = systemErrorText(savedErrno);
+        return std::nullopt;
+    }
+    return content;
+}
+
+namespace {
+
+char lowered(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end)
+{
+    if (text.size() < end.size()) {
+        return false;
+    }
+    const std::string_view tail = text.substr(text.size() - end.size());
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        if (lowered(tail[i]) != lowered(end[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+HashSelection comparableOfLength(std::size_t length, bool hmac)
+{
+    HashSelection selection;
+    for (const HashInfo& row : HashCatalogue::all()) {
+        if (row.comparable && HashCatalogue::valueLength(row.kind) == length &&
+            HashCatalogue::computedFor(row.kind, InputMode::File, hmac)) {
+            selection.set(row.kind);
+        }
+    }
+    return selection;
+}
+
+std::optional<HashKind> typeOfListName(std::string_view path)
+{
+    if (path == "-") {
+        return std::nullopt;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    if (endsWithIgnoringCase(name, "SUMS") && name.size() > 4) {
+        if (std::optional<HashKind> kind =
+                HashCatalogue::kindFromName(name.substr(0, name.size() - 4))) {
+            return kind;
+        }
+    }
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return std::nullopt;
+    }
+    std::string_view extension = name.substr(dot + 1);
+    if (endsWithIgnoringCase(extension, "sum") && extension.size() > 3) {
+        extension.remove_suffix(3);
+    }
+    return HashCatalogue::kindFromName(extension);
+}
+
+bool isSfvListName(std::string_view path)
+{
+    return path != "-" && endsWithIgnoringCase(path, ".sfv");
+}
+
+SumListReader::SumListReader(ListTypes types, std::string_view listName)
+    : m_types(types)
+    , m_namedType(typeOfListName(listName))
+    , m_form(isSfvListName(listName) ? ListForm::Sfv : ListForm::Unknown)
+{
+}
+
+std::vector<HashKind> SumListReader::typesForLength(std::size_t length, bool& assumed) const
+{
+    assumed = false;
+    const HashSelection ofLength = comparableOfLength(length, m_types.hmac);
+    std::vector<HashKind> kinds;
+    for (const HashInfo& row : HashCatalogue::all()) {
+        const bool allowed = m_types.only ? m_types.only->has(row.kind)
+            : m_namedType                 ? row.kind == *m_namedType
+                                          : true;
+        if (ofLength.has(row.kind) && allowed) {
+            kinds.push_back(row.kind);
+        }
+    }
+    if (kinds.size() > 1 && !m_types.only && !m_namedType) {
+        if (const std::optional<HashKind> usual = HashCatalogue::conventionalTypeOf(length);
+            usual && ofLength.has(*usual)) {
+            assumed = true;
+            return {*usual};
+        }
+    }
+    return kinds;
+}
+
+// Whether a named type and its value can be checked by this run.
+bool SumListReader::usable(HashKind kind, bool keyed, const std::string& value) const
+{
+    if (keyed != m_types.hmac || !HashCatalogue::computedFor(kind, InputMode::File, keyed)) {
+        return false;
+    }
+    if (kind == HashKind::Ed2kLink) {
+        return parseEd2kLink(value).has_value();
+    }
+    if (kind == HashKind::Ed2kHtmlLink) {
+        return parseEd2kHtml(value).has_value();
+    }
+    return value.size() == HashCatalogue::valueLength(kind) && isHexText(value);
+}
+
+ListLine SumListReader::next(std::string_view text)
+{
+    ListLine line;
+    line.number = ++m_lineNumber;
+    SumFileLine parsed = parseSumFileLine(text, m_form);
+    bool wellFormed = false;
+    switch (parsed.form) {
+    case SumFileLine::Form::Ignored: return line;
+    case SumFileLine::Form::Malformed: break;
+    case SumFileLine::Form::Gnu: {
+        bool assumed = false;
+        std::vector<HashKind> kinds = typesForLength(parsed.value.size(), assumed);
+        if (assumed &&
+            std::find(m_toldLengths.begin(), m_toldLengths.end(), parsed.value.size()) ==
+                m_toldLengths.end()) {
+            m_toldLengths.push_back(parsed.value.size());
+            line.assumed = kinds.front();
+        }
+        if (kinds.size() > 1) {
+            line.kind = ListLine::Kind::Ambiguous;
+            line.value = std::move(parsed.value);
+            line.candidates = std::move(kinds);
+            return line;
+        }
+        if (kinds.size() == 1) {
+            parsed.kind = kinds.front();
+            wellFormed = true;
+        }
+        break;
+    }
+    case SumFileLine::Form::Tag:
+        wellFormed = usable(*parsed.kind, parsed.keyed, parsed.value);
+        break;
+    case SumFileLine::Form::Link:
+    case SumFileLine::Form::Sfv: wellFormed = usable(*parsed.kind, false, parsed.value); break;
+    }
+    if (!wellFormed) {
+        line.kind = ListLine::Kind::NotUnderstood;
+        return line;
+    }
+    line.kind = ListLine::Kind::Value;
+    line.type = *parsed.kind;
+    line.fileName = std::move(parsed.fileName);
+    line.value = std::move(parsed.value);
+    return line;
+}
+
+void SumList::add(ListLine line)
+{
+    switch (line.kind) {
+    case ListLine::Kind::Ignored: return;
+    case ListLine::Kind::NotUnderstood: ++malformed; return;
+    case ListLine::Kind::Ambiguous: needsType = true; return;
+    case ListLine::Kind::Value: break;
+    }
+    const std::size_t valueIndex = values.size();
+    auto [found, inserted] = m_fileIndex.emplace(line.fileName, files.size());
+    if (inserted) {
+        files.push_back({line.fileName, {}, {}});
+    }
+    ListedFile& file = files[found->second];
+    file.selection.set(line.type);
+    file.values.push_back(valueIndex);
+    values.push_back(
+        {line.type, std::move(line.fileName), std::move(line.value), found->second, line.number});
+}
+
+void forEachLine(std::string_view text, const std::function<bool(std::string_view)>& line)
+{
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view piece = text.substr(start, end - start);
+        start = end + 1;
+        if (piece.ends_with('\r')) {
+            piece.remove_suffix(1);
+        }
+        if (!line(piece)) {
+            return;
+        }
+    }
+}
+
+SumList readSumList(std::string_view content, SumListReader& reader,
+    const std::function<void(const ListLine&)>& seen)
+{
+    SumList sums;
+    forEachLine(content, [&](std::string_view text) {
+        ListLine line = reader.next(text);
+        seen(line);
+        sums.add(std::move(line));
+        return !sums.needsType;
+    });
+    return sums;
+}
+
+} // namespace talvex
