@@ -133,7 +133,8 @@ struct HashInfo {
     // and one ED2K computation the three ED2K ones. Every other type is a group of its own.
     HashKind sourceGroup;
     // Rough single-core cost in nanoseconds per byte, measured with bench/throughput (the
-    // CRC-16s, GHash and Adler32 in the forms a processor with PCLMULQDQ and AVX2 takes). Only
+    // CRC-16s, GHash and Adler32 in the forms a processor with PCLMULQDQ and AVX2 takes; the
+    // types added later in a run of their own, scaled by the types both runs measured). Only
     // the proportions matter: the pass serves the costliest first and cuts work into slices of
     // about the same time, so a stop is seen promptly even by the slowest type.
     double costPerByte;

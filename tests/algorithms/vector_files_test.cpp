@@ -1,18 +1,23 @@
 // The vector files of tests/data/vectors, one per type: values of independent tools and published
 // HMAC vectors, each file saying where its values come from. Every vector goes through the row
 // source a run takes from the source table, with the stream driver's checks (whole, in pieces,
-// reused after a different message), plain ones in Text mode as well. A new type adds a file.
+// reused after a different message), plain ones in Text mode as well and, for a type that comes
+// in several forms, through each form the processor runs. A new type adds a file.
 //
 // A file holds "Type = <display name>" and then vectors separated by blank lines: "Size = n" (the
 // driver's pattern bytes of that size), "In = text" or "InHex = digits" as the message, an
 // optional "Key = digits" that makes the vector keyed, and "Out = value". "#" starts a comment.
+#include "algorithms/digest_text.h"
 #include "algorithms/stream_driver.h"
+#include "engine/algorithms/own_digests.h"
+#include "engine/algorithms/xxhash_digests.h"
 #include "engine/sources/source_table.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -132,6 +137,51 @@ private:
     std::unique_ptr<RowSource> m_source;
 };
 
+// Each form, other than the one the source table takes, that a type's digest comes in and this
+// processor runs, made fresh.
+struct Form {
+    std::string name;
+    std::function<std::unique_ptr<CryptoPP::HashTransformation>()> make;
+};
+
+std::vector<Form> formsOf(HashKind kind)
+{
+    std::vector<Form> forms;
+    switch (kind) {
+    case HashKind::BLAKE3:
+        for (const auto& [form, name] : {std::pair{Blake3Form::Plain, "Plain"},
+                 std::pair{Blake3Form::Avx2, "Avx2"}, std::pair{Blake3Form::Avx512, "Avx512"}}) {
+            if (blake3FormRuns(form)) {
+                forms.push_back({name, [f = form] { return std::make_unique<Blake3Digest>(f); }});
+            }
+        }
+        break;
+    case HashKind::CRC32C:
+        for (const auto& [form, name] : {std::pair{Crc32cForm::Table, "Table"},
+                 std::pair{Crc32cForm::Instruction, "Instruction"}}) {
+            if (crc32cFormRuns(form)) {
+                forms.push_back({name, [f = form] { return std::make_unique<Crc32cDigest>(f); }});
+            }
+        }
+        break;
+    case HashKind::XXH3_64:
+    case HashKind::XXH3_128: {
+        const XxhVariant variant =
+            kind == HashKind::XXH3_64 ? XxhVariant::Xxh3 : XxhVariant::Xxh128;
+        for (const auto& [form, name] : {std::pair{XxhForm::Sse2, "Sse2"},
+                 std::pair{XxhForm::Avx2, "Avx2"}, std::pair{XxhForm::Avx512, "Avx512"}}) {
+            if (xxhFormRuns(form)) {
+                forms.push_back({name,
+                    [variant, f = form] { return std::make_unique<XxhDigest>(variant, f); }});
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+    return forms;
+}
+
 TEST(VectorFiles, EveryFileReadsAndNamesItsOwnType)
 {
     const std::vector<VectorFile> files = allVectorFiles();
@@ -168,11 +218,21 @@ TEST(VectorFiles, EveryVectorThroughTheRowSourceWholeAndInPieces)
             }
             SourceStream stream(*file.kind, context);
             test::expectStreamTextOf(stream, v.input, v.expected);
-            if (!v.key) {
-                // A typed text's bytes give the file's value.
-                SourceContext text;
-                text.mode = InputMode::Text;
-                EXPECT_EQ(sourceTextOf(*file.kind, v.input, text), v.expected) << "Text mode";
+            if (v.key) {
+                continue;
+            }
+            // A typed text's bytes give the file's value.
+            SourceContext text;
+            text.mode = InputMode::Text;
+            EXPECT_EQ(sourceTextOf(*file.kind, v.input, text), v.expected) << "Text mode";
+            const std::string input(v.input);
+            for (const Form& form : formsOf(*file.kind)) {
+                for (const std::size_t piece :
+                    {std::size_t{0}, std::size_t{7}, std::size_t{4096}}) {
+                    const auto digest = form.make();
+                    EXPECT_EQ(test::hexOfDigestInPieces(*digest, input, piece), v.expected)
+                        << form.name << " form, pieces of " << piece;
+                }
             }
         }
     }
