@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # talvexsum against the tools people use for the same types, each pair over the same file in the
 # page cache, timed in turns: one type at a time on one core (taskset -c CORE) against b3sum
-# --num-threads 1, xxhsum, b2sum, sha224sum and rhash; and BLAKE3 on the whole affinity mask
-# against b3sum with all its threads. Each time is the median of N runs' wall clock; the ratio is
-# ours over theirs (goal on one core: at most 1.1). A pair whose tool is missing is skipped.
+# --num-threads 1, xxhsum, b2sum, sha224sum and rhash; BLAKE3 on the whole affinity mask against
+# b3sum with all its threads; and every type but MD2 against the slowest of them, Streebog-256,
+# alone (goal: at most 1.15). Each time is the median of N runs' wall clock; the ratio is ours
+# over theirs (goal on one core: at most 1.1). A pair whose tool is missing is skipped.
 #
 # usage: bench/peers.sh [--size MiB] [--build DIR] [--runs N] [--core N]
 #        defaults: 1024 MiB, ./build, 7 runs, the last core of the affinity mask.
@@ -96,7 +97,8 @@ compare() {
     b=$(printf '%s\n' "${b_times[@]}" | median)
     ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')
     verdict=$(awk -v r="$ratio" -v g="$goal" 'BEGIN { print (g == "-" ? "" : (r <= g ? "ok" : "ABOVE")) }')
-    printf '%-14s %8.3f s %8.3f s %6s  %-4s %s\n' "$label" "$a" "$b" "$ratio" "$verdict" "$theirs"
+    printf '%-14s %8.3f s %8.3f s %6s  %-5s %s\n' "$label" "$a" "$b" "$ratio" "$verdict" \
+        "${theirs/#"$talvexsum"/talvexsum}"
 }
 
 head -c "$((size_mib * 1024 * 1024))" /dev/urandom >"$file"
@@ -104,7 +106,7 @@ cat "$file" >/dev/null
 echo "file: $size_mib MiB of random bytes in the page cache, median of $runs runs, wall clock"
 echo "one core: taskset -c $core; machine: $(nproc) cores usable, load average" \
     "$(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-14s %10s %10s %6s  %-4s %s\n' "type" "talvexsum" "peer" "ratio" "" "peer command"
+printf '%-14s %10s %10s %6s  %-5s %s\n' "type" "talvexsum" "peer" "ratio" "" "peer command"
 
 t="$talvexsum --sum -a"
 compare "BLAKE3" pinned "$t blake3" "b3sum --num-threads 1" 1.1
@@ -121,3 +123,10 @@ compare "Streebog-256" pinned "$t streebog256" "rhash --gost12-256" 1.1
 compare "Streebog-512" pinned "$t streebog512" "rhash --gost12-512" 1.1
 echo "every core of the mask:"
 compare "BLAKE3" unpinned "$t blake3" "b3sum" -
+# Every type but MD2 (which would hide the rest), against the slowest of them alone: the run
+# should cost about what that one costs.
+all_but_md2=md4,md5,sha1,sha256,sha384,sha512,ghash-32-3,ghash-32-5,fcs-16,fcs-32,rmd128,rmd160
+all_but_md2+=,rmd256,rmd320,whirlpool,haval,panama,tiger,gost,sizehash,adler32,ed2k,ed2k-link
+all_but_md2+=,ed2k-html,crc16,crc16-ccitt,crc32,sha224,sha512-256,sha3-224,sha3-256,sha3-384
+all_but_md2+=,sha3-512,blake2b,blake2s,blake3,xxh64,xxh3,xxh128,crc32c,streebog256,streebog512
+compare "all but MD2" unpinned "$talvexsum -a $all_but_md2" "$talvexsum -a streebog256" 1.15
