@@ -3,6 +3,7 @@
 // ED2K values in use for a whole number of blocks. The lists come from the peers, run here.
 
 #include "cli_support.h"
+#include "engine/algorithms/ed2k_stream.h"
 #include "engine/catalogue.h"
 
 #include <algorithm>
@@ -184,12 +185,12 @@ TEST_F(CliCheckTypes, AValueOfALengthTypesShareIsTriedForEachOfThem)
             c.usual + " does not match, as neither -a nor the file's name gives their type\n";
         const Outcome intact = run({"-c", list});
         EXPECT_EQ(intact.status, 0) << testing::readAll(list);
-        EXPECT_EQ(intact.out, "one file.bin: OK" + note + "\ntwo.bin: OK" + note + "\n");
+        EXPECT_EQ(intact.out, joinedLines({"one file.bin: OK" + note, "two.bin: OK" + note}));
         EXPECT_EQ(intact.err, said);
         write("two.bin", "abd");
         const Outcome damaged = run({"-c", list});
         EXPECT_EQ(damaged.status, 1);
-        EXPECT_EQ(damaged.out, "one file.bin: OK" + note + "\ntwo.bin: FAILED\n");
+        EXPECT_EQ(damaged.out, joinedLines({"one file.bin: OK" + note, "two.bin: FAILED"}));
         EXPECT_EQ(damaged.err, said + "talvexsum: WARNING: 1 computed checksum did NOT match\n");
     }
     write("two.bin", "abc");
@@ -268,9 +269,10 @@ TEST_F(CliCheckTypes, TheTypeTakenForALengthIsSaidOncePerRun)
     // Lists as dpkg keeps them, one per package: the note comes once, with the first list.
     std::vector<std::string> arguments{"-c"};
     std::string verdicts;
+    const std::string list = joinedLines({NineMd5 + "  one file.bin", AbcMd5 + "  two.bin"});
     for (int i = 0; i < 40; ++i) {
         const std::string name = "pkg" + std::to_string(i) + ".md5sums";
-        write(name, NineMd5 + "  one file.bin\n" + AbcMd5 + "  two.bin\n");
+        write(name, list);
         arguments.push_back(name);
         verdicts += "one file.bin: OK\ntwo.bin: OK\n";
     }
@@ -295,7 +297,7 @@ TEST_F(CliCheckTypes, Ed2kOfWholeBlocksVerifiesInEitherForm)
     if (!canRun("rhash", "")) {
         return;
     }
-    std::string block(9728000, '\0');
+    std::string block(std::size_t{Ed2kBlockSize}, '\0');
     for (std::size_t i = 0; i < block.size(); ++i) {
         block[i] = static_cast<char>((i * 7 + i / 4096) & 0xFF);
     }

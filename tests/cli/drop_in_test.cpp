@@ -37,9 +37,10 @@ TEST_F(CliDropIn, MessageLinesAreThoseRhashWrites)
         {"two words\nand a line", "\"$(printf 'two words\\nand a line')\""}};
     for (const auto& [type, option] : types) {
         for (const auto& [message, quoted] : messages) {
-            SCOPED_TRACE(type + " " + quoted);
-            const std::optional<std::string> sum =
-                tool("rhash --simple " + option + " -m " + quoted);
+            std::string arguments = option;
+            arguments.append(" -m ").append(quoted);
+            SCOPED_TRACE(arguments);
+            const std::optional<std::string> sum = tool("rhash --simple " + arguments);
             ASSERT_TRUE(sum);
             const Outcome ours = run({"--sum", "-a", type, "-m", message});
             EXPECT_EQ(ours.status, 0) << ours.err;
@@ -47,7 +48,7 @@ TEST_F(CliDropIn, MessageLinesAreThoseRhashWrites)
 
             // rhash pads a short name to five characters ("MD5   ((message)) = "); ours is the
             // one form both rhash -c and sha256sum -c read, "MD5 ((message)) = ".
-            const std::optional<std::string> bsd = tool("rhash --bsd " + option + " -m " + quoted);
+            const std::optional<std::string> bsd = tool("rhash --bsd " + arguments);
             ASSERT_TRUE(bsd);
             const std::string unpadded =
                 std::regex_replace(*bsd, std::regex("^([^ ]+) +\\("), "$1 (");

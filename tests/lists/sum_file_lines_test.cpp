@@ -269,8 +269,8 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
         {"tags of unknown types",
             {"XXH32 (m) = 32d153ff", "TTH   (m) = asd4ujseh5m47pdyb46kbtsqtsgdklbhyxomuia",
                 "HAS-160 (m) = 975e810488cf2a3d49838478124afce4b1c78804",
-                "GOST94-CRYPTOPRO (m) = "
-                "b285056dbf18d7392d7677369524dd14747459ed8143997e163b2986f92fd42c",
+                std::string("GOST94-CRYPTOPRO (m) = ") +
+                    "b285056dbf18d7392d7677369524dd14747459ed8143997e163b2986f92fd42c",
                 "HMAC-XXH32 (m) = 32d153ff", "MD5   (m) = " + md5, md5 + " a"},
             {"", "", "", "", "", "m", "a"}},
         // A name that is no type name, or a value of two words, leaves the SFV reading.
