@@ -15,7 +15,8 @@ constexpr std::string_view Usage =
     "usage: talvexsum [OPTION]... [FILE]...\n"
     "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE]"
     " [--compare FILE2 | --expect VALUE] FILE\n"
-    "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE] [--tag | --sum] -m STRING\n"
+    "       talvexsum [-a LIST] [--hmac-key TEXT | --hmac-key-file FILE]"
+    " [--tag | --sum] -m STRING\n"
     "       talvexsum -c [-a LIST] [--quiet] [--status] [--strict] [--warn] [--ignore-missing]"
     " [SUMFILE]...\n";
 
