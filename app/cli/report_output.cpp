@@ -124,6 +124,9 @@ std::string valueLines(
     const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd)
 {
     const NameEscaping escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
+    // A message's lines name it as rhash names it.
+    const std::string fileName =
+        request.inputMode == InputMode::Text ? std::string(MessageName) : request.input;
     std::string out;
     for (HashKind kind : ReportOrder) {
         const std::string* found = result.valueOf(kind);
@@ -133,9 +136,12 @@ std::string valueLines(
         const std::string& value = *found;
         switch (form) {
         case ValueLineForm::Tag:
-            out += tagLine(kind, request.hmac, request.input, value, escaping);
+            out += tagLine(kind, request.hmac, fileName, value, escaping);
             break;
-        case ValueLineForm::Sum: out += sumLine(value, request.input, escaping); break;
+        case ValueLineForm::Sum:
+            out +=
+                kind == HashKind::Ed2kLink ? linkLine(value) : sumLine(value, fileName, escaping);
+            break;
         case ValueLineForm::Sfv: out += sfvLine(request.input, value); break;
         }
         out += lineEnd;
