@@ -39,6 +39,19 @@ public:
     {
     }
 
+    // The folder the next entries are walked from: their names are its own, then the rest of
+    // their paths. One look at the file system for the folder, none for each of its files.
+    void walking(const std::string& folder)
+    {
+        if (folder.empty()) {
+            m_walkRoot.clear();
+            return;
+        }
+        m_walkRoot = folder.ends_with('/') ? folder : folder + '/';
+        const std::string name = nameRelativeTo(m_common, folder);
+        m_walkName = name == "." ? std::string() : name + '/';
+    }
+
     void file(const std::string& path, std::optional<std::uint64_t> size)
     {
         const std::size_t index = add(path);
@@ -75,7 +88,9 @@ private:
             flush();
         }
         ListRow row;
-        row.name = nameRelativeTo(m_common, path);
+        row.name = !m_walkRoot.empty() && path.starts_with(m_walkRoot)
+            ? m_walkName + path.substr(m_walkRoot.size())
+            : nameRelativeTo(m_common, path);
         row.path = path;
         m_rows.push_back(std::move(row));
         return m_output.rowCount() + m_rows.size() - 1;
@@ -83,6 +98,8 @@ private:
 
     JobOutput& m_output;
     const std::string m_common;
+    std::string m_walkRoot; // the folder being walked, with a slash at its end
+    std::string m_walkName; // its name below the common folder, with a slash, or nothing
     std::vector<ListRow> m_rows;
     std::vector<RowResult> m_waiting;
     std::vector<FileWork> m_work;
@@ -120,9 +137,11 @@ void hashFiles(const HashFilesJob& job, const ListSink& sink, std::stop_token st
             break;
         }
         if (!isFolder(input)) {
+            rows.walking({});
             rows.file(input, std::nullopt);
             continue;
         }
+        rows.walking(input);
         walkFolder(
             input,
             [&](const WalkEntry& entry) {

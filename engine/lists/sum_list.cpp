@@ -97,6 +97,15 @@ bool isSfvListName(std::string_view path)
     return path != "-" && endsWithIgnoringCase(path, ".sfv");
 }
 
+bool isChecksumListName(std::string_view path)
+{
+    if (path == "-") {
+        return false;
+    }
+    return typeOfListName(path).has_value() || isSfvListName(path) ||
+        endsWithIgnoringCase(path, "CHECKSUM") || endsWithIgnoringCase(path, "CHECKSUMS");
+}
+
 SumListReader::SumListReader(ListTypes types, std::string_view listName)
     : m_types(types)
     , m_namedType(typeOfListName(listName))

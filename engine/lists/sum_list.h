@@ -26,6 +26,10 @@ namespace talvex {
 [[nodiscard]] std::optional<HashKind> typeOfListName(std::string_view path);
 // "x.sfv": SFV lines cannot always be told from `md5 -r` ones, and the usual name settles it.
 [[nodiscard]] bool isSfvListName(std::string_view path);
+// Whether a file's name marks it as a checksum list, to be verified rather than hashed: a name
+// that gives a type (above), an SFV list, or a name ending in CHECKSUM or CHECKSUMS, as
+// Fedora's lists are named ("Fedora-Workstation-39-x86_64-CHECKSUM").
+[[nodiscard]] bool isChecksumListName(std::string_view path);
 
 // The types the lines of a list may be.
 struct ListTypes {

@@ -26,6 +26,7 @@ struct FileCloser {
 using TemporaryFile = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr std::size_t CopyBlock = std::size_t{1} << 16;
+constexpr std::size_t StopLook = 1024; // lines read between two looks for a stop
 
 // Copies the rest of `from` onto `to`; false with the system's reason.
 bool copyAll(int from, int to, const std::stop_token& stop, std::string& reason)
@@ -205,7 +206,12 @@ private:
     SumList readStretch(ListStream& stream)
     {
         SumList stretch;
-        while (stretch.values.size() < VerifyStretch && !m_ended) {
+        for (std::size_t looked = 0; stretch.values.size() < VerifyStretch && !m_ended; ++looked) {
+            // A long run of lines that are no checksum lines still sees a stop promptly.
+            if (looked % StopLook == 0 && !m_output.alive()) {
+                m_ended = true;
+                break;
+            }
             const std::optional<ListStream::Line> line = stream.next();
             if (!line) {
                 m_ended = true;
