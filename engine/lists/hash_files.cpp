@@ -25,6 +25,16 @@ bool isFolder(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A regular file's size, for the progress totals; none for anything else.
+std::optional<std::uint64_t> sizeOf(const std::string& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 fs::path absoluteOf(const std::string& path)
 {
     std::error_code ignored;
@@ -74,7 +84,7 @@ public:
     {
         m_output.rows(std::exchange(m_rows, {}));
         for (RowResult& result : m_waiting) {
-            m_output.result(std::move(result));
+            m_output.result(std::move(result), 0);
         }
         m_waiting.clear();
     }
@@ -138,7 +148,7 @@ void hashFiles(const HashFilesJob& job, const ListSink& sink, std::stop_token st
         }
         if (!isFolder(input)) {
             rows.walking({});
-            rows.file(input, std::nullopt);
+            rows.file(input, sizeOf(input));
             continue;
         }
         rows.walking(input);
@@ -178,7 +188,7 @@ void hashFiles(const HashFilesJob& job, const ListSink& sink, std::stop_token st
             result.outcome = RowOutcome::Hashed;
             result.values = lists_detail::valuesOf(*done.result, job.types);
         }
-        output.result(std::move(result));
+        output.result(std::move(result), done.size.value_or(0));
     });
     output.finish();
 }

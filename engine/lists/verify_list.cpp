@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -277,11 +278,19 @@ private:
                 }
             }
             work.push_back({resolved(m_base, file.name), types, first + file.values.front()});
+            // The stretch's bytes, so that the progress has its total before its reads.
+            struct stat info { };
+            if (::stat(work.back().path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                m_output.planned(static_cast<std::uint64_t>(info.st_size));
+            }
         }
         lists_detail::hashWork(work, m_output, [&](std::size_t k, const WorkDone& done) {
             const ListedFile& file = stretch.files[k];
+            // The file was read once, for its first line.
+            std::uint64_t read = done.size.value_or(0);
             for (const std::size_t v : file.values) {
-                m_output.result(judged(stretch.values[v], first + v, work[k].types, done));
+                m_output.result(judged(stretch.values[v], first + v, work[k].types, done), read);
+                read = 0;
             }
         });
     }
