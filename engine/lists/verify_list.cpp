@@ -108,9 +108,13 @@ public:
             m_fd = ::fileno(m_copy.get());
         } else if (!detachedSignaturesOf(listPath).empty()) {
             std::string error;
-            if (m_copy == nullptr &&
-                (::lseek(m_fd, 0, SEEK_SET) != 0 || !makeCopy(m_fd, stop, error))) {
-                return unreadable(error);
+            if (m_copy == nullptr) {
+                if (::lseek(m_fd, 0, SEEK_SET) != 0) {
+                    error = systemErrorText(errno);
+                }
+                if (!error.empty() || !makeCopy(m_fd, stop, error)) {
+                    return unreadable("no copy of the list to check could be made: " + error);
+                }
             }
             signature = checkListSignature(listPath, m_fd, false, -1);
         }

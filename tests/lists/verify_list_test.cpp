@@ -308,8 +308,11 @@ TEST_F(VerifyListTest, AMillionLinesAreReadAsAStreamInBoundedMemory)
     EXPECT_EQ(summary->count(RowOutcome::Agrees), Lines);
     // Results came while the list was still being read.
     EXPECT_TRUE(resultsBeforeLastRows);
-    // ru_maxrss is in KiB: the peak grew by less than a third of the list.
+    // ru_maxrss is in KiB: the peak grew by less than a third of the list. AddressSanitizer
+    // keeps freed memory aside for a while to catch late uses, which says nothing of ours.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 24 * 1024) << "KiB";
+#endif
 }
 
 } // namespace
