@@ -1,7 +1,7 @@
 #include "app/cli/report_output.h"
 
 #include "app/cli/type_names.h"
-#include "engine/lists/sum_format.h"
+#include "engine/lists/list_writer.h"
 #include "engine/text/report.h"
 
 #include <algorithm>

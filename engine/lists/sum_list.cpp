@@ -141,6 +141,15 @@ bool isSfvListName(std::string_view path)
     return path != "-" && endsWithIgnoringCase(path, ".sfv");
 }
 
+bool isChecksumListName(std::string_view path)
+{
+    if (path == "-") {
+        return false;
+    }
+    return typeOfListName(path).has_value() || isSfvListName(path) ||
+        endsWithIgnoringCase(path, "CHECKSUM") || endsWithIgnoringCase(path, "CHECKSUMS");
+}
+
 SumListReader::SumListReader(ListTypes types, std::string_view listName)
     : m_types(types)
     , m_namedType(typeOfListName(listName))
@@ -246,6 +255,14 @@ ListLine SumListReader::next(std::string_view text)
     line.type = *parsed.kind;
     line.fileName = std::move(parsed.fileName);
     line.value = std::move(parsed.value);
+    return line;
+}
+
+ListLine SumListReader::skip()
+{
+    ListLine line;
+    line.number = ++m_lineNumber;
+    line.kind = ListLine::Kind::NotUnderstood;
     return line;
 }
 

@@ -33,6 +33,10 @@ namespace talvex {
 [[nodiscard]] std::span<const std::string_view> foreignTypeNames();
 // "x.sfv": SFV lines cannot always be told from `md5 -r` ones, and the usual name settles it.
 [[nodiscard]] bool isSfvListName(std::string_view path);
+// Whether a file's name marks it as a checksum list, to be verified rather than hashed: a name
+// that gives a type (above), an SFV list, or a name ending in CHECKSUM or CHECKSUMS, as
+// Fedora's lists are named ("Fedora-Workstation-39-x86_64-CHECKSUM").
+[[nodiscard]] bool isChecksumListName(std::string_view path);
 
 // The types the lines of a list may be.
 struct ListTypes {
@@ -78,6 +82,9 @@ public:
 
     // The next line, its line end ("\n", and a "\r" before it) taken off.
     [[nodiscard]] ListLine next(std::string_view line);
+    // A line the caller knows to be none of a checksum list's (one too long to be read whole):
+    // counted, and not understood.
+    [[nodiscard]] ListLine skip();
 
 private:
     // The types a GNU line's value of `length` digits can be: the allowed ones, else the one

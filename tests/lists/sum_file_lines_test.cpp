@@ -2,6 +2,7 @@
 // read back.
 
 #include "engine/lists/sum_format.h"
+#include "engine/lists/sum_list.h"
 #include "engine/text/ed2k_link.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +296,22 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
             }
         }
     }
+}
+
+TEST(SumFileLines, AListIsKnownByItsName)
+{
+    for (const char* name : {"SHA256SUMS", "/downloads/MD5SUMS", "x.sha256", "x.SHA1", "a.md5sum",
+             "album.sfv", "Fedora-Workstation-39-1.5-x86_64-CHECKSUM", "CHECKSUMS"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(isChecksumListName(name));
+    }
+    for (const char* name : {"-", "a.iso", "SUMS", "notes.txt", ".sha256", "sha256"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(isChecksumListName(name));
+    }
+    EXPECT_EQ(typeOfListName("SHA512SUMS"), HashKind::SHA512);
+    EXPECT_EQ(typeOfListName("x.md5"), HashKind::MD5);
+    EXPECT_FALSE(typeOfListName("-").has_value());
 }
 
 } // namespace
