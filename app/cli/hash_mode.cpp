@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    // --sum writes one value per file, and a value that is a digest.
+    // --sum writes one value per file: a digest, or the bare ed2k link as rhash -L does.
     bool sumFormFits(const HashSelection& selection)
     {
         if (m_format != Format::Sum) {
@@ -81,12 +81,10 @@ private:
             m_console.error("--sum lists one value per file: name exactly one type with -a");
             return false;
         }
-        for (const HashKind kind : {HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
-            if (selection.has(kind)) {
-                m_console.error(std::string(HashCatalogue::info(kind).displayName) +
-                    " is no digest to list as VALUE  FILE; use --tag for it");
-                return false;
-            }
+        if (selection.has(HashKind::Ed2kHtmlLink)) {
+            m_console.error(std::string(HashCatalogue::info(HashKind::Ed2kHtmlLink).displayName) +
+                " is no digest to list as VALUE  FILE; use --tag for it");
+            return false;
         }
         return true;
     }
@@ -171,11 +169,12 @@ private:
     {
         bool anyComputed = false;
         std::vector<std::string> told;
-        // The types left out because the likely type had the expected value are named in the
-        // report's "Not computed" line; they are no problem of the input.
+        // The types left out after the likely type was tried are named in the report's "Not
+        // computed" line; they are no problem of the input.
         const std::optional<HashKind> likely =
             request.likelyTypeFirst ? likelyTypeOfLength(request.compareText.size()) : std::nullopt;
         const std::string leftOut = likely ? likelyTypeMatchedReason(*likely) : std::string();
+        const std::string notAsked = likely ? likelyTypeMismatchedReason(*likely) : std::string();
         for (const HashKind kind : ReportOrder) {
             if (!request.selection.has(kind)) {
                 continue;
@@ -185,7 +184,7 @@ private:
                 anyComputed = true;
                 continue;
             }
-            if (!leftOut.empty() && result.reasonOf(kind) == leftOut) {
+            if (likely && (result.reasonOf(kind) == leftOut || result.reasonOf(kind) == notAsked)) {
                 continue;
             }
             const bool ed2k = kind == HashKind::Ed2kHash || kind == HashKind::Ed2kLink ||

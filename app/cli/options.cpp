@@ -28,7 +28,7 @@ struct FlagOption {
     bool Options::*field;
 };
 
-constexpr std::array<FlagOption, 11> LongFlags{{
+constexpr std::array<FlagOption, 12> LongFlags{{
     {"--tag", &Options::tag},
     {"--sum", &Options::sum},
     {"--sfv", &Options::sfv},
@@ -40,6 +40,7 @@ constexpr std::array<FlagOption, 11> LongFlags{{
     {"--strict", &Options::strict},
     {"--warn", &Options::warn},
     {"--ignore-missing", &Options::ignoreMissing},
+    {"--all-of-length", &Options::allOfLength},
 }};
 
 // What talvexsum has for an option of rhash or coreutils that it lacks: their options that
@@ -292,9 +293,14 @@ private:
             if (!o.operands.empty()) {
                 return refuse("--message takes no FILE");
             }
-            if (o.recursive || lineForms > 0) {
-                return refuse("-r, --tag, --sum and --sfv need files, not --message");
+            // --tag and --sum name a message "(message)", as rhash does.
+            if (o.recursive || o.sfv) {
+                return refuse("-r and --sfv need files, not --message");
             }
+        }
+        // It widens the types an expected value's length chooses; -a chooses them itself.
+        if (o.allOfLength && (!o.expectValue || o.typeList)) {
+            return refuse("--all-of-length goes with --expect and without -a");
         }
         if (comparing && (o.operands.size() > 1 || o.recursive)) {
             return refuse("--compare and --expect take exactly one FILE");

@@ -1,7 +1,8 @@
 #include "app/cli/report_output.h"
 
 #include "app/cli/type_names.h"
-#include "engine/lists/sum_format.h"
+#include "engine/lists/list_writer.h"
+#include "engine/run/likely_type.h"
 #include "engine/text/report.h"
 
 #include <algorithm>
@@ -49,6 +50,22 @@ ComparisonVerdict comparisonVerdict(const HashResult& result)
     return verdict;
 }
 
+namespace {
+
+// The types left out after the usual type of an expected value's length did not have it can
+// still be asked for.
+std::string shownReason(const std::string& reason, const HashRequest& request)
+{
+    const std::optional<HashKind> likely =
+        request.likelyTypeAlone ? likelyTypeOfLength(request.compareText.size()) : std::nullopt;
+    if (likely && reason == likelyTypeMismatchedReason(*likely)) {
+        return reason + "; --all-of-length computes the others too";
+    }
+    return reason;
+}
+
+} // namespace
+
 std::string notComputedLines(const HashResult& result, const HashRequest& request)
 {
     std::vector<std::string> reasons;
@@ -67,7 +84,8 @@ std::string notComputedLines(const HashResult& result, const HashRequest& reques
                 kinds.push_back(kind);
             }
         }
-        out += "Not computed: " + displayNameList(kinds, ", ") + " (" + reason + ")\n";
+        out += "Not computed: " + displayNameList(kinds, ", ") + " (" +
+            shownReason(reason, request) + ")\n";
     }
     return out;
 }
@@ -124,6 +142,9 @@ std::string valueLines(
     const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd)
 {
     const NameEscaping escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
+    // A message's lines name it as rhash names it.
+    const std::string fileName =
+        request.inputMode == InputMode::Text ? std::string(MessageName) : request.input;
     std::string out;
     for (HashKind kind : ReportOrder) {
         const std::string* found = result.valueOf(kind);
@@ -133,9 +154,12 @@ std::string valueLines(
         const std::string& value = *found;
         switch (form) {
         case ValueLineForm::Tag:
-            out += tagLine(kind, request.hmac, request.input, value, escaping);
+            out += tagLine(kind, request.hmac, fileName, value, escaping);
             break;
-        case ValueLineForm::Sum: out += sumLine(value, request.input, escaping); break;
+        case ValueLineForm::Sum:
+            out +=
+                kind == HashKind::Ed2kLink ? linkLine(value) : sumLine(value, fileName, escaping);
+            break;
         case ValueLineForm::Sfv: out += sfvLine(request.input, value); break;
         }
         out += lineEnd;

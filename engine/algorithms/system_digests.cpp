@@ -27,6 +27,7 @@ const char* openSslName(SystemAlgorithm algorithm)
     case SystemAlgorithm::SHA384: return "SHA384";
     case SystemAlgorithm::SHA512: return "SHA512";
     case SystemAlgorithm::RIPEMD160: return "RIPEMD160";
+    case SystemAlgorithm::Whirlpool: return "WHIRLPOOL";
     case SystemAlgorithm::SHA512_256: return "SHA512-256";
     case SystemAlgorithm::SHA3_224: return "SHA3-224";
     case SystemAlgorithm::SHA3_256: return "SHA3-256";
@@ -48,6 +49,7 @@ int gcryptAlgorithm(SystemAlgorithm algorithm)
     case SystemAlgorithm::SHA384: return GCRY_MD_SHA384;
     case SystemAlgorithm::SHA512: return GCRY_MD_SHA512;
     case SystemAlgorithm::RIPEMD160: return GCRY_MD_RMD160;
+    case SystemAlgorithm::Whirlpool: return GCRY_MD_WHIRLPOOL;
     case SystemAlgorithm::SHA512_256: return GCRY_MD_SHA512_256;
     case SystemAlgorithm::SHA3_224: return GCRY_MD_SHA3_224;
     case SystemAlgorithm::SHA3_256: return GCRY_MD_SHA3_256;
@@ -90,7 +92,10 @@ const EVP_MD* openSslMethod(SystemAlgorithm algorithm)
             const auto algorithmAt = static_cast<SystemAlgorithm>(i);
             OSSL_LIB_CTX* context = algorithmAt == SystemAlgorithm::MD4 ? legacyContext() : nullptr;
             const char* name = openSslName(algorithmAt);
-            if ((algorithmAt == SystemAlgorithm::MD4 && context == nullptr) || *name == '\0') {
+            // OpenSSL's Whirlpool (legacy provider) is slower than libgcrypt's, which serves
+            // the type, so it is not fetched; nor is what OpenSSL does not have (Streebog).
+            if ((algorithmAt == SystemAlgorithm::MD4 && context == nullptr) ||
+                algorithmAt == SystemAlgorithm::Whirlpool || *name == '\0') {
                 continue;
             }
             fetched[i] = EVP_MD_fetch(context, name, nullptr);

@@ -26,6 +26,7 @@ enum class SystemAlgorithm : std::uint8_t {
     SHA384,
     SHA512,
     RIPEMD160,
+    Whirlpool,
     SHA512_256,
     SHA3_224,
     SHA3_256,
@@ -47,12 +48,13 @@ struct SystemAlgorithmFacts {
     const char* name; // Crypto++'s name of the algorithm, the usual one where it has none
 };
 
-inline constexpr std::array<SystemAlgorithmFacts, 14> SystemAlgorithms{{
+inline constexpr std::array<SystemAlgorithmFacts, 15> SystemAlgorithms{{
     {SystemAlgorithm::MD4, 16, 64, "MD4"},
     {SystemAlgorithm::MD5, 16, 64, "MD5"},
     {SystemAlgorithm::SHA384, 48, 128, "SHA-384"},
     {SystemAlgorithm::SHA512, 64, 128, "SHA-512"},
     {SystemAlgorithm::RIPEMD160, 20, 64, "RIPEMD-160"},
+    {SystemAlgorithm::Whirlpool, 64, 64, "Whirlpool"},
     {SystemAlgorithm::SHA512_256, 32, 128, "SHA-512/256"},
     {SystemAlgorithm::SHA3_224, 28, 144, "SHA3-224"},
     {SystemAlgorithm::SHA3_256, 32, 136, "SHA3-256"},
@@ -158,6 +160,7 @@ using OpenSslMd5 = SystemDigest<OpenSslDigest, SystemAlgorithm::MD5>;
 using OpenSslSha384 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA384>;
 using OpenSslSha512 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA512>;
 using GcryptRipemd160 = SystemDigest<GcryptDigest, SystemAlgorithm::RIPEMD160>;
+using GcryptWhirlpool = SystemDigest<GcryptDigest, SystemAlgorithm::Whirlpool>;
 using OpenSslSha512_256 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA512_256>;
 using GcryptSha512_256 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA512_256>;
 using GcryptSha3_224 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA3_224>;
