@@ -281,8 +281,13 @@ int main(int argc, char** argv)
 
     const HashSelection everything = HashSelection::everything();
     const Set sets[] = {
-        {"all 28", everything},
+        {"every type", everything},
         {"all but MD2", without(everything, {HashKind::MD2})},
+        {"the 15 added later",
+            of({HashKind::SHA224, HashKind::SHA512_256, HashKind::SHA3_224, HashKind::SHA3_256,
+                HashKind::SHA3_384, HashKind::SHA3_512, HashKind::BLAKE2b, HashKind::BLAKE2s,
+                HashKind::BLAKE3, HashKind::XXH64, HashKind::XXH3_64, HashKind::XXH3_128,
+                HashKind::CRC32C, HashKind::Streebog256, HashKind::Streebog512})},
         {"library 16 (no MD2)",
             of({HashKind::MD4, HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::SHA384,
                 HashKind::SHA512, HashKind::RIPEMD128, HashKind::RIPEMD160, HashKind::RIPEMD256,

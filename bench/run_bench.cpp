@@ -1,5 +1,5 @@
-// The whole File run over one large file: all 28 types from one read, against MD2 alone over
-// the same file in the same process (MD2 is by far the slowest type, so all 28 should cost
+// The whole File run over one large file: every type from one read, against MD2 alone over
+// the same file in the same process (MD2 is by far the slowest type, so all of them should cost
 // little more than it), and with one compute thread against the default. Also the peak memory
 // of the process, which the ring of blocks should keep small whatever the file size.
 // Usage: run_bench [MiB [DIR]]  (default 1024 MiB in /tmp). The file is removed at the end.
@@ -187,15 +187,15 @@ int main(int argc, char** argv)
     const Timing md2 = timeRun(path, md2Only, 0);
     printRun("md2 alone:", md2, megabytes);
     const Timing everything = timeRun(path, all, 0);
-    printRun("all 28:", everything, megabytes);
+    printRun("every type:", everything, megabytes);
     // Peak after the default run, before the one-thread run could add anything of its own.
     const double runPeakMiB = peakMiB();
     const Timing oneThread = timeRun(path, all, 1);
-    printRun("all 28, 1 thread:", oneThread, megabytes);
+    printRun("every type, 1 thread:", oneThread, megabytes);
     ::unlink(g_path);
     g_path[0] = '\0';
 
-    std::printf("all 28 / md2 alone:  %.3f\n", everything.seconds / md2.seconds);
+    std::printf("every type / md2 alone:  %.3f\n", everything.seconds / md2.seconds);
     std::printf("1 thread / default:  %.3f\n", oneThread.seconds / everything.seconds);
     std::printf("peak RSS:            %.1f MiB (%.1f MiB before the runs)\n", runPeakMiB, baseMiB);
     return md2.failed || everything.failed || oneThread.failed ? 1 : 0;

@@ -146,11 +146,13 @@ cat "$file" "$copy" >/dev/null
 without_md2="MD4,MD5,SHA-1,SHA-256,SHA-384,SHA-512,GHash-32-3,GHash-32-5,FCS-16,FCS-32"
 without_md2+=",RIPEMD-128,RIPEMD-160,RIPEMD-256,RIPEMD-320,Whirlpool,HAVAL,Panama,Tiger,GOST"
 without_md2+=",SizeHash-32,Adler32,Ed2k Hash,Ed2k Link,Ed2k HTML Link,CRC-16,CRC-16-CCITT,CRC-32"
+without_md2+=",SHA-224,SHA-512/256,SHA3-224,SHA3-256,SHA3-384,SHA3-512,BLAKE2b-512,BLAKE2s-256"
+without_md2+=",BLAKE3,XXH64,XXH3-64,XXH3-128,CRC-32C,Streebog-256,Streebog-512"
 
 all_types=("$talvexsum" "$file")
 md2_alone=("$talvexsum" -a md2 "$file")
 ratio_of all_types md2_alone
-echo "1. all 28 / md2 alone: $ratio_value (target <= 1.15 on >= 4 cores)" \
+echo "1. every type / md2 alone: $ratio_value (target <= 1.15 on >= 4 cores)" \
     "$( ((cores >= 4)) && verdict "$ratio_value" 1.15) $ratio_times"
 
 if ((have_rhash)); then
@@ -214,7 +216,7 @@ if ((check_memory)); then
     fi
     cat "$big" >/dev/null
     peak_mib "$talvexsum" "$big"
-    echo "7. peak memory, all 28 on 1 GiB: $peak MiB (target <= 64) $(verdict "$peak" 64)"
+    echo "7. peak memory, every type on 1 GiB: $peak MiB (target <= 64) $(verdict "$peak" 64)"
 else
     echo "7. skipped (--no-memory)"
 fi

@@ -1,8 +1,8 @@
-// Single-threaded throughput of each of the 28 types over a buffer in memory, in catalogue
-// order, against the fastest implementation of the same algorithm that the libraries on this
-// machine offer (Crypto++, OpenSSL's libcrypto, libgcrypt, zlib). Usage: throughput [MiB
-// [TYPE...]] (default 64, every type). Naming types measures only those and prints every
-// candidate's figure below each, which is how a type's binding is chosen.
+// Single-threaded throughput of each type over a buffer in memory, in catalogue order, against
+// the fastest implementation of the same algorithm that the libraries on this machine offer
+// (Crypto++, OpenSSL's libcrypto, libgcrypt, zlib, libxxhash). Usage: throughput [MiB [TYPE...]]
+// (default 64, every type). Naming types measures only those and prints every candidate's
+// figure below each, which is how a type's binding is chosen.
 //
 // "Ours" is exactly the path a run takes: a fresh row source from the one source table, fed
 // in the pass's block size, its row text made at the end (the ED2K rows from one ED2K source,
@@ -17,6 +17,7 @@
 #include "engine/sources/source_table.h"
 
 #include <cryptopp/adler32.h>
+#include <cryptopp/blake2.h>
 #include <cryptopp/crc.h>
 #include <cryptopp/md2.h>
 #include <cryptopp/md4.h>
@@ -24,12 +25,17 @@
 #include <cryptopp/panama.h>
 #include <cryptopp/ripemd.h>
 #include <cryptopp/sha.h>
+#include <cryptopp/sha3.h>
 #include <cryptopp/tiger.h>
 #include <cryptopp/whrlpool.h>
 
 #include <gcrypt.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
+// The dispatching functions, under their own names.
+#define XXH_DISPATCH_DISABLE_REPLACE
+#include <xxh_x86dispatch.h>
+#include <xxhash.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -169,6 +175,40 @@ Candidate zlibAdler32()
             }};
 }
 
+// libxxhash's streaming functions, as the XXH rows' source calls them, without our wrapping.
+template <class State, State* (*Create)(), XXH_errorcode (*Free)(State*),
+    XXH_errorcode (*Reset)(State*), XXH_errorcode (*Update)(State*, const void*, std::size_t),
+    auto Digest>
+Candidate xxhash(const char* name)
+{
+    return {std::string("libxxhash ") + name, [](Bytes data) {
+                State* state = Create();
+                Reset(state);
+                for (std::size_t done = 0; done < data.size(); done += UpdateSize) {
+                    Update(state, data.data() + done, std::min(UpdateSize, data.size() - done));
+                }
+                const auto value = Digest(state);
+                Free(state);
+                return static_cast<std::size_t>(sizeof(value));
+            }};
+}
+
+XXH_errorcode resetXxh64(XXH64_state_t* state)
+{
+    return XXH64_reset(state, 0);
+}
+
+// Crypto++, OpenSSL and libgcrypt, each where it has the algorithm.
+template <class Cryptopp>
+std::vector<Candidate> threeLibraries(const char* openSsl, int gcrypt, const char* gcryptName)
+{
+    const std::string name(Cryptopp::StaticAlgorithmName());
+    std::vector<Candidate> out{cryptopp<Cryptopp>(name.c_str())};
+    addOpenSsl(out, openSsl);
+    addGcrypt(out, gcrypt, gcryptName);
+    return out;
+}
+
 std::vector<Candidate> md4Candidates()
 {
     std::vector<Candidate> out{cryptopp<CryptoPP::Weak1::MD4>("MD4")};
@@ -186,7 +226,8 @@ std::vector<Candidate> crc32Candidates()
 
 // Every library implementation of the algorithm behind `kind`. The ED2K rows are MD4 over the
 // file's chunks and over the chunk digests, so MD4 is what they are measured against; FCS-32
-// is CRC-32. The own checksums, HAVAL and SizeHash have no library implementation here.
+// is CRC-32. The own checksums, HAVAL, SizeHash and BLAKE3 have no library implementation here
+// (bench/peers.sh times BLAKE3 against b3sum, and the XXH family against xxhsum).
 std::vector<Candidate> candidatesFor(HashKind kind)
 {
     std::vector<Candidate> out;
@@ -251,6 +292,44 @@ std::vector<Candidate> candidatesFor(HashKind kind)
         break;
     case HashKind::FCS32:
     case HashKind::CRC32: return crc32Candidates();
+    case HashKind::SHA224:
+        return threeLibraries<CryptoPP::SHA224>("SHA224", GCRY_MD_SHA224, "SHA224");
+    case HashKind::SHA512_256: // Crypto++ has none
+        addOpenSsl(out, "SHA512-256");
+        addGcrypt(out, GCRY_MD_SHA512_256, "SHA512_256");
+        break;
+    case HashKind::SHA3_224:
+        return threeLibraries<CryptoPP::SHA3_224>("SHA3-224", GCRY_MD_SHA3_224, "SHA3_224");
+    case HashKind::SHA3_256:
+        return threeLibraries<CryptoPP::SHA3_256>("SHA3-256", GCRY_MD_SHA3_256, "SHA3_256");
+    case HashKind::SHA3_384:
+        return threeLibraries<CryptoPP::SHA3_384>("SHA3-384", GCRY_MD_SHA3_384, "SHA3_384");
+    case HashKind::SHA3_512:
+        return threeLibraries<CryptoPP::SHA3_512>("SHA3-512", GCRY_MD_SHA3_512, "SHA3_512");
+    case HashKind::BLAKE2b:
+        return threeLibraries<CryptoPP::BLAKE2b>("BLAKE2B-512", GCRY_MD_BLAKE2B_512, "BLAKE2B_512");
+    case HashKind::BLAKE2s:
+        return threeLibraries<CryptoPP::BLAKE2s>("BLAKE2S-256", GCRY_MD_BLAKE2S_256, "BLAKE2S_256");
+    case HashKind::XXH64:
+        out.push_back(xxhash<XXH64_state_t, XXH64_createState, XXH64_freeState, resetXxh64,
+            XXH64_update, XXH64_digest>("XXH64"));
+        break;
+    // The library's own update and the one its dispatcher picks for this processor.
+    case HashKind::XXH3_64:
+        out.push_back(xxhash<XXH3_state_t, XXH3_createState, XXH3_freeState, XXH3_64bits_reset,
+            XXH3_64bits_update, XXH3_64bits_digest>("XXH3_64bits"));
+        out.push_back(xxhash<XXH3_state_t, XXH3_createState, XXH3_freeState, XXH3_64bits_reset,
+            XXH3_64bits_update_dispatch, XXH3_64bits_digest>("XXH3_64bits dispatch"));
+        break;
+    case HashKind::XXH3_128:
+        out.push_back(xxhash<XXH3_state_t, XXH3_createState, XXH3_freeState, XXH3_128bits_reset,
+            XXH3_128bits_update, XXH3_128bits_digest>("XXH3_128bits"));
+        out.push_back(xxhash<XXH3_state_t, XXH3_createState, XXH3_freeState, XXH3_128bits_reset,
+            XXH3_128bits_update_dispatch, XXH3_128bits_digest>("XXH3_128bits dispatch"));
+        break;
+    case HashKind::CRC32C: out.push_back(cryptopp<CryptoPP::CRC32C>("CRC32C")); break;
+    case HashKind::Streebog256: addGcrypt(out, GCRY_MD_STRIBOG256, "STRIBOG256"); break;
+    case HashKind::Streebog512: addGcrypt(out, GCRY_MD_STRIBOG512, "STRIBOG512"); break;
     default: break;
     }
     return out;
@@ -308,7 +387,7 @@ int main(int argc, char** argv)
 
     std::printf("buffer %ld MiB, updates of %zu bytes, median of %d, one thread; MB = 10^6 bytes\n",
         mib, UpdateSize, Repetitions);
-    std::printf("%-15s %10s %8s   %-24s %8s %7s\n", "type", "ours MB/s", "ns/B", "best library",
+    std::printf("%-15s %10s %8s   %-30s %8s %7s\n", "type", "ours MB/s", "ns/B", "best library",
         "ns/B", "ratio");
     std::size_t sink = 0;
     int overGoal = 0;
@@ -340,7 +419,7 @@ int main(int argc, char** argv)
         const double nsPerByte = ourSeconds * 1e9 / static_cast<double>(data.size());
         const auto name = std::string(row.displayName);
         if (candidates.empty()) {
-            std::printf("%-15s %10.1f %8.2f   %-24s %8s %7s\n", name.c_str(),
+            std::printf("%-15s %10.1f %8.2f   %-30s %8s %7s\n", name.c_str(),
                 megabytes / ourSeconds, nsPerByte, "-", "-", "-");
             continue;
         }
@@ -354,12 +433,12 @@ int main(int argc, char** argv)
         }
         const double ratio = ourSeconds / medians[best];
         overGoal += ratio > 1.1 ? 1 : 0;
-        std::printf("%-15s %10.1f %8.2f   %-24s %8.2f %7.2f%s\n", name.c_str(),
+        std::printf("%-15s %10.1f %8.2f   %-30s %8.2f %7.2f%s\n", name.c_str(),
             megabytes / ourSeconds, nsPerByte, candidates[best].name.c_str(),
             medians[best] * 1e9 / static_cast<double>(data.size()), ratio,
             ratio > 1.1 ? "  over 1.1" : "");
         for (std::size_t c = 0; !everyType && c < candidates.size(); ++c) {
-            std::printf("%-15s %10s %8s   %-24s %8.2f %7.2f\n", "", "", "",
+            std::printf("%-15s %10s %8s   %-30s %8.2f %7.2f\n", "", "", "",
                 candidates[c].name.c_str(), medians[c] * 1e9 / static_cast<double>(data.size()),
                 ourSeconds / medians[c]);
         }

@@ -3,6 +3,8 @@
 // these facts from here; how a front end shows a type is that front end's own business.
 #pragma once
 
+#include "engine/catalogue_row.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,119 +12,6 @@
 #include <string_view>
 
 namespace talvex {
-
-enum class HashKind : std::uint8_t {
-    MD2,
-    MD4,
-    MD5,
-    SHA1,
-    SHA256,
-    SHA384,
-    SHA512,
-    GHash32_3,
-    GHash32_5,
-    FCS16,
-    FCS32,
-    RIPEMD128,
-    RIPEMD160,
-    RIPEMD256,
-    RIPEMD320,
-    Whirlpool,
-    HAVAL,
-    Panama,
-    Tiger,
-    GOST,
-    SizeHash32,
-    Adler32,
-    Ed2kHash,
-    Ed2kLink,
-    Ed2kHtmlLink,
-    CRC16,
-    CRC16CCITT,
-    CRC32,
-};
-
-inline constexpr std::size_t HashKindCount = 28;
-
-enum class InputMode : std::uint8_t { File, Text };
-enum class CompareMode : std::uint8_t { HashValue, File };
-enum class KeySource : std::uint8_t { Text, File };
-
-// Input modes as a small bit set, so a row can say "File, Text" in one field.
-enum InputModes : std::uint8_t { FileOnly = 1, FileAndText = 3 };
-
-constexpr bool computedIn(InputModes modes, InputMode mode)
-{
-    return (modes & (mode == InputMode::File ? 1U : 2U)) != 0;
-}
-
-enum class Producer : std::uint8_t {
-    Library, // a digest in Crypto++'s HashTransformation face: a library's, or ours in that face
-    OwnPass, // one of our streams, fed by the own-algorithm file pass
-    TextCrcOrOwnPass, // CRC-16 family: whole-text engine in Text mode, own pass in File mode
-    Ed2k, // the ED2K module
-};
-
-enum class LetterCase : std::uint8_t { Lower, Upper, NotHex };
-
-struct ValueFormat {
-    std::uint8_t digits; // fixed number of hex digits; 0 for the link texts
-    LetterCase letterCase;
-    bool textModeWithoutLeadingZeros; // the Text-mode CRC-16 values
-};
-
-inline constexpr std::size_t MaxAliases = 3;
-
-// A type's place in each of the orders in which the program goes through the types. Each place
-// is a key: the types of an order stand by increasing key, and 0 leaves a type out of it. The
-// keys leave gaps, so that a new type takes its place between two others without moving them.
-struct Places {
-    std::uint16_t stack = 0; // the main window's rows, top to bottom
-    std::uint16_t plain = 0; // a plain run's library digests, delivered one by one
-    std::uint16_t keyed = 0; // a keyed run's digests
-    std::uint16_t ownValue = 0; // the own pass delivers its types' values in this order,
-    std::uint16_t ownCompare = 0; // then compares them in this one,
-    std::uint16_t ownStep = 0; // and then makes their progress steps in this one
-    std::uint16_t report = 0; // the lines of a report
-};
-
-struct HashInfo {
-    HashKind kind;
-    // The type's name: its settings section, its item in the configuration list, and how
-    // talvexsum names it in messages.
-    std::string_view displayName;
-    std::string_view reportLabel; // written before the value in a report
-    // The name other tools write in a tag line ("SHA256 (FILE) = ..."): coreutils' for the
-    // types it has, rhash's --bsd names for the others it has. Empty where neither has the
-    // type; a tag line then takes the display name.
-    std::string_view tagName;
-    // Spellings besides the display name and the tag name, as people and other tools write
-    // them (RMD128, SHA2-256, Panama-LE), our own report labels (GOST Hash, CRC16-CCITT) and
-    // the short ED2K HTML. Bare "sha" and "crc" are left out on purpose: other tools use them
-    // for SHA-0 and for the POSIX cksum CRC, which are other values. Empty entries are unused.
-    std::array<std::string_view, MaxAliases> aliases;
-    ValueFormat format;
-    // Whether this is the type most tools mean by a value of its length when nothing names the
-    // type: MD5 for 32 digits, SHA-1 for 40, SHA-256 for 64, SHA-384 for 96, SHA-512 for 128,
-    // CRC-32 for 8. At most one type of each length is.
-    bool conventional;
-    InputModes inputModes;
-    bool keyed; // whether an HMAC run computes it
-    bool comparable; // whether it gets a comparison value and a verdict
-    // A checksum that no one should take for proof that two files are the same: the CRCs, FCS,
-    // Adler32, GHash and SizeHash.
-    bool weak;
-    Producer producer;
-    // The kind whose source serves this one too: one GHash computation gives both GHash values
-    // and one ED2K computation the three ED2K ones. Every other type is a group of its own.
-    HashKind sourceGroup;
-    // Rough single-core cost in nanoseconds per byte, measured with bench/throughput (the
-    // CRC-16s, GHash and Adler32 in the forms a processor with PCLMULQDQ and AVX2 takes). Only
-    // the proportions matter: the pass serves the costliest first and cuts work into slices of
-    // about the same time, so a stop is seen promptly even by the slowest type.
-    double costPerByte;
-    Places places;
-};
 
 namespace catalogue_detail {
 
@@ -244,6 +133,51 @@ inline constexpr std::array<HashInfo, HashKindCount> rows{{
     {K::CRC32, "CRC-32", "CRC32: ", "CRC32", {}, lower(8), Usual,
         FileAndText, NoHmac, Compared, Checksum, P::Library, K::CRC32, 0.11,
         {.stack = 190, .plain = 170, .report = 180}},
+    {K::SHA224, "SHA-224", "SHA-224: ", "SHA224", {"sha2-224"}, lower(56), Usual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA224, 0.67,
+        {.stack = 45, .plain = 180, .keyed = 150, .report = 15}},
+    {K::SHA512_256, "SHA-512/256", "SHA-512/256: ", "SHA512/256", {"sha512-256", "sha2-512/256", "sha512t256"}, lower(64), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA512_256, 1.45,
+        {.stack = 72, .plain = 190, .keyed = 160, .report = 42}},
+    {K::SHA3_224, "SHA3-224", "SHA3-224: ", "SHA3-224", {}, lower(56), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA3_224, 2.1,
+        {.stack = 73, .plain = 200, .keyed = 170, .report = 43}},
+    {K::SHA3_256, "SHA3-256", "SHA3-256: ", "SHA3-256", {}, lower(64), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA3_256, 2.25,
+        {.stack = 74, .plain = 210, .keyed = 180, .report = 44}},
+    {K::SHA3_384, "SHA3-384", "SHA3-384: ", "SHA3-384", {}, lower(96), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA3_384, 2.95,
+        {.stack = 75, .plain = 220, .keyed = 190, .report = 45}},
+    {K::SHA3_512, "SHA3-512", "SHA3-512: ", "SHA3-512", {}, lower(128), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::SHA3_512, 4.3,
+        {.stack = 76, .plain = 230, .keyed = 200, .report = 46}},
+    {K::BLAKE2b, "BLAKE2b-512", "BLAKE2b-512: ", "BLAKE2b", {"b2"}, lower(128), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::BLAKE2b, 1.05,
+        {.stack = 77, .plain = 240, .keyed = 210, .report = 47}},
+    {K::BLAKE2s, "BLAKE2s-256", "BLAKE2s-256: ", "BLAKE2s", {}, lower(64), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::BLAKE2s, 1.7,
+        {.stack = 78, .plain = 250, .keyed = 220, .report = 48}},
+    {K::BLAKE3, "BLAKE3", "BLAKE3: ", "", {"b3"}, lower(64), NotUsual,
+        FileAndText, NoHmac, Compared, Digest, P::Library, K::BLAKE3, 0.29,
+        {.stack = 79, .plain = 260, .report = 49}},
+    {K::XXH64, "XXH64", "XXH64: ", "XXH64", {}, lower(16), Usual,
+        FileAndText, NoHmac, Compared, Checksum, P::Library, K::XXH64, 0.07,
+        {.stack = 194, .plain = 270, .report = 193}},
+    {K::XXH3_64, "XXH3-64", "XXH3-64: ", "XXH3", {}, lower(16), NotUsual,
+        FileAndText, NoHmac, Compared, Checksum, P::Library, K::XXH3_64, 0.06,
+        {.stack = 196, .plain = 280, .report = 195}},
+    {K::XXH3_128, "XXH3-128", "XXH3-128: ", "XXH128", {}, lower(32), NotUsual,
+        FileAndText, NoHmac, Compared, Checksum, P::Library, K::XXH3_128, 0.06,
+        {.stack = 198, .plain = 290, .report = 197}},
+    {K::CRC32C, "CRC-32C", "CRC-32C: ", "CRC32C", {}, lower(8), NotUsual,
+        FileAndText, NoHmac, Compared, Checksum, P::Library, K::CRC32C, 0.10,
+        {.stack = 192, .plain = 300, .report = 183}},
+    {K::Streebog256, "Streebog-256", "Streebog-256: ", "GOST12-256", {"stribog256", "gost-r-34.11-2012-256"}, lower(64), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::Streebog256, 6.3,
+        {.stack = 123, .plain = 310, .keyed = 230, .report = 143}},
+    {K::Streebog512, "Streebog-512", "Streebog-512: ", "GOST12-512", {"stribog512", "gost-r-34.11-2012-512"}, lower(128), NotUsual,
+        FileAndText, Hmac, Compared, Digest, P::Library, K::Streebog512, 6.3,
+        {.stack = 126, .plain = 320, .keyed = 240, .report = 146}},
 }};
 // clang-format on
 
@@ -261,7 +195,7 @@ static_assert(rowsInKindOrder(), "row i of the catalogue must describe HashKind 
 
 } // namespace catalogue_detail
 
-// Read access to the table; iteration yields the kinds in catalogue order, 0 to 27.
+// Read access to the table; iteration yields the kinds in catalogue order, from 0.
 class HashCatalogue final {
 public:
     static constexpr const HashInfo& info(HashKind kind)

@@ -69,9 +69,9 @@ SettingsValues readSettings(
     }
     for (std::size_t i = 0; i < HashKindCount; ++i) {
         const QString section = sectionOf(i);
-        if (is(store.GetValue(section, VisibleKey), FalseText)) {
-            values.visible[i] = false;
-        } else if (is(store.GetValue(section, CheckedKey), TrueText)) {
+        const OptionalText visible = store.GetValue(section, VisibleKey);
+        values.visible[i] = RowsShownAtFirst[i] ? !is(visible, FalseText) : is(visible, TrueText);
+        if (values.visible[i] && is(store.GetValue(section, CheckedKey), TrueText)) {
             values.checked[i] = true;
         }
     }

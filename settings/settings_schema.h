@@ -12,9 +12,14 @@
 
 namespace talvex {
 
-inline constexpr std::array<bool, HashKindCount> AllRowsShown = [] {
+// The rows a window shows before its settings say otherwise: the 28 types it has always had
+// (HashKind::MD2 to HashKind::CRC32). The types added since wait in Type Config until they are
+// shown there, so a window, and a config.xml written before they came, looks as it did.
+inline constexpr std::array<bool, HashKindCount> RowsShownAtFirst = [] {
     std::array<bool, HashKindCount> shown{};
-    shown.fill(true);
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(HashKind::CRC32); ++i) {
+        shown[i] = true;
+    }
     return shown;
 }();
 
@@ -22,7 +27,7 @@ struct SettingsValues {
     CompareMode compareMode = CompareMode::HashValue;
     int priorityIndex = 2; // PriorityList entry, 0 "Lowest" to 4 "Highest"
     std::array<bool, HashKindCount> checked{}; // HashKind order
-    std::array<bool, HashKindCount> visible = AllRowsShown; // RowVisibility, HashKind order
+    std::array<bool, HashKindCount> visible = RowsShownAtFirst; // RowVisibility, HashKind order
 };
 
 // What config.xml held when this program last read or wrote it, as a SHA-256 of its bytes;
@@ -31,8 +36,9 @@ struct SettingsValues {
 using SettingsFileState = std::optional<QByteArray>;
 
 // What LoadSettings applies. Without a file (or when the store cannot read it, which it has
-// then shown through `message`) the defaults come back; the file is never created. Only ever
-// selects and hides: a hidden type comes back unselected whatever its "Checked" says.
+// then shown through `message`) the defaults come back; the file is never created. A type
+// shown at first is hidden by "Visible" = "False", one hidden at first shown by "True" alone;
+// a hidden type comes back unselected whatever its "Checked" says.
 // `state`, when given, receives what the file held.
 [[nodiscard]] SettingsValues readSettings(
     const QString& configPath, const StoreMessage& message, SettingsFileState* state = nullptr);

@@ -28,6 +28,15 @@ const char* openSslName(SystemAlgorithm algorithm)
     case SystemAlgorithm::SHA512: return "SHA512";
     case SystemAlgorithm::RIPEMD160: return "RIPEMD160";
     case SystemAlgorithm::Whirlpool: return "WHIRLPOOL";
+    case SystemAlgorithm::SHA512_256: return "SHA512-256";
+    case SystemAlgorithm::SHA3_224: return "SHA3-224";
+    case SystemAlgorithm::SHA3_256: return "SHA3-256";
+    case SystemAlgorithm::SHA3_384: return "SHA3-384";
+    case SystemAlgorithm::SHA3_512: return "SHA3-512";
+    case SystemAlgorithm::BLAKE2b512: return "BLAKE2B-512";
+    case SystemAlgorithm::BLAKE2s256: return "BLAKE2S-256";
+    case SystemAlgorithm::Streebog256:
+    case SystemAlgorithm::Streebog512: return ""; // not in OpenSSL's providers
     }
     return "";
 }
@@ -41,6 +50,15 @@ int gcryptAlgorithm(SystemAlgorithm algorithm)
     case SystemAlgorithm::SHA512: return GCRY_MD_SHA512;
     case SystemAlgorithm::RIPEMD160: return GCRY_MD_RMD160;
     case SystemAlgorithm::Whirlpool: return GCRY_MD_WHIRLPOOL;
+    case SystemAlgorithm::SHA512_256: return GCRY_MD_SHA512_256;
+    case SystemAlgorithm::SHA3_224: return GCRY_MD_SHA3_224;
+    case SystemAlgorithm::SHA3_256: return GCRY_MD_SHA3_256;
+    case SystemAlgorithm::SHA3_384: return GCRY_MD_SHA3_384;
+    case SystemAlgorithm::SHA3_512: return GCRY_MD_SHA3_512;
+    case SystemAlgorithm::BLAKE2b512: return GCRY_MD_BLAKE2B_512;
+    case SystemAlgorithm::BLAKE2s256: return GCRY_MD_BLAKE2S_256;
+    case SystemAlgorithm::Streebog256: return GCRY_MD_STRIBOG256;
+    case SystemAlgorithm::Streebog512: return GCRY_MD_STRIBOG512;
     }
     return GCRY_MD_NONE;
 }
@@ -73,13 +91,14 @@ const EVP_MD* openSslMethod(SystemAlgorithm algorithm)
         for (std::size_t i = 0; i < AlgorithmCount; ++i) {
             const auto algorithmAt = static_cast<SystemAlgorithm>(i);
             OSSL_LIB_CTX* context = algorithmAt == SystemAlgorithm::MD4 ? legacyContext() : nullptr;
+            const char* name = openSslName(algorithmAt);
             // OpenSSL's Whirlpool (legacy provider) is slower than libgcrypt's, which serves
-            // the type, so it is not fetched.
+            // the type, so it is not fetched; nor is what OpenSSL does not have (Streebog).
             if ((algorithmAt == SystemAlgorithm::MD4 && context == nullptr) ||
-                algorithmAt == SystemAlgorithm::Whirlpool) {
+                algorithmAt == SystemAlgorithm::Whirlpool || *name == '\0') {
                 continue;
             }
-            fetched[i] = EVP_MD_fetch(context, openSslName(algorithmAt), nullptr);
+            fetched[i] = EVP_MD_fetch(context, name, nullptr);
         }
         return fetched;
     }();
@@ -120,7 +139,7 @@ OpenSslDigest::OpenSslDigest(SystemAlgorithm algorithm)
     const EVP_MD* method = openSslMethod(algorithm);
     if (m_context == nullptr || method == nullptr) {
         EVP_MD_CTX_free(m_context);
-        libraryFailed("OpenSSL", std::string(openSslName(algorithm)) + " is not available");
+        libraryFailed("OpenSSL", std::string(factsOf(algorithm).name) + " is not available");
     }
     m_digestSize = static_cast<unsigned int>(EVP_MD_get_size(method));
     m_blockSize = static_cast<unsigned int>(EVP_MD_get_block_size(method));

@@ -20,23 +20,50 @@ struct gcry_md_handle;
 namespace talvex {
 
 // The algorithms the wrappers below are asked for.
-enum class SystemAlgorithm : std::uint8_t { MD4, MD5, SHA384, SHA512, RIPEMD160, Whirlpool };
+enum class SystemAlgorithm : std::uint8_t {
+    MD4,
+    MD5,
+    SHA384,
+    SHA512,
+    RIPEMD160,
+    Whirlpool,
+    SHA512_256,
+    SHA3_224,
+    SHA3_256,
+    SHA3_384,
+    SHA3_512,
+    BLAKE2b512,
+    BLAKE2s256,
+    Streebog256,
+    Streebog512,
+};
 
 // What Crypto++'s HMAC template reads of a digest class, per algorithm.
 struct SystemAlgorithmFacts {
     SystemAlgorithm algorithm;
     unsigned int digestSize;
+    // The block HMAC pads its key to: the compression's input, for SHA-3 the sponge's rate
+    // (as NIST's HMAC-SHA3 examples take it), for BLAKE2 its block (128 and 64 bytes).
     unsigned int blockSize;
-    const char* name; // Crypto++'s name of the algorithm
+    const char* name; // Crypto++'s name of the algorithm, the usual one where it has none
 };
 
-inline constexpr std::array<SystemAlgorithmFacts, 6> SystemAlgorithms{{
+inline constexpr std::array<SystemAlgorithmFacts, 15> SystemAlgorithms{{
     {SystemAlgorithm::MD4, 16, 64, "MD4"},
     {SystemAlgorithm::MD5, 16, 64, "MD5"},
     {SystemAlgorithm::SHA384, 48, 128, "SHA-384"},
     {SystemAlgorithm::SHA512, 64, 128, "SHA-512"},
     {SystemAlgorithm::RIPEMD160, 20, 64, "RIPEMD-160"},
     {SystemAlgorithm::Whirlpool, 64, 64, "Whirlpool"},
+    {SystemAlgorithm::SHA512_256, 32, 128, "SHA-512/256"},
+    {SystemAlgorithm::SHA3_224, 28, 144, "SHA3-224"},
+    {SystemAlgorithm::SHA3_256, 32, 136, "SHA3-256"},
+    {SystemAlgorithm::SHA3_384, 48, 104, "SHA3-384"},
+    {SystemAlgorithm::SHA3_512, 64, 72, "SHA3-512"},
+    {SystemAlgorithm::BLAKE2b512, 64, 128, "BLAKE2b"},
+    {SystemAlgorithm::BLAKE2s256, 32, 64, "BLAKE2s"},
+    {SystemAlgorithm::Streebog256, 32, 64, "Streebog-256"},
+    {SystemAlgorithm::Streebog512, 64, 64, "Streebog-512"},
 }};
 
 [[nodiscard]] constexpr const SystemAlgorithmFacts& factsOf(SystemAlgorithm algorithm)
@@ -60,7 +87,8 @@ static_assert(everyAlgorithmHasItsRow(), "row i of SystemAlgorithms must describ
 [[nodiscard]] bool gcryptReady();
 
 // A digest of OpenSSL's libcrypto (EVP). MD4 comes from the legacy provider, loaded into a
-// library context of our own so the rest of the process keeps OpenSSL's defaults.
+// library context of our own so the rest of the process keeps OpenSSL's defaults. OpenSSL has
+// no Streebog: available() is false for it.
 class OpenSslDigest : public CryptoPP::HashTransformation {
 public:
     OpenSslDigest(const OpenSslDigest&) = delete;
@@ -133,5 +161,15 @@ using OpenSslSha384 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA384>;
 using OpenSslSha512 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA512>;
 using GcryptRipemd160 = SystemDigest<GcryptDigest, SystemAlgorithm::RIPEMD160>;
 using GcryptWhirlpool = SystemDigest<GcryptDigest, SystemAlgorithm::Whirlpool>;
+using OpenSslSha512_256 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA512_256>;
+using GcryptSha512_256 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA512_256>;
+using GcryptSha3_224 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA3_224>;
+using GcryptSha3_256 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA3_256>;
+using GcryptSha3_384 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA3_384>;
+using GcryptSha3_512 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA3_512>;
+using OpenSslBlake2b = SystemDigest<OpenSslDigest, SystemAlgorithm::BLAKE2b512>;
+using OpenSslBlake2s = SystemDigest<OpenSslDigest, SystemAlgorithm::BLAKE2s256>;
+using GcryptStreebog256 = SystemDigest<GcryptDigest, SystemAlgorithm::Streebog256>;
+using GcryptStreebog512 = SystemDigest<GcryptDigest, SystemAlgorithm::Streebog512>;
 
 } // namespace talvex

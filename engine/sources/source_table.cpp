@@ -7,13 +7,16 @@
 #include "engine/algorithms/gost.h"
 #include "engine/algorithms/haval.h"
 #include "engine/algorithms/library_digests.h"
+#include "engine/algorithms/own_digests.h"
 #include "engine/algorithms/reflected_crc.h"
 #include "engine/algorithms/ripemd.h"
 #include "engine/algorithms/sizehash.h"
 #include "engine/algorithms/system_digests.h"
 #include "engine/algorithms/text_crc.h"
+#include "engine/algorithms/xxhash_digests.h"
 #include "engine/sources/ed2k_source.h"
 
+#include <cryptopp/blake2.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/hmac.h>
 #include <cryptopp/md2.h>
@@ -21,6 +24,7 @@
 #include <cryptopp/md5.h>
 #include <cryptopp/panama.h>
 #include <cryptopp/sha.h>
+#include <cryptopp/sha3.h>
 #include <cryptopp/tiger.h>
 #include <cryptopp/whrlpool.h>
 
@@ -117,8 +121,8 @@ template <class Digest> std::unique_ptr<RowSource> library(HashKind kind, const 
     if (!c.keyed) {
         return std::make_unique<LibrarySource>(kind, std::make_unique<Digest>());
     }
-    // MD2 and the two checksums (which have no block size) have no keyed form; the catalogue
-    // says so too.
+    // MD2 and the checksums, BLAKE3 and the XXH family among them (which have no block size),
+    // have no keyed form; the catalogue says so too.
     if constexpr (!std::is_same_v<Digest, CryptoPP::Weak1::MD2> &&
         requires { Digest::BLOCKSIZE; }) {
         if (HashCatalogue::isKeyed(kind)) {
@@ -211,6 +215,21 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::CRC16, crc16Family<Crc16Stream>},
     {K::CRC16CCITT, crc16Family<Crc16CcittStream>},
     {K::CRC32, library<Crc32Digest>},
+    {K::SHA224, library<CryptoPP::SHA224>},
+    {K::SHA512_256, preferred<OpenSslSha512_256, GcryptSha512_256>},
+    {K::SHA3_224, preferred<GcryptSha3_224, CryptoPP::SHA3_224>},
+    {K::SHA3_256, preferred<GcryptSha3_256, CryptoPP::SHA3_256>},
+    {K::SHA3_384, preferred<GcryptSha3_384, CryptoPP::SHA3_384>},
+    {K::SHA3_512, preferred<GcryptSha3_512, CryptoPP::SHA3_512>},
+    {K::BLAKE2b, preferred<OpenSslBlake2b, CryptoPP::BLAKE2b>},
+    {K::BLAKE2s, preferred<OpenSslBlake2s, CryptoPP::BLAKE2s>},
+    {K::BLAKE3, library<Blake3Digest>},
+    {K::XXH64, library<Xxh64Digest>},
+    {K::XXH3_64, library<Xxh3Digest>},
+    {K::XXH3_128, library<Xxh128Digest>},
+    {K::CRC32C, library<Crc32cDigest>},
+    {K::Streebog256, library<GcryptStreebog256>},
+    {K::Streebog512, library<GcryptStreebog512>},
 }};
 // clang-format on
 

@@ -18,9 +18,18 @@ namespace talvex {
 
 namespace {
 
-constexpr QSize ClientSize{234, 296};
-constexpr QRect ListGeometry{8, 8, 248, 220}; // wider than the dialog: its right part is cut off
-constexpr int SmallestItemHeight = 15; // fourteen items fill the list's height
+// The list's corner, and the gaps around and between the buttons below it.
+constexpr QPoint ListCorner{8, 8};
+constexpr int Margin = 8;
+constexpr int ButtonHeight = 24;
+constexpr int GapAboveButtons = 5;
+constexpr int GapBetweenRows = 6;
+constexpr int GapBetweenButtons = 10;
+constexpr int GapBelowButtons = 9;
+// The least the dialog measures, as it did when it held 28 types in two columns.
+constexpr QSize SmallestClientSize{234, 296};
+constexpr int Columns = 3;
+constexpr int SmallestItemHeight = 15;
 constexpr int ItemGap = 6; // between a name and the next column
 
 // A list of check boxes in columns, where one click anywhere on an item (or Space on the
@@ -62,12 +71,10 @@ TypeConfig::TypeConfig(RowVisibility& visibility, QWidget* parent)
     // A small tool frame with a close button only; fixed size, no size grip.
     setWindowFlags(
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientSize);
     setSizeGripEnabled(false);
 
     m_list = new CheckedList(this);
     m_list->setObjectName(QStringLiteral("checkedListBox1"));
-    m_list->setGeometry(ListGeometry);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setViewMode(QListView::ListMode);
     m_list->setFlow(QListView::TopToBottom);
@@ -84,10 +91,9 @@ TypeConfig::TypeConfig(RowVisibility& visibility, QWidget* parent)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Checked);
     }
-    // Items as tight as the font allows, so that two columns of fourteen fill the list; each
-    // column is as wide as its longest name, which keeps the second column's names inside the
-    // dialog. When a larger font makes the columns overflow the list, the horizontal scroll
-    // bar reaches the rest; otherwise it stays off, as reserving room for it would cost a row.
+    // Items as tight as the font allows, in three columns that the list and the dialog are
+    // sized to hold: every type is in view without scrolling, whatever the font. Each column is
+    // as wide as its longest name.
     int itemHeight = SmallestItemHeight;
     std::vector<int> itemWidths;
     for (int i = 0; i < m_list->count(); ++i) {
@@ -95,29 +101,46 @@ TypeConfig::TypeConfig(RowVisibility& visibility, QWidget* parent)
         itemHeight = std::max(itemHeight, natural.height() + 1);
         itemWidths.push_back(natural.width() + ItemGap);
     }
-    const int perColumn = std::max(1, ListGeometry.height() / itemHeight);
+    const std::size_t perColumn = (itemWidths.size() + Columns - 1) / Columns;
     int columnsWidth = 0;
     for (std::size_t first = 0; first < itemWidths.size(); first += perColumn) {
+        const auto begin = itemWidths.begin() + static_cast<std::ptrdiff_t>(first);
         const auto end = itemWidths.begin() +
             static_cast<std::ptrdiff_t>(std::min(itemWidths.size(), first + perColumn));
-        columnsWidth +=
-            *std::max_element(itemWidths.begin() + static_cast<std::ptrdiff_t>(first), end);
+        columnsWidth += *std::max_element(begin, end);
     }
     for (int i = 0; i < m_list->count(); ++i) {
         m_list->item(i)->setSizeHint(QSize(itemWidths[static_cast<std::size_t>(i)], itemHeight));
     }
-    m_list->setHorizontalScrollBarPolicy(
-        columnsWidth <= ListGeometry.width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The view starts a new column where an item would end on the list's lower edge itself,
+    // so the list is a pixel taller than its items.
+    const QSize listSize(columnsWidth, static_cast<int>(perColumn) * itemHeight + 1);
+    const QSize client(
+        std::max(SmallestClientSize.width(), ListCorner.x() + listSize.width() + Margin),
+        std::max(SmallestClientSize.height(),
+            ListCorner.y() + listSize.height() + GapAboveButtons + 2 * ButtonHeight +
+                GapBetweenRows + GapBelowButtons));
+    setFixedSize(client);
+    m_list->setGeometry(QRect(ListCorner, listSize));
 
+    // Under the list, across the dialog: the two selection buttons side by side, Apply below
+    // them (at 8, 233 and 122, 233, each 104 wide, and Apply 218 wide at 8, 263 in the
+    // smallest dialog).
+    const int buttonsWidth = client.width() - 2 * Margin;
+    const int halfWidth = (buttonsWidth - GapBetweenButtons) / 2;
+    const int firstRow = client.height() - GapBelowButtons - 2 * ButtonHeight - GapBetweenRows;
+    const int secondRow = firstRow + ButtonHeight + GapBetweenRows;
     m_selectAll = new QPushButton(QStringLiteral("Select All"), this);
     m_selectAll->setObjectName(QStringLiteral("button2"));
-    m_selectAll->setGeometry(8, 233, 104, 24);
+    m_selectAll->setGeometry(Margin, firstRow, halfWidth, ButtonHeight);
     m_selectNone = new QPushButton(QStringLiteral("Select None"), this);
     m_selectNone->setObjectName(QStringLiteral("button3"));
-    m_selectNone->setGeometry(122, 233, 104, 24);
+    m_selectNone->setGeometry(
+        client.width() - Margin - halfWidth, firstRow, halfWidth, ButtonHeight);
     m_apply = new QPushButton(QStringLiteral("Apply"), this);
     m_apply->setObjectName(QStringLiteral("button1"));
-    m_apply->setGeometry(8, 263, 218, 24);
+    m_apply->setGeometry(Margin, secondRow, buttonsWidth, ButtonHeight);
 
     setTabOrder(m_list, m_apply);
     setTabOrder(m_apply, m_selectAll);

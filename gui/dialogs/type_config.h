@@ -1,4 +1,4 @@
-// "Hash Type Configuration": which of the 28 types appear as rows in the main window. The
+// "Hash Type Configuration": which of the hash types appear as rows in the main window. The
 // dialog edits the window's RowVisibility, which it writes only on "Apply".
 #pragma once
 

@@ -54,6 +54,21 @@ inline constexpr std::array<RowTexts, HashKindCount> rows{{
     {K::CRC16, "CRC16Panel", "CRC-16", "Copy CRC-16 to clipboard.", "Copy Original CRC-16", "Copy Comparison CRC-16"},
     {K::CRC16CCITT, "CRC16CPanel", "CRC-16-CCITT", "Copy CRC-16-CCITT to clipboard.", "Copy Original CRC-16-CCITT", "Copy Comparison CRC-16-CCITT"},
     {K::CRC32, "CRC32Panel", "CRC-32", "Copy CRC-32 to clipboard.", "Copy Original CRC-32", "Copy Comparison CRC-32"},
+    {K::SHA224, "SHA224Panel", "SHA-224", "Copy SHA-224 to clipboard.", "Copy Original SHA-224", "Copy Comparison SHA-224"},
+    {K::SHA512_256, "SHA512_256Panel", "SHA-512/256", "Copy SHA-512/256 to clipboard.", "Copy Original SHA-512/256", "Copy Comparison SHA-512/256"},
+    {K::SHA3_224, "SHA3_224Panel", "SHA3-224", "Copy SHA3-224 to clipboard.", "Copy Original SHA3-224", "Copy Comparison SHA3-224"},
+    {K::SHA3_256, "SHA3_256Panel", "SHA3-256", "Copy SHA3-256 to clipboard.", "Copy Original SHA3-256", "Copy Comparison SHA3-256"},
+    {K::SHA3_384, "SHA3_384Panel", "SHA3-384", "Copy SHA3-384 to clipboard.", "Copy Original SHA3-384", "Copy Comparison SHA3-384"},
+    {K::SHA3_512, "SHA3_512Panel", "SHA3-512", "Copy SHA3-512 to clipboard.", "Copy Original SHA3-512", "Copy Comparison SHA3-512"},
+    {K::BLAKE2b, "BLAKE2bPanel", "BLAKE2b-512", "Copy BLAKE2b-512 to clipboard.", "Copy Original BLAKE2b-512", "Copy Comparison BLAKE2b-512"},
+    {K::BLAKE2s, "BLAKE2sPanel", "BLAKE2s-256", "Copy BLAKE2s-256 to clipboard.", "Copy Original BLAKE2s-256", "Copy Comparison BLAKE2s-256"},
+    {K::BLAKE3, "BLAKE3Panel", "BLAKE3", "Copy BLAKE3 to clipboard.", "Copy Original BLAKE3", "Copy Comparison BLAKE3"},
+    {K::XXH64, "XXH64Panel", "XXH64", "Copy XXH64 to clipboard.", "Copy Original XXH64", "Copy Comparison XXH64"},
+    {K::XXH3_64, "XXH3_64Panel", "XXH3-64", "Copy XXH3-64 to clipboard.", "Copy Original XXH3-64", "Copy Comparison XXH3-64"},
+    {K::XXH3_128, "XXH3_128Panel", "XXH3-128", "Copy XXH3-128 to clipboard.", "Copy Original XXH3-128", "Copy Comparison XXH3-128"},
+    {K::CRC32C, "CRC32CPanel", "CRC-32C", "Copy CRC-32C to clipboard.", "Copy Original CRC-32C", "Copy Comparison CRC-32C"},
+    {K::Streebog256, "STREEBOG256Panel", "Streebog-256", "Copy Streebog-256 to clipboard.", "Copy Original Streebog-256", "Copy Comparison Streebog-256"},
+    {K::Streebog512, "STREEBOG512Panel", "Streebog-512", "Copy Streebog-512 to clipboard.", "Copy Original Streebog-512", "Copy Comparison Streebog-512"},
 }};
 // clang-format on
 

@@ -122,7 +122,7 @@ private:
     InputBoxes m_boxes{nullptr, nullptr, nullptr};
     ConfigFile m_config;
     bool m_rememberPosition = false;
-    RowVisibility m_rowVisibility = allRowsShown();
+    RowVisibility m_rowVisibility = RowsShownAtFirst;
 
     OpenFileDialog m_openDialog;
     TypeConfig* m_typeConfig = nullptr;

@@ -207,9 +207,8 @@ std::array<bool, HashKindCount> firstRunSelection()
 void applySettingsToForm(const SettingsValues& values, MainForm& form, RowVisibility& visibility)
 {
     for (std::size_t i = 0; i < HashKindCount; ++i) {
-        if (!values.visible[i]) {
-            visibility[i] = false;
-        } else if (values.checked[i]) {
+        visibility[i] = values.visible[i];
+        if (values.visible[i] && values.checked[i]) {
             form.rows[i]->checkBox()->setChecked(true);
         }
     }

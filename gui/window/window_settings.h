@@ -80,8 +80,9 @@ private:
 // new user's first run computes something. HashKind order.
 [[nodiscard]] std::array<bool, HashKindCount> firstRunSelection();
 
-// Applies loaded settings to the form and `visibility`, except the compare mode: it only ever
-// selects and hides (a hidden row is not selected, whatever the file says).
+// Applies loaded settings to the form and `visibility`, except the compare mode: the rows are
+// shown as the settings say and the shown ones selected as they say (a hidden row is not
+// selected, whatever the file says); the form's rows start unselected.
 void applySettingsToForm(const SettingsValues& values, MainForm& form, RowVisibility& visibility);
 
 // Puts reloaded settings in place of the form's, except the compare mode: rows are selected,

@@ -54,9 +54,10 @@ template <class Stream> void feedInPieces(Stream& stream, std::string_view input
     stream.final();
 }
 
-template <class Stream> void expectStreamText(std::string_view input, const std::string& expected)
+// The driver's checks on a stream that is given (one that needs arguments to be made).
+template <class Stream>
+void expectStreamTextOf(Stream& stream, std::string_view input, const std::string& expected)
 {
-    Stream stream;
     stream.init();
     stream.update(bytesOf(input), input.size());
     stream.final();
@@ -76,6 +77,12 @@ template <class Stream> void expectStreamText(std::string_view input, const std:
     stream.update(bytesOf(input), input.size());
     stream.final();
     EXPECT_EQ(stream.text(), expected) << "reuse after init";
+}
+
+template <class Stream> void expectStreamText(std::string_view input, const std::string& expected)
+{
+    Stream stream;
+    expectStreamTextOf(stream, input, expected);
 }
 
 } // namespace talvex::test

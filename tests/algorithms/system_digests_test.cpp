@@ -1,7 +1,9 @@
 // The digests the source table takes from OpenSSL, libgcrypt and zlib: published HMAC vectors
 // for the keyed forms, and every one of them against Crypto++'s own class (an independent
-// implementation, run live) over lengths around the block boundaries, cut into pieces the way
-// a file pass cuts them, plain and with keys shorter than, as long as and longer than a block.
+// implementation, run live; for SHA-512/256, which Crypto++ lacks, libgcrypt's against OpenSSL's)
+// over lengths around the block boundaries, cut into pieces the way a file pass cuts them, plain
+// and with keys shorter than, as long as and longer than a block. The new types' values and
+// HMAC vectors are in tests/data/vectors (vector_files_test.cpp).
 // CRC-32 and FCS-32 share one implementation; the slicing tables it falls back to are checked
 // against the same values.
 #include "algorithms/digest_text.h"
@@ -14,12 +16,14 @@
 #include "engine/sources/source_table.h"
 
 #include <cryptopp/adler32.h>
+#include <cryptopp/blake2.h>
 #include <cryptopp/crc.h>
 #include <cryptopp/hmac.h>
 #include <cryptopp/md4.h>
 #include <cryptopp/md5.h>
 #include <cryptopp/ripemd.h>
 #include <cryptopp/sha.h>
+#include <cryptopp/sha3.h>
 #include <cryptopp/whrlpool.h>
 
 #include <cstddef>
@@ -149,10 +153,20 @@ TEST(SystemDigests, AgreeWithCryptoppOverBlockBoundariesPiecesAndKeys)
         keyedReference<CryptoPP::Whirlpool>(HashKind::Whirlpool),
         {HashKind::Adler32, makePlain<CryptoPP::Adler32>, nullptr, 0},
         {HashKind::CRC32, makePlain<CryptoPP::CRC32>, nullptr, 0},
+        keyedReference<CryptoPP::SHA3_224>(HashKind::SHA3_224),
+        keyedReference<CryptoPP::SHA3_256>(HashKind::SHA3_256),
+        keyedReference<CryptoPP::SHA3_384>(HashKind::SHA3_384),
+        keyedReference<CryptoPP::SHA3_512>(HashKind::SHA3_512),
+        keyedReference<CryptoPP::BLAKE2b>(HashKind::BLAKE2b),
+        keyedReference<CryptoPP::BLAKE2s>(HashKind::BLAKE2s),
+        // Crypto++ has no SHA-512/256; libgcrypt's, which the table falls back to, stands in.
+        keyedReference<GcryptSha512_256>(HashKind::SHA512_256),
     };
-    // Adler-32 folds its sums every 5552 bytes; CRC and digests change at 64 or 128 bytes.
-    const std::vector<std::size_t> sizes = {0, 1, 55, 56, 63, 64, 65, 111, 112, 127, 128, 129, 255,
-        256, 5551, 5552, 5553, 16384, 16385, 100003};
+    // Adler-32 folds its sums every 5552 bytes; CRC and digests change at 64 or 128 bytes, SHA-3
+    // at its rate of 72, 104, 136 or 144.
+    const std::vector<std::size_t> sizes = {0, 1, 55, 56, 63, 64, 65, 71, 72, 73, 103, 104, 105,
+        111, 112, 127, 128, 129, 135, 136, 137, 143, 144, 145, 255, 256, 5551, 5552, 5553, 16384,
+        16385, 100003};
     const std::string longest = test::pattern(sizes.back());
     for (const Reference& reference : references) {
         const std::string name(HashCatalogue::info(reference.kind).displayName);
@@ -250,8 +264,20 @@ TEST(SystemDigests, EveryChosenLibraryIsAvailableHere)
              SystemAlgorithm::SHA384, SystemAlgorithm::SHA512}) {
         EXPECT_TRUE(OpenSslDigest::available(algorithm)) << static_cast<int>(algorithm);
     }
-    EXPECT_TRUE(GcryptDigest::available(SystemAlgorithm::RIPEMD160));
     EXPECT_TRUE(GcryptDigest::available(SystemAlgorithm::Whirlpool));
+    for (const SystemAlgorithm algorithm :
+        {SystemAlgorithm::SHA512_256, SystemAlgorithm::BLAKE2b512, SystemAlgorithm::BLAKE2s256}) {
+        EXPECT_TRUE(OpenSslDigest::available(algorithm)) << static_cast<int>(algorithm);
+    }
+    for (const SystemAlgorithm algorithm :
+        {SystemAlgorithm::RIPEMD160, SystemAlgorithm::SHA512_256, SystemAlgorithm::SHA3_224,
+            SystemAlgorithm::SHA3_256, SystemAlgorithm::SHA3_384, SystemAlgorithm::SHA3_512,
+            SystemAlgorithm::Streebog256, SystemAlgorithm::Streebog512}) {
+        EXPECT_TRUE(GcryptDigest::available(algorithm)) << static_cast<int>(algorithm);
+    }
+    // OpenSSL's providers have no Streebog; the table takes it from libgcrypt alone.
+    EXPECT_FALSE(OpenSslDigest::available(SystemAlgorithm::Streebog256));
+    EXPECT_FALSE(OpenSslDigest::available(SystemAlgorithm::Streebog512));
     EXPECT_TRUE(gcryptReady());
     EXPECT_EQ(OpenSslMd4().AlgorithmProvider(), "OpenSSL");
 }
@@ -276,6 +302,24 @@ TEST(SystemDigests, ClassesCarryTheSizesAndNamesOfTheirAlgorithms)
     expectTheSameConstants<OpenSslSha384, CryptoPP::SHA384>();
     expectTheSameConstants<OpenSslSha512, CryptoPP::SHA512>();
     expectTheSameConstants<GcryptRipemd160, CryptoPP::RIPEMD160>();
+    expectTheSameConstants<GcryptSha3_224, CryptoPP::SHA3_224>();
+    expectTheSameConstants<GcryptSha3_256, CryptoPP::SHA3_256>();
+    expectTheSameConstants<GcryptSha3_384, CryptoPP::SHA3_384>();
+    expectTheSameConstants<GcryptSha3_512, CryptoPP::SHA3_512>();
+    expectTheSameConstants<OpenSslBlake2b, CryptoPP::BLAKE2b>();
+    expectTheSameConstants<OpenSslBlake2s, CryptoPP::BLAKE2s>();
+    // SHA-512/256 and Streebog, which Crypto++ lacks: FIPS 180-4 and GOST R 34.11-2012 give
+    // the sizes (the HMAC block of both is their compression's input), and both libraries agree.
+    EXPECT_EQ(OpenSslSha512_256::DIGESTSIZE, 32U);
+    EXPECT_EQ(OpenSslSha512_256::BLOCKSIZE, 128U);
+    EXPECT_EQ(OpenSslSha512_256().BlockSize(), 128U);
+    EXPECT_EQ(GcryptSha512_256().DigestSize(), 32U);
+    EXPECT_EQ(GcryptStreebog256::DIGESTSIZE, 32U);
+    EXPECT_EQ(GcryptStreebog256().DigestSize(), 32U);
+    EXPECT_EQ(GcryptStreebog512::DIGESTSIZE, 64U);
+    EXPECT_EQ(GcryptStreebog512().DigestSize(), 64U);
+    EXPECT_EQ(GcryptStreebog256::BLOCKSIZE, 64U);
+    EXPECT_EQ(GcryptStreebog512::BLOCKSIZE, 64U);
 }
 
 TEST(Crc32Stream, LibraryAndTablesGiveTheSameValues)

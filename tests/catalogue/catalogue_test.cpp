@@ -10,13 +10,23 @@
 namespace talvex {
 namespace {
 
-TEST(Catalogue, ListsTheTypesInKindOrderFromMd2ToCrc32)
+TEST(Catalogue, ListsTheTypesInKindOrderFromMd2ToCrc32ThenTheAddedOnes)
 {
     const auto& all = HashCatalogue::all();
     EXPECT_EQ(all.front().displayName, "MD2");
-    EXPECT_EQ(all.back().displayName, "CRC-32");
+    EXPECT_EQ(all[27].displayName, "CRC-32");
+    EXPECT_EQ(all[static_cast<std::size_t>(HashKind::CRC32)].displayName, "CRC-32");
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(HashCatalogue::kindAt(i), all[i].kind);
+    }
+    // The types added after the first 28, each after the one before, so that an earlier kind
+    // keeps its index (and its settings section its place).
+    const char* const added[] = {"SHA-224", "SHA-512/256", "SHA3-224", "SHA3-256", "SHA3-384",
+        "SHA3-512", "BLAKE2b-512", "BLAKE2s-256", "BLAKE3", "XXH64", "XXH3-64", "XXH3-128",
+        "CRC-32C", "Streebog-256", "Streebog-512"};
+    ASSERT_EQ(all.size(), 28 + std::size(added));
+    for (std::size_t i = 0; i < std::size(added); ++i) {
+        EXPECT_EQ(all[28 + i].displayName, added[i]);
     }
 }
 
@@ -84,13 +94,33 @@ TEST(Catalogue, GroupsHaveTheirSizesAndOnlyTheLinksLackAComparison)
             EXPECT_TRUE(HashCatalogue::isLibraryDigest(row.kind)) << row.displayName;
         }
     }
-    EXPECT_EQ(library, 17);
-    EXPECT_EQ(keyed, 14);
+    // The 17 library digests and 14 keyed types of the first 28, and the 15 added types, all
+    // library digests in that face, of which SHA-224, SHA-512/256, the four SHA3s, the two
+    // BLAKE2s and the two Streebogs have a keyed form.
+    EXPECT_EQ(library, 17 + 15);
+    EXPECT_EQ(keyed, 14 + 10);
     EXPECT_EQ(fileOnly, 9);
     EXPECT_EQ(ownPass, 8);
-    EXPECT_FALSE(HashCatalogue::isKeyed(HashKind::MD2));
-    EXPECT_FALSE(HashCatalogue::isKeyed(HashKind::Adler32));
-    EXPECT_FALSE(HashCatalogue::isKeyed(HashKind::CRC32));
+    for (const HashKind kind : {HashKind::MD2, HashKind::Adler32, HashKind::CRC32, HashKind::BLAKE3,
+             HashKind::XXH64, HashKind::XXH3_64, HashKind::XXH3_128, HashKind::CRC32C}) {
+        EXPECT_FALSE(HashCatalogue::isKeyed(kind)) << HashCatalogue::info(kind).displayName;
+    }
+    for (const HashKind kind : {HashKind::SHA224, HashKind::SHA512_256, HashKind::SHA3_224,
+             HashKind::SHA3_256, HashKind::SHA3_384, HashKind::SHA3_512, HashKind::BLAKE2b,
+             HashKind::BLAKE2s, HashKind::Streebog256, HashKind::Streebog512}) {
+        EXPECT_TRUE(HashCatalogue::isKeyed(kind)) << HashCatalogue::info(kind).displayName;
+    }
+}
+
+TEST(Catalogue, ChecksumsAreTheWeakTypes)
+{
+    using K = HashKind;
+    const std::set<K> weak{K::GHash32_3, K::GHash32_5, K::FCS16, K::FCS32, K::SizeHash32,
+        K::Adler32, K::CRC16, K::CRC16CCITT, K::CRC32, K::XXH64, K::XXH3_64, K::XXH3_128,
+        K::CRC32C};
+    for (const HashInfo& row : HashCatalogue::all()) {
+        EXPECT_EQ(row.weak, weak.count(row.kind) == 1) << row.displayName;
+    }
 }
 
 TEST(Catalogue, OrdersCoverEachTypeOnce)
@@ -114,25 +144,36 @@ TEST(Catalogue, OrdersCoverEachTypeOnce)
 TEST(Catalogue, OrdersDerivedFromThePlacesAreTheKnownOnes)
 {
     using K = HashKind;
-    const std::vector<K> stack{K::MD2, K::MD4, K::MD5, K::SHA1, K::SHA256, K::SHA384, K::SHA512,
-        K::RIPEMD128, K::RIPEMD160, K::RIPEMD256, K::RIPEMD320, K::Whirlpool, K::HAVAL, K::Panama,
-        K::Tiger, K::Adler32, K::CRC16, K::CRC16CCITT, K::CRC32, K::GHash32_3, K::GHash32_5,
-        K::FCS16, K::FCS32, K::GOST, K::SizeHash32, K::Ed2kHash, K::Ed2kLink, K::Ed2kHtmlLink};
+    // The added types stand beside their families; they are delivered after the first ones.
+    const std::vector<K> stack{K::MD2, K::MD4, K::MD5, K::SHA1, K::SHA224, K::SHA256, K::SHA384,
+        K::SHA512, K::SHA512_256, K::SHA3_224, K::SHA3_256, K::SHA3_384, K::SHA3_512, K::BLAKE2b,
+        K::BLAKE2s, K::BLAKE3, K::RIPEMD128, K::RIPEMD160, K::RIPEMD256, K::RIPEMD320, K::Whirlpool,
+        K::Streebog256, K::Streebog512, K::HAVAL, K::Panama, K::Tiger, K::Adler32, K::CRC16,
+        K::CRC16CCITT, K::CRC32, K::CRC32C, K::XXH64, K::XXH3_64, K::XXH3_128, K::GHash32_3,
+        K::GHash32_5, K::FCS16, K::FCS32, K::GOST, K::SizeHash32, K::Ed2kHash, K::Ed2kLink,
+        K::Ed2kHtmlLink};
     const std::vector<K> plain{K::MD2, K::MD4, K::MD5, K::SHA1, K::SHA256, K::SHA384, K::SHA512,
         K::HAVAL, K::Tiger, K::RIPEMD128, K::RIPEMD160, K::RIPEMD256, K::RIPEMD320, K::Whirlpool,
-        K::Panama, K::Adler32, K::CRC32};
+        K::Panama, K::Adler32, K::CRC32, K::SHA224, K::SHA512_256, K::SHA3_224, K::SHA3_256,
+        K::SHA3_384, K::SHA3_512, K::BLAKE2b, K::BLAKE2s, K::BLAKE3, K::XXH64, K::XXH3_64,
+        K::XXH3_128, K::CRC32C, K::Streebog256, K::Streebog512};
     const std::vector<K> keyed{K::SHA1, K::SHA256, K::SHA384, K::SHA512, K::MD5, K::MD4, K::HAVAL,
-        K::Tiger, K::RIPEMD128, K::RIPEMD160, K::RIPEMD256, K::RIPEMD320, K::Whirlpool, K::Panama};
+        K::Tiger, K::RIPEMD128, K::RIPEMD160, K::RIPEMD256, K::RIPEMD320, K::Whirlpool, K::Panama,
+        K::SHA224, K::SHA512_256, K::SHA3_224, K::SHA3_256, K::SHA3_384, K::SHA3_512, K::BLAKE2b,
+        K::BLAKE2s, K::Streebog256, K::Streebog512};
     const std::vector<K> ownValues{K::GOST, K::GHash32_3, K::GHash32_5, K::CRC16, K::CRC16CCITT,
         K::SizeHash32, K::FCS16, K::FCS32};
     const std::vector<K> ownComparisons{K::GOST, K::CRC16, K::CRC16CCITT, K::GHash32_3,
         K::GHash32_5, K::SizeHash32, K::FCS16, K::FCS32};
     const std::vector<K> ownSteps{K::CRC16, K::CRC16CCITT, K::GOST, K::SizeHash32, K::FCS16,
         K::FCS32, K::GHash32_3, K::GHash32_5};
-    const std::vector<K> report{K::SHA1, K::SHA256, K::SHA384, K::SHA512, K::MD2, K::MD4, K::MD5,
-        K::HAVAL, K::Tiger, K::RIPEMD128, K::RIPEMD160, K::RIPEMD256, K::RIPEMD320, K::Whirlpool,
-        K::Panama, K::CRC16, K::CRC16CCITT, K::CRC32, K::Adler32, K::GOST, K::FCS16, K::FCS32,
-        K::GHash32_3, K::GHash32_5, K::SizeHash32, K::Ed2kHash, K::Ed2kLink, K::Ed2kHtmlLink};
+    const std::vector<K> report{K::SHA1, K::SHA224, K::SHA256, K::SHA384, K::SHA512, K::SHA512_256,
+        K::SHA3_224, K::SHA3_256, K::SHA3_384, K::SHA3_512, K::BLAKE2b, K::BLAKE2s, K::BLAKE3,
+        K::MD2, K::MD4, K::MD5, K::HAVAL, K::Tiger, K::RIPEMD128, K::RIPEMD160, K::RIPEMD256,
+        K::RIPEMD320, K::Whirlpool, K::Streebog256, K::Streebog512, K::Panama, K::CRC16,
+        K::CRC16CCITT, K::CRC32, K::CRC32C, K::Adler32, K::XXH64, K::XXH3_64, K::XXH3_128, K::GOST,
+        K::FCS16, K::FCS32, K::GHash32_3, K::GHash32_5, K::SizeHash32, K::Ed2kHash, K::Ed2kLink,
+        K::Ed2kHtmlLink};
     const auto asVector = [](const auto& order) {
         return std::vector<K>(order.begin(), order.end());
     };
@@ -151,15 +192,17 @@ TEST(Catalogue, EachConventionalLengthHasItsType)
         std::size_t length = 0;
         std::optional<HashKind> kind;
     };
-    // The usual reading of a bare value: md5sum, sha1sum, sha256sum, sha384sum, sha512sum and
-    // cksfv's CRC-32; no usual type for the other lengths.
+    // The usual reading of a bare value: md5sum, sha1sum, sha224sum, sha256sum, sha384sum,
+    // sha512sum, cksfv's CRC-32 and xxhsum's default XXH64; no usual type for the other lengths.
     const Case cases[] = {
         {32, HashKind::MD5},
         {40, HashKind::SHA1},
+        {56, HashKind::SHA224},
         {64, HashKind::SHA256},
         {96, HashKind::SHA384},
         {128, HashKind::SHA512},
         {8, HashKind::CRC32},
+        {16, HashKind::XXH64},
         {4, std::nullopt},
         {48, std::nullopt},
         {80, std::nullopt},
@@ -177,8 +220,24 @@ TEST(Catalogue, TagLinesUseThePeersNamesAndOursOtherwise)
         HashKind kind;
         const char* tag;
     };
-    // coreutils' --tag names, and rhash --bsd's for the types coreutils lacks.
+    // coreutils' --tag names (b2sum's among them), xxhsum --tag's, shasum --tag's for
+    // SHA-512/256, and rhash --bsd's for the types the others lack, as each tool writes them.
     const Case cases[] = {
+        {HashKind::SHA224, "SHA224"},
+        {HashKind::SHA512_256, "SHA512/256"},
+        {HashKind::SHA3_224, "SHA3-224"},
+        {HashKind::SHA3_256, "SHA3-256"},
+        {HashKind::SHA3_384, "SHA3-384"},
+        {HashKind::SHA3_512, "SHA3-512"},
+        {HashKind::BLAKE2b, "BLAKE2b"},
+        {HashKind::BLAKE2s, "BLAKE2s"},
+        {HashKind::XXH64, "XXH64"},
+        {HashKind::XXH3_64, "XXH3"},
+        {HashKind::XXH3_128, "XXH128"},
+        {HashKind::CRC32C, "CRC32C"},
+        {HashKind::Streebog256, "GOST12-256"},
+        {HashKind::Streebog512, "GOST12-512"},
+        {HashKind::BLAKE3, "BLAKE3"}, // b3sum has no tag lines, rhash 1.4.3 no BLAKE3
         {HashKind::MD5, "MD5"},
         {HashKind::SHA1, "SHA1"},
         {HashKind::SHA256, "SHA256"},
@@ -207,14 +266,47 @@ TEST(Catalogue, TagLinesUseThePeersNamesAndOursOtherwise)
     EXPECT_EQ(HashCatalogue::kindFromName("ED2K HTML"), HashKind::Ed2kHtmlLink);
     EXPECT_EQ(HashCatalogue::kindFromName("sha"), std::nullopt);
     EXPECT_EQ(HashCatalogue::kindFromName("crc"), std::nullopt);
+    // The names the peers' users type: b2sum's and b3sum's, xxhsum's, rhash's options.
+    struct Spelling {
+        const char* name;
+        HashKind kind;
+    };
+    const Spelling spellings[] = {
+        {"sha224", HashKind::SHA224},
+        {"sha512-256", HashKind::SHA512_256},
+        {"SHA2-512/256", HashKind::SHA512_256},
+        {"sha3-256", HashKind::SHA3_256},
+        {"sha3_512", HashKind::SHA3_512},
+        {"blake2b", HashKind::BLAKE2b},
+        {"b2", HashKind::BLAKE2b},
+        {"blake2b-512", HashKind::BLAKE2b},
+        {"blake2s", HashKind::BLAKE2s},
+        {"blake3", HashKind::BLAKE3},
+        {"b3", HashKind::BLAKE3},
+        {"xxh64", HashKind::XXH64},
+        {"xxh3", HashKind::XXH3_64},
+        {"xxh128", HashKind::XXH3_128},
+        {"crc32c", HashKind::CRC32C},
+        {"streebog256", HashKind::Streebog256},
+        {"gost12-256", HashKind::Streebog256},
+        {"stribog512", HashKind::Streebog512},
+        {"gost12-512", HashKind::Streebog512},
+    };
+    for (const Spelling& s : spellings) {
+        EXPECT_EQ(HashCatalogue::kindFromName(s.name), s.kind) << s.name;
+    }
+    // SHA-512/256 is not SHA-512, nor XXH3's 64 bits its 128.
+    EXPECT_EQ(HashCatalogue::kindFromName("sha512"), HashKind::SHA512);
+    EXPECT_EQ(HashCatalogue::kindFromName("xxh3-128"), HashKind::XXH3_128);
 }
 
-TEST(Catalogue, RunsComputeTwentyEightNineteenOrFourteenTypes)
+TEST(Catalogue, RunsComputeEveryTypeTheTextTypesOrTheKeyedOnes)
 {
-    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::File, false), 28U);
-    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::Text, false), 19U);
-    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::File, true), 14U);
-    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::Text, true), 14U);
+    // The first 28 give 28, 19 and 14; each added type has a text form, ten a keyed one.
+    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::File, false), 28U + 15U);
+    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::Text, false), 19U + 15U);
+    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::File, true), 14U + 10U);
+    EXPECT_EQ(HashCatalogue::countComputedFor(InputMode::Text, true), 14U + 10U);
 }
 
 TEST(Catalogue, Crc16IsTheOnlyFormatWithoutLeadingZerosInText)

@@ -2,6 +2,7 @@
 // every form, standard input, and keyed values.
 
 #include "cli_support.h"
+#include "engine/catalogue.h"
 
 namespace talvex {
 namespace {
@@ -35,14 +36,16 @@ TEST_F(CliCheckLists, TagOutputOfEveryTypeVerifies)
     const Outcome outcome = run({"-c", "all.tags"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    // One verdict per line, as sha256sum -c gives: 28 types for each file, and 25 for the
-    // empty one, which has no ED2K hash, link or HTML link. Names shown as sha256sum -c 9.1
-    // shows them, escaped where they hold a line end (a carriage return too, here).
+    // One verdict per line, as sha256sum -c gives: every type for each file, and all but three
+    // for the empty one, which has no ED2K hash, link or HTML link. Names shown as sha256sum -c
+    // 9.1 shows them, escaped where they hold a line end (a carriage return too, here).
+    const std::size_t types = HashCatalogue::countComputedFor(InputMode::File, false);
     std::vector<std::string> verdicts;
     for (const char* shown : {"plain.bin: OK", "two words.txt: OK", "\\line\\nend: OK",
              "back\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "a) = ed2k://|file|b: OK",
              "a) = <a href=\"b: OK", "empty: OK"}) {
-        verdicts.insert(verdicts.end(), shown == std::string("empty: OK") ? 25 : 28, shown);
+        verdicts.insert(
+            verdicts.end(), shown == std::string("empty: OK") ? types - 3 : types, shown);
     }
     EXPECT_EQ(outcome.out, joinedLines(verdicts));
 }
@@ -318,8 +321,8 @@ TEST_F(CliCheckLists, GnuListsWithoutATypeTakeItFromTheNameOrTheUsualLength)
         {"sha256sum", "checksums", assumed("checksums", 64, "SHA-256")},
         {"md5sum", "list.txt", assumed("list.txt", 32, "MD5")},
         {"sha1sum", "list", assumed("list", 40, "SHA-1")},
-        // SHA-384 alone has 96 digits: nothing to assume.
-        {"sha384sum", "list", ""},
+        // SHA3-384 has 96 digits as well.
+        {"sha384sum", "list", assumed("list", 96, "SHA-384")},
         {"sha512sum", "list", assumed("list", 128, "SHA-512")},
     };
     for (const Case& c : cases) {

@@ -112,6 +112,19 @@ TEST_F(CliComparison, ExpectedValueIsComparedWithEveryType)
 
 TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
 {
+    // The types of 64 and of 8 digits, in report order.
+    const std::vector<std::string> Of64Digits{
+        "SHA256: ", "SHA-512/256: ", "SHA3-256: ", "BLAKE2s-256: ", "BLAKE3: ", "HAVAL: ",
+        "RIPEMD-256: ", "Streebog-256: ", "Panama: ", "GOST Hash: "};
+    const std::vector<std::string> Of8Digits{"CRC32: ", "CRC-32C: ", "Adler32: ", "FCS-32: ",
+        "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "};
+    // All of 8 digits but CRC-32 and FCS-32, which is computed with it.
+    const std::vector<std::string> Of8DigitsButCrc32{
+        "CRC-32C: ", "Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "};
+    const std::vector<std::string> Of32Digits{
+        "MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "XXH3-128: ", "Ed2k Hash: "};
+    const std::vector<std::string> Of32DigitsButMd5{
+        "MD2: ", "MD4: ", "RIPEMD-128: ", "XXH3-128: ", "Ed2k Hash: "};
     write("nine.bin", Nine);
     struct Case {
         std::string value;
@@ -131,35 +144,22 @@ TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
     };
     const Case cases[] = {
         // A 64-digit value: never MD2, which would take minutes on a large download.
-        {NineSha256, 0, {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "},
-            "SHA-256", false, {"HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, false, {}},
+        {NineSha256, 0, Of64Digits, "SHA-256", false,
+            std::vector<std::string>(Of64Digits.begin() + 1, Of64Digits.end()), false, {}},
         {NineSha1, 0, {"SHA1: ", "RIPEMD-160: "}, "SHA-1", false, {"RIPEMD-160: "}, false, {}},
-        {NineMd5, 0, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "Ed2k Hash: "}, "MD5", false,
-            {"MD2: ", "MD4: ", "RIPEMD-128: ", "Ed2k Hash: "}, false, {}},
+        {NineMd5, 0, Of32Digits, "MD5", false, Of32DigitsButMd5, false, {}},
         // FCS-32 is the same CRC as CRC-32 (RFC 1662 gives it the same check value), so it
-        // is computed with it.
-        {NineCrc32, 0,
-            {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "CRC-32, FCS-32", true, {"Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            false, {}},
+        // is computed with it; CRC-32C is another CRC.
+        {NineCrc32, 0, Of8Digits, "CRC-32, FCS-32", true, Of8DigitsButCrc32, false, {}},
         // SizeHash-32 of nine bytes: the size, 00000009. No CRC-32, so with --all-of-length
         // every type is computed.
-        {"00000009", 0,
-            {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "SizeHash-32", true, {}, true, {}},
-        {std::string(64, 'f'), 1,
-            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false, {},
-            true, {}},
+        {"00000009", 0, Of8Digits, "SizeHash-32", true, {}, true, {}},
+        {std::string(64, 'f'), 1, Of64Digits, "none", false, {}, true, {}},
         // Without it a wrong value costs what a right one does: the usual type alone.
-        {"00000009", 1,
-            {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "none", false, {"Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "}, false,
-            "CRC-32"},
-        {std::string(64, 'f'), 1,
-            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false,
-            {"HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, false, "SHA-256"},
-        {std::string(32, 'F'), 1, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "Ed2k Hash: "},
-            "none", false, {"MD2: ", "MD4: ", "RIPEMD-128: ", "Ed2k Hash: "}, false, "MD5"},
+        {"00000009", 1, Of8Digits, "none", false, Of8DigitsButCrc32, false, "CRC-32"},
+        {std::string(64, 'f'), 1, Of64Digits, "none", false,
+            std::vector<std::string>(Of64Digits.begin() + 1, Of64Digits.end()), false, "SHA-256"},
+        {std::string(32, 'F'), 1, Of32Digits, "none", false, Of32DigitsButMd5, false, "MD5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

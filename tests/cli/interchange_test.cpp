@@ -1,4 +1,5 @@
-// Sum files and lines exchanged with the checksum tools of this machine (coreutils, rhash):
+// Sum files and lines exchanged with the checksum tools of this machine (coreutils, perl's
+// shasum, rhash, b3sum, xxhsum):
 // each case is skipped with a message where its tool is missing.
 
 #include "cli_support.h"
@@ -51,6 +52,22 @@ TEST_F(CliInterchange, SumFilesOfOtherToolsVerify)
         {"rhash", "rhash --sfv 'one file.bin' two.bin", {}},
         {"cksfv", "cksfv 'one file.bin' two.bin", {}, "album.SFV"},
         {"cksfv", "cksfv 'one file.bin' two.bin", {}},
+        // The newer types, in the peers' tag lines and, typed with -a, in their plain lists.
+        {"sha224sum", "sha224sum --tag 'one file.bin' two.bin", {}},
+        {"sha224sum", "sha224sum 'one file.bin' two.bin", {"-a", "sha224"}},
+        {"shasum", "shasum -a 512256 --tag 'one file.bin' two.bin", {}},
+        {"b2sum", "b2sum --tag 'one file.bin' two.bin", {}},
+        {"b2sum", "b2sum 'one file.bin' two.bin", {"-a", "b2"}},
+        {"b3sum", "b3sum 'one file.bin' two.bin", {"-a", "b3"}},
+        {"xxhsum", "xxhsum -H1 --tag 'one file.bin' two.bin", {}},
+        {"xxhsum", "xxhsum -H3 'one file.bin' two.bin", {}}, // tag lines of its own accord
+        {"xxhsum", "xxhsum -H2 --tag 'one file.bin' two.bin", {}},
+        {"xxhsum", "xxhsum -H2 'one file.bin' two.bin", {"-a", "xxh128"}},
+        {"xxhsum", "xxhsum 'one file.bin' two.bin", {"-a", "xxh64"}},
+        {"rhash",
+            "rhash --bsd --sha224 --sha3-224 --sha3-256 --sha3-384 --sha3-512 --blake2s "
+            "--blake2b --crc32c --gost12-256 --gost12-512 'one file.bin' two.bin",
+            {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
@@ -107,6 +124,14 @@ TEST_F(CliInterchange, TagLinesOfEverySharedTypeVerifyWithThePeers)
         {"sha384sum", "sha384", coreutilsOk},
         {"sha512sum", "sha512", coreutilsOk},
         {"rhash", "crc32,md4,md5,sha1,tiger,ed2k,whirlpool,rmd160,gost94,sha256,sha384,sha512", ""},
+        {"sha224sum", "sha224", coreutilsOk},
+        {"b2sum", "blake2b", coreutilsOk},
+        {"shasum", "sha512-256", coreutilsOk},
+        {"xxhsum", "xxh64,xxh3,xxh128", ""},
+        {"rhash",
+            "sha224,sha3-224,sha3-256,sha3-384,sha3-512,blake2b,blake2s,crc32c,streebog256,"
+            "streebog512",
+            ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -124,6 +149,36 @@ TEST_F(CliInterchange, TagLinesOfEverySharedTypeVerifyWithThePeers)
         // The tool really compares: a damaged file fails its check.
         write("two.bin", "abd");
         EXPECT_FALSE(tool(c.tool + " -c tags").has_value()) << c.tool << " passed a damaged file";
+    }
+}
+
+// The plain lists of the newer types that b3sum, b2sum and xxhsum read: ours are theirs.
+TEST_F(CliInterchange, PlainListsOfTheNewerTypesVerifyWithThePeers)
+{
+    write("one file.bin", Nine);
+    struct Case {
+        std::string tool;
+        std::string type;
+        std::string peerList; // the peer's own list of the same files
+    };
+    const Case cases[] = {
+        {"b3sum", "blake3", "b3sum 'one file.bin' two.bin"},
+        {"b2sum", "blake2b", "b2sum 'one file.bin' two.bin"},
+        {"xxhsum", "xxh64", "xxhsum -H1 'one file.bin' two.bin"},
+        {"xxhsum", "xxh128", "xxhsum -H2 'one file.bin' two.bin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (!haveTool(c.tool)) {
+            std::cout << "skipped: " << c.tool << " is not installed\n";
+            continue;
+        }
+        write("two.bin", "abc");
+        makeSums("sums", {"--sum", "-a", c.type, "one file.bin", "two.bin"});
+        EXPECT_EQ(tool(c.peerList), testing::readAll(path("sums")));
+        EXPECT_EQ(tool(c.tool + " -c sums"), "one file.bin: OK\ntwo.bin: OK\n");
+        write("two.bin", "abd");
+        EXPECT_FALSE(tool(c.tool + " -c sums").has_value()) << c.tool << " passed a damaged file";
     }
 }
 

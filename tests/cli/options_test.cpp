@@ -119,9 +119,10 @@ TEST_F(CliOptions, HelpAndVersion)
              "talvexsum -c SHA256SUMS", "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
         EXPECT_TRUE(contains(help.out, part)) << part;
     }
-    // How many types "all" stands for in each kind of run.
+    // How many types "all" stands for in each kind of run: the first 28, 19 and 14, and the 15
+    // added types, which all have a text form and ten of which a keyed one.
     EXPECT_TRUE(contains(
-        help.out, "28 for a file, 19 for a text, and the\n                        14 keyed types"))
+        help.out, "43 for a file, 34 for a text, and the\n                        24 keyed types"))
         << help.out;
 
     // The manual page describes every option --help does, short and long spellings alike.

@@ -2,6 +2,7 @@
 // the mode can compute, the errors for names that are unknown or not computable, and --list.
 
 #include "cli_support.h"
+#include "engine/catalogue.h"
 
 #include <algorithm>
 
@@ -123,7 +124,8 @@ TEST_F(CliTypeSelection, ListShowsEveryTypeWithItsSpellings)
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     const std::vector<std::string> lines = linesOf(outcome.out);
-    ASSERT_EQ(lines.size(), 31U) << outcome.out; // the matching rule, the heading, the 28 types
+    // The matching rule, a blank line, the heading and a line per type.
+    ASSERT_EQ(lines.size(), 3 + HashKindCount) << outcome.out;
     const std::pair<std::string, std::vector<std::string>> rows[] = {
         {"MD2", {"32 hex digits", "files, texts"}},
         {"SHA-256", {"64 hex digits", "HMAC", "sha256", "sha2-256"}},
@@ -133,6 +135,14 @@ TEST_F(CliTypeSelection, ListShowsEveryTypeWithItsSpellings)
         {"Ed2k HTML Link", {"link text", "ed2k html"}},
         {"GHash-32-3", {"8 hex digits", "ghash-32-3", "ghash323"}},
         {"CRC-32", {"8 hex digits", "crc32"}},
+        {"SHA-512/256", {"64 hex digits", "HMAC", "sha512-256", "sha2-512/256"}},
+        {"SHA3-256", {"64 hex digits", "HMAC", "sha3-256"}},
+        {"BLAKE2b-512", {"128 hex digits", "HMAC", "blake2b", "b2"}},
+        {"BLAKE3", {"64 hex digits", "files, texts", "b3"}},
+        {"XXH3-64", {"16 hex digits", "xxh3"}},
+        {"XXH3-128", {"32 hex digits", "xxh128"}},
+        {"CRC-32C", {"8 hex digits", "crc32c"}},
+        {"Streebog-256", {"64 hex digits", "HMAC", "gost12-256"}},
     };
     for (const auto& [name, parts] : rows) {
         SCOPED_TRACE(name);
@@ -144,7 +154,14 @@ TEST_F(CliTypeSelection, ListShowsEveryTypeWithItsSpellings)
             EXPECT_TRUE(contains(*line, part)) << part << " in " << *line;
         }
     }
-    EXPECT_EQ(lines.back().rfind("CRC-32 ", 0), 0U);
+    EXPECT_EQ(lines.back().rfind("Streebog-512 ", 0), 0U);
+    // The checksums and BLAKE3 have no keyed form.
+    for (const std::string name : {"BLAKE3 ", "XXH64 ", "CRC-32C "}) {
+        const auto line = std::find_if(lines.begin(), lines.end(),
+            [&name](const std::string& l) { return l.rfind(name, 0) == 0; });
+        ASSERT_NE(line, lines.end()) << name;
+        EXPECT_FALSE(contains(*line, "HMAC")) << *line;
+    }
 }
 
 } // namespace

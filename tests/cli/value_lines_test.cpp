@@ -2,6 +2,7 @@
 // writes them.
 
 #include "cli_support.h"
+#include "engine/catalogue.h"
 
 #include <algorithm>
 
@@ -46,13 +47,16 @@ TEST_F(CliValueLines, TagLinesUseThePeersNamesInReportOrder)
 
 TEST_F(CliValueLines, EveryTypeIsTaggedWithTheNameThePeersRead)
 {
-    // coreutils' names (sha256sum --tag), then rhash --bsd's for the types coreutils lacks, and
-    // the display name for the types neither tool has; in report order.
+    // coreutils' names (sha256sum --tag, b2sum --tag), xxhsum --tag's, shasum --tag's for
+    // SHA-512/256, then rhash --bsd's for the types those lack, and the display name for the
+    // types no such tool has; in report order.
     write("nine.bin", Nine);
-    const std::vector<std::string> names{"SHA1", "SHA256", "SHA384", "SHA512", "MD2", "MD4", "MD5",
-        "HAVAL", "TIGER", "RIPEMD-128", "RMD160", "RIPEMD-256", "RIPEMD-320", "WHIRLPOOL", "Panama",
-        "CRC-16", "CRC-16-CCITT", "CRC32", "Adler32", "GOST94", "FCS-16", "FCS-32", "GHash-32-3",
-        "GHash-32-5", "SizeHash-32", "ED2K", "Ed2k Link", "Ed2k HTML Link"};
+    const std::vector<std::string> names{"SHA1", "SHA224", "SHA256", "SHA384", "SHA512",
+        "SHA512/256", "SHA3-224", "SHA3-256", "SHA3-384", "SHA3-512", "BLAKE2b", "BLAKE2s",
+        "BLAKE3", "MD2", "MD4", "MD5", "HAVAL", "TIGER", "RIPEMD-128", "RMD160", "RIPEMD-256",
+        "RIPEMD-320", "WHIRLPOOL", "GOST12-256", "GOST12-512", "Panama", "CRC-16", "CRC-16-CCITT",
+        "CRC32", "CRC32C", "Adler32", "XXH64", "XXH3", "XXH128", "GOST94", "FCS-16", "FCS-32",
+        "GHash-32-3", "GHash-32-5", "SizeHash-32", "ED2K", "Ed2k Link", "Ed2k HTML Link"};
     const Outcome outcome = run({"--tag", "nine.bin"});
     EXPECT_EQ(outcome.status, 0);
     const std::vector<std::string> lines = linesOf(outcome.out);
@@ -171,11 +175,11 @@ TEST_F(CliValueLines, ValuesNotComputedAreSaidOnceAndLeftOut)
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.err, c.err);
     }
-    // Every type: the other 25 values, and the message once.
+    // Every type: the values of all but the three ED2K types, and the message once.
     const Outcome all = run({"--tag", "empty"});
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.err, said);
-    EXPECT_EQ(linesOf(all.out).size(), 25U) << all.out;
+    EXPECT_EQ(linesOf(all.out).size(), HashKindCount - 3) << all.out;
     EXPECT_FALSE(contains(all.out, "ED2K") || contains(all.out, "Ed2k")) << all.out;
     EXPECT_FALSE(contains(all.out, "= \n")) << all.out;
 }

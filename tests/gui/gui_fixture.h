@@ -50,6 +50,13 @@ inline QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Whether a new window shows the type's row: the first 28 types, MD2 to CRC-32, are shown; the
+// ones added later wait in Type Config.
+inline bool shownAtFirst(HashKind kind)
+{
+    return static_cast<std::size_t>(kind) <= static_cast<std::size_t>(HashKind::CRC32);
+}
+
 // Runs `act` on the next modal dialog (a file dialog or the type configuration) once it shows.
 inline void onNextModal(std::function<void(QWidget*)> act)
 {

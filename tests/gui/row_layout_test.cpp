@@ -29,7 +29,17 @@ Visibility allShown()
     return v;
 }
 
-// Slot of every row with all rows shown, written out by hand; slot 27 is the
+// The first 28 types, which a new window shows.
+Visibility firstShown()
+{
+    Visibility v{};
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(HashKind::CRC32); ++i) {
+        v[i] = true;
+    }
+    return v;
+}
+
+// Slot of every row with the first 28 rows shown, written out by hand; slot 27 is the
 // button strip's.
 const std::map<std::string, int> slotWithAllShown{
     {"MD2Panel", 0},
@@ -60,6 +70,53 @@ const std::map<std::string, int> slotWithAllShown{
     {"EDHPanel", 25},
     {"EDLPanel", 26},
     {"EDUPanel", 28},
+};
+
+// The same with every row shown, the added ones beside their families; slot 42 is the strip's.
+const std::map<std::string, int> slotWithEveryRowShown{
+    {"MD2Panel", 0},
+    {"MD4Panel", 1},
+    {"MD5Panel", 2},
+    {"SHA1Panel", 3},
+    {"SHA224Panel", 4},
+    {"SHA256Panel", 5},
+    {"SHA384Panel", 6},
+    {"SHA512Panel", 7},
+    {"SHA512_256Panel", 8},
+    {"SHA3_224Panel", 9},
+    {"SHA3_256Panel", 10},
+    {"SHA3_384Panel", 11},
+    {"SHA3_512Panel", 12},
+    {"BLAKE2bPanel", 13},
+    {"BLAKE2sPanel", 14},
+    {"BLAKE3Panel", 15},
+    {"RIPE128Panel", 16},
+    {"RIPE160Panel", 17},
+    {"RIPE256Panel", 18},
+    {"RIPE320Panel", 19},
+    {"WHIRLPanel", 20},
+    {"STREEBOG256Panel", 21},
+    {"STREEBOG512Panel", 22},
+    {"HAVALPanel", 23},
+    {"PANPanel", 24},
+    {"TIGERPanel", 25},
+    {"ADLERPanel", 26},
+    {"CRC16Panel", 27},
+    {"CRC16CPanel", 28},
+    {"CRC32Panel", 29},
+    {"CRC32CPanel", 30},
+    {"XXH64Panel", 31},
+    {"XXH3_64Panel", 32},
+    {"XXH3_128Panel", 33},
+    {"G3Panel", 34},
+    {"G5Panel", 35},
+    {"FCS16Panel", 36},
+    {"FCS32Panel", 37},
+    {"GOSTPanel", 38},
+    {"SIZEPanel", 39},
+    {"EDHPanel", 40},
+    {"EDLPanel", 41},
+    {"EDUPanel", 43},
 };
 
 int slotTop(int slot)
@@ -110,9 +167,9 @@ protected:
     RowStack m_stack;
 };
 
-TEST_F(RowLayout, AllRowsStackInTheirSlots)
+TEST_F(RowLayout, TheFirstRowsStackInTheirSlots)
 {
-    EXPECT_EQ(stackRows(m_area, m_stack, 662, allShown()), 822);
+    EXPECT_EQ(stackRows(m_area, m_stack, 662, firstShown()), 822);
     EXPECT_EQ(rowsInArea().size(), 28);
     for (const auto& [name, slot] : slotWithAllShown) {
         SCOPED_TRACE(name);
@@ -130,10 +187,29 @@ TEST_F(RowLayout, AllRowsStackInTheirSlots)
     EXPECT_GE(m_area->width(), 7 + 658);
 }
 
+TEST_F(RowLayout, EveryRowStacksInItsSlot)
+{
+    // 43 rows and the strip: the lowest edge at -2 + 43 * 28 + 40.
+    EXPECT_EQ(stackRows(m_area, m_stack, 662, allShown()), 1242);
+    EXPECT_EQ(rowsInArea().size(), static_cast<qsizetype>(HashKindCount));
+    ASSERT_EQ(slotWithEveryRowShown.size(), HashKindCount);
+    for (const auto& [name, slot] : slotWithEveryRowShown) {
+        SCOPED_TRACE(name);
+        HashRowPanel* r = row(name);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->parentWidget(), m_area);
+        EXPECT_FALSE(r->isHidden());
+        EXPECT_EQ(r->geometry(), QRect(7, slotTop(slot), 658, 40));
+    }
+    ASSERT_TRUE(stripInArea());
+    EXPECT_EQ(m_stack.ed2kStrip->geometry(), QRect(7, slotTop(42), 620, 40));
+    EXPECT_GE(m_area->minimumHeight(), 1242);
+}
+
 TEST_F(RowLayout, HiddenRowsCloseUp)
 {
     checkAll();
-    Visibility v = allShown();
+    Visibility v = firstShown();
     v[static_cast<std::size_t>(HashKind::MD5)] = false;
     stackRows(m_area, m_stack, 662, v);
     EXPECT_EQ(row(HashKind::SHA1)->y(), slotTop(3) - 28);
@@ -145,7 +221,7 @@ TEST_F(RowLayout, HiddenRowsCloseUp)
     EXPECT_EQ(rowsInArea().size(), 27);
 
     // ED2K Link takes its strip with it: ED2K HTML moves up two slots.
-    v = allShown();
+    v = firstShown();
     v[static_cast<std::size_t>(HashKind::Ed2kLink)] = false;
     EXPECT_EQ(stackRows(m_area, m_stack, 662, v), slotTop(26) + 40);
     EXPECT_FALSE(stripInArea());
@@ -154,7 +230,7 @@ TEST_F(RowLayout, HiddenRowsCloseUp)
     EXPECT_EQ(row(HashKind::Ed2kHash)->y(), slotTop(25));
 
     // Shown again: back in its slot, with its check box cleared.
-    stackRows(m_area, m_stack, 662, allShown());
+    stackRows(m_area, m_stack, 662, firstShown());
     EXPECT_EQ(row(HashKind::MD5)->parentWidget(), m_area);
     EXPECT_EQ(row(HashKind::MD5)->y(), slotTop(2));
     EXPECT_FALSE(row(HashKind::MD5)->checkBox()->isChecked());

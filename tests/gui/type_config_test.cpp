@@ -20,7 +20,10 @@ namespace {
 const char* const displayNames[HashKindCount] = {"MD2", "MD4", "MD5", "SHA-1", "SHA-256", "SHA-384",
     "SHA-512", "GHash-32-3", "GHash-32-5", "FCS-16", "FCS-32", "RIPEMD-128", "RIPEMD-160",
     "RIPEMD-256", "RIPEMD-320", "Whirlpool", "HAVAL", "Panama", "Tiger", "GOST", "SizeHash-32",
-    "Adler32", "Ed2k Hash", "Ed2k Link", "Ed2k HTML Link", "CRC-16", "CRC-16-CCITT", "CRC-32"};
+    "Adler32", "Ed2k Hash", "Ed2k Link", "Ed2k HTML Link", "CRC-16", "CRC-16-CCITT", "CRC-32",
+    "SHA-224", "SHA-512/256", "SHA3-224", "SHA3-256", "SHA3-384", "SHA3-512", "BLAKE2b-512",
+    "BLAKE2s-256", "BLAKE3", "XXH64", "XXH3-64", "XXH3-128", "CRC-32C", "Streebog-256",
+    "Streebog-512"};
 
 class TypeConfigDialog : public testing::Test {
 protected:
@@ -68,9 +71,13 @@ TEST_F(TypeConfigDialog, Controls)
 {
     EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("Hash Type Configuration"));
     EXPECT_FALSE(m_dialog.windowIcon().isNull());
-    EXPECT_EQ(m_dialog.size(), QSize(234, 296));
-    EXPECT_EQ(m_dialog.minimumSize(), QSize(234, 296));
-    EXPECT_EQ(m_dialog.maximumSize(), QSize(234, 296));
+    // A fixed size, at least the 234 by 296 it had for 28 types, and as large as its three
+    // columns need.
+    const QSize size = m_dialog.size();
+    EXPECT_GE(size.width(), 234);
+    EXPECT_GE(size.height(), 296);
+    EXPECT_EQ(m_dialog.minimumSize(), size);
+    EXPECT_EQ(m_dialog.maximumSize(), size);
     EXPECT_FALSE(m_dialog.isSizeGripEnabled());
     const Qt::WindowFlags windowFlags = m_dialog.windowFlags();
     EXPECT_EQ(windowFlags & Qt::WindowType_Mask, Qt::Tool);
@@ -79,11 +86,15 @@ TEST_F(TypeConfigDialog, Controls)
     EXPECT_FALSE(windowFlags & Qt::WindowMinimizeButtonHint);
 
     ASSERT_NE(list(), nullptr);
-    EXPECT_EQ(list()->geometry(), QRect(8, 8, 248, 220));
+    // The list stands in the dialog, 8 pixels from its edges, with the buttons below it.
+    const QRect listRect = list()->geometry();
+    EXPECT_EQ(listRect.topLeft(), QPoint(8, 8));
+    EXPECT_LE(listRect.right(), size.width() - 8);
+    EXPECT_LE(listRect.bottom() + 5, size.height() - 63);
     EXPECT_EQ(list()->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(list()->palette().color(QPalette::Base), controlColour(m_dialog.palette()));
-    ASSERT_EQ(list()->count(), 28);
-    for (int i = 0; i < 28; ++i) {
+    ASSERT_EQ(list()->count(), static_cast<int>(HashKindCount));
+    for (int i = 0; i < list()->count(); ++i) {
         EXPECT_EQ(list()->item(i)->text(), QString::fromLatin1(displayNames[i]));
         EXPECT_EQ(list()->item(i)->checkState(), Qt::Checked);
     }
@@ -93,9 +104,13 @@ TEST_F(TypeConfigDialog, Controls)
         const char* text = nullptr;
         QRect geometry;
     };
-    const ButtonCase buttons[] = {{"button2", "Select All", QRect(8, 233, 104, 24)},
-        {"button3", "Select None", QRect(122, 233, 104, 24)},
-        {"button1", "Apply", QRect(8, 263, 218, 24)}};
+    // Across the dialog's width as they were across its 234 pixels (104, 10 apart, and 218),
+    // 9 pixels above its lower edge.
+    const int half = (size.width() - 26) / 2;
+    const int lower = size.height() - 33;
+    const ButtonCase buttons[] = {{"button2", "Select All", QRect(8, lower - 30, half, 24)},
+        {"button3", "Select None", QRect(size.width() - 8 - half, lower - 30, half, 24)},
+        {"button1", "Apply", QRect(8, lower, size.width() - 16, 24)}};
     for (const ButtonCase& c : buttons) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(button(c.name), nullptr);
@@ -117,11 +132,36 @@ TEST_F(TypeConfigDialog, ItemsStandInColumnsInsideTheList)
             EXPECT_TRUE(rect.y() > before.y() || rect.x() > before.x()) << i;
         }
     }
-    EXPECT_GE(columns.size(), 2);
-    // With the default font every name is in view without scrolling.
+    EXPECT_EQ(columns.size(), 3);
+    // Every name is in view without scrolling, inside the dialog.
     const QRect inside = list()->viewport()->rect();
     for (int i = 0; i < list()->count(); ++i) {
-        EXPECT_TRUE(inside.contains(list()->visualItemRect(list()->item(i)))) << displayNames[i];
+        const QRect item = list()->visualItemRect(list()->item(i));
+        EXPECT_TRUE(inside.contains(item)) << displayNames[i];
+        const QRect inDialog(list()->viewport()->mapTo(&m_dialog, item.topLeft()), item.size());
+        EXPECT_TRUE(m_dialog.rect().contains(inDialog)) << displayNames[i];
+    }
+}
+
+TEST_F(TypeConfigDialog, EveryTypeIsReachedByAClickAndApplied)
+{
+    open();
+    button("button3")->click();
+    for (int i = 0; i < list()->count(); i += 2) {
+        clickItem(i);
+    }
+    button("button1")->click();
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        EXPECT_EQ(m_visibility[i], i % 2 == 0) << displayNames[i];
+    }
+    open();
+    button("button2")->click();
+    for (int i = 0; i < list()->count(); i += 2) {
+        clickItem(i);
+    }
+    button("button1")->click();
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        EXPECT_EQ(m_visibility[i], i % 2 == 1) << displayNames[i];
     }
 }
 

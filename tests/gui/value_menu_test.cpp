@@ -274,7 +274,7 @@ TEST(SelectAllOrNone, RowAreaMenuCallsItWithItsChoice)
     for (HashRowPanel* row : rows.rows()) {
         checked += row->checkBox()->isChecked() ? 1 : 0;
     }
-    EXPECT_EQ(checked, 27);
+    EXPECT_EQ(checked, static_cast<int>(HashKindCount) - 1); // all shown but SHA-512
     EXPECT_FALSE(rows.row(HashKind::SHA512)->checkBox()->isChecked());
 
     menu.actions()[1]->trigger();

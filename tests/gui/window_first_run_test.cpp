@@ -6,6 +6,7 @@
 namespace talvex {
 namespace {
 
+using test::shownAtFirst;
 using test::WindowTest;
 
 class WindowFirstRun : public WindowTest { };
@@ -25,8 +26,10 @@ TEST_F(WindowFirstRun, WithoutSettingsTheFirstRunComputesTheCommonTypes)
             QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad")});
     EXPECT_EQ(entries(HashKind::CRC32), QStringList{QStringLiteral("352441c2")});
     EXPECT_EQ(progress()->maximum(), 4);
+    // The first 28 rows are shown, the types added later hidden until Type Config shows them.
     for (const HashInfo& info : HashCatalogue::all()) {
-        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.displayName; // all rows shown
+        EXPECT_EQ(m_window->row(info.kind)->isHidden(), !shownAtFirst(info.kind))
+            << info.displayName;
     }
     EXPECT_TRUE(entries(HashKind::MD4).isEmpty());
     EXPECT_TRUE(entries(HashKind::SHA512).isEmpty());

@@ -9,6 +9,7 @@
 namespace talvex {
 namespace {
 
+using test::shownAtFirst;
 using test::WindowTest;
 
 constexpr int Width = TalvexGUI::ClientWidth;
@@ -163,7 +164,7 @@ TEST_F(WindowLayout, AllRowsStackedForTheClientWidth)
 {
     open();
     for (std::size_t i = 0; i < HashKindCount; ++i) {
-        EXPECT_TRUE(rowShown(HashCatalogue::kindAt(i)));
+        EXPECT_EQ(rowShown(HashCatalogue::kindAt(i)), shownAtFirst(HashCatalogue::kindAt(i)));
     }
     EXPECT_EQ(rowTop(HashKind::MD2), slotTop(0));
     EXPECT_EQ(rowTop(HashKind::SHA1), slotTop(3));
@@ -189,7 +190,7 @@ TEST_F(WindowLayout, HidingMd5MovesTheRowsBelowUpOneSlot)
 {
     open();
     check(HashKind::MD5)->setChecked(true);
-    showOnly([](HashKind kind) { return kind != HashKind::MD5; });
+    showOnly([](HashKind kind) { return shownAtFirst(kind) && kind != HashKind::MD5; });
     EXPECT_FALSE(rowShown(HashKind::MD5));
     EXPECT_FALSE(check(HashKind::MD5)->isChecked());
     EXPECT_EQ(rowTop(HashKind::MD4), slotTop(1));
@@ -201,12 +202,22 @@ TEST_F(WindowLayout, HidingMd5MovesTheRowsBelowUpOneSlot)
     EXPECT_TRUE(rowShown(HashKind::MD5));
     EXPECT_FALSE(check(HashKind::MD5)->isChecked());
     EXPECT_EQ(rowTop(HashKind::SHA1), slotTop(3));
+    // With every row shown the added types stand among the others, which they move down.
+    EXPECT_EQ(rowTop(HashKind::SHA224), slotTop(4));
+    EXPECT_EQ(rowTop(HashKind::SHA256), slotTop(5));
+    EXPECT_EQ(rowTop(HashKind::Ed2kLink), slotTop(41));
+    EXPECT_EQ(strip()->y(), slotTop(42));
+    EXPECT_EQ(rowTop(HashKind::Ed2kHtmlLink), slotTop(43));
+    EXPECT_GE(m_window->rowArea()->height(), 1242);
+    for (const HashInfo& info : HashCatalogue::all()) {
+        EXPECT_EQ(m_window->row(info.kind)->size(), QSize(Width - 4, 40)) << info.displayName;
+    }
 }
 
 TEST_F(WindowLayout, HidingTheLinkRowTakesItsStripAlong)
 {
     open();
-    showOnly([](HashKind kind) { return kind != HashKind::Ed2kLink; });
+    showOnly([](HashKind kind) { return shownAtFirst(kind) && kind != HashKind::Ed2kLink; });
     EXPECT_FALSE(rowShown(HashKind::Ed2kLink));
     EXPECT_FALSE(stripShown());
     EXPECT_EQ(rowTop(HashKind::Ed2kHash), slotTop(25));

@@ -24,19 +24,25 @@ namespace talvex {
 namespace {
 
 using test::qs;
+using test::shownAtFirst;
 using test::WindowTest;
 
-// The nine types a Text run never computes, and the five more without a keyed form.
+// The nine types a Text run never computes, and the ten more without a keyed form (BLAKE3 and
+// the checksums).
 const std::set<HashKind> FileOnly{HashKind::Ed2kHash, HashKind::Ed2kLink, HashKind::Ed2kHtmlLink,
     HashKind::GOST, HashKind::SizeHash32, HashKind::FCS16, HashKind::FCS32, HashKind::GHash32_3,
     HashKind::GHash32_5};
-const std::set<HashKind> UnkeyedToo{
-    HashKind::MD2, HashKind::Adler32, HashKind::CRC16, HashKind::CRC16CCITT, HashKind::CRC32};
+const std::set<HashKind> UnkeyedToo{HashKind::MD2, HashKind::Adler32, HashKind::CRC16,
+    HashKind::CRC16CCITT, HashKind::CRC32, HashKind::BLAKE3, HashKind::XXH64, HashKind::XXH3_64,
+    HashKind::XXH3_128, HashKind::CRC32C};
 
 class WindowModes : public WindowTest {
 protected:
+    // Every row shown, the types added later too, and selected.
     void selectAll()
     {
+        rowVisibility().fill(true);
+        m_window->LayoutRows();
         for (const HashInfo& info : HashCatalogue::all()) {
             check(info.kind)->setChecked(true);
         }
@@ -182,13 +188,13 @@ TEST_F(WindowModes, InitialStateOfTheControls)
     EXPECT_EQ(find<QToolButton>("openButton")->iconSize(), QSize(16, 16));
     EXPECT_FALSE(find<QToolButton>("openButton")->icon().isNull());
 
-    // Every row is there under its name, unchecked, and shown.
+    // Every row is there under its name, unchecked, and shown if it is one of the first 28.
     for (const HashInfo& info : HashCatalogue::all()) {
         const std::string_view name = rowTextsOf(info.kind).rowName;
         auto* row = m_window->findChild<HashRowPanel*>(qs(name));
         ASSERT_NE(row, nullptr) << name;
         EXPECT_FALSE(row->checkBox()->isChecked());
-        EXPECT_TRUE(row->isVisibleTo(m_window.get()));
+        EXPECT_EQ(row->isVisibleTo(m_window.get()), shownAtFirst(info.kind)) << name;
     }
 }
 
@@ -292,12 +298,15 @@ TEST_F(WindowModes, HmacDisablesTheUnkeyedTypes)
     EXPECT_TRUE(hmacBox()->isEnabled());
     EXPECT_FALSE(find<QWidget>("openButton3")->isEnabled()); // "HMAC Type" is "Text"
     expectChecks([](HashKind kind) { return HashCatalogue::isKeyed(kind); }, true);
-    // The keyed types are the fourteen left.
+    // The keyed types are the ones left: the first 28's fourteen and ten of the added ones.
     int keyed = 0;
     for (const HashInfo& info : HashCatalogue::all()) {
         keyed += check(info.kind)->isEnabled() ? 1 : 0;
     }
-    EXPECT_EQ(keyed, 14);
+    EXPECT_EQ(keyed, 14 + 10);
+    for (const HashKind kind : UnkeyedToo) {
+        EXPECT_FALSE(check(kind)->isEnabled()) << HashCatalogue::info(kind).displayName;
+    }
     EXPECT_TRUE(textBox1()->isEnabled());
     EXPECT_TRUE(compareBox()->isEnabled());
 

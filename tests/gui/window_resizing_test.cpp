@@ -47,10 +47,13 @@ protected:
 TEST_F(WindowResizing, CopyButtonsAreNeverCutByTheScrollBar)
 {
     open();
+    // Every row, the types added later among them.
+    rowVisibility().fill(true);
+    m_window->LayoutRows();
     for (const int width : {662, 646, 800, 1100}) {
         SCOPED_TRACE(width);
         resizeClient(width, 331);
-        // With all 28 rows shown the area scrolls, so the vertical bar is there.
+        // With all rows shown the area scrolls, so the vertical bar is there.
         ASSERT_TRUE(mainPanel()->verticalScrollBar()->isVisible());
         EXPECT_FALSE(mainPanel()->horizontalScrollBar()->isVisible());
         for (const HashInfo& info : HashCatalogue::all()) {

@@ -33,7 +33,8 @@ using test::onNextModal;
 using test::readBytes;
 using test::WindowTest;
 
-// The 28 type sections in the order a new file holds them, as the store keeps them.
+// The type sections in the order a new file holds them, as the store keeps them: the first 28,
+// then the ones added later.
 const QStringList TypeSections{QStringLiteral("md2"), QStringLiteral("md4"), QStringLiteral("md5"),
     QStringLiteral("sha-1"), QStringLiteral("sha-256"), QStringLiteral("sha-384"),
     QStringLiteral("sha-512"), QStringLiteral("ghash-32-3"), QStringLiteral("ghash-32-5"),
@@ -43,7 +44,14 @@ const QStringList TypeSections{QStringLiteral("md2"), QStringLiteral("md4"), QSt
     QStringLiteral("tiger"), QStringLiteral("gost"), QStringLiteral("sizehash-32"),
     QStringLiteral("adler32"), QStringLiteral("ed2k hash"), QStringLiteral("ed2k link"),
     QStringLiteral("ed2k html link"), QStringLiteral("crc-16"), QStringLiteral("crc-16-ccitt"),
-    QStringLiteral("crc-32")};
+    QStringLiteral("crc-32"), QStringLiteral("sha-224"), QStringLiteral("sha-512/256"),
+    QStringLiteral("sha3-224"), QStringLiteral("sha3-256"), QStringLiteral("sha3-384"),
+    QStringLiteral("sha3-512"), QStringLiteral("blake2b-512"), QStringLiteral("blake2s-256"),
+    QStringLiteral("blake3"), QStringLiteral("xxh64"), QStringLiteral("xxh3-64"),
+    QStringLiteral("xxh3-128"), QStringLiteral("crc-32c"), QStringLiteral("streebog-256"),
+    QStringLiteral("streebog-512")};
+// The first 28 sections are shown at first, the later ones hidden.
+constexpr int FirstTypes = 28;
 
 class WindowSettings : public WindowTest {
 protected:
@@ -260,7 +268,7 @@ TEST_F(WindowSettings, TypeConfigAppliesAndTheRowsFollow)
         EXPECT_NE(qobject_cast<TypeConfig*>(dialog), nullptr);
         QListWidget* list = typeList(dialog);
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->count(), 28);
+        EXPECT_EQ(list->count(), static_cast<int>(HashKindCount));
         EXPECT_EQ(list->item(2)->text(), QStringLiteral("MD5"));
         list->item(2)->setCheckState(Qt::Unchecked);
         dialog->findChild<QPushButton*>(QStringLiteral("button1"))->click(); // "Apply"
@@ -279,7 +287,9 @@ TEST_F(WindowSettings, TypeConfigAppliesAndTheRowsFollow)
     });
     menuItem("TypeConfigItem")->trigger();
     for (std::size_t i = 0; i < HashKindCount; ++i) {
-        EXPECT_EQ(rowVisibility()[i], HashCatalogue::kindAt(i) != HashKind::MD5);
+        EXPECT_EQ(rowVisibility()[i],
+            test::shownAtFirst(HashCatalogue::kindAt(i)) &&
+                HashCatalogue::kindAt(i) != HashKind::MD5);
     }
     EXPECT_EQ(m_window->row(HashKind::SHA1)->y(), -2 + 28 * 2);
 
@@ -297,6 +307,42 @@ TEST_F(WindowSettings, TypeConfigAppliesAndTheRowsFollow)
     EXPECT_FALSE(m_window->row(HashKind::MD5)->isHidden());
     EXPECT_FALSE(check(HashKind::MD5)->isChecked()); // shown again, not selected again
     EXPECT_EQ(m_window->row(HashKind::SHA1)->y(), -2 + 28 * 3);
+    // The types added later are shown too, in their places: SHA-224 after SHA-1.
+    EXPECT_FALSE(m_window->row(HashKind::SHA224)->isHidden());
+    EXPECT_EQ(m_window->row(HashKind::SHA224)->y(), -2 + 28 * 4);
+    EXPECT_EQ(m_window->row(HashKind::SHA256)->y(), -2 + 28 * 5);
+}
+
+TEST_F(WindowSettings, ARowAddedLaterIsShownThroughTypeConfigAndKeptBySaveConfig)
+{
+    open();
+    EXPECT_TRUE(m_window->row(HashKind::SHA3_256)->isHidden());
+    onNextModal([this](QWidget* dialog) {
+        QListWidget* list = typeList(dialog);
+        ASSERT_NE(list, nullptr);
+        const QList<QListWidgetItem*> found =
+            list->findItems(QStringLiteral("SHA3-256"), Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1);
+        for (QListWidgetItem* item : found) {
+            EXPECT_EQ(item->checkState(), Qt::Unchecked);
+            item->setCheckState(Qt::Checked);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("button1"))->click();
+    });
+    menuItem("TypeConfigItem")->trigger();
+    ASSERT_FALSE(m_window->row(HashKind::SHA3_256)->isHidden());
+    // After SHA-512 (slot 6) among the first rows.
+    EXPECT_EQ(m_window->row(HashKind::SHA3_256)->y(), -2 + 28 * 7);
+    EXPECT_EQ(m_window->row(HashKind::RIPEMD128)->y(), -2 + 28 * 8);
+    EXPECT_EQ(m_window->row(HashKind::SHA3_256)->width(), m_window->row(HashKind::MD5)->width());
+    check(HashKind::SHA3_256)->setChecked(true);
+    menuItem("SaveConfigItem")->trigger();
+    quit();
+
+    open();
+    EXPECT_FALSE(m_window->row(HashKind::SHA3_256)->isHidden());
+    EXPECT_TRUE(check(HashKind::SHA3_256)->isChecked());
+    EXPECT_TRUE(m_window->row(HashKind::BLAKE3)->isHidden());
 }
 
 // A new user's first start selects the four types people check most; every other default is
@@ -307,8 +353,9 @@ TEST_F(WindowSettings, NoFileGivesTheDefaultsAndLoadingCreatesNone)
     const std::set<HashKind> firstRun{
         HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::CRC32};
     for (const HashInfo& info : HashCatalogue::all()) {
-        EXPECT_TRUE(rowVisibility()[static_cast<std::size_t>(info.kind)]) << info.displayName;
-        EXPECT_FALSE(m_window->row(info.kind)->isHidden()) << info.displayName;
+        const bool shown = test::shownAtFirst(info.kind);
+        EXPECT_EQ(rowVisibility()[static_cast<std::size_t>(info.kind)], shown) << info.displayName;
+        EXPECT_EQ(m_window->row(info.kind)->isHidden(), !shown) << info.displayName;
         EXPECT_EQ(check(info.kind)->isChecked(), firstRun.count(info.kind) == 1)
             << info.displayName;
     }
@@ -330,7 +377,7 @@ TEST_F(WindowSettings, SaveConfigOnANewInstallationWritesTheSectionsInTheirOrder
     const QStringList expected =
         newFileLines(QStringLiteral("Hash"), QStringLiteral("2"), [](int index) {
             return std::pair{index == 2 ? QStringLiteral("True") : QStringLiteral("False"),
-                QStringLiteral("True")};
+                index < FirstTypes ? QStringLiteral("True") : QStringLiteral("False")};
         });
     EXPECT_EQ(describeFile(configFile()), expected);
     EXPECT_TRUE(messageBoxTexts().isEmpty()); // nothing is confirmed
@@ -344,7 +391,8 @@ TEST_F(WindowSettings, SaveConfigOnANewInstallationWritesTheSectionsInTheirOrder
     EXPECT_EQ(describeFile(configFile()),
         newFileLines(QStringLiteral("File"), QStringLiteral("4"), [](int index) {
             return std::pair{index == 2 ? QStringLiteral("True") : QStringLiteral("False"),
-                index == 27 ? QStringLiteral("False") : QStringLiteral("True")};
+                index == 27 || index >= FirstTypes ? QStringLiteral("False")
+                                                   : QStringLiteral("True")};
         }));
 }
 
@@ -449,13 +497,14 @@ TEST_F(WindowSettings, SavingTwiceLeavesTheSameFileAndHandAddedPartsSurvive)
         QStringLiteral("    item key=[type] value=[Hash]"),
         QStringLiteral("  section name=[priority]"),
         QStringLiteral("    item key=[checked] value=[2]")};
-    for (const QString& section : TypeSections) {
-        if (section == QStringLiteral("md5")) {
+    for (int i = 0; i < TypeSections.size(); ++i) {
+        if (TypeSections[i] == QStringLiteral("md5")) {
             continue;
         }
-        expected << QStringLiteral("  section name=[%1]").arg(section)
+        expected << QStringLiteral("  section name=[%1]").arg(TypeSections[i])
                  << QStringLiteral("    item key=[checked] value=[False]")
-                 << QStringLiteral("    item key=[visible] value=[True]");
+                 << QStringLiteral("    item key=[visible] value=[%1]")
+                        .arg(i < FirstTypes ? QStringLiteral("True") : QStringLiteral("False"));
     }
     EXPECT_EQ(lines, expected);
 
@@ -492,10 +541,11 @@ TEST_F(WindowSettings, TheFirstOpeningOfTypeConfigShowsTheRowsTheSettingsHide)
         opened = true;
         QListWidget* list = typeList(dialog);
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->count(), 28);
+        EXPECT_EQ(list->count(), static_cast<int>(HashKindCount));
         for (int i = 0; i < list->count(); ++i) {
             const QString name = list->item(i)->text();
-            const bool hidden = name == QStringLiteral("GOST") || name == QStringLiteral("Tiger");
+            const bool hidden = name == QStringLiteral("GOST") || name == QStringLiteral("Tiger") ||
+                !test::shownAtFirst(HashCatalogue::kindAt(static_cast<std::size_t>(i)));
             EXPECT_EQ(list->item(i)->checkState(), hidden ? Qt::Unchecked : Qt::Checked)
                 << name.toStdString();
         }

@@ -7,6 +7,7 @@
 namespace talvex {
 namespace {
 
+using test::shownAtFirst;
 using test::WindowTest;
 
 class WindowStartup : public WindowTest { };
@@ -54,9 +55,10 @@ TEST_F(WindowStartup, LongPathIsTheArgumentWhenItNamesSomething)
     EXPECT_EQ(longPathName(""), "");
 }
 
-TEST_F(WindowStartup, EveryWindowStartsWithAllRowsShown)
+TEST_F(WindowStartup, EveryWindowStartsWithTheFirstRowsShown)
 {
-    // What one window hides is its own: the next one starts with every row shown.
+    // What one window hides is its own: the next one starts with the first 28 rows shown (and
+    // those of the types added later hidden, as always).
     open();
     rowVisibility().fill(false);
     m_window->LayoutRows();
@@ -64,8 +66,9 @@ TEST_F(WindowStartup, EveryWindowStartsWithAllRowsShown)
     closeWindow();
     open();
     for (std::size_t i = 0; i < HashKindCount; ++i) {
-        EXPECT_TRUE(rowVisibility()[i]);
-        EXPECT_FALSE(m_window->row(HashCatalogue::kindAt(i))->isHidden());
+        const HashKind kind = HashCatalogue::kindAt(i);
+        EXPECT_EQ(rowVisibility()[i], shownAtFirst(kind));
+        EXPECT_EQ(m_window->row(kind)->isHidden(), !shownAtFirst(kind));
     }
 }
 

@@ -67,12 +67,12 @@ TEST(PlainRun, EveryTypeOfAFileInOneRun)
 {
     const TempDir dir;
     const Recorder r = runToEnd(fileRun(dir.file("d", "123456789"), HashSelection::everything()));
-    EXPECT_EQ(r.typeCount(), 28);
-    int done = 0;
+    EXPECT_EQ(r.typeCount(), static_cast<int>(HashKindCount));
+    std::size_t done = 0;
     for (const RunEvent& e : r.events()) {
         done += std::holds_alternative<event::TypeDone>(e.body) ? 1 : 0;
     }
-    EXPECT_EQ(done, 28);
+    EXPECT_EQ(done, HashKindCount);
     for (const HashInfo& row : HashCatalogue::all()) {
         EXPECT_EQ(r.values(row.kind).size(), 1U) << row.displayName;
     }
@@ -86,7 +86,8 @@ TEST(PlainRun, EveryTypeOfAFileInOneRun)
 TEST(PlainRun, TextRunComputesOnlyTheTypesWithATextForm)
 {
     const Recorder r = runToEnd(textRun("123456789", HashSelection::everything()));
-    EXPECT_EQ(r.typeCount(), 19);
+    // The 19 of the first 28 that have a text form, and each added type.
+    EXPECT_EQ(r.typeCount(), 19 + 15);
     for (const HashInfo& row : HashCatalogue::all()) {
         EXPECT_EQ(r.values(row.kind).size(), HashCatalogue::isFileOnly(row.kind) ? 0U : 1U)
             << row.displayName;
@@ -329,6 +330,8 @@ const HmacVector jefe[] = {
     {HashKind::MD5, "750c783e6ab0b503eaa86e310a5db738"},
     {HashKind::RIPEMD128, "875f828862b6b334b427c55f9f7ff09b"},
     {HashKind::RIPEMD160, "dda6c0213a485a9e24f4742064a7f033b43c4069"},
+    // RFC 4231 test case 2 (HMAC-SHA-224).
+    {HashKind::SHA224, "a30e01098bc6dbbf45690f3a7e9e6d0f8bbea2a39e6148008fd05e44"},
 };
 
 TEST(HmacRun, KeyedValuesInTheirOrder)
@@ -345,8 +348,9 @@ TEST(HmacRun, KeyedValuesInTheirOrder)
     }
     EXPECT_EQ(appended,
         "SHA-1 SHA-256 SHA-384 SHA-512 MD5 MD4 HAVAL Tiger RIPEMD-128 RIPEMD-160 "
-        "RIPEMD-256 RIPEMD-320 Whirlpool Panama ");
-    EXPECT_EQ(r.typeCount(), 14);
+        "RIPEMD-256 RIPEMD-320 Whirlpool Panama SHA-224 SHA-512/256 SHA3-224 SHA3-256 SHA3-384 "
+        "SHA3-512 BLAKE2b-512 BLAKE2s-256 Streebog-256 Streebog-512 ");
+    EXPECT_EQ(r.typeCount(), 14 + 10);
     for (const HmacVector& v : jefe) {
         EXPECT_EQ(r.value(v.kind), v.expected) << HashCatalogue::info(v.kind).displayName;
     }

@@ -48,7 +48,25 @@ const QStringList StoredTypeSections{
     QStringLiteral("crc-16"),
     QStringLiteral("crc-16-ccitt"),
     QStringLiteral("crc-32"),
+    QStringLiteral("sha-224"),
+    QStringLiteral("sha-512/256"),
+    QStringLiteral("sha3-224"),
+    QStringLiteral("sha3-256"),
+    QStringLiteral("sha3-384"),
+    QStringLiteral("sha3-512"),
+    QStringLiteral("blake2b-512"),
+    QStringLiteral("blake2s-256"),
+    QStringLiteral("blake3"),
+    QStringLiteral("xxh64"),
+    QStringLiteral("xxh3-64"),
+    QStringLiteral("xxh3-128"),
+    QStringLiteral("crc-32c"),
+    QStringLiteral("streebog-256"),
+    QStringLiteral("streebog-512"),
 };
+// The first 28 types are shown until the settings hide them; the ones added since are hidden
+// until the settings show them.
+constexpr std::size_t FirstTypes = 28;
 
 constexpr std::size_t MD2 = 0;
 constexpr std::size_t MD5 = 2;
@@ -98,7 +116,7 @@ void expectDefaults(const SettingsValues& values)
     EXPECT_EQ(values.priorityIndex, 2);
     for (std::size_t i = 0; i < HashKindCount; ++i) {
         EXPECT_FALSE(values.checked[i]) << i;
-        EXPECT_TRUE(values.visible[i]) << i;
+        EXPECT_EQ(values.visible[i], i < FirstTypes) << i;
     }
 }
 
@@ -130,7 +148,8 @@ TEST_F(SchemaTest, NewFileHoldsExactlyTheSectionsInTheirOrder)
         expected.append(QStringLiteral("  section name=[%1]").arg(StoredTypeSections[i]));
         expected.append(QStringLiteral("    item key=[checked] value=[%1]")
                             .arg(i == static_cast<qsizetype>(MD5) ? "True" : "False"));
-        expected.append(QStringLiteral("    item key=[visible] value=[True]"));
+        expected.append(QStringLiteral("    item key=[visible] value=[%1]")
+                            .arg(i < static_cast<qsizetype>(FirstTypes) ? "True" : "False"));
     }
     EXPECT_EQ(describeFile(configPath()), expected);
     EXPECT_TRUE(m_messages.shown.isEmpty());
@@ -178,6 +197,58 @@ TEST_F(SchemaTest, HiddenAndCheckedByHandLoadsHiddenAndUnselectedAndIsSavedSo)
             QStringLiteral("    item key=[visible] value=[False]"),
             QStringLiteral("    item key=[checked] value=[False]"),
         }));
+}
+
+TEST_F(SchemaTest, TypesAddedLaterAreHiddenUntilTheFileShowsThem)
+{
+    // A file saved before the later types came: every one of its sections, all shown and MD5
+    // selected, and none of theirs.
+    QList<QPair<QString, QList<QPair<QString, QString>>>> sections;
+    for (std::size_t i = 0; i < FirstTypes; ++i) {
+        sections.append({StoredTypeSections[static_cast<qsizetype>(i)],
+            {{QStringLiteral("checked"),
+                 i == MD5 ? QStringLiteral("True") : QStringLiteral("False")},
+                {QStringLiteral("visible"), QStringLiteral("True")}}});
+    }
+    writeSections(sections);
+    SettingsValues values = read();
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        EXPECT_EQ(values.visible[i], i < FirstTypes) << i;
+        EXPECT_EQ(values.checked[i], i == MD5) << i;
+    }
+    // Saved, the file keeps its sections in place and gains the later ones after them, hidden
+    // (and after the compare mode and the priority, two lines each, which it lacked as well).
+    write(values);
+    const QStringList lines = describeFile(configPath());
+    const qsizetype firstLater = 1 + static_cast<qsizetype>(FirstTypes) * 3 + 4;
+    EXPECT_EQ(lines.mid(firstLater, 3),
+        (QStringList{QStringLiteral("  section name=[sha-224]"),
+            QStringLiteral("    item key=[checked] value=[False]"),
+            QStringLiteral("    item key=[visible] value=[False]")}));
+
+    // "True" shows a later type, and only then does its "Checked" select it; an absent or other
+    // "Visible" leaves it hidden and unselected.
+    const std::size_t sha3 = static_cast<std::size_t>(HashKind::SHA3_256);
+    const std::size_t blake3 = static_cast<std::size_t>(HashKind::BLAKE3);
+    const std::size_t xxh3 = static_cast<std::size_t>(HashKind::XXH3_64);
+    writeSections({
+        {QStringLiteral("sha3-256"),
+            {{QStringLiteral("checked"), QStringLiteral("True")},
+                {QStringLiteral("visible"), QStringLiteral("True")}}},
+        {QStringLiteral("blake3"), {{QStringLiteral("checked"), QStringLiteral("True")}}},
+        {QStringLiteral("xxh3-64"),
+            {{QStringLiteral("checked"), QStringLiteral("True")},
+                {QStringLiteral("visible"), QStringLiteral("true")}}},
+    });
+    values = read();
+    EXPECT_TRUE(values.visible[sha3]);
+    EXPECT_TRUE(values.checked[sha3]);
+    EXPECT_FALSE(values.visible[blake3]);
+    EXPECT_FALSE(values.checked[blake3]);
+    EXPECT_FALSE(values.visible[xxh3]);
+    EXPECT_FALSE(values.checked[xxh3]);
+    // The first types are still shown without a section of their own.
+    EXPECT_TRUE(values.visible[MD2]);
 }
 
 TEST_F(SchemaTest, PriorityTextsSelectTheirEntryAndAnythingElseNormal)
@@ -303,8 +374,10 @@ TEST_F(SchemaTest, SavingKeepsCommentsForeignSectionsAndItemsAndReplacesValuesIn
         QStringLiteral("  section name=[md2]"),
     };
     EXPECT_EQ(lines.mid(0, head.size()), head);
-    // 27 type sections of two items each follow the appended md2's first line.
-    EXPECT_EQ(lines.size(), head.size() + 2 + qsizetype{26} * 3);
+    // The other type sections (all but md5) of two items each follow the appended md2's first
+    // line.
+    const auto others = static_cast<qsizetype>(HashKindCount) - 2;
+    EXPECT_EQ(lines.size(), head.size() + 2 + others * 3);
     EXPECT_EQ(lines.count(QStringLiteral("  section name=[md5]")), 1);
 }
 
