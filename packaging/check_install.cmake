@@ -149,6 +149,18 @@ endif()
 if(NOT EXISTS "${prefix}/share/metainfo/org.talvex.Talvex.metainfo.xml")
   fail("AppStream metainfo installed")
 endif()
+# The licence, one file for the package and a direct install alike, and the upstream changelog.
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${SOURCE_DIR}/debian/copyright"
+                        "${prefix}/share/doc/talvex/copyright" RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  fail("debian/copyright installed as share/doc/talvex/copyright")
+endif()
+execute_process(COMMAND gzip -dc "${prefix}/share/doc/talvex/changelog.gz"
+                OUTPUT_VARIABLE installed_changelog RESULT_VARIABLE gunzip_result)
+file(READ "${SOURCE_DIR}/CHANGELOG.md" source_changelog)
+if(NOT (gunzip_result EQUAL 0 AND installed_changelog STREQUAL source_changelog))
+  fail("CHANGELOG.md installed compressed as share/doc/talvex/changelog.gz")
+endif()
 # The system-wide registration and the Debian-only files belong to an install into /usr.
 foreach(path etc share/doc/talvex/changelog.Debian.gz share/lintian)
   if(EXISTS "${prefix}/${path}")
@@ -181,8 +193,10 @@ foreach(line ${entry})
     set(mime_line "${line}")
   endif()
 endforeach()
-if(NOT (mime_line MATCHES "(^|[=;])application/octet-stream;"))
-  fail("offered for any file in Open with")
+# Claiming every file or every text would make the window the default program for them
+# wherever no other program is registered (the user guide would open in it, not a browser).
+if(mime_line MATCHES "(^|[=;])(application/octet-stream|text/plain)(;|$)")
+  fail("the entry claims neither any file nor any text: ${mime_line}")
 endif()
 expect_file_text("${config}/talvex/registry.ini" "Install_Dir=${config}/talvex\n"
                  "registry file written for the installing user")
@@ -232,9 +246,11 @@ endif()
 expect_file_text("${stage}/etc/xdg/talvex/registry.ini"
                  "# Talvex registration: Install_Dir is the folder that holds config.xml (see talvex(1)).\nInstall_Dir=$XDG_CONFIG_HOME/talvex\n"
                  "system-wide registration staged into /etc/xdg")
-foreach(path usr/share/doc/talvex/changelog.Debian.gz usr/share/lintian/overrides/talvex)
-  if(NOT EXISTS "${stage}/${path}")
-    fail("${path} staged")
+# The Debian changelog and the lintian overrides are the package build's own (debian/), not
+# the install's.
+foreach(path usr/share/doc/talvex/changelog.Debian.gz usr/share/lintian)
+  if(EXISTS "${stage}/${path}")
+    fail("no ${path} from the install itself")
   endif()
 endforeach()
 if(NOT (NOT EXISTS "${WORK_DIR}/staged-config"))

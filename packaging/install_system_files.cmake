@@ -1,8 +1,8 @@
 # Install-time step for an install into /usr, which is what the package is made from: the
-# system-wide registration /etc/xdg/talvex/registry.ini (read by every user who has no registry
-# file of their own, and naming each user's own settings folder), the Debian changelog and the
-# lintian overrides. Under any other prefix there is nothing to do: /etc belongs to the system,
-# and a per-user install registers its user instead.
+# system-wide registration /etc/xdg/talvex/registry.ini, read by every user who has no registry
+# file of their own, and naming each user's own settings folder. (The package's build makes it
+# a conffile.) Under any other prefix there is nothing to do: /etc belongs to the system, and a
+# per-user install registers its user instead.
 # Runs inside cmake_install.cmake, where CMAKE_INSTALL_PREFIX is the prefix actually chosen.
 
 if(NOT CMAKE_INSTALL_PREFIX MATCHES "^/usr/?$")
@@ -10,15 +10,7 @@ if(NOT CMAKE_INSTALL_PREFIX MATCHES "^/usr/?$")
 endif()
 
 # file(INSTALL) puts DESTDIR before the destination and records the file in the manifest.
-function(talvex_install_file source destination)
-  get_filename_component(folder "${destination}" DIRECTORY)
-  get_filename_component(name "${destination}" NAME)
-  file(INSTALL "${source}" DESTINATION "${folder}" RENAME "${name}"
-       FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-       DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                       WORLD_READ WORLD_EXECUTE)
-endfunction()
-
-talvex_install_file("${TALVEX_SYSTEM_REGISTRY}" /etc/xdg/talvex/registry.ini)
-talvex_install_file("${TALVEX_DEBIAN_CHANGELOG}" /usr/share/doc/talvex/changelog.Debian.gz)
-talvex_install_file("${TALVEX_LINTIAN_OVERRIDES}" /usr/share/lintian/overrides/talvex)
+file(INSTALL "${TALVEX_SYSTEM_REGISTRY}" DESTINATION /etc/xdg/talvex
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+     DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                     WORLD_READ WORLD_EXECUTE)

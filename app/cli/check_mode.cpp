@@ -5,7 +5,9 @@
 #include "app/cli/progress_line.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
+#include "app/cli/signature_text.h"
 #include "app/cli/type_names.h"
+#include "engine/lists/list_signature.h"
 #include "engine/lists/sum_format.h"
 #include "engine/lists/sum_list.h"
 #include "engine/run/file_hasher.h"
@@ -221,8 +223,16 @@ int checkSumFile(const std::string& name, const Options& options, const ListType
         console.error(shown + ": " + error);
         return ExitFailed;
     }
+    // A clearsigned list is read from the text its signature covers.
+    std::string signedText;
+    const ListSignature signature = checkListSignature(name, *content, signedText);
+    if (const std::optional<std::string> said = signatureMessage(shown, signature);
+        said && !options.status) {
+        console.error(*said);
+    }
+    const std::string_view listText = signature.clearsigned ? signedText : *content;
     SumListReader reader(types, name);
-    const SumList sums = readSumList(*content, reader,
+    const SumList sums = readSumList(listText, reader,
         [&](const ListLine& line) { tellWhatTheReadingFound(options, console, shown, line); });
     if (sums.needsType) {
         return ExitBadInput;
@@ -233,6 +243,12 @@ int checkSumFile(const std::string& name, const Options& options, const ListType
     }
     const CheckTally tally = ListCheck(options, console, sums).run(progress);
     printSummary(options, console, sums, tally);
+    if (!signature.allowsVerification()) {
+        if (!options.status) {
+            console.error(badSignatureWarning());
+        }
+        return ExitFailed;
+    }
     // A check that verified nothing has not passed, whatever it skipped.
     if ((options.ignoreMissing || tally.notComputed > 0) && tally.verified == 0 &&
         tally.unreadable == 0) {

@@ -100,7 +100,12 @@ constexpr std::string_view Help =
     "                        comments. Each file is read once for all the lines that name it;\n"
     "                        prints one verdict per line, FILE: OK, FILE: FAILED,\n"
     "                        FILE: FAILED open or read or FILE: not computed (the ED2K values\n"
-    "                        of an empty file), and a summary on standard error\n"
+    "                        of an empty file), and a summary on standard error. A signed\n"
+    "                        SUMFILE (SUMFILE.gpg, .sign, .sig or .asc beside it, or one\n"
+    "                        clearsigned) is checked against the gpg keyring first, and only\n"
+    "                        its signed lines are read: a good signature is said with its\n"
+    "                        signer and key fingerprint, a missing key with its id, and a\n"
+    "                        bad signature fails the check\n"
     "  --ignore-missing      do not fail or report for listed files that do not exist\n"
     "  --quiet               do not print OK for each file that agrees\n"
     "  --status              print nothing; the exit status tells the result\n"
@@ -127,7 +132,8 @@ constexpr std::string_view Help =
     "Exit status:\n"
     "  0  done; with --compare every compared type agrees, with --expect at least one does,\n"
     "     with --check every listed file agrees\n"
-    "  1  a comparison or check failed or compared nothing, or a listed file could not be read\n"
+    "  1  a comparison or check failed or compared nothing, a listed file could not be read,\n"
+    "     or a sum file's signature is bad\n"
     "  2  bad input, a file that could not be hashed, or a failed write; standard error names\n"
     "     the problem\n";
 

@@ -1,6 +1,9 @@
 #include "app/cli/options.h"
 
+#include "app/cli/type_names.h"
+
 #include <array>
+#include <cctype>
 #include <string_view>
 
 namespace talvex::cli {
@@ -38,6 +41,49 @@ constexpr std::array<FlagOption, 11> LongFlags{{
     {"--warn", &Options::warn},
     {"--ignore-missing", &Options::ignoreMissing},
 }};
+
+// What talvexsum has for an option of rhash or coreutils that it lacks: their options that
+// name a type (rhash's --md5, --sha3-256, --crc32c, its -M, -H, -C, -E) choose it with -a, and
+// a few others have names of our own. Empty when there is nothing like it.
+std::string equivalentOf(std::string_view option)
+{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Named{{
+        {"--bsd", "--tag"},
+        {"--simple", "--sum"},
+        {"--ed2k-link", "-a 'ed2k link' --sum"},
+        {"-L", "-a 'ed2k link' --sum"},
+        {"-M", "-a md5"},
+        {"-H", "-a sha1"},
+        {"-C", "-a crc32"},
+        {"-E", "-a ed2k"},
+        {"--all", "-a all"},
+        {"--percents", "--progress"},
+    }};
+    for (const auto& [name, ours] : Named) {
+        if (option == name) {
+            return std::string(ours);
+        }
+    }
+    if (option.starts_with("--") && typeFromName(option.substr(2))) {
+        std::string type(option.substr(2));
+        for (char& c : type) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return "-a " + type;
+    }
+    return {};
+}
+
+std::string unknownOption(std::string_view option)
+{
+    std::string problem = "unknown option '";
+    problem += option;
+    problem += '\'';
+    if (const std::string ours = equivalentOf(option); !ours.empty()) {
+        problem += "; use " + ours;
+    }
+    return problem;
+}
 
 // --quiet, --status and --warn say how much a check reports; as in coreutils, the last one
 // given wins and clears the other two.
@@ -151,7 +197,7 @@ private:
                                                 : ParseOutcome::List;
             return true;
         }
-        return refuse("unknown option '" + std::string(argument) + "'");
+        return refuse(unknownOption(name));
     }
 
     // "-c", "-r", "-w", "-z", "-b", "-t", "-a LIST" (or "-aLIST") and "-m STRING", which may
@@ -176,7 +222,10 @@ private:
                 return argument[i] == 'a' ? setValue("-a", options.typeList, std::move(attached))
                                           : setValue("-m", options.message, std::move(attached));
             }
-            default: return refuse("unknown option '-" + std::string(1, argument[i]) + "'");
+            default: {
+                const char option[] = {'-', argument[i], '\0'};
+                return refuse(unknownOption(option));
+            }
             }
         }
         return true;

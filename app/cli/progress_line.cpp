@@ -3,15 +3,58 @@
 #include "engine/run/request.h"
 #include "engine/text/name_escape.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace talvex::cli {
 
 namespace {
 
 constexpr std::chrono::milliseconds RedrawInterval{250};
+
+// The line on screen, for the interrupt handler: Ctrl+C ends the program where it stands, and
+// the half-drawn line would stay in front of the shell's prompt.
+std::atomic<int> shownFd{-1};
+std::atomic<std::size_t> shownWidth{0};
+struct sigaction previousInterrupt { };
+struct sigaction previousTermination { };
+
+void writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n <= 0) {
+            return;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+// Erases the line with write(2) alone, then ends the program as the signal would have.
+extern "C" void eraseAndEnd(int signal)
+{
+    const int fd = shownFd.load();
+    std::size_t width = shownWidth.load();
+    if (fd >= 0 && width > 0) {
+        char blanks[128];
+        std::memset(blanks, ' ', sizeof blanks);
+        writeAll(fd, "\r", 1);
+        while (width > 0) {
+            const std::size_t n = width < sizeof blanks ? width : sizeof blanks;
+            writeAll(fd, blanks, n);
+            width -= n;
+        }
+        writeAll(fd, "\r", 1);
+    }
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
 
 // Bytes in decimal units, as the speed is given in MB/s.
 std::string sizeText(std::uint64_t bytes)
@@ -77,11 +120,39 @@ std::string tailOf(const std::string& text, std::size_t columns)
 ProgressLine::ProgressLine(int fd, bool enabled, std::chrono::milliseconds delay)
     : m_fd(fd), m_enabled(enabled), m_delay(delay)
 {
+    int expected = -1;
+    if (m_enabled && shownFd.compare_exchange_strong(expected, m_fd)) {
+        m_erasesOnInterrupt = true;
+        struct sigaction action { };
+        action.sa_handler = eraseAndEnd;
+        sigemptyset(&action.sa_mask);
+        // A signal the program was started to ignore (a job put in the background) stays so.
+        for (const auto& [signal, previous] :
+            {std::pair{SIGINT, &previousInterrupt}, std::pair{SIGTERM, &previousTermination}}) {
+            ::sigaction(signal, nullptr, previous);
+            if (previous->sa_handler != SIG_IGN) {
+                ::sigaction(signal, &action, nullptr);
+            }
+        }
+    }
 }
 
 ProgressLine::~ProgressLine()
 {
     clear();
+    if (m_erasesOnInterrupt) {
+        ::sigaction(SIGINT, &previousInterrupt, nullptr);
+        ::sigaction(SIGTERM, &previousTermination, nullptr);
+        shownFd = -1;
+    }
+}
+
+void ProgressLine::setShownWidth(std::size_t width)
+{
+    m_shownWidth = width;
+    if (m_erasesOnInterrupt) {
+        shownWidth = width;
+    }
 }
 
 void ProgressLine::begin(const std::string& name)
@@ -128,7 +199,7 @@ void ProgressLine::clearLocked()
     const std::string blank = '\r' + std::string(m_shownWidth, ' ') + '\r';
     // A failed write to the terminal only loses the picture; there is nothing to report it on.
     [[maybe_unused]] const ssize_t written = ::write(m_fd, blank.data(), blank.size());
-    m_shownWidth = 0;
+    setShownWidth(0);
 }
 
 std::string ProgressLine::format(const std::string& name, std::uint64_t done, std::uint64_t total,
@@ -161,7 +232,7 @@ void ProgressLine::draw(const std::string& text)
         out += std::string(m_shownWidth - width, ' ');
     }
     [[maybe_unused]] const ssize_t written = ::write(m_fd, out.data(), out.size());
-    m_shownWidth = width > m_shownWidth ? width : m_shownWidth;
+    setShownWidth(width > m_shownWidth ? width : m_shownWidth);
 }
 
 std::size_t ProgressLine::columns() const

@@ -1,6 +1,7 @@
 // The progress line on standard error while a long file is read: its name, the bytes read and
 // of how many, the percentage and the speed, redrawn a few times a second in place and erased
-// before anything else is written. Drawn only when asked (a terminal, or --progress).
+// before anything else is written, and before the program ends on Ctrl+C. Drawn only when asked
+// (a terminal, or --progress).
 // One line may be shared by runs on several threads (the parallel runs of small files), so
 // every call takes the line's lock.
 #pragma once
@@ -39,6 +40,7 @@ public:
 
 private:
     void clearLocked();
+    void setShownWidth(std::size_t width);
     void draw(const std::string& text);
     [[nodiscard]] std::size_t columns() const;
 
@@ -50,6 +52,8 @@ private:
     Clock::time_point m_started{};
     Clock::time_point m_lastDraw{};
     std::size_t m_shownWidth = 0; // characters on screen now; 0 when nothing is shown
+    // The one enabled line of the process erases itself when Ctrl+C or SIGTERM ends it.
+    bool m_erasesOnInterrupt = false;
 };
 
 } // namespace talvex::cli

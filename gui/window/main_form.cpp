@@ -312,6 +312,9 @@ void MainForm::buildMenus(QMainWindow* window)
         file, "SaveDataItem", QStringLiteral("Save &Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
     exitItem = item(file, "ExitItem", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+Q and F1 as well, which every other desktop program answers to; the menu's own key
+    // comes first and is the one the menu shows.
+    exitItem->setShortcuts({exitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* options = named(bar->addMenu(QStringLiteral("&Options")), "OptionsMenu");
     QMenu* hmacType = named(options->addMenu(QStringLiteral("&HMAC Type")), "HmacTypeMenu");
@@ -336,6 +339,7 @@ void MainForm::buildMenus(QMainWindow* window)
     QMenu* help = named(bar->addMenu(QStringLiteral("&Help")), "HelpMenu");
     helpTopicsItem = item(
         help, "HelpTopicsItem", QStringLiteral("&Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    helpTopicsItem->setShortcuts({helpTopicsItem->shortcut(), QKeySequence(Qt::Key_F1)});
     aboutItem =
         item(help, "AboutItem", QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A));
 }

@@ -3,7 +3,7 @@
 # registers nobody) and runs desktop-file-validate on the desktop entry and appstreamcli on
 # the AppStream metainfo, whose newest release must be the project's version. The entry and
 # the metainfo must also hold what menus and software centres show (categories, keywords,
-# the launchable entry, a screenshot, the content rating).
+# the launchable entry, a screenshot, the content rating, the licence).
 # Usage: check_metadata.sh BUILD_DIR VERSION     Exit status: 0 passed, 1 failed, 77 skipped.
 set -euo pipefail
 
@@ -50,7 +50,8 @@ done
 for pattern in '<id>org\.talvex\.Talvex</id>' \
   '<launchable type="desktop-id">org\.talvex\.Talvex\.desktop</launchable>' \
   '^  <description>$' '<screenshot type="default">' '<image>https://[^<]*</image>' \
-  '<content_rating type="oars-1\.1"'; do
+  '<content_rating type="oars-1\.1"' \
+  '<project_license>GPL-3\.0-or-later</project_license>'; do
   grep -q "$pattern" "$metainfo" || {
     echo "FAILED: the metainfo has no $pattern"
     status=1

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# The package test: makes the Debian package from the build tree (cpack, no new build),
-# installs it with apt-get, starts the installed window offscreen as an unprivileged user with
-# an empty HOME and a file argument and waits for it to be idle with values in its rows, runs
-# the installed talvexsum on a known vector, purges the package and checks that none of its
-# files is left. It installs into /usr, so it runs only when asked (TALVEX_SYSTEM_TESTS=1) and
-# needs root; it refuses to touch a talvex that is installed already, and purges (and removes
-# what the install pulled in) even when a check fails.
+# The package test: makes the Debian package from the source tree as scripts/package makes it
+# (dpkg-buildpackage, then the validators and lintian --pedantic), makes it a second time in
+# another folder and compares the two byte for byte, installs it with apt-get, starts the
+# installed window offscreen as an unprivileged user with an empty HOME and a file argument
+# and waits for it to be idle with values in its rows, runs the installed talvexsum on a known
+# vector, purges the package and checks that none of its files is left. It installs into /usr,
+# so it runs only when asked (TALVEX_SYSTEM_TESTS=1) and needs root; it refuses to touch a
+# talvex that is installed already, and purges (and removes what the install pulled in) even
+# when a check fails.
 #
-# Usage: TALVEX_SYSTEM_TESTS=1 check_package.sh BUILD_DIR PROBE_PLUGIN
-#   BUILD_DIR     a configured and built tree (CPackConfig.cmake in it)
+# Usage: TALVEX_SYSTEM_TESTS=1 check_package.sh SOURCE_DIR PROBE_PLUGIN
+#   SOURCE_DIR    the source tree (debian/ and scripts/package in it)
 #   PROBE_PLUGIN  the window probe plugin (libtalvex_window_probe.so)
 # TALVEX_PACKAGE=path.deb takes that package instead of making one.
 # Exit status: 0 passed, 1 failed, 77 skipped.
 set -euo pipefail
 
-build=$1
+source=$1
 probe=$2
 skip() {
   echo "SKIPPED: $*"
@@ -30,9 +32,18 @@ fail() {
 [ "${TALVEX_SYSTEM_TESTS:-}" = 1 ] ||
   skip "the package test installs into /usr; TALVEX_SYSTEM_TESTS=1 runs it (as root)"
 [ "$(id -u)" -eq 0 ] || skip "the package test installs into /usr and needs root"
-for tool in apt-get dpkg dpkg-deb dpkg-shlibdeps flock man runuser cpack; do
+for tool in apt-get dpkg dpkg-deb flock man runuser; do
   command -v "$tool" >/dev/null || skip "$tool is not available"
 done
+# What scripts/package needs, so that it has nothing to install: the tools that build and check
+# the package and the Build-Depends (.ci/run installs them all).
+if [ -z "${TALVEX_PACKAGE:-}" ]; then
+  for tool in dpkg-buildpackage dpkg-checkbuilddeps dh lintian desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || skip "$tool is not available (scripts/package installs it)"
+  done
+  unmet=$(dpkg-checkbuilddeps "$source/debian/control" 2>&1) ||
+    skip "the package's build dependencies are missing (scripts/package installs them): $unmet"
+fi
 # One package test at a time on a machine: several build folders (or checkouts) may run their
 # suites at once, and each test installs and purges the same package. The lock is released
 # when the test ends, however it ends.
@@ -80,23 +91,32 @@ trap cleanup EXIT
 # An interrupted test cleans up too.
 trap 'exit 1' INT TERM HUP
 
-# 1. The package. cpack installs the build tree into a staging folder: with HOME pointing to
-#    an empty folder, that must register nobody.
+# 1. The package, made as scripts/package makes it. Making it must write nothing into HOME.
+#    A second build in another folder must give the same bytes: the packages depend on the
+#    sources alone, not on the folder or the hour they are built in.
 if [ -n "${TALVEX_PACKAGE:-}" ]; then
   deb=$(realpath "$TALVEX_PACKAGE")
 else
-  mkdir "$work/cpack" "$work/cpack-home"
-  if ! env -u XDG_CONFIG_HOME -u TALVEX_REGISTRY HOME="$work/cpack-home" \
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    echo "FAILED: cpack"
-    exit 1
-  fi
-  deb=$(echo "$work"/cpack/talvex_*.deb)
-  [ -z "$(ls -A "$work/cpack-home")" ] || fail "making the package wrote into HOME: $(ls -A "$work/cpack-home")"
+  for run in first second; do
+    mkdir "$work/$run" "$work/$run-home"
+    if ! env -u XDG_CONFIG_HOME -u TALVEX_REGISTRY HOME="$work/$run-home" \
+      "$source/scripts/package" "$work/$run" >"$work/$run.log" 2>&1; then
+      cat "$work/$run.log"
+      echo "FAILED: scripts/package ($run build)"
+      exit 1
+    fi
+    [ -z "$(ls -A "$work/$run-home")" ] ||
+      fail "making the package wrote into HOME: $(ls -A "$work/$run-home")"
+  done
+  [ "$(cd "$work/first" && ls -- *.deb)" = "$(cd "$work/second" && ls -- *.deb)" ] ||
+    fail "both builds make the same packages: $(ls "$work/first") and $(ls "$work/second")"
+  for first in "$work"/first/*.deb; do
+    cmp -s "$first" "$work/second/${first##*/}" || fail "a second build gives the same ${first##*/}"
+  done
+  deb=$(echo "$work"/first/talvex_*.deb)
 fi
 [ -f "$deb" ] || {
-  echo "FAILED: no package made"
+  echo "FAILED: no package $deb"
   exit 1
 }
 echo "package: $deb"
@@ -130,10 +150,29 @@ for path in /usr/bin/talvex /usr/bin/talvexsum /usr/share/man/man1/talvex.1.gz \
   /usr/share/metainfo/org.talvex.Talvex.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/talvex.svg \
   /usr/share/icons/hicolor/48x48/apps/talvex.png /usr/share/doc/talvex/copyright \
-  /usr/share/doc/talvex/changelog.Debian.gz /usr/share/talvex/help/user-guide.html \
+  /usr/share/doc/talvex/changelog.Debian.gz /usr/share/doc/talvex/changelog.gz \
+  /usr/share/lintian/overrides/talvex /usr/share/talvex/help/user-guide.html \
   /etc/xdg/talvex/registry.ini; do
   grep -qx "$path" "$work/installed" || fail "the package installs $path"
 done
+# Not the default program for every text or every file: the cache the desktops read (updated by
+# desktop-file-utils when the package went in) names talvex for neither, and neither does
+# xdg-mime where it is installed.
+if grep -Eq '^(text/plain|application/octet-stream)=(.*;)?org\.talvex\.Talvex\.desktop;' \
+  /usr/share/applications/mimeinfo.cache 2>/dev/null; then
+  fail "the desktop's cache offers talvex for every text or every file"
+fi
+if command -v xdg-mime >/dev/null; then
+  for type in text/plain application/octet-stream; do
+    default=$(runuser -u nobody -- env -i HOME="$work" PATH=/usr/bin:/bin \
+      xdg-mime query default "$type" 2>/dev/null) || true
+    [[ $default != *org.talvex.Talvex* ]] || fail "talvex is the default program for $type"
+  done
+fi
+cmp -s /usr/share/doc/talvex/copyright "$source/debian/copyright" ||
+  fail "the copyright file is debian/copyright"
+grep -qx 'License: GPL-3+' /usr/share/doc/talvex/copyright ||
+  fail "the copyright file licenses the program under the GPL 3 or later"
 dpkg-query -W -f='${Conffiles}\n' talvex | grep -q '^ /etc/xdg/talvex/registry.ini ' ||
   fail "the registration is a conffile"
 # shellcheck disable=SC2016 # the file holds the variable's name, for the program to expand

@@ -59,6 +59,30 @@ TEST_F(CliOptions, UsageErrorsShowTheUsage)
     }
 }
 
+// rhash's and coreutils' options that talvexsum lacks name what it has instead.
+TEST_F(CliOptions, OtherToolsOptionsNameTheirEquivalent)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--md5", m_nine}, "unknown option '--md5'; use -a md5"},
+        {{"--SHA256", m_nine}, "unknown option '--SHA256'; use -a sha256"},
+        {{"--ed2k", m_nine}, "unknown option '--ed2k'; use -a ed2k"},
+        {{"--bsd", m_nine}, "unknown option '--bsd'; use --tag"},
+        {{"--simple", m_nine}, "unknown option '--simple'; use --sum"},
+        {{"--ed2k-link", m_nine}, "unknown option '--ed2k-link'; use -a 'ed2k link' --sum"},
+        {{"-L", m_nine}, "unknown option '-L'; use -a 'ed2k link' --sum"},
+        {{"-M", m_nine}, "unknown option '-M'; use -a md5"},
+        {{"-rH", m_nine}, "unknown option '-H'; use -a sha1"},
+        {{"--bogus", m_nine}, "unknown option '--bogus'\n"},
+        {{"--md5=x", m_nine}, "unknown option '--md5'; use -a md5"},
+    };
+    for (const auto& [arguments, said] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(contains(outcome.err, said)) << outcome.err;
+    }
+}
+
 TEST_F(CliOptions, NoFileFromATerminalIsAUsageError)
 {
     // Standard input stands in for FILE and SUMFILE only when it is no terminal; nobody is left

@@ -3,7 +3,13 @@
 #include "app/cli/progress_line.h"
 #include "cli_support.h"
 
+#include <csignal>
+#include <fstream>
 #include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace talvex {
 namespace {
@@ -71,6 +77,58 @@ TEST_F(CliProgress, LineOnTheTerminalOnly)
         const Outcome forced = run({"--progress", "-a", "md5", "slow"});
         EXPECT_TRUE(std::regex_search(forced.err, streamLine)) << forced.err;
     }
+}
+
+// Ctrl+C while the line shows: the line is blanked out before the program ends, and it ends
+// by the signal, as a shell expects of an interrupted command.
+TEST_F(CliProgress, InterruptErasesTheLineFirst)
+{
+    const std::string stream = fifo("slow");
+    const std::string errPath = path("interrupted.err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
+    std::vector<std::string> arguments{TALVEXSUM_PATH, "--progress", "-a", "md5", stream};
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // A stream that trickles until the line shows, then stops: the program waits for more with
+    // its line on show.
+    const int writer = ::open(stream.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const std::string piece(100'000, 'x');
+    const auto errors = [&] {
+        std::ifstream in(errPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!contains(errors(), "MB/s") && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_EQ(::write(writer, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(contains(errors(), "MB/s")) << "the line never showed";
+    ::kill(child, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(writer);
+
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    const std::string err = errors();
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.back(), '\r') << err;
+    // After the line's last figures: blanks it may have been padded with, then the line
+    // blanked out between two carriage returns.
+    const std::string tail = err.substr(err.rfind("MB/s") + 4);
+    EXPECT_TRUE(std::regex_match(tail, std::regex(" *\r +\r"))) << tail;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The window from the keyboard alone: menus with mnemonics and F10, Enter on the focused
-// button, a visible focus on the value boxes, Enter in the comparison box. Values: RFC 1321.
+// button, a visible focus on the value boxes, Enter in the comparison box, the desktop's own
+// keys for quitting and help. Values: RFC 1321.
 #include "gui_fixture.h"
 
 #include <QClipboard>
@@ -7,12 +8,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QToolButton>
 
 namespace talvex {
 namespace {
 
+using test::CurrentFolder;
 using test::DialogAnswer;
+using test::MessageCatcher;
 using test::WindowTest;
 
 const QString Md5Abc = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
@@ -145,6 +149,47 @@ TEST_F(WindowKeyboard, EnterInTheComparisonBoxStartsAndStops)
     EXPECT_FALSE(m_window->isRunning());
     EXPECT_EQ(button1()->text(), QStringLiteral("Hash It!"));
     EXPECT_TRUE(compareBox()->text().isEmpty()); // the key went nowhere
+}
+
+// F1 and Ctrl+Q act beside the menu's own keys, also where a box has the focus (a box keeps
+// Ctrl+X for cutting); the menu still shows its own.
+TEST_F(WindowKeyboard, F1OpensHelpTopicsAndCtrlQQuits)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    EXPECT_EQ(QKeySequence::listToString(menuItem("HelpTopicsItem")->shortcuts()),
+        QStringLiteral("Ctrl+H; F1"));
+    EXPECT_EQ(QKeySequence::listToString(menuItem("ExitItem")->shortcuts()),
+        QStringLiteral("Ctrl+X; Ctrl+Q"));
+
+    // An empty current folder and no installed guide: Help Topics says so in its box.
+    QTemporaryDir folder;
+    const CurrentFolder current(folder.path());
+    QSignalSpy help(menuItem("HelpTopicsItem"), &QAction::triggered);
+    QSignalSpy exit(menuItem("ExitItem"), &QAction::triggered);
+    {
+        MessageCatcher catcher;
+        textBox1()->setFocus();
+        QTest::keyClick(textBox1(), Qt::Key_F1);
+        button1()->setFocus();
+        QTest::keyClick(button1(), Qt::Key_F1);
+        QTest::keyClick(button1(), Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(help.count(), 3);
+        ASSERT_EQ(catcher.seen().size(), 3U);
+        for (const test::SeenMessage& box : catcher.seen()) {
+            EXPECT_EQ(box.caption, QStringLiteral("Error!"));
+            EXPECT_EQ(box.text, QStringLiteral("Error, help file not found!"));
+        }
+    }
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(exit.count(), 0);
+
+    textBox1()->setText(QStringLiteral("some/path"));
+    textBox1()->setFocus();
+    QTest::keyClick(textBox1(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(exit.count(), 1);
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("some/path"));
+    EXPECT_FALSE(m_window->isVisible());
 }
 
 } // namespace
