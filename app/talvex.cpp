@@ -6,6 +6,7 @@
 #include "platform/long_path.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
 
 #include <cstdio>
@@ -49,10 +50,10 @@ int main(int argc, char** argv)
     // Every window of the program carries its icon, the box shown before the main window too.
     QApplication::setWindowIcon(talvex::applicationIcon());
 
-    // Only the first argument counts (after Qt has taken its own options out of argv). It
-    // arrives in the locale's 8-bit encoding.
+    // Only the first argument counts (after Qt has taken its own options out of argv). It is
+    // kept as the bytes that name the file, which need not be UTF-8.
     const std::string argument = argc > 1 ? std::string(argv[1]) : std::string();
-    const QString initialPath = QString::fromLocal8Bit(talvex::longPathName(argument));
+    const QByteArray initialPath = QByteArray::fromStdString(talvex::longPathName(argument));
 
     talvex::TalvexGUI window(initialPath);
     window.show();

@@ -1,9 +1,9 @@
 #include "platform/file_walk.h"
+
 #include "platform/system_text.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <memory>
 #include <set>
@@ -18,18 +18,35 @@ struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
+std::string kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode)) {
+        return "a character device";
+    }
+    if (S_ISBLK(mode)) {
+        return "a block device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
 class Walker {
 public:
-    explicit Walker(const std::function<void(const std::string&, const std::string&)>& onError)
-        : m_onError(onError)
+    Walker(const std::function<void(const WalkEntry&)>& onEntry, const std::function<bool()>& stop)
+        : m_onEntry(onEntry), m_stop(stop)
     {
     }
 
-    void walk(const std::string& folder, std::vector<std::string>& files)
+    void walk(const std::string& folder)
     {
         struct stat info { };
         if (::stat(folder.c_str(), &info) != 0) {
-            m_onError(folder, systemErrorText(errno));
+            unreadable(folder, errno);
             return;
         }
         // A bind mount can still bring a folder back below itself.
@@ -38,7 +55,7 @@ public:
         }
         const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
         if (!dir) {
-            m_onError(folder, systemErrorText(errno));
+            unreadable(folder, errno);
             return;
         }
         std::vector<std::string> names;
@@ -51,43 +68,93 @@ public:
             errno = 0;
         }
         if (errno != 0) {
-            m_onError(folder, systemErrorText(errno));
+            unreadable(folder, errno);
         }
         std::sort(names.begin(), names.end());
 
         const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
         for (const std::string& name : names) {
-            const std::string path = prefix + name;
-            struct stat entryInfo { };
-            if (::lstat(path.c_str(), &entryInfo) != 0) {
-                m_onError(path, systemErrorText(errno));
-                continue;
+            if (m_stop && m_stop()) {
+                m_stopped = true;
             }
-            if (S_ISDIR(entryInfo.st_mode)) {
-                walk(path, files);
-            } else if (S_ISREG(entryInfo.st_mode)) {
-                files.push_back(path);
-            } else if (S_ISLNK(entryInfo.st_mode)) {
-                struct stat target { };
-                if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
-                    files.push_back(path);
-                }
+            if (m_stopped) {
+                return;
             }
+            visit(prefix + name);
         }
     }
 
 private:
-    const std::function<void(const std::string&, const std::string&)>& m_onError;
+    void visit(const std::string& path)
+    {
+        struct stat entryInfo { };
+        if (::lstat(path.c_str(), &entryInfo) != 0) {
+            unreadable(path, errno);
+            return;
+        }
+        WalkEntry entry;
+        entry.path = path;
+        if (S_ISDIR(entryInfo.st_mode)) {
+            walk(path);
+            return;
+        }
+        if (S_ISREG(entryInfo.st_mode)) {
+            entry.size = static_cast<std::uint64_t>(entryInfo.st_size);
+        } else if (S_ISLNK(entryInfo.st_mode)) {
+            struct stat target { };
+            if (::stat(path.c_str(), &target) != 0) {
+                entry.kind = WalkEntry::Kind::Dangling;
+                entry.reason = "a link to nothing";
+            } else if (S_ISREG(target.st_mode)) {
+                entry.size = static_cast<std::uint64_t>(target.st_size);
+            } else if (S_ISDIR(target.st_mode)) {
+                entry.kind = WalkEntry::Kind::FolderLink;
+                entry.reason = "a link to a folder, not followed";
+            } else {
+                entry.kind = WalkEntry::Kind::NotAFile;
+                entry.reason = "a link to " + kindOf(target.st_mode);
+            }
+        } else {
+            entry.kind = WalkEntry::Kind::NotAFile;
+            entry.reason = kindOf(entryInfo.st_mode);
+        }
+        m_onEntry(entry);
+    }
+
+    void unreadable(const std::string& path, int error)
+    {
+        WalkEntry entry;
+        entry.kind = WalkEntry::Kind::Unreadable;
+        entry.path = path;
+        entry.reason = systemErrorText(error);
+        m_onEntry(entry);
+    }
+
+    const std::function<void(const WalkEntry&)>& m_onEntry;
+    const std::function<bool()>& m_stop;
     std::set<std::pair<dev_t, ino_t>> m_visited;
+    bool m_stopped = false;
 };
 
 } // namespace
+
+void walkFolder(const std::string& folder, const std::function<void(const WalkEntry&)>& onEntry,
+    const std::function<bool()>& stop)
+{
+    Walker(onEntry, stop).walk(folder);
+}
 
 std::vector<std::string> regularFilesUnder(const std::string& folder,
     const std::function<void(const std::string& path, const std::string& error)>& onError)
 {
     std::vector<std::string> files;
-    Walker(onError).walk(folder, files);
+    walkFolder(folder, [&](const WalkEntry& entry) {
+        if (entry.kind == WalkEntry::Kind::File) {
+            files.push_back(entry.path);
+        } else if (entry.kind == WalkEntry::Kind::Unreadable) {
+            onError(entry.path, entry.reason);
+        }
+    });
     return files;
 }
 

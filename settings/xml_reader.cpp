@@ -97,6 +97,44 @@ bool scan(const QByteArray& bytes, QHash<qsizetype, BlankContent>& blankContent,
     return true;
 }
 
+bool isControl(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+QString codePoint(QChar c)
+{
+    return QStringLiteral("U+%1")
+        .arg(static_cast<uint>(c.unicode()), 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// The parser's message quotes the character it stopped at, and quotes a control character as
+// nothing at all ("Unexpected ''"): that character is named by its code point instead, taken
+// from the text at the place the message names (lines and columns counted from 1).
+QString withVisibleControls(const QString& message, const QByteArray& bytes, int line, int column)
+{
+    QString shown;
+    shown.reserve(message.size());
+    for (const QChar c : message) {
+        shown += isControl(c) ? codePoint(c) : QString(c);
+    }
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (line < 1 || line > lines.size() || column < 1 || column > lines.at(line - 1).size()) {
+        return shown;
+    }
+    const QChar there = lines.at(line - 1).at(column - 1);
+    if (!isControl(there)) {
+        return shown;
+    }
+    const QString quoted = QLatin1Char('\'') + codePoint(there) + QLatin1Char('\'');
+    if (shown.contains(QLatin1String("''"))) {
+        return shown.replace(shown.indexOf(QLatin1String("''")), 2, quoted);
+    }
+    return shown + QStringLiteral(" at ") + quoted;
+}
+
 } // namespace
 
 QDomElement nextInDocumentOrder(const QDomElement& element)
@@ -149,7 +187,7 @@ bool readXmlDocument(const QByteArray& bytes, QDomDocument& document, QString* p
             *problem = QStringLiteral("it is not well-formed XML (line %1, column %2: %3)")
                            .arg(line)
                            .arg(column)
-                           .arg(message);
+                           .arg(withVisibleControls(message, bytes, line, column));
         }
         return false;
     }

@@ -1,7 +1,7 @@
 #include "app/cli/report_output.h"
 
 #include "app/cli/type_names.h"
-#include "engine/lists/sum_format.h"
+#include "engine/lists/list_writer.h"
 #include "engine/text/report.h"
 
 #include <algorithm>
@@ -123,24 +123,25 @@ std::optional<std::string> weakMatchWarning(const ComparisonVerdict& verdict, Co
 std::string valueLines(
     const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd)
 {
-    const NameEscaping escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
-    std::string out;
+    ListEntry entry{request.input, {}};
     for (HashKind kind : ReportOrder) {
         const std::string* found = result.valueOf(kind);
-        if (!request.selection.has(kind) || found == nullptr || found->empty()) {
-            continue;
+        if (request.selection.has(kind) && found != nullptr && !found->empty()) {
+            entry.values.push_back({kind, *found});
         }
-        const std::string& value = *found;
-        switch (form) {
-        case ValueLineForm::Tag:
-            out += tagLine(kind, request.hmac, request.input, value, escaping);
-            break;
-        case ValueLineForm::Sum: out += sumLine(value, request.input, escaping); break;
-        case ValueLineForm::Sfv: out += sfvLine(request.input, value); break;
-        }
-        out += lineEnd;
     }
-    return out;
+    ListWriting writing;
+    writing.style = form == ValueLineForm::Tag ? ListStyle::Tag
+        : form == ValueLineForm::Sum           ? ListStyle::Gnu
+                                               : ListStyle::Sfv;
+    // --sum has one type; --sfv has CRC-32, which the style names itself.
+    if (!entry.values.empty()) {
+        writing.type = entry.values.front().kind;
+    }
+    writing.keyed = request.hmac;
+    writing.escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
+    writing.lineEnd = lineEnd;
+    return entryLines(writing, entry);
 }
 
 } // namespace talvex::cli

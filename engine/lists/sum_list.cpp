@@ -189,6 +189,14 @@ ListLine SumListReader::next(std::string_view text)
     return line;
 }
 
+ListLine SumListReader::skip()
+{
+    ListLine line;
+    line.number = ++m_lineNumber;
+    line.kind = ListLine::Kind::NotUnderstood;
+    return line;
+}
+
 void SumList::add(ListLine line)
 {
     switch (line.kind) {

@@ -68,6 +68,9 @@ public:
 
     // The next line, its line end ("\n", and a "\r" before it) taken off.
     [[nodiscard]] ListLine next(std::string_view line);
+    // A line the caller knows to be none of a checksum list's (one too long to be read whole):
+    // counted, and not understood.
+    [[nodiscard]] ListLine skip();
 
 private:
     // The types a GNU line's value of `length` digits can be: the allowed ones, else the one

@@ -11,6 +11,18 @@ bool isExistingFile(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+PathKind pathKindOf(const std::string& path)
+{
+    struct stat info { };
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        return PathKind::Nothing;
+    }
+    if (S_ISREG(info.st_mode)) {
+        return PathKind::RegularFile;
+    }
+    return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::NotRegular;
+}
+
 std::uint64_t characterCount(std::string_view utf8)
 {
     std::uint64_t count = 0;

@@ -83,6 +83,12 @@ using Preparation = std::variant<PreparedRun, Refusal>;
 // A regular file, or a link to one; folders, FIFOs, devices and sockets are not files.
 [[nodiscard]] bool isExistingFile(const std::string& path);
 
+// What a path names, links followed: nothing (an empty path, a dangling link, no access to
+// the folder), a folder, something else that is not a regular file (a FIFO, a device, a
+// socket), or a regular file. It says why a path was refused; nothing is read through it.
+enum class PathKind : std::uint8_t { Nothing, Folder, NotRegular, RegularFile };
+[[nodiscard]] PathKind pathKindOf(const std::string& path);
+
 // Characters of a UTF-8 text, the way the size label counts them.
 [[nodiscard]] std::uint64_t characterCount(std::string_view utf8);
 

@@ -5,9 +5,13 @@
 #include "gui/widgets/qt_text.h"
 #include "platform/desktop/desktop_handlers.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -41,6 +45,45 @@ bool openWithDesktop(const QUrl& url)
         return hook(url);
     }
     return QDesktopServices::openUrl(url);
+}
+
+void openFileWithDesktop(const QString& path, QObject* context, const std::function<void()>& failed)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (const auto& hook = desktopOpenerHook()) {
+        if (!hook(url)) {
+            failed();
+        }
+        return;
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) {
+            failed();
+        }
+        return;
+    }
+    // Owned by the application: the program it starts may outlast the window. The file goes
+    // over as one argument, a file URL, so that no name is read as an option.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(
+        process, &QProcess::finished, context, [failed](int exitCode, QProcess::ExitStatus status) {
+            if (status != QProcess::NormalExit || exitCode != 0) {
+                failed();
+            }
+        });
+    QObject::connect(process, &QProcess::errorOccurred, context,
+        [process, failed](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                process->deleteLater();
+                failed();
+            }
+        });
+    process->start();
 }
 
 bool openLinkWithDesktop(const QString& link)
@@ -86,10 +129,19 @@ void openHelpTopics(QWidget* parent)
             QStringLiteral("Error, help file not found!"));
         return;
     }
-    if (!openWithDesktop(QUrl::fromLocalFile(help.absoluteFilePath()))) {
-        showMessage(parent, QMessageBox::NoIcon, QStringLiteral("Error!"),
-            QStringLiteral("Error, no program could open the help file!"));
-    }
+    openHelpFile(parent, help.absoluteFilePath());
+}
+
+void openHelpFile(QWidget* parent, const QString& path)
+{
+    const QPointer<QWidget> owner(parent);
+    QObject* context =
+        parent != nullptr ? static_cast<QObject*>(parent) : QCoreApplication::instance();
+    openFileWithDesktop(path, context, [owner, path] {
+        showMessage(owner, QMessageBox::NoIcon, QStringLiteral("Error!"),
+            QStringLiteral("Error, no program could open the help file!\nThe file is %1")
+                .arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 } // namespace talvex

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace talvex {
@@ -15,6 +16,13 @@ namespace talvex {
 // Opens a local file or a web address with the desktop's program for it
 // (QDesktopServices::openUrl). False when the desktop refused it.
 bool openWithDesktop(const QUrl& url);
+
+// Opens a local file with the desktop's program for its type without waiting for it, and calls
+// `failed` (on this thread, while `context` lives) once it is known that no program took it.
+// QDesktopServices only says whether it could start the desktop's opener, which then fails
+// where no one sees it; xdg-open's exit status says whether a program took the file.
+void openFileWithDesktop(
+    const QString& path, QObject* context, const std::function<void()>& failed);
 
 // Hands a link text such as "ed2k://|file|a b.iso|9|...|" unchanged to the program registered
 // for its scheme (startLinkHandler). Such links are not valid URLs to QUrl (bars in the
@@ -33,5 +41,9 @@ void launchEd2kLink(QWidget* parent, const QString& link);
 
 // "Help Topics": "Talvex Help.chm" of the current folder, or the "Error!" box.
 void openHelpTopics(QWidget* parent);
+
+// Opens a help file; when no program takes it, the "Error!" box says so and where the file
+// is, so the user can open it some other way.
+void openHelpFile(QWidget* parent, const QString& path);
 
 } // namespace talvex

@@ -1,13 +1,11 @@
 #include "gui/dialogs/help_topics.h"
 
 #include "gui/desktop/desktop_launcher.h"
-#include "gui/widgets/message_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace talvex {
 
@@ -39,10 +37,7 @@ void showHelpTopics(QWidget* parent)
         openHelpTopics(parent);
         return;
     }
-    if (!openWithDesktop(QUrl::fromLocalFile(guide))) {
-        MessageBox::exec(parent, QMessageBox::NoIcon, QStringLiteral("Error!"),
-            QStringLiteral("Error, no program could open the help file!"));
-    }
+    openHelpFile(parent, guide);
 }
 
 } // namespace talvex

@@ -1,6 +1,7 @@
 #include "gui/rows/hash_row_panel.h"
 
 #include "gui/rows/row_texts.h"
+#include "gui/widgets/accessible_texts.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/visual_order_accessible.h"
 
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -34,6 +36,7 @@ constexpr int CopySide = 22;
 constexpr QSize CopyPicture{16, 15};
 constexpr int InitialLayoutWidth = 662; // the window's client width when it is made
 constexpr int NarrowestStretch = 70; // below this the labels get hard to read
+constexpr int MarkSide = 14; // the verdict's mark beside the value
 constexpr int StretchStep = 5;
 
 // Entries are never selected, so the box must not draw the focus frame of a current entry
@@ -55,9 +58,28 @@ protected:
 class ValueBox final : public QListWidget {
 public:
     explicit ValueBox(QWidget* parent)
-        : QListWidget(parent), m_entries(new NoFocusFrameDelegate(this))
+        : QListWidget(parent), m_entries(new NoFocusFrameDelegate(this)), m_mark(new QLabel(this))
     {
+        m_mark->setObjectName(QStringLiteral("VerdictMark"));
+        m_mark->hide();
     }
+
+    // The mark stands at the value's right end, in a margin of its own, so that no value is
+    // drawn under it; a null icon takes it away.
+    void setMark(const QIcon& icon, const QString& toolTip)
+    {
+        if (icon.isNull()) {
+            m_mark->hide();
+            setViewportMargins(0, 0, 0, 0);
+            return;
+        }
+        m_mark->setPixmap(icon.pixmap(QSize(MarkSide, MarkSide), devicePixelRatioF()));
+        m_mark->setToolTip(toolTip);
+        setViewportMargins(0, 0, MarkSide + 2, 0);
+        m_mark->show();
+        placeMark();
+    }
+    [[nodiscard]] QLabel* mark() const { return m_mark; }
 
     // The entries' delegate is given here rather than with setItemDelegate(), which would cut
     // the default delegate's connections and make new ones for editing that never happens, a
@@ -69,6 +91,24 @@ public:
     }
 
 protected:
+    // The entries are no children of the box's accessible interface (it reads as one text
+    // field), so the focus is the box's own and not that of an entry, as the list view would
+    // announce it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the list view's step is what is skipped
+        QAbstractItemView::currentChanged(current, previous);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListWidget::resizeEvent(event);
+        placeMark();
+    }
+    void updateGeometries() override
+    {
+        QListWidget::updateGeometries();
+        placeMark();
+    }
     void paintEvent(QPaintEvent* event) override
     {
         QListWidget::paintEvent(event);
@@ -93,7 +133,16 @@ protected:
     }
 
 private:
+    // Right of the viewport, left of the scroll bar when the box has one.
+    void placeMark()
+    {
+        const QRect inside = viewport()->geometry();
+        m_mark->setGeometry(inside.right() + 2, inside.top() + (inside.height() - MarkSide) / 2,
+            MarkSide, MarkSide);
+    }
+
     NoFocusFrameDelegate* m_entries;
+    QLabel* m_mark;
 };
 
 // The stretch the rows' check-box texts were last measured to need, and for which font and
@@ -132,6 +181,7 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
 
     m_box = new ValueBox(this);
     m_box->setObjectName(QStringLiteral("BOX"));
+    exposeAsReadOnlyField(m_box);
     m_box->move(CheckWidth, ValueTop);
     m_box->setSelectionMode(QAbstractItemView::NoSelection);
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -194,8 +244,7 @@ void HashRowPanel::FitWidth(int W)
 
 void HashRowPanel::ClearValue()
 {
-    m_box->clear();
-    setNotComputed(QString());
+    removeValues();
     setValueBackground(controlColour(palette()));
 }
 
@@ -203,9 +252,7 @@ void HashRowPanel::appendValue(const QString& text)
 {
     auto* entry = new QListWidgetItem(text, m_box);
     entry->setFlags(Qt::ItemIsEnabled);
-    if (!text.isEmpty()) {
-        entry->setToolTip(text); // an empty entry leaves the box's own tooltip in sight
-    }
+    applyEntryToolTips();
     // The entry fills the box's inside exactly, so one scroll step shows the next one whole.
     entry->setSizeHint(QSize(0, BoxHeight - 2 * m_box->frameWidth()));
 }
@@ -214,6 +261,45 @@ void HashRowPanel::removeValues()
 {
     m_box->clear();
     setNotComputed(QString());
+    setVerdict(QIcon(), QString());
+    setDimmed(false);
+}
+
+void HashRowPanel::setVerdict(const QIcon& mark, const QString& words)
+{
+    m_verdictWords = words;
+    static_cast<ValueBox*>(m_box)->setMark(mark, words);
+    m_box->setAccessibleDescription(words);
+    applyEntryToolTips();
+}
+
+QWidget* HashRowPanel::verdictMark() const
+{
+    QLabel* mark = static_cast<ValueBox*>(m_box)->mark();
+    return mark->isHidden() ? nullptr : mark;
+}
+
+void HashRowPanel::applyEntryToolTips()
+{
+    for (int i = 0; i < m_box->count(); ++i) {
+        QListWidgetItem* entry = m_box->item(i);
+        // An empty entry leaves the box's own tooltip (why it is empty) in sight.
+        if (entry->text().isEmpty()) {
+            entry->setToolTip(QString());
+        } else {
+            entry->setToolTip(m_verdictWords.isEmpty()
+                    ? entry->text()
+                    : entry->text() + QLatin1Char('\n') + m_verdictWords);
+        }
+    }
+}
+
+void HashRowPanel::setDimmed(bool dimmed)
+{
+    if (dimmed != m_dimmed) {
+        m_dimmed = dimmed;
+        setValueBackground(valueBackground());
+    }
 }
 
 void HashRowPanel::setNotComputed(const QString& why)
@@ -232,6 +318,12 @@ void HashRowPanel::setValueBackground(const QColor& colour)
     QPalette boxPalette = m_box->palette();
     // The match and mismatch colours are light whatever the theme: the text is set with them.
     setBackgroundWithText(boxPalette, QPalette::Base, QPalette::Text, colour);
+    if (m_dimmed) {
+        // Greyed as disabled text is, on the same background.
+        const QColor greyed = boxPalette.color(QPalette::Disabled, QPalette::Text);
+        boxPalette.setColor(QPalette::Active, QPalette::Text, greyed);
+        boxPalette.setColor(QPalette::Inactive, QPalette::Text, greyed);
+    }
     m_box->setPalette(boxPalette);
 }
 

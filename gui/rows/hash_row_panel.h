@@ -59,6 +59,17 @@ public:
     [[nodiscard]] QColor valueBackground() const;
     [[nodiscard]] QStringList entries() const;
 
+    // What the row says of its value, besides the colour: a mark beside the value (none for a
+    // null icon) with `words` as its tooltip; the words also follow the value in its tooltip
+    // and are the value box's description. Cleared with the values.
+    void setVerdict(const QIcon& mark, const QString& words);
+    [[nodiscard]] QString verdictWords() const { return m_verdictWords; }
+    // The mark shown beside the value, or nothing.
+    [[nodiscard]] QWidget* verdictMark() const;
+    // The values are an earlier input's: their text is greyed until this is cleared.
+    void setDimmed(bool dimmed);
+    [[nodiscard]] bool isDimmed() const { return m_dimmed; }
+
 signals:
     void valueMenuRequested(talvex::HashRowPanel* row, const QPoint& globalPos);
     void areaMenuRequested(const QPoint& globalPos);
@@ -75,7 +86,11 @@ private:
     [[nodiscard]] int widestFittingStretch() const;
     void applyStretch(int stretch);
 
+    void applyEntryToolTips();
+
     HashKind m_kind;
+    QString m_verdictWords;
+    bool m_dimmed = false;
     std::optional<bool> m_checkBeforeWithdrawn; // while the mode does not offer the type
     bool m_changingCheck = false; // offerCheck's own changes are no user's
     QToolButton* m_copy = nullptr;

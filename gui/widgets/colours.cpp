@@ -21,9 +21,16 @@ QColor valueColour(RowColour colour)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QColor hashButtonColour()
+QColor hashButtonColour(const QPalette& palette)
 {
-    return QColor(192, 192, 255);
+    const QColor light(192, 192, 255);
+    const QColor button = palette.color(QPalette::Active, QPalette::Button);
+    if (textColourOn(button) == QColor(Qt::black)) {
+        return light;
+    }
+    // The same hue, a little lighter than the theme's buttons: still its accent, and light
+    // text reads on it.
+    return QColor::fromHslF(light.hslHueF(), 0.45F, std::min(button.lightnessF() + 0.12F, 0.4F));
 }
 
 namespace {

@@ -27,8 +27,9 @@ inline constexpr Rgb MismatchColour{255, 192, 192};
 [[nodiscard]] QColor controlColour(const QPalette& palette);
 // MatchColour or MismatchColour.
 [[nodiscard]] QColor valueColour(RowColour colour);
-// "Hash It!"'s light blue.
-[[nodiscard]] QColor hashButtonColour();
+// "Hash It!"'s light blue; on a dark palette, whose controls are dark, a dark blue instead, so
+// that the button does not stand out as the one light control.
+[[nodiscard]] QColor hashButtonColour(const QPalette& palette);
 // Dark text on a light background, light text on a dark one.
 [[nodiscard]] QColor textColourOn(const QColor& background);
 // The contrast ratio of two colours as the accessibility guidelines define it: 1 (none) to 21

@@ -11,22 +11,24 @@
 
 namespace talvex {
 
-QStringList droppedPaths(const QMimeData* mime)
+QList<QByteArray> droppedPaths(const QMimeData* mime)
 {
-    QStringList paths;
+    QList<QByteArray> paths;
     if (mime == nullptr || !mime->hasUrls()) {
         return paths;
     }
     for (const QUrl& url : mime->urls()) {
         if (url.isLocalFile()) {
-            paths.append(url.toLocalFile());
+            // Decoded from the URL's own percent-encoding rather than through toLocalFile(),
+            // which would turn the bytes of a name that is not UTF-8 into replacement marks.
+            paths.append(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
         }
     }
     return paths;
 }
 
 FileDrop::FileDrop(QWidget* target, std::function<bool()> takesDrops,
-    std::function<void(const QStringList&)> dropped)
+    std::function<void(const QList<QByteArray>&)> dropped)
     : QObject(target)
     , m_target(target)
     , m_takesDrops(std::move(takesDrops))
@@ -35,7 +37,7 @@ FileDrop::FileDrop(QWidget* target, std::function<bool()> takesDrops,
 }
 
 void FileDrop::install(QWidget* target, std::function<bool()> takesDrops,
-    std::function<void(const QStringList& paths)> dropped)
+    std::function<void(const QList<QByteArray>& paths)> dropped)
 {
     auto* handler = new FileDrop(target, std::move(takesDrops), std::move(dropped));
     target->setAcceptDrops(true);
@@ -61,7 +63,7 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QStringList paths = droppedPaths(drop->mimeData());
+        const QList<QByteArray> paths = droppedPaths(drop->mimeData());
         if (!m_takesDrops() || paths.isEmpty()) {
             drop->ignore();
         } else {

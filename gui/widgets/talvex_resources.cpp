@@ -43,4 +43,22 @@ QIcon copyValueIcon()
     return QIcon(QStringLiteral(":/icons/copy.svg"));
 }
 
+QIcon matchesIcon()
+{
+    loadTalvexResources();
+    return QIcon(QStringLiteral(":/icons/matches.svg"));
+}
+
+QIcon differsIcon()
+{
+    loadTalvexResources();
+    return QIcon(QStringLiteral(":/icons/differs.svg"));
+}
+
+QIcon notComputedIcon()
+{
+    loadTalvexResources();
+    return QIcon(QStringLiteral(":/icons/not-computed.svg"));
+}
+
 } // namespace talvex

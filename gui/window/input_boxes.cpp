@@ -2,6 +2,7 @@
 
 #include "gui/widgets/box_keys.h"
 #include "gui/widgets/file_drop.h"
+#include "gui/widgets/qt_text.h"
 
 #include <QLineEdit>
 #include <QVariant>
@@ -12,16 +13,42 @@ namespace {
 
 // The program's message a box shows, set when the request writes it there.
 constexpr const char* ShownMessageProperty = "talvexShownMessage";
-// The box's own tooltip while a message's reason stands in its place.
-constexpr const char* OwnToolTipProperty = "talvexOwnToolTip";
+// The bytes of a path the box was given, and the text it showed them as.
+constexpr const char* PathBytesProperty = "talvexPathBytes";
+constexpr const char* PathShownProperty = "talvexPathShown";
+// The box's tooltip and description without the reason of a refusal, and that reason.
+constexpr const char* PlainToolTipProperty = "talvexPlainToolTip";
+constexpr const char* PlainDescriptionProperty = "talvexPlainDescription";
+constexpr const char* ReasonProperty = "talvexRefusalReason";
 
-void restoreToolTip(QLineEdit* box)
+QString withReason(const QString& plain, const QString& reason)
 {
-    const QVariant own = box->property(OwnToolTipProperty);
-    if (own.isValid()) {
-        box->setToolTip(own.toString());
-        box->setProperty(OwnToolTipProperty, QVariant());
+    if (reason.isEmpty()) {
+        return plain;
     }
+    return plain.isEmpty() ? reason : plain + QLatin1Char('\n') + reason;
+}
+
+// Takes the tooltip and description the box has now as its plain ones, once.
+void keepPlainTexts(QLineEdit* box)
+{
+    if (!box->property(PlainToolTipProperty).isValid()) {
+        box->setProperty(PlainToolTipProperty, box->toolTip());
+        box->setProperty(PlainDescriptionProperty, box->accessibleDescription());
+    }
+}
+
+void applyReason(QLineEdit* box, const QString& reason)
+{
+    keepPlainTexts(box);
+    box->setProperty(ReasonProperty, reason);
+    const QString toolTip = box->property(PlainToolTipProperty).toString();
+    const QString description = box->property(PlainDescriptionProperty).toString();
+    box->setToolTip(withReason(toolTip, reason));
+    // Without a description of its own the box is described by its tooltip.
+    box->setAccessibleDescription(reason.isEmpty()
+            ? description
+            : withReason(description.isEmpty() ? toolTip : description, reason));
 }
 
 // Replaces the box's text as an edit of its own, so that undo brings back what was there.
@@ -43,12 +70,18 @@ void InputBoxes::wireKeys(const std::function<void()>& entered) const
 {
     for (QLineEdit* box : {m_input, m_comparison, m_key}) {
         keepEditingKeys(box);
-        QObject::connect(box, &QLineEdit::textEdited, box,
-            [box] { box->setProperty(ShownMessageProperty, QVariant()); });
+        QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+            box->setProperty(ShownMessageProperty, QVariant());
+            box->setProperty(PathBytesProperty, QVariant());
+            if (box->property(PlainToolTipProperty).isValid()) {
+                applyReason(box, QString());
+            }
+        });
         // A message's reason goes with it, whoever changes the text.
         QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            if (text != box->property(ShownMessageProperty).toString()) {
-                restoreToolTip(box);
+            if (text != box->property(ShownMessageProperty).toString() &&
+                box->property(PlainToolTipProperty).isValid()) {
+                applyReason(box, QString());
             }
         });
     }
@@ -64,16 +97,16 @@ void InputBoxes::wireDrops(QWidget* window) const
     for (QLineEdit* box : {m_input, m_comparison, m_key}) {
         FileDrop::install(
             box, [box] { return !box->isReadOnly(); },
-            [box](const QStringList& paths) { box->setText(paths.first()); });
+            [box](const QList<QByteArray>& paths) { givePath(box, paths.first()); });
     }
     QLineEdit* const input = m_input;
     QLineEdit* const comparison = m_comparison;
     FileDrop::install(
         window, [input] { return !input->isReadOnly(); },
-        [input, comparison](const QStringList& paths) {
-            input->setText(paths.at(0));
+        [input, comparison](const QList<QByteArray>& paths) {
+            givePath(input, paths.at(0));
             if (paths.size() > 1) {
-                comparison->setText(paths.at(1));
+                givePath(comparison, paths.at(1));
             }
         });
 }
@@ -99,6 +132,61 @@ QString InputBoxes::requestText(RequestInput which) const
     return shown->text();
 }
 
+std::string InputBoxes::requestNarrow(RequestInput which) const
+{
+    const QString text = requestText(which);
+    const QLineEdit* const shown = box(which);
+    const QVariant bytes = shown->property(PathBytesProperty);
+    if (bytes.isValid() && !text.isEmpty() && text == shown->property(PathShownProperty)) {
+        return bytes.toByteArray().toStdString();
+    }
+    return toNarrow(text);
+}
+
+void InputBoxes::setPath(RequestInput which, const QByteArray& path) const
+{
+    givePath(box(which), path);
+}
+
+void InputBoxes::givePath(QLineEdit* box, const QByteArray& path)
+{
+    const QString shown = fromNarrow(std::string_view(path.constData(), path.size()));
+    box->setText(shown);
+    box->setProperty(PathBytesProperty, path);
+    box->setProperty(PathShownProperty, shown);
+}
+
+void InputBoxes::showReason(RequestInput which, const QString& reason) const
+{
+    applyReason(box(which), reason);
+}
+
+void InputBoxes::clearReasons() const
+{
+    for (QLineEdit* shown : {m_input, m_comparison, m_key}) {
+        if (shown->property(PlainToolTipProperty).isValid()) {
+            applyReason(shown, QString());
+        }
+    }
+}
+
+void InputBoxes::setDescription(RequestInput which, const QString& description) const
+{
+    QLineEdit* const shown = box(which);
+    keepPlainTexts(shown);
+    shown->setProperty(PlainDescriptionProperty, description);
+    applyReason(shown, shown->property(ReasonProperty).toString());
+}
+
+void InputBoxes::describeComparison(CompareMode mode) const
+{
+    setDescription(RequestInput::Comparison,
+        mode == CompareMode::HashValue
+            ? QStringLiteral(
+                  "OPTIONAL: Enter the hash value the original file is expected to have.")
+            : QString());
+}
+
 void InputBoxes::showMessage(
     RequestInput which, const QString& message, const QString& reason) const
 {
@@ -108,10 +196,8 @@ void InputBoxes::showMessage(
     }
     // After the edit, which would otherwise count as the user's.
     shown->setProperty(ShownMessageProperty, message);
-    restoreToolTip(shown);
     if (!reason.isEmpty()) {
-        shown->setProperty(OwnToolTipProperty, shown->toolTip());
-        shown->setToolTip(reason);
+        applyReason(shown, reason);
     }
 }
 

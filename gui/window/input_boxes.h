@@ -6,9 +6,11 @@
 
 #include "engine/run/request.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QLineEdit;
 class QWidget;
@@ -30,8 +32,24 @@ public:
     // What the request takes from the box: nothing from a disabled one or from one that shows
     // a message of the program's.
     [[nodiscard]] QString requestText(RequestInput which) const;
+    // The same as the engine's narrow text: for a path the box was given as bytes, those bytes
+    // as long as the box still shows it.
+    [[nodiscard]] std::string requestNarrow(RequestInput which) const;
+    // A path given as the bytes that name the file (the command line, a drop): shown as the
+    // window shows narrow text, with the bytes that are not UTF-8 escaped, and hashed by the
+    // bytes themselves.
+    void setPath(RequestInput which, const QByteArray& path) const;
+    // Why the request refused what the box holds: said after the box's own tooltip and in its
+    // accessible description until the next request or the user's next edit of the box.
+    void showReason(RequestInput which, const QString& reason) const;
+    void clearReasons() const;
+    // The box's accessible description when no reason is shown.
+    void setDescription(RequestInput which, const QString& description) const;
+    // The comparison box's tooltip asks for a file whatever the mode; its description says what
+    // it takes in `mode`.
+    void describeComparison(CompareMode mode) const;
     // One of the request's messages in the box, as an edit that undo takes back; `reason`, when
-    // given, is the box's tooltip until its text changes.
+    // given, is said as showReason says it until the box's text changes.
     void showMessage(
         RequestInput which, const QString& message, const QString& reason = QString()) const;
     // Blanks and line ends around a typed comparison value are dropped, in the box too; a
@@ -39,6 +57,8 @@ public:
     void trimComparison(CompareMode mode) const;
 
 private:
+    static void givePath(QLineEdit* box, const QByteArray& path);
+
     QLineEdit* m_input;
     QLineEdit* m_comparison;
     QLineEdit* m_key;

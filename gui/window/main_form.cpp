@@ -2,11 +2,14 @@
 
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_layout.h"
+#include "gui/rows/row_navigation.h"
+#include "gui/widgets/accessible_texts.h"
 #include "gui/widgets/anchor_layout.h"
 #include "gui/widgets/announce.h"
 #include "gui/widgets/colours.h"
 #include "gui/widgets/fonts.h"
 #include "gui/widgets/scroll_bar_extent.h"
+#include "gui/widgets/summary_line.h"
 #include "gui/widgets/talvex_resources.h"
 #include "gui/widgets/top_left_image_button.h"
 #include "gui/widgets/type_count_bar.h"
@@ -28,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -42,6 +46,9 @@ const QString SizeToolTip = QStringLiteral("Size of the selected file or text st
 const QString TypeToolTip = QStringLiteral("Type of item to hash.");
 const QString PriorityToolTip = QStringLiteral("Processor priority of the worker thread.");
 const QString StatusToolTip = QStringLiteral("Status of current operation.");
+const QString HashItToolTip =
+    QStringLiteral("Calculate selected hashes for the currently entered data.");
+const QString AbortToolTip = QStringLiteral("Stop the run in progress; its values so far stay.");
 
 // Room between the copy buttons' right edge (W - 29 in the row area) and the inner edge of
 // the row area's border (the panel is W - 16 wide with a 1-pixel border).
@@ -109,9 +116,15 @@ void MainForm::setupUi(QMainWindow* window)
     buildMenus(window);
     buildRows();
 
+    // The summary stands in the status bar, outside the client area, which keeps its size.
+    QStatusBar* status = window->statusBar();
+    status->setObjectName(QStringLiteral("StatusBar"));
+    summaryLine = new SummaryLine(status);
+    status->addWidget(summaryLine, 1);
+
     const int menuHeight =
         window->menuBar()->isNativeMenuBar() ? 0 : window->menuBar()->sizeHint().height();
-    window->resize(ClientWidth, ClientHeight + menuHeight);
+    window->resize(ClientWidth, ClientHeight + menuHeight + status->sizeHint().height());
     client->setMinimumSize(MinimumClientWidth, MinimumClientHeight);
 }
 
@@ -153,6 +166,8 @@ void MainForm::buildControls()
     openButton3 = talvex::openButton(
         client, "openButton3", QStringLiteral("Open a file use as an HMAC key."));
     openButton3->setAccessibleName(QStringLiteral("Open the HMAC key file"));
+    // The tooltip's words are the form's; the description reads as a sentence.
+    openButton3->setAccessibleDescription(QStringLiteral("Open a file to use as an HMAC key."));
     m_anchors->place(openButton3, {628, 63, 26, 26}, Anchor::TopRight);
     openButton3->setEnabled(false);
 
@@ -173,6 +188,8 @@ void MainForm::buildControls()
     // Asked for before anything makes the area's accessible interface.
     exposeChildrenInVisualOrder(rowArea, ReadingOrder::TopToBottom);
     rowArea->setAccessibleName(QStringLiteral("Hash types"));
+    rowArea->setAccessibleDescription(QStringLiteral(
+        "One stop of the Tab key: the arrow keys move between the rows and their controls."));
     MainPanel->setWidget(rowArea);
     m_anchors->place(MainPanel, {8, 96, 646, 160}, Anchor::AllEdges);
     // The rows are as wide as the window, wider than the panel, but all that lies right of the
@@ -189,6 +206,8 @@ void MainForm::buildControls()
         }
     });
     limitScrollBarExtent(MainPanel->verticalScrollBar(), RowScrollBarRoom);
+    MainPanel->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the hash types"));
+    sideways->setAccessibleName(QStringLiteral("Scroll the hash types sideways"));
 }
 
 void MainForm::buildPanels()
@@ -225,6 +244,16 @@ void MainForm::buildPanels()
         sizePanel("panel4", 8, "sizeLabel1a", QStringLiteral("File Size:"), 56, "sizeLabel");
     sizeLabel2 = sizePanel(
         "panel5", 240, "sizeLabel2a", QStringLiteral("Comparison Size:"), 104, "sizeLabel2");
+    // Named by their captions, with the size as their value. The form gives the comparison's
+    // panel the input's tooltip; its description says what it shows.
+    exposeAsNamedValue(sizeLabel, QStringLiteral("File Size"));
+    exposeAsNamedValue(sizeLabel2, QStringLiteral("Comparison Size"));
+    const QString comparisonSize = QStringLiteral("Size of the comparison file.");
+    for (QWidget* part :
+        std::initializer_list<QWidget*>{sizeLabel2, sizeLabel2->parentWidget()->parentWidget(),
+            client->findChild<QWidget*>(QStringLiteral("sizeLabel2a"))}) {
+        part->setAccessibleDescription(comparisonSize);
+    }
 
     QWidget* type = panel("TypePanel", TypeToolTip, {472, 265, 180, 24});
     caption(type, "TypeLabel", QStringLiteral("Hash Object:"), {0, 4, 80, 23}, 78)
@@ -245,6 +274,8 @@ void MainForm::buildPanels()
         caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56);
     priorityCaption->setToolTip(PriorityToolTip);
     PriorityList = new QComboBox(priority);
+    // Named by its caption, not by the priority it shows; asked for before the items are added.
+    exposeNamedByCaption(PriorityList);
     PriorityList->setObjectName(QStringLiteral("PriorityList"));
     PriorityList->addItems({QStringLiteral("Lowest"), QStringLiteral("Below Normal"),
         QStringLiteral("Normal"), QStringLiteral("Above Normal"), QStringLiteral("Highest")});
@@ -252,7 +283,7 @@ void MainForm::buildPanels()
     PriorityList->setEditable(false);
     PriorityList->setGeometry(56, 0, 100, 21);
     PriorityList->setToolTip(PriorityToolTip);
-    PriorityList->setAccessibleName(QStringLiteral("Worker priority"));
+    PriorityList->setAccessibleName(QStringLiteral("Priority"));
     PriorityList->view()->setAccessibleName(QStringLiteral("Worker priorities"));
     priorityCaption->setBuddy(PriorityList);
 
@@ -273,15 +304,15 @@ void MainForm::buildPanels()
     progressBar1->setTextVisible(false);
     progressBar1->setGeometry(112, -1, 184, 23);
     progressBar1->setToolTip(StatusToolTip);
+    progressBar1->setAccessibleName(QStringLiteral("Progress"));
 
     button1 = new QPushButton(QStringLiteral("Hash It!"), client);
     button1->setObjectName(QStringLiteral("button1"));
     button1->setFont(sansSerif(10, true));
-    button1->setToolTip(
-        QStringLiteral("Calculate selected hashes for the currently entered data."));
+    button1->setToolTip(HashItToolTip);
     QPalette buttonPalette = button1->palette();
     setBackgroundWithText(
-        buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour());
+        buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour(buttonPalette));
     button1->setPalette(buttonPalette);
     m_anchors->place(button1, {512, 295, 140, 24}, Anchor::Bottom);
 }
@@ -356,6 +387,7 @@ void MainForm::buildRows()
     EDLButtPan->hide();
     edButton = EDLButtPan->findChild<QPushButton*>(QStringLiteral("edButton"));
     edButton2 = EDLButtPan->findChild<QPushButton*>(QStringLiteral("edButton2"));
+    rowNavigation = new RowNavigation(rowArea, MainPanel);
 }
 
 void MainForm::showRunState(bool running, bool compareFileOpenable) const
@@ -363,6 +395,8 @@ void MainForm::showRunState(bool running, bool compareFileOpenable) const
     if (!running) {
         button1->setText(QStringLiteral("Hash It!"));
     }
+    // While it reads "Abort", it does not calculate.
+    button1->setToolTip(running ? AbortToolTip : HashItToolTip);
     statLabel->setText(running ? QStringLiteral("WORKING") : QStringLiteral("IDLE"));
     // Said aloud by a screen reader: the run has begun or is over.
     announce(statLabel, statLabel->text());
@@ -376,10 +410,18 @@ void MainForm::showReadProgress(const QString& barText, const QString& detail) c
 {
     progressBar1->setFormat(barText.isEmpty() ? QStringLiteral("%p%") : barText);
     progressBar1->setTextVisible(!barText.isEmpty());
+    if (barText.isEmpty()) {
+        showReadFill(-1);
+    }
     const QString toolTip =
         detail.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + detail;
     statLabel->setToolTip(toolTip);
     progressBar1->setToolTip(toolTip);
+}
+
+void MainForm::showReadFill(int permille) const
+{
+    static_cast<TypeCountBar*>(progressBar1)->setReadFill(permille);
 }
 
 void MainForm::showStatusNote(const QString& note) const
@@ -392,6 +434,7 @@ void MainForm::showStatusNote(const QString& note) const
 
 void MainForm::chainFocus() const
 {
+    rowNavigation->release();
     std::vector<QWidget*> order{textBox1, openButton, CompareBox, openButton2, HMACCheck, HMACBox,
         openButton3, PriorityList};
 
@@ -424,6 +467,7 @@ void MainForm::chainFocus() const
         }
         previous = widget;
     }
+    rowNavigation->refresh();
 }
 
 } // namespace talvex

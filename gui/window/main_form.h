@@ -15,8 +15,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
-class QProgressBar;
 class QPushButton;
+class QProgressBar;
 class QRadioButton;
 class QScrollArea;
 class QToolButton;
@@ -26,6 +26,8 @@ namespace talvex {
 
 class AnchorLayout;
 class HashRowPanel;
+class RowNavigation;
+class SummaryLine;
 
 struct MainForm {
     // The client area the controls are placed in (the menu bar lies above it).
@@ -37,7 +39,8 @@ struct MainForm {
     void setupUi(QMainWindow* window);
 
     // The focus chain: the boxes and buttons at the top, the shown rows in the order they
-    // stand, "Hash It!", then the File/Text pair.
+    // stand (one Tab stop, the arrow keys going on inside), "Hash It!", then the File/Text
+    // pair.
     void chainFocus() const;
 
     // Running: "WORKING", the open buttons disabled, the input and comparison boxes
@@ -45,8 +48,10 @@ struct MainForm {
     // enabled and the comparison's when `compareFileOpenable`.
     void showRunState(bool running, bool compareFileOpenable) const;
     // How far the read has come, on the bar and in the status tooltips; empty texts when no
-    // read is going on.
+    // read is going on, and the bar counts finished types again.
     void showReadProgress(const QString& barText, const QString& detail) const;
+    // The bar filled by the bytes read, in thousandths of the run's reading (-1: unknown).
+    void showReadFill(int permille) const;
     // What the status tooltips say about the run that ended (empty: nothing): why it computed
     // nothing, that it was aborted, or why it failed.
     void showStatusNote(const QString& note) const;
@@ -67,12 +72,16 @@ struct MainForm {
     QRadioButton* radioButton2 = nullptr; // "Text"
     QComboBox* PriorityList = nullptr;
     QLabel* statLabel = nullptr;
-    QProgressBar* progressBar1 = nullptr;
+    QProgressBar* progressBar1 = nullptr; // a TypeCountBar
     QPushButton* button1 = nullptr; // "Hash It!"
+    // Below the client area, in the window's status bar: how the last run ended, in words.
+    SummaryLine* summaryLine = nullptr;
     std::array<HashRowPanel*, HashKindCount> rows{}; // by HashKind
     QWidget* EDLButtPan = nullptr;
     QPushButton* edButton = nullptr;
     QPushButton* edButton2 = nullptr;
+    // The row area as one Tab stop, with the arrow keys inside.
+    RowNavigation* rowNavigation = nullptr;
 
     QAction* typeConfigItem = nullptr;
     QAction* saveConfigItem = nullptr;

@@ -33,6 +33,7 @@ ReadTexts ReadRate::update(const event::BytesRead& read, std::int64_t elapsedMs)
             rate.bytesPerSecond == 0 ? recent : 0.6 * rate.bytesPerSecond + 0.4 * recent;
     }
     rate.lastDone = read.done;
+    rate.total = read.total;
     rate.lastMs = std::max<std::int64_t>(elapsedMs, 1);
 
     const QLocale locale;
@@ -56,6 +57,17 @@ ReadTexts ReadRate::update(const event::BytesRead& read, std::int64_t elapsedMs)
     if (!speed.isEmpty()) {
         texts.bar += QStringLiteral(" \u00b7 ") + speed;
         texts.detail += QStringLiteral(", ") + speed;
+    }
+    std::uint64_t allDone = 0;
+    std::uint64_t allTotal = 0;
+    for (const PerFile& file : m_files) {
+        if (file.total > 0) {
+            allDone += std::min(file.lastDone, file.total);
+            allTotal += file.total;
+        }
+    }
+    if (allTotal > 0) {
+        texts.permille = static_cast<int>(allDone * 1000 / allTotal);
     }
     return texts;
 }

@@ -16,6 +16,9 @@ namespace talvex {
 struct ReadTexts {
     QString bar;
     QString detail;
+    // How much of the run's reading is done, in thousandths: the bytes read of all the files
+    // whose size is known, against their sizes together; -1 when no size is known.
+    int permille = -1;
 };
 
 class ReadRate final {
@@ -30,6 +33,7 @@ public:
 private:
     struct PerFile {
         std::uint64_t lastDone = 0;
+        std::uint64_t total = 0;
         std::int64_t lastMs = 0;
         double bytesPerSecond = 0;
     };

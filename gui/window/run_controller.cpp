@@ -122,6 +122,7 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::BytesRead& read) {
                 const ReadTexts texts = m_readRate.update(read, m_runClock.elapsed());
                 emit readProgress(texts.bar, texts.detail);
+                emit readFill(texts.permille);
             },
             [this](const event::Value& value) {
                 emit valueArrived(value.kind, value.side, fromNarrow(value.text));

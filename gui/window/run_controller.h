@@ -74,6 +74,8 @@ signals:
     void returnedToIdle();
     // How far the read has come; empty texts when no read is going on.
     void readProgress(const QString& barText, const QString& detail);
+    // How much of the run's reading is done, in thousandths; -1 when that is not known.
+    void readFill(int permille);
     // The run ended early; the message says why.
     void failed(const QString& message);
     // The run ended early because its key file gives no key it can use (none at all, or one

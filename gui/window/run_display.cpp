@@ -5,6 +5,7 @@
 #include "gui/rows/hash_row_panel.h"
 #include "gui/rows/row_checks.h"
 #include "gui/widgets/colours.h"
+#include "gui/widgets/count_text.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/main_form.h"
 #include "gui/window/run_controller.h"
@@ -32,11 +33,14 @@ QString notComputedText(const QString& reason)
     return QStringLiteral("not computed: ") + reason;
 }
 
-RunDisplay::RunDisplay(const MainForm& ui, RunController* run) : m_ui(ui), m_run(run) { }
+RunDisplay::RunDisplay(const MainForm& ui, RunController* run) : m_ui(ui), m_run(run), m_summary(ui)
+{
+}
 
-void RunDisplay::wire() const
+void RunDisplay::wire()
 {
     const MainForm* const ui = &m_ui;
+    RunSummary* const summary = &m_summary;
     auto row = [ui](HashKind kind) { return ui->rows[static_cast<std::size_t>(kind)]; };
     QObject::connect(m_run, &RunController::progressChanged, m_run, [ui](int value, int maximum) {
         ui->progressBar1->setRange(0, maximum);
@@ -47,23 +51,24 @@ void RunDisplay::wire() const
             // The input's value comes first: it is the row's first entry, the comparison's
             // the second.
             row(kind)->appendValue(text);
-            // Only a link can be launched: the row of an empty or too large file holds none.
+            // Only a link can be launched: the row of an empty file holds none.
             if (kind == HashKind::Ed2kLink && side == FileRole::Input) {
                 ui->edButton->setEnabled(!text.isEmpty());
             }
         });
     QObject::connect(m_run, &RunController::notComputed, m_run,
-        [row](HashKind kind, FileRole /*side*/, const QString& reason) {
+        [row, summary](HashKind kind, FileRole /*side*/, const QString& reason) {
             row(kind)->appendValue(QString());
             row(kind)->setNotComputed(notComputedText(reason));
+            summary->notComputed(kind, notComputedText(reason));
         });
-    QObject::connect(
-        m_run, &RunController::verdictArrived, m_run, [row](HashKind kind, bool agrees) {
-            row(kind)->setValueBackground(
-                valueColour(agrees ? RowColour::Match : RowColour::Mismatch));
-        });
+    // The summary shows a verdict on its row too, in words as well as in colour.
+    QObject::connect(m_run, &RunController::verdictArrived, m_run,
+        [summary](HashKind kind, bool agrees) { summary->compared(kind, agrees); });
     QObject::connect(m_run, &RunController::readProgress, m_run,
         [ui](const QString& bar, const QString& detail) { ui->showReadProgress(bar, detail); });
+    QObject::connect(
+        m_run, &RunController::readFill, m_run, [ui](int permille) { ui->showReadFill(permille); });
 }
 
 void RunDisplay::clear()
@@ -79,19 +84,23 @@ void RunDisplay::clear()
     m_note.clear();
     m_ui.rowArea->setToolTip(QString());
     m_reportInputs.reset();
+    m_summary.clear();
 }
 
 void RunDisplay::showSizes(std::optional<std::uint64_t> inputBytes,
     std::optional<std::uint64_t> textChars, std::optional<std::uint64_t> compareBytes) const
 {
     if (inputBytes) {
-        m_ui.sizeLabel->setText(QString::number(*inputBytes) + QStringLiteral(" bytes"));
+        m_ui.sizeLabel->setText(
+            countOf(*inputBytes, QStringLiteral("byte"), QStringLiteral("bytes")));
     }
     if (textChars) {
-        m_ui.sizeLabel->setText(QString::number(*textChars) + QStringLiteral(" chars"));
+        m_ui.sizeLabel->setText(
+            countOf(*textChars, QStringLiteral("char"), QStringLiteral("chars")));
     }
     if (compareBytes) {
-        m_ui.sizeLabel2->setText(QString::number(*compareBytes) + QStringLiteral(" bytes"));
+        m_ui.sizeLabel2->setText(
+            countOf(*compareBytes, QStringLiteral("byte"), QStringLiteral("bytes")));
     }
 }
 
@@ -99,6 +108,7 @@ void RunDisplay::started(InputMode mode)
 {
     // After the request's own changes to the boxes (the lower-cased comparison value).
     m_reportInputs = ReportInputs{m_ui.textBox1->text(), m_ui.CompareBox->text(), mode};
+    m_summary.started(m_compareRequested);
     if (checkedTypes(m_ui.rows).empty()) {
         // The run still shows the size; the rows' area and the status say why nothing else.
         m_note = NoTypeSelectedText;

@@ -6,6 +6,7 @@
 
 #include "engine/catalogue.h"
 #include "gui/dialogs/report_file.h"
+#include "gui/window/run_summary.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
 
     // The run's signals reach the rows, the progress bar, the read progress and the ED2K
     // button.
-    void wire() const;
+    void wire();
     // Before a request: the values, sizes, progress and notes of the last run go, and the
     // report falls back to the boxes as they stand.
     void clear();
@@ -48,6 +49,10 @@ public:
     // The text report of the rows: the values shown came from the run's inputs, whatever the
     // boxes hold since; with no run behind the rows, the boxes as they stand in `mode`.
     [[nodiscard]] ReportState reportState(InputMode mode) const;
+    // The run in words: the summary line and the rows' verdicts.
+    [[nodiscard]] RunSummary& summary() { return m_summary; }
+    // The run in progress is over: the summary line says how, with the note when there is one.
+    void finished() { m_summary.ended(m_note); }
 
 private:
     const MainForm& m_ui;
@@ -61,6 +66,7 @@ private:
         InputMode mode = InputMode::File;
     };
     std::optional<ReportInputs> m_reportInputs;
+    RunSummary m_summary;
 };
 
 } // namespace talvex

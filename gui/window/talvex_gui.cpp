@@ -14,6 +14,8 @@
 #include "gui/widgets/box_keys.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
+#include "gui/window/earlier_values.h"
+#include "gui/window/refusal_reason.h"
 #include "gui/window/run_controller.h"
 #include "gui/window/window_settings.h"
 #include "platform/thread_priority.h"
@@ -51,7 +53,7 @@ const QString PlacementKey = QStringLiteral("Talvex\\Settings");
 
 // Construction, in the start-up order.
 
-TalvexGUI::TalvexGUI(const QString& initialPath, QWidget* parent)
+TalvexGUI::TalvexGUI(const QByteArray& initialPath, QWidget* parent)
     : QMainWindow(parent)
     , m_openDialog(this)
     , m_run(new RunController(this))
@@ -160,15 +162,16 @@ void TalvexGUI::wireRun()
     connect(m_run, &RunController::workerEnded, this, &TalvexGUI::workerEnded);
     connect(m_run, &RunController::showRunning, this, &TalvexGUI::showRunning);
     m_display.wire();
+    watchForEarlierValues(m_ui, m_display.summary());
     connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
     connect(m_run, &RunController::failed, this, [this](const QString& message) {
         m_display.setNote(message);
         showMessage(message, ErrorCaption);
     });
-    // A key file that gives no key is refused in the key box, as a missing one is; it is
-    // found only once the run has read it.
+    // A key file that gives no key is refused in the key box once the run has read it.
     connect(m_run, &RunController::keyFileRefused, this, [this](const QString& message) {
         m_display.setNote(message);
+        m_display.summary().refused(message);
         m_boxes.showMessage(
             RequestInput::Key, QString::fromLatin1(InvalidHmacFileMessage), message);
     });
@@ -176,12 +179,12 @@ void TalvexGUI::wireRun()
 
 // Start-up pieces and settings.
 
-void TalvexGUI::ApplyInitialPath(const QString& initialPath)
+void TalvexGUI::ApplyInitialPath(const QByteArray& initialPath)
 {
-    if (!isExistingFile(toNarrow(initialPath))) {
+    if (!isExistingFile(initialPath.toStdString())) {
         return;
     }
-    m_ui.textBox1->setText(initialPath);
+    m_boxes.setPath(RequestInput::Input, initialPath);
     // Started once construction is over, so that the layout and the progress count made
     // during construction cannot undo what the run has already reported.
     QTimer::singleShot(0, this, &TalvexGUI::RequestHash);
@@ -256,14 +259,17 @@ bool TalvexGUI::workerAlive() const
 
 void TalvexGUI::ApplyInputMode()
 {
+    // "[Type Here]" is a hint drawn by the box, never its text: a run cannot hash it, and the
+    // report never names it as the input.
+    m_ui.textBox1->clear();
     if (inputMode() == InputMode::File && !m_ui.HMACCheck->isChecked()) {
-        m_ui.textBox1->clear();
+        m_ui.textBox1->setPlaceholderText(QString());
         setChecksEnabled(
             m_ui.rows,
             [](HashKind kind) { return HashCatalogue::computedFor(kind, InputMode::File, false); },
             true);
     } else {
-        m_ui.textBox1->setText(TypeHereText);
+        m_ui.textBox1->setPlaceholderText(TypeHereText);
         const InputMode mode = inputMode();
         const bool hmac = m_ui.HMACCheck->isChecked();
         setChecksEnabled(
@@ -310,6 +316,7 @@ void TalvexGUI::applyCompareControls()
     // box is off. The open button serves a comparison file only.
     const bool fileInput = inputMode() == InputMode::File;
     m_ui.CompareBox->setEnabled(fileInput);
+    m_boxes.describeComparison(compareMode());
     m_ui.openButton2->setEnabled(
         fileInput && compareMode() == CompareMode::File && !m_run->isRunning());
 }
@@ -406,22 +413,24 @@ void TalvexGUI::RequestHash()
     }
 
     m_display.clear();
+    m_boxes.clearReasons();
     m_boxes.trimComparison(compareMode());
 
     HashRequest request;
     request.inputMode = inputMode();
-    request.input = toNarrow(m_boxes.requestText(RequestInput::Input));
-    request.compareText = toNarrow(m_boxes.requestText(RequestInput::Comparison));
+    request.input = m_boxes.requestNarrow(RequestInput::Input);
+    request.compareText = m_boxes.requestNarrow(RequestInput::Comparison);
     request.compareMode = compareMode();
     request.hmac = m_ui.HMACCheck->isChecked();
     request.keySource = keySource();
-    request.hmacText = toNarrow(m_boxes.requestText(RequestInput::Key));
+    request.hmacText = m_boxes.requestNarrow(RequestInput::Key);
     request.selection = checkedTypes(m_ui.rows);
     request.priority = priorityAtIndex(m_ui.PriorityList->currentIndex());
 
     Preparation prepared = prepareRun(request);
     if (const Refusal* refusal = std::get_if<Refusal>(&prepared)) {
         m_display.showSizes(refusal->inputBytes, std::nullopt, std::nullopt);
+        m_display.summary().refused(refusalReason(*refusal));
         if (!refusal->fixedMessage) {
             // The file exists but cannot be read: refused without a run, and said so, since no
             // box message fits.
@@ -429,6 +438,7 @@ void TalvexGUI::RequestHash()
             return;
         }
         m_boxes.showMessage(refusal->input, fromNarrow(refusal->message));
+        m_boxes.showReason(refusal->input, refusalReason(*refusal));
         return;
     }
     PreparedRun& run = std::get<PreparedRun>(prepared);
@@ -444,6 +454,7 @@ void TalvexGUI::StartWorker(PreparedRun&& run)
 {
     const QString error = m_run->start(std::move(run.parameters));
     if (!error.isEmpty()) {
+        m_display.summary().refused(error);
         showMessage(error, ErrorCaption);
         return;
     }
@@ -460,6 +471,7 @@ void TalvexGUI::ReturnToIdle()
 {
     m_ui.showRunState(false, inputMode() == InputMode::File && compareMode() == CompareMode::File);
     m_ui.showStatusNote(m_display.note());
+    m_display.finished();
     emit returnedToIdle();
 }
 

@@ -14,6 +14,7 @@
 #include "gui/window/run_display.h"
 #include "gui/window/window_settings.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -33,7 +34,12 @@ class TalvexGUI final : public QMainWindow {
 public:
     // Builds the whole window in the start-up order: registry, controls and menus, settings,
     // the command-line file, the row layout, the progress count and the placement keeper.
-    explicit TalvexGUI(const QString& initialPath, QWidget* parent = nullptr);
+    // The path is the bytes that name the file, as the command line gives them.
+    explicit TalvexGUI(const QByteArray& initialPath, QWidget* parent = nullptr);
+    explicit TalvexGUI(const QString& initialPath, QWidget* parent = nullptr)
+        : TalvexGUI(initialPath.toLocal8Bit(), parent)
+    {
+    }
     ~TalvexGUI() override;
     TalvexGUI(const TalvexGUI&) = delete;
     TalvexGUI& operator=(const TalvexGUI&) = delete;
@@ -97,7 +103,7 @@ private:
     void readRegistry();
     void wireEvents();
     void wireRun();
-    void ApplyInitialPath(const QString& initialPath);
+    void ApplyInitialPath(const QByteArray& initialPath);
 
     void StartWorker(PreparedRun&& run);
     void ReturnToIdle();

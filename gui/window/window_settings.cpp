@@ -5,11 +5,13 @@
 #include "gui/widgets/qt_text.h"
 #include "gui/window/main_form.h"
 #include "platform/registry_file.h"
+#include "platform/xdg_dirs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -26,21 +28,59 @@ QString fullPath(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
+// A word for a POSIX shell, in single quotes; only shown, for the user to copy.
+QString shellWord(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// Which file keeps the program from finding its folder, and the command that writes it for a
+// per-user installation. `key` is the key found, if any; `error` why it could not be read.
+QString notInstalledHint(const std::optional<RegistryKey>& key, const std::string& error)
+{
+    const std::filesystem::path userFile = RegistryKey::userFilePath();
+    const QString folder = QString::fromStdString((xdg::configHome() / "talvex").string());
+    const QString registryFolder = QString::fromStdString(userFile.parent_path().string());
+    QString folders = shellWord(folder);
+    if (registryFolder != folder) {
+        folders += QLatin1Char(' ') + shellWord(registryFolder);
+    }
+    QString what;
+    if (key) {
+        what = QStringLiteral("The registry file %1 names no Install_Dir.")
+                   .arg(QString::fromStdString(key->sourcePath().string()));
+    } else if (!error.empty()) {
+        what = fromNarrow(error) + QLatin1Char('.');
+    } else {
+        what = QStringLiteral("The registry file %1 is missing.")
+                   .arg(QString::fromStdString(userFile.string()));
+    }
+    return what +
+        QStringLiteral(" This command writes it for your user:\nmkdir -p %1 && echo %2 > %3")
+            .arg(folders, shellWord(QStringLiteral("Install_Dir=") + folder),
+                shellWord(QString::fromStdString(userFile.string())));
+}
+
 } // namespace
 
 Installation readInstallation()
 {
     Installation found;
     std::optional<std::string> installDir;
-    std::string problem;
-    const std::optional<RegistryKey> key = RegistryKey::open(&problem);
-    found.registryProblem = fromNarrow(problem);
+    std::string error;
+    const std::optional<RegistryKey> key = RegistryKey::open(&error);
+    found.registryProblem = fromNarrow(error);
     if (key) {
         found.rememberPosition = key->value(RememberWindowValue).value_or("False") == "True";
         installDir = key->value(InstallDirValue);
     }
     // A key without an installation folder is treated like a missing key.
     found.installed = installDir && !installDir->empty();
+    if (!found.installed) {
+        found.notInstalledHint = notInstalledHint(key, error);
+    }
     found.configPath = found.installed
         ? QString::fromStdString(*installDir) + QStringLiteral("/config.xml")
         : QStringLiteral("config.xml");
@@ -50,7 +90,7 @@ Installation readInstallation()
 QString notInstalledText(const Installation& installation)
 {
     if (installation.registryProblem.isEmpty()) {
-        return NotInstalledText;
+        return NotInstalledText + QStringLiteral("\n\n") + installation.notInstalledHint;
     }
     return QStringLiteral("%1\n%2\nThe settings are read from and saved to %3.")
         .arg(NotInstalledText, installation.registryProblem, fullPath(installation.configPath));

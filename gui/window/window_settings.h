@@ -29,6 +29,9 @@ struct Installation {
     // "Cannot read <file>: <reason>" when the key's file is there but could not be read, which
     // is why config.xml is then looked for in the current folder.
     QString registryProblem;
+    // When it is not installed: which file is missing or lacks the folder, and the command
+    // that writes it for a per-user installation.
+    QString notInstalledHint;
 };
 
 [[nodiscard]] Installation readInstallation();

@@ -162,7 +162,54 @@ TEST(DesktopHelp, HelpFileOfTheCurrentFolderGoesToTheDesktop)
         ASSERT_EQ(catcher.seen().size(), 1U);
         EXPECT_EQ(catcher.seen().front().caption, QStringLiteral("Error!"));
         EXPECT_EQ(catcher.seen().front().text,
-            QStringLiteral("Error, no program could open the help file!"));
+            QStringLiteral("Error, no program could open the help file!\nThe file is ") + help);
+    }
+}
+
+// Without a stand-in desktop the file goes to xdg-open, whose exit status tells whether a
+// program took it: here a stand-in xdg-open on PATH records its argument and fails or not.
+TEST(DesktopHelp, AHelpFileNoProgramTakesIsSaidWithItsPlace)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString help = folder.filePath(QStringLiteral("Talvex Help.chm"));
+    QFile(help).open(QIODevice::WriteOnly);
+    const QString seen = folder.filePath(QStringLiteral("seen"));
+    const QString opener = folder.filePath(QStringLiteral("xdg-open"));
+    const auto writeOpener = [&](int status) {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                         .arg(seen)
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    };
+    test::Environment environment;
+    environment.set("PATH", folder.path().toStdString() + ":/usr/bin:/bin");
+    const test::CurrentFolder current(folder.path());
+
+    writeOpener(3); // xdg-open's "no program for this file"
+    {
+        MessageCatcher catcher;
+        openHelpTopics(nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&catcher] { return !catcher.seen().empty(); }, 10000));
+        EXPECT_EQ(catcher.seen().front().caption, QStringLiteral("Error!"));
+        EXPECT_EQ(catcher.seen().front().text,
+            QStringLiteral("Error, no program could open the help file!\nThe file is ") + help);
+        QFile argument(seen);
+        ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QUrl::fromEncoded(argument.readAll()), QUrl::fromLocalFile(help));
+    }
+    ASSERT_TRUE(QFile::remove(seen));
+    writeOpener(0);
+    {
+        MessageCatcher catcher;
+        openHelpTopics(nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&seen] { return QFile::exists(seen); }, 10000));
+        QTest::qWait(200);
+        EXPECT_TRUE(catcher.seen().empty());
     }
 }
 

@@ -60,5 +60,21 @@ TEST_F(ReadRateTexts, ABackwardReportStartsANewPassAndResetForgetsTheRun)
         m_rate.update({FileRole::Input, 150 * MiB, 200 * MiB}, 100).bar.toStdString(), "Input 75%");
 }
 
+// The bar fills by the bytes read of every file of the run together.
+TEST_F(ReadRateTexts, TheFillCountsTheBytesOfAllFilesTogether)
+{
+    EXPECT_EQ(m_rate.update({FileRole::Input, 0, 300 * MiB}, 100).permille, 0);
+    EXPECT_EQ(m_rate.update({FileRole::Input, 30 * MiB, 300 * MiB}, 200).permille, 100);
+    // A comparison file of 100 MiB read alongside: 30 + 10 of 400.
+    EXPECT_EQ(m_rate.update({FileRole::Comparison, 10 * MiB, 100 * MiB}, 300).permille, 100);
+    EXPECT_EQ(m_rate.update({FileRole::Input, 290 * MiB, 300 * MiB}, 400).permille, 750);
+    EXPECT_EQ(m_rate.update({FileRole::Comparison, 100 * MiB, 100 * MiB}, 500).permille, 975);
+    EXPECT_EQ(m_rate.update({FileRole::Input, 300 * MiB, 300 * MiB}, 600).permille, 1000);
+
+    // A stream's size is known only at its end: nothing to fill by.
+    m_rate.reset();
+    EXPECT_EQ(m_rate.update({FileRole::Input, 5 * MiB, 0}, 100).permille, -1);
+}
+
 } // namespace
 } // namespace talvex

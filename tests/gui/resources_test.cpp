@@ -26,7 +26,8 @@ int opaquePixels(const QImage& image)
 TEST(Resources, PathsWorkWithoutAskingFirst)
 {
     // Code that names the resource paths directly (a window icon) needs no call beforehand.
-    for (const char* path : {":/icons/talvex.svg", ":/icons/open.svg", ":/icons/copy.svg"}) {
+    for (const char* path : {":/icons/talvex.svg", ":/icons/open.svg", ":/icons/copy.svg",
+             ":/icons/matches.svg", ":/icons/differs.svg", ":/icons/not-computed.svg"}) {
         EXPECT_TRUE(QFile::exists(QString::fromLatin1(path))) << path;
     }
 }
@@ -44,6 +45,9 @@ TEST(Resources, PicturesDrawAtTheirSizes)
         {":/icons/talvex.svg", &applicationIcon, QSize(48, 48)},
         {":/icons/open.svg", &openFileIcon, QSize(16, 16)},
         {":/icons/copy.svg", &copyValueIcon, QSize(16, 15)},
+        {":/icons/matches.svg", &matchesIcon, QSize(14, 14)},
+        {":/icons/differs.svg", &differsIcon, QSize(14, 14)},
+        {":/icons/not-computed.svg", &notComputedIcon, QSize(14, 14)},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.path);

@@ -38,7 +38,8 @@ protected:
         WindowTest::TearDown();
     }
 
-    // Starts a request of MD5 over a small file whose worker waits at its first read; returns
+    // Starts a request of MD5 over a small file and a comparison file, whose worker waits at its
+    // first read; returns
     // the run's identity once the window shows it working.
     std::uint64_t startHeldRun()
     {
@@ -53,6 +54,9 @@ protected:
         };
         fault::setHooksForTests(std::move(hooks));
         textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
+        // Against a second file, where every row is compared.
+        menuItem("CompareFileItem")->trigger();
+        compareBox()->setText(file(QStringLiteral("abd.txt"), "abd"));
         select({HashKind::MD5});
         QSignalSpy started(m_window.get(), &TalvexGUI::runStarted);
         QTest::mouseClick(button1(), Qt::LeftButton);

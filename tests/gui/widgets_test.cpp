@@ -80,17 +80,17 @@ TEST(FileDropHandler, TakesLocalFilesOnlyAndOnlyWhileItSaysSo)
     auto* box = new QLineEdit(&window);
     box->setGeometry(0, 0, 200, 30);
     bool taking = true;
-    QStringList dropped;
+    QList<QByteArray> dropped;
     FileDrop::install(
         box, [&taking] { return taking; },
-        [&dropped](const QStringList& paths) { dropped = paths; });
+        [&dropped](const QList<QByteArray>& paths) { dropped = paths; });
     window.show();
     EXPECT_TRUE(box->acceptDrops());
 
     const auto files = test::fileDrag({QStringLiteral("/a b/one"), QStringLiteral("/two")});
     Qt::DropAction action = Qt::IgnoreAction;
     EXPECT_TRUE(test::dragAndDrop(&window, QPoint(10, 10), files.get(), &action));
-    EXPECT_EQ(dropped, (QStringList{QStringLiteral("/a b/one"), QStringLiteral("/two")}));
+    EXPECT_EQ(dropped, (QList<QByteArray>{"/a b/one", "/two"}));
     EXPECT_EQ(action, Qt::LinkAction);
 
     QMimeData web;

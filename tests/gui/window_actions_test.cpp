@@ -372,8 +372,9 @@ TEST_F(WindowActions, HelpTopicsOpensTheInstalledUserGuide)
     opens = false;
     menuItem("HelpTopicsItem")->trigger();
     ASSERT_EQ(catcher.seen().size(), 1U);
-    EXPECT_EQ(
-        catcher.seen().front().text, QStringLiteral("Error, no program could open the help file!"));
+    // The box says where the guide is, so it can be opened some other way.
+    EXPECT_EQ(catcher.seen().front().text,
+        QStringLiteral("Error, no program could open the help file!\nThe file is ") + guide);
 
     opens = true;
     opened.clear();
@@ -402,8 +403,16 @@ TEST(UserGuide, CoversTheWindowAndItsPictureExists)
              "Select All", "Launch Original ED2K link.", "talvexsum"}) {
         EXPECT_TRUE(text.contains(QLatin1String(control))) << control;
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("src=\"screenshot.png\"")));
-    EXPECT_TRUE(QFileInfo(docs.filePath(QStringLiteral("screenshot.png"))).isFile());
+    for (const char* picture : {"screenshot.png", "screenshot-value.png"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("src=\"%1\"").arg(QLatin1String(picture))))
+            << picture;
+        EXPECT_TRUE(QFileInfo(docs.filePath(QLatin1String(picture))).isFile()) << picture;
+    }
+    // What the window says in words, and how the keyboard goes through it.
+    for (const char* words : {"The summary line", "not this type", "fills by the bytes read",
+             "the rows (one stop)", "Arrow keys in the rows", "[Type Here]"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
+    }
 }
 
 TEST_F(WindowActions, SaveDataWritesTheReportOfTheRows)

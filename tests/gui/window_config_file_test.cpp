@@ -301,8 +301,12 @@ TEST_F(WindowConfigFile, WithAnUnreadableRegistryEveryBoxNamesTheFile)
     ASSERT_TRUE(QDir().rmdir(m_registry));
     forgetMessages();
     open();
-    EXPECT_EQ(messageBoxTexts(),
-        QStringList{QStringLiteral(" | Error, application not installed properly!")});
+    // A key that is not there: the box names the missing file and the command that makes it.
+    ASSERT_EQ(messageBoxTexts().size(), 1);
+    EXPECT_TRUE(messageBoxTexts().front().startsWith(
+        QStringLiteral(" | Error, application not installed properly!\n\nThe registry file ") +
+        m_registry + QStringLiteral(" is missing.")))
+        << messageBoxTexts().front().toStdString();
     forgetMessages();
     check(HashKind::MD4)->setChecked(false);
     menuItem("SaveConfigItem")->trigger();

@@ -6,7 +6,10 @@
 
 #include "gui/widgets/colours.h"
 
+#include <QAccessible>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace talvex {
 namespace {
@@ -40,24 +43,33 @@ TEST_F(WindowInputs, APastedValueLosesTheBlanksAndLineEndsAroundIt)
     open();
     select({HashKind::MD5});
     textBox1()->setText(file(QStringLiteral("empty.bin"), QByteArray()));
+    const QColor plain = m_window->palette().color(QPalette::Active, QPalette::Button);
     const struct {
         QString typed;
         QString shown;
-        bool match;
+        QColor colour;
+        QString words;
     } cases[] = {
-        {Md5Empty.toUpper() + QLatin1Char(' '), Md5Empty, true},
-        {QStringLiteral(" \t") + Md5Empty + QStringLiteral("\r\n"), Md5Empty, true},
-        {QStringLiteral("\n") + Md5Empty + QStringLiteral("\t \n"), Md5Empty, true},
-        // Inside the value a blank still counts.
+        {Md5Empty.toUpper() + QLatin1Char(' '), Md5Empty, colourOf(MatchColour),
+            QStringLiteral("matches the comparison")},
+        {QStringLiteral(" \t") + Md5Empty + QStringLiteral("\r\n"), Md5Empty, colourOf(MatchColour),
+            QStringLiteral("matches the comparison")},
+        {QStringLiteral("\n") + Md5Empty + QStringLiteral("\t \n"), Md5Empty, colourOf(MatchColour),
+            QStringLiteral("matches the comparison")},
+        {QStringLiteral("d41d8cd98f00b204e9800998ecf8427f"),
+            QStringLiteral("d41d8cd98f00b204e9800998ecf8427f"), colourOf(MismatchColour),
+            QStringLiteral("differs")},
+        // Inside the value a blank still counts: with it, the value is no MD5 at all.
         {QStringLiteral("d41d8cd98f00b204 e9800998ecf8427e "),
-            QStringLiteral("d41d8cd98f00b204 e9800998ecf8427e"), false},
+            QStringLiteral("d41d8cd98f00b204 e9800998ecf8427e"), plain,
+            QStringLiteral("not this type")},
     };
     for (const auto& c : cases) {
         compareBox()->setText(c.typed);
         hashAndWait();
         EXPECT_EQ(compareBox()->text(), c.shown) << c.typed.toStdString();
-        EXPECT_EQ(md5Colour(), colourOf(c.match ? MatchColour : MismatchColour))
-            << c.typed.toStdString();
+        EXPECT_EQ(md5Colour(), c.colour) << c.typed.toStdString();
+        EXPECT_EQ(m_window->row(HashKind::MD5)->verdictWords(), c.words) << c.typed.toStdString();
         EXPECT_EQ(entries(HashKind::MD5), QStringList{Md5Empty});
     }
 }
@@ -214,6 +226,63 @@ TEST_F(WindowInputs, AMessageTypedByTheUserIsInput)
     EXPECT_EQ(
         entries(HashKind::MD5), QStringList{QStringLiteral("052175f594c9a1b9d5b6f6ae2198c6fa")});
     EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("28 chars"));
+}
+
+// A refused path says why, after the box's own tooltip and in its description, until the box
+// is edited or the next request.
+TEST_F(WindowInputs, ARefusedPathSaysWhy)
+{
+    open();
+    select({HashKind::MD5});
+    const QString tip = QStringLiteral("Enter a file path or text string here.");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString missing = m_dir.filePath(QStringLiteral("missing.bin"));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {m_dir.path(), m_dir.path() + QStringLiteral(" is a folder")},
+        {fifo, fifo + QStringLiteral(" is not a regular file")},
+        {missing, missing + QStringLiteral(" does not exist")},
+        {QString(), QStringLiteral("no file is named")},
+    };
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(textBox1());
+    ASSERT_NE(face, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        textBox1()->setText(c.path);
+        QTest::mouseClick(button1(), Qt::LeftButton);
+        EXPECT_FALSE(m_window->isRunning());
+        EXPECT_EQ(textBox1()->text(), QStringLiteral("Invalid File Name!"));
+        EXPECT_EQ(textBox1()->toolTip(), tip + QLatin1Char('\n') + c.reason);
+        EXPECT_EQ(face->text(QAccessible::Description), tip + QLatin1Char('\n') + c.reason);
+    }
+
+    // Edited, the box says only what it always says.
+    textBox1()->setFocus();
+    QTest::keyClick(textBox1(), Qt::Key_Backspace);
+    EXPECT_EQ(textBox1()->toolTip(), tip);
+    EXPECT_EQ(face->text(QAccessible::Description), tip);
+
+    // The comparison file and the key file say why as well; the next request forgets it.
+    textBox1()->setText(file(QStringLiteral("a.txt"), "abc"));
+    menuItem("CompareFileItem")->trigger();
+    compareBox()->setText(m_dir.path());
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("Invalid File Name!"));
+    EXPECT_TRUE(compareBox()->toolTip().endsWith(
+        QStringLiteral("\n") + m_dir.path() + QStringLiteral(" is a folder")));
+    compareBox()->setText(textBox1()->text());
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("Same file selected."));
+    EXPECT_TRUE(compareBox()->toolTip().endsWith(
+        QStringLiteral("\nthe comparison file is the input file itself")));
+    compareBox()->clear();
+    hashAndWait();
+    EXPECT_EQ(compareBox()->toolTip(),
+        QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
+    EXPECT_EQ(entries(HashKind::MD5), QStringList{Md5Abc});
 }
 
 } // namespace

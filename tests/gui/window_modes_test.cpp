@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -254,9 +256,12 @@ TEST_F(WindowModes, FileAndTextSwitchTheFileOnlyRows)
     menuItem("CompareFileItem")->trigger();
     ASSERT_TRUE(find<QWidget>("openButton2")->isEnabled());
 
+    textBox1()->setText(QStringLiteral("/some/file"));
     textMode()->setChecked(true);
     EXPECT_FALSE(fileMode()->isChecked());
-    EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    // The hint is drawn by the box; the box itself holds nothing.
+    EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     EXPECT_FALSE(compareBox()->isEnabled());
     EXPECT_EQ(compareBox()->text(), QStringLiteral("kept"));
     EXPECT_FALSE(find<QWidget>("openButton2")->isEnabled());
@@ -264,6 +269,7 @@ TEST_F(WindowModes, FileAndTextSwitchTheFileOnlyRows)
 
     fileMode()->setChecked(true);
     EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_TRUE(textBox1()->placeholderText().isEmpty());
     EXPECT_TRUE(compareBox()->isEnabled());
     EXPECT_TRUE(find<QWidget>("openButton2")->isEnabled());
     for (const HashKind kind : FileOnly) {
@@ -351,11 +357,13 @@ TEST_F(WindowModes, WithHmacSetBothModesWriteTypeHere)
     open();
     hmac()->setChecked(true);
     textMode()->setChecked(true);
-    EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     EXPECT_FALSE(compareBox()->isEnabled());
     textBox1()->setText(QStringLiteral("changed"));
     fileMode()->setChecked(true);
-    EXPECT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    EXPECT_TRUE(textBox1()->text().isEmpty());
+    EXPECT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     // The comparison box follows the input mode: a keyed File run compares too.
     EXPECT_TRUE(compareBox()->isEnabled());
 }
@@ -538,7 +546,43 @@ TEST_F(WindowModes, EditingKeysStayWithAFocusedBox)
     EXPECT_FALSE(m_window->isVisible());
 }
 
-TEST_F(WindowModes, TabVisitsTheBoxesTheShownRowsHashItThenTheModes)
+// The name of a focused control: a row's controls as "<row>/<control>".
+QString focusName(const QWidget* widget)
+{
+    if (widget == nullptr) {
+        return QStringLiteral("(none)");
+    }
+    const auto* row = qobject_cast<const HashRowPanel*>(widget->parentWidget());
+    return row != nullptr ? row->objectName() + QLatin1Char('/') + widget->objectName()
+                          : widget->objectName();
+}
+
+// The shown rows, top to bottom, each with its check box, value box and copy button, the ED2K
+// link buttons after the ED2K Link row.
+QList<QStringList> stackedLines()
+{
+    const char* stacked[] = {"MD2Panel", "MD4Panel", "MD5Panel", "SHA1Panel", "SHA256Panel",
+        "SHA384Panel", "SHA512Panel", "RIPE128Panel", "RIPE160Panel", "RIPE256Panel",
+        "RIPE320Panel", "WHIRLPanel", "HAVALPanel", "PANPanel", "TIGERPanel", "ADLERPanel",
+        "CRC16Panel", "CRC16CPanel", "CRC32Panel", "G3Panel", "G5Panel", "FCS16Panel", "FCS32Panel",
+        "GOSTPanel", "SIZEPanel", "EDHPanel", "EDLPanel", "EDUPanel"};
+    QList<QStringList> lines;
+    for (const char* row : stacked) {
+        QStringList line;
+        for (const char* part : {"CK", "BOX", "CPY"}) {
+            line.append(QString::fromLatin1(row) + QLatin1Char('/') + QLatin1String(part));
+        }
+        lines.append(line);
+        if (QLatin1String(row) == QLatin1String("EDLPanel")) {
+            lines.append({QStringLiteral("edButton"), QStringLiteral("edButton2")});
+        }
+    }
+    return lines;
+}
+
+// Tab visits the boxes, the row area once, "Hash It!" and the modes; the row area is entered at
+// the first row's check box.
+TEST_F(WindowModes, TabVisitsTheBoxesTheRowAreaOnceHashItThenTheModes)
 {
     open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -547,43 +591,139 @@ TEST_F(WindowModes, TabVisitsTheBoxesTheShownRowsHashItThenTheModes)
     find<QPushButton>("edButton")->setEnabled(true);
     find<QPushButton>("edButton2")->setEnabled(true);
 
-    QStringList expected{QStringLiteral("textBox1"), QStringLiteral("openButton"),
+    const QStringList expected{QStringLiteral("textBox1"), QStringLiteral("openButton"),
         QStringLiteral("CompareBox"), QStringLiteral("openButton2"), QStringLiteral("HMACCheck"),
-        QStringLiteral("PriorityList")};
-    // The rows top to bottom, each check box, value box and copy button, the ED2K link buttons
-    // after the ED2K Link row; then "Hash It!" and the mode buttons.
-    const char* stacked[] = {"MD2Panel", "MD4Panel", "MD5Panel", "SHA1Panel", "SHA256Panel",
-        "SHA384Panel", "SHA512Panel", "RIPE128Panel", "RIPE160Panel", "RIPE256Panel",
-        "RIPE320Panel", "WHIRLPanel", "HAVALPanel", "PANPanel", "TIGERPanel", "ADLERPanel",
-        "CRC16Panel", "CRC16CPanel", "CRC32Panel", "G3Panel", "G5Panel", "FCS16Panel", "FCS32Panel",
-        "GOSTPanel", "SIZEPanel", "EDHPanel", "EDLPanel", "EDUPanel"};
-    for (const char* row : stacked) {
-        for (const char* part : {"CK", "BOX", "CPY"}) {
-            expected.append(QString::fromLatin1(row) + QLatin1Char('/') + QLatin1String(part));
-        }
-        if (QLatin1String(row) == QLatin1String("EDLPanel")) {
-            expected.append({QStringLiteral("edButton"), QStringLiteral("edButton2")});
-        }
-    }
-    expected.append(
-        {QStringLiteral("button1"), QStringLiteral("radioButton1"), QStringLiteral("textBox1")});
-
-    const auto nameOf = [](const QWidget* widget) {
-        if (widget == nullptr) {
-            return QStringLiteral("(none)");
-        }
-        const auto* row = qobject_cast<const HashRowPanel*>(widget->parentWidget());
-        return row != nullptr ? row->objectName() + QLatin1Char('/') + widget->objectName()
-                              : widget->objectName();
-    };
+        QStringLiteral("PriorityList"), QStringLiteral("MD2Panel/CK"), QStringLiteral("button1"),
+        QStringLiteral("radioButton1"), QStringLiteral("textBox1")};
     textBox1()->setFocus();
-    QStringList visited{nameOf(QApplication::focusWidget())};
+    QStringList visited{focusName(QApplication::focusWidget())};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(nameOf(QApplication::focusWidget()));
+        visited.append(focusName(QApplication::focusWidget()));
     }
     EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
         expected.join(QLatin1Char(' ')).toStdString());
+
+    // Backwards, the same stops.
+    QStringList back{focusName(QApplication::focusWidget())};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back.append(focusName(QApplication::focusWidget()));
+    }
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(
+        back.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+}
+
+// From the comparison box to "Hash It!" with the rows every window starts with: the key
+// controls are disabled, so four presses (HMAC:, Priority, the rows, "Hash It!").
+TEST_F(WindowModes, FromTheComparisonBoxToHashItIsFourTabs)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    compareBox()->setFocus();
+    int presses = 0;
+    while (QApplication::focusWidget() != button1() && presses < 100) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++presses;
+    }
+    EXPECT_EQ(presses, 4);
+}
+
+// Inside the row area the arrow keys reach every control of every shown row in the order
+// they stand: down the first column, along each row, and up again; Tab leaves at "Hash It!"
+// and comes back to the control last used.
+TEST_F(WindowModes, TheArrowKeysReachEveryControlOfTheRows)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    find<QPushButton>("edButton")->setEnabled(true);
+    find<QPushButton>("edButton2")->setEnabled(true);
+    const QList<QStringList> lines = stackedLines();
+    auto* panel = find<QScrollArea>("MainPanel");
+
+    find<QComboBox>("PriorityList")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(QApplication::focusWidget()), lines.first().first());
+    QStringList down{lines.first().first()};
+    QStringList downExpected{lines.first().first()};
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        down.append(focusName(QApplication::focusWidget()));
+        downExpected.append(lines[i].first());
+        // The focused control is scrolled into sight (the last check box's frame reaches 3
+        // pixels past the end of the rows, which no scrolling shows).
+        QWidget* focused = QApplication::focusWidget();
+        const QRect shown(focused->mapTo(panel->viewport(), QPoint()), focused->size());
+        EXPECT_TRUE(panel->viewport()->rect().contains(shown.adjusted(0, 0, 0, -3)))
+            << down.back().toStdString() << " at " << shown.y() << " in "
+            << panel->viewport()->height();
+    }
+    EXPECT_EQ(down.join(QLatin1Char(' ')).toStdString(),
+        downExpected.join(QLatin1Char(' ')).toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // no row below: stays
+    EXPECT_EQ(focusName(QApplication::focusWidget()), lines.last().first());
+
+    // Each row along and back, from the last up to the first.
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        SCOPED_TRACE(lines[i].first().toStdString());
+        ASSERT_EQ(focusName(QApplication::focusWidget()), lines[i].first());
+        for (qsizetype c = 1; c < lines[i].size(); ++c) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            EXPECT_EQ(focusName(QApplication::focusWidget()), lines[i][c]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // the row's end: stays
+        EXPECT_EQ(focusName(QApplication::focusWidget()), lines[i].last());
+        for (qsizetype c = lines[i].size() - 2; c >= 0; --c) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        }
+        EXPECT_EQ(focusName(QApplication::focusWidget()), lines[i].first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    }
+
+    // Up and down keep the column; Ctrl+End and Ctrl+Home go to the last and the first row.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // MD2Panel/BOX
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("MD4Panel/BOX"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("EDUPanel/BOX"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // the strip has two buttons
+    EXPECT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("edButton2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("MD2Panel/BOX"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("MD2Panel/BOX"));
+
+    // Space still ticks the focused check box; a disabled control is passed over.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ASSERT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("MD2Panel/CK"));
+    const bool before = check(HashKind::MD2)->isChecked();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_NE(check(HashKind::MD2)->isChecked(), before);
+    check(HashKind::MD4)->setEnabled(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("MD4Panel/BOX"));
+}
+
+// The Tab stop of the rows is always a control that can take the focus: in Text mode the
+// first row whose check box is enabled... or, with only file-only rows shown, another control.
+TEST_F(WindowModes, TheRowsStayOneTabStopWhenTheirCheckBoxesAreDisabled)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        rowVisibility()[i] = HashCatalogue::isFileOnly(HashCatalogue::kindAt(i));
+    }
+    m_window->LayoutRows();
+    textMode()->setChecked(true); // disables every shown check box
+    find<QComboBox>("PriorityList")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(QApplication::focusWidget()), QStringLiteral("G3Panel/BOX"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button1());
 }
 
 // Nice value of each thread of this process other than the calling one.

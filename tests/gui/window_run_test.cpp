@@ -6,6 +6,10 @@
 
 #include "gui/rows/hash_row_panel.h"
 #include "gui/widgets/colours.h"
+#include "gui/widgets/type_count_bar.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 
 #include <QColor>
 #include <QFile>
@@ -79,13 +83,26 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
     EXPECT_TRUE(check(HashKind::MD5)->isEnabled());
     EXPECT_TRUE(m_window->menuBar()->isEnabled());
 
-    // How far the file has come shows in the progress text and the status tooltip, while the
-    // bar itself still counts finished types.
+    // How far the file has come shows in the progress text and the status tooltip, and the bar
+    // fills by the bytes read; its count of finished types is still 0.
     ASSERT_TRUE(QTest::qWaitFor([this] { return progress()->isTextVisible(); }, 5000));
     EXPECT_TRUE(progress()->text().startsWith(QStringLiteral("Input ")))
         << progress()->text().toStdString();
     EXPECT_TRUE(progress()->text().contains(QLatin1Char('%')));
     EXPECT_EQ(progress()->value(), 0);
+    auto* bar = static_cast<TypeCountBar*>(progress());
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->readFill() > 0; }, 5000));
+    // A screen reader hears the same: the percentage read as the bar's value, the bar's text.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Progress"));
+    ASSERT_NE(face->valueInterface(), nullptr);
+    EXPECT_GT(face->valueInterface()->currentValue().toDouble(), 0.0);
+    EXPECT_LE(face->valueInterface()->currentValue().toDouble(), 100.0);
+    EXPECT_EQ(face->valueInterface()->maximumValue().toDouble(), 100.0);
+    EXPECT_TRUE(face->text(QAccessible::Value).startsWith(QStringLiteral("Input ")));
+    const QImage reading = bar->grab().toImage();
     EXPECT_TRUE(
         statLabel()->toolTip().startsWith(QStringLiteral("Status of current operation.\n")));
     EXPECT_TRUE(statLabel()->toolTip().contains(QStringLiteral("of 64.00 MiB read")))
@@ -95,6 +112,10 @@ TEST_F(WindowRun, RunningStateWhileTheWorkerGoes)
 
     QTest::mouseClick(button1(), Qt::LeftButton); // Abort
     EXPECT_FALSE(progress()->isTextVisible());
+    // The fill goes with the read: an aborted run leaves an empty bar.
+    EXPECT_EQ(bar->readFill(), -1);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 0);
+    EXPECT_NE(bar->grab().toImage(), reading);
     // The read's figures are gone; what is left says the run was aborted.
     EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
     EXPECT_EQ(progress()->toolTip(), QStringLiteral("Status of current operation.\nAborted"));
@@ -147,16 +168,53 @@ TEST_F(WindowRun, TextSizeCountsCharactersAndHashesTheNarrowBytes)
         entries(HashKind::MD5), QStringList{QStringLiteral("49c5f675b49037b6044b803ac9d1a6d7")});
 }
 
-TEST_F(WindowRun, TheTypeHereTextIsHashedLikeAnyOther)
+// "[Type Here]" is the box's hint, not its text: "Hash It!" over it asks for a text, the
+// report does not name it, and only what the user types is hashed.
+// One of a size is one byte or one char, in the singular. Values: RFC 1321 (MD5 of "a").
+TEST_F(WindowRun, ASizeOfOneIsSaidInTheSingular)
+{
+    open();
+    select({HashKind::MD5});
+    menuItem("CompareFileItem")->trigger();
+    textBox1()->setText(file(QStringLiteral("one.bin"), "a"));
+    compareBox()->setText(file(QStringLiteral("other.bin"), "b"));
+    hashAndWait();
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("1 byte"));
+    EXPECT_EQ(find<QLabel>("sizeLabel2")->text(), QStringLiteral("1 byte"));
+
+    find<QRadioButton>("radioButton2")->setChecked(true);
+    textBox1()->setText(QStringLiteral("a"));
+    hashAndWait();
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), QStringLiteral("1 char"));
+    EXPECT_EQ(
+        entries(HashKind::MD5), QStringList{QStringLiteral("0cc175b9c0f1b6a831c399e269772661")});
+}
+
+TEST_F(WindowRun, TheTypeHereHintIsNeverHashed)
 {
     open();
     find<QRadioButton>("radioButton2")->setChecked(true);
-    ASSERT_EQ(textBox1()->text(), QStringLiteral("[Type Here]"));
+    ASSERT_EQ(textBox1()->placeholderText(), QStringLiteral("[Type Here]"));
     select({HashKind::MD5});
+    QTest::mouseClick(button1(), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isRunning());
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("---> Enter Text To Hash <---"));
+    EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
+
+    const QString report = m_dir.filePath(QStringLiteral("report.txt"));
+    {
+        test::DialogAnswer answer(report);
+        menuItem("SaveDataItem")->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    QFile saved(report);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains("[Type Here]"));
+
+    textBox1()->selectAll();
+    QTest::keyClicks(textBox1(), QStringLiteral("abc"));
     hashAndWait();
-    // hashlib.md5(b"[Type Here]")
-    EXPECT_EQ(
-        entries(HashKind::MD5), QStringList{QStringLiteral("764a87853df57dbdb16606b3d1993eff")});
+    EXPECT_EQ(entries(HashKind::MD5), QStringList{QString::fromLatin1(Md5Abc)});
 }
 
 TEST_F(WindowRun, ComparisonFileGivesSecondEntriesAndColours)
@@ -194,11 +252,16 @@ TEST_F(WindowRun, TypedValueIsLowerCasedAndCompared)
     open();
     textBox1()->setText(file(QStringLiteral("a.txt"), "abc"));
     compareBox()->setText(QString::fromLatin1(Md5Abc).toUpper());
-    select({HashKind::MD5, HashKind::SHA1});
+    select({HashKind::MD5, HashKind::MD4, HashKind::SHA1});
     hashAndWait();
     EXPECT_EQ(compareBox()->text(), QString::fromLatin1(Md5Abc));
     EXPECT_EQ(m_window->row(HashKind::MD5)->valueBackground(), colourOf(MatchColour));
-    EXPECT_EQ(m_window->row(HashKind::SHA1)->valueBackground(), colourOf(MismatchColour));
+    // MD4's values have the typed value's form and differ; no SHA-1 value can be equal to 32
+    // digits, so that row stays uncoloured.
+    EXPECT_EQ(m_window->row(HashKind::MD4)->valueBackground(), colourOf(MismatchColour));
+    EXPECT_EQ(m_window->row(HashKind::SHA1)->valueBackground(),
+        m_window->palette().color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(m_window->row(HashKind::SHA1)->verdictWords(), QStringLiteral("not this type"));
     EXPECT_EQ(entries(HashKind::MD5).size(), 1);
     EXPECT_TRUE(m_window->compareRequested());
 }
@@ -268,7 +331,8 @@ TEST_F(WindowRun, KeyFileThatGivesNoKeyIsRefusedInTheKeyBox)
         const QString said =
             QStringLiteral("Cannot use ") + c.key + QStringLiteral(": ") + c.reason;
         EXPECT_EQ(hmacBox()->text(), QStringLiteral("Invalid HMAC File!"));
-        EXPECT_EQ(hmacBox()->toolTip(), said);
+        // The box's own tooltip, and after it the reason.
+        EXPECT_EQ(hmacBox()->toolTip(), ownToolTip + u'\n' + said);
         EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
         EXPECT_EQ(progress()->value(), 0);
         EXPECT_EQ(statLabel()->toolTip(), QStringLiteral("Status of current operation.\n") + said);
@@ -278,7 +342,8 @@ TEST_F(WindowRun, KeyFileThatGivesNoKeyIsRefusedInTheKeyBox)
     // The message is no path: a run now takes no key file from the box.
     hashAndWait();
     EXPECT_EQ(hmacBox()->text(), QStringLiteral("Invalid HMAC File!"));
-    EXPECT_EQ(hmacBox()->toolTip(), ownToolTip);
+    // The earlier file's reason is gone; the box says what is wrong with what it holds now.
+    EXPECT_EQ(hmacBox()->toolTip(), ownToolTip + QStringLiteral("\nno file is named"));
     EXPECT_TRUE(entries(HashKind::MD5).isEmpty());
 
     hmacBox()->setText(file(QStringLiteral("jefe.hex"), "4a656665"));

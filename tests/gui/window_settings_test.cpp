@@ -52,7 +52,27 @@ protected:
     {
         WindowTest::SetUp();
         withoutSettingsFile();
+        // The user's configuration folder, which the not-installed box names, is the test's.
+        m_environment.set(
+            "XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config-home")).toStdString());
     }
+
+    // The box of a start without the installation folder: the fixed text, what is wrong, and
+    // the command that writes the key for the user.
+    QString notInstalledBox(const QString& what) const
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("config-home/talvex"));
+        return QStringLiteral(" | Error, application not installed properly!\n\n") + what +
+            QStringLiteral(" This command writes it for your user:\nmkdir -p '") + folder +
+            QStringLiteral("' '") + m_dir.path() + QStringLiteral("' && echo 'Install_Dir=") +
+            folder + QStringLiteral("' > '") + m_registry + QLatin1Char('\'');
+    }
+    QString missingKeyBox() const
+    {
+        return notInstalledBox(QStringLiteral("The registry file %1 is missing.").arg(m_registry));
+    }
+
+    test::Environment m_environment;
 
     QString registryText() const
     {
@@ -101,7 +121,7 @@ TEST_F(WindowSettings, MissingKeyIsReportedBeforeTheWindow)
     m_window = std::make_unique<TalvexGUI>(QString());
     ASSERT_EQ(MessageBox::answered().size(), 1U);
     const test::SeenMessage& box = MessageBox::answered().front();
-    EXPECT_EQ(box.text, QStringLiteral("Error, application not installed properly!"));
+    EXPECT_EQ(QStringLiteral(" | ") + box.text, missingKeyBox());
     EXPECT_TRUE(box.caption.isEmpty());
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(m_window->configPath(), QStringLiteral("config.xml"));
@@ -113,7 +133,8 @@ TEST_F(WindowSettings, KeyWithoutAnInstallationFolderCountsAsMissing)
     writeRegistry(QStringLiteral("Remember Window Location 2=False\n"));
     m_window = std::make_unique<TalvexGUI>(QString());
     EXPECT_EQ(messageBoxTexts(),
-        QStringList{QStringLiteral(" | Error, application not installed properly!")});
+        QStringList{notInstalledBox(
+            QStringLiteral("The registry file %1 names no Install_Dir.").arg(m_registry))});
     EXPECT_EQ(m_window->configPath(), QStringLiteral("config.xml"));
 }
 
@@ -718,8 +739,7 @@ TEST_F(WindowSettings, WithoutTheKeyTheOptionLastsForThisRunOnly)
 {
     QFile::remove(m_registry);
     open();
-    ASSERT_EQ(messageBoxTexts(),
-        QStringList{QStringLiteral(" | Error, application not installed properly!")});
+    ASSERT_EQ(messageBoxTexts(), QStringList{missingKeyBox()});
     forgetMessages();
     menuItem("RememberItem")->trigger();
     EXPECT_TRUE(menuItem("RememberItem")->isChecked());
@@ -729,6 +749,22 @@ TEST_F(WindowSettings, WithoutTheKeyTheOptionLastsForThisRunOnly)
     menuItem("RememberItem")->trigger();
     EXPECT_FALSE(menuItem("RememberItem")->isChecked());
     EXPECT_FALSE(QFileInfo::exists(m_registry));
+}
+
+// A settings file the parser stops at a control character in: the box names the character by
+// its code point, where it would otherwise quote nothing ("Unexpected ''").
+TEST_F(WindowSettings, AControlCharacterInTheSettingsIsNamed)
+{
+    file(QStringLiteral("config.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sections><comment>a\x01</comment></sections>");
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !messageBoxTexts().isEmpty(); }, 5000));
+    const QString shown = messageBoxTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("U+0001"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("''"))) << shown.toStdString();
+    for (const QChar c : shown) {
+        EXPECT_TRUE(c == QLatin1Char('\n') || c.unicode() >= 0x20) << shown.toStdString();
+    }
 }
 
 } // namespace

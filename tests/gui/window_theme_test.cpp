@@ -79,19 +79,28 @@ protected:
 TEST_P(WindowTheme, EveryFixedBackgroundHasTextThatReadsOnIt)
 {
     open();
-    select({HashKind::MD5, HashKind::SHA1, HashKind::CRC32});
+    select({HashKind::MD5, HashKind::MD4, HashKind::SHA1, HashKind::CRC32});
     textBox1()->setText(file(QStringLiteral("abc.txt"), "abc"));
     compareBox()->setText(QStringLiteral("900150983cd24fb0d6963f7d28e17f72")); // MD5 of "abc"
     hashAndWait();
 
     const auto rgb = [](const Rgb& c) { return QColor(c.red, c.green, c.blue); };
     ASSERT_EQ(m_window->row(HashKind::MD5)->valueBackground(), rgb(MatchColour));
-    ASSERT_EQ(m_window->row(HashKind::SHA1)->valueBackground(), rgb(MismatchColour));
-    for (const HashKind kind : {HashKind::MD5, HashKind::SHA1, HashKind::MD4}) {
+    ASSERT_EQ(m_window->row(HashKind::MD4)->valueBackground(), rgb(MismatchColour));
+    for (const HashKind kind : {HashKind::MD5, HashKind::MD4, HashKind::SHA1, HashKind::SHA256}) {
         expectReadable(m_window->row(kind)->valueBox()->palette(), QPalette::Base, QPalette::Text,
             rowTextsOf(kind).rowName.data());
     }
     expectReadable(button1()->palette(), QPalette::Button, QPalette::ButtonText, "Hash It!");
+    // Its own light blue on a light palette; on a dark one a blue as dark as the controls
+    // around it, not the one light control.
+    const QColor hashIt = button1()->palette().color(QPalette::Button);
+    if (GetParam() == Theme::Light) {
+        EXPECT_EQ(hashIt, QColor(192, 192, 255));
+    } else {
+        EXPECT_LT(hashIt.lightnessF(), 0.5);
+        EXPECT_GT(hashIt.blue(), hashIt.red());
+    }
     expectReadable(m_window->palette(), QPalette::Window, QPalette::WindowText, "window");
     expectReadable(
         check(HashKind::MD5)->palette(), QPalette::Window, QPalette::WindowText, "row caption");

@@ -167,5 +167,39 @@ TEST(Request, ExistingFileThatCannotBeOpenedIsRefusedWithTheSystemsReason)
     EXPECT_EQ(refusal.describe(), f.input + ": Permission denied"); // glibc's strerror(EACCES)
 }
 
+// What a refused path names, which is what the window says about it.
+TEST(Request, PathKindTellsFoldersAndOtherNonFilesApart)
+{
+    const TempDir dir;
+    const std::string fifo = dir.path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string dangling = dir.path("dangling");
+    ASSERT_EQ(::symlink(dir.path("gone").c_str(), dangling.c_str()), 0);
+    const std::string toFolder = dir.path("to-folder");
+    ASSERT_EQ(::symlink(dir.path("").c_str(), toFolder.c_str()), 0);
+    const std::string regular = dir.file("plain.txt", "abc");
+    const std::string toFile = dir.path("to-file");
+    ASSERT_EQ(::symlink(regular.c_str(), toFile.c_str()), 0);
+
+    const struct {
+        std::string path;
+        PathKind kind;
+    } cases[] = {
+        {"", PathKind::Nothing},
+        {dir.path("missing.bin"), PathKind::Nothing},
+        {dangling, PathKind::Nothing},
+        {dir.path(""), PathKind::Folder},
+        {toFolder, PathKind::Folder},
+        {fifo, PathKind::NotRegular},
+        {"/dev/null", PathKind::NotRegular},
+        {regular, PathKind::RegularFile},
+        {toFile, PathKind::RegularFile},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pathKindOf(c.path), c.kind) << c.path;
+        EXPECT_EQ(isExistingFile(c.path), c.kind == PathKind::RegularFile) << c.path;
+    }
+}
+
 } // namespace
 } // namespace talvex
