@@ -52,10 +52,10 @@ void BatchProgress::begin(std::uint64_t bytes, std::uint64_t files)
     m_totalFiles = files;
 }
 
-void BatchProgress::addToTotal(std::uint64_t bytes, std::uint64_t files)
+void BatchProgress::setTotal(std::uint64_t bytes, std::uint64_t files)
 {
-    m_totalBytes += bytes;
-    m_totalFiles += files;
+    m_totalBytes = bytes;
+    m_totalFiles = files;
 }
 
 void BatchProgress::update(std::uint64_t bytesDone, std::uint64_t filesDone, std::int64_t elapsedMs)

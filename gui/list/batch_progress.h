@@ -18,8 +18,8 @@ public:
 
     // A new run over `files` files of `bytes` bytes in all.
     void begin(std::uint64_t bytes, std::uint64_t files);
-    // Files found after the run began (a folder still being walked).
-    void addToTotal(std::uint64_t bytes, std::uint64_t files);
+    // The totals as known now (a folder still being walked, a list still being read).
+    void setTotal(std::uint64_t bytes, std::uint64_t files);
     // What is done `elapsedMs` after the run began.
     void update(std::uint64_t bytesDone, std::uint64_t filesDone, std::int64_t elapsedMs);
 

@@ -48,7 +48,7 @@ std::vector<HashKind> listableTypes()
     return kinds;
 }
 
-void ListForm::setupUi(QMainWindow* window)
+void ListWindowForm::setupUi(QMainWindow* window)
 {
     window->setObjectName(QStringLiteral("ListWindow"));
     window->setWindowIcon(applicationIcon());

@@ -22,7 +22,7 @@ class QWidget;
 
 namespace talvex {
 
-struct ListForm {
+struct ListWindowForm {
     void setupUi(QMainWindow* window);
 
     QLabel* signatureIcon = nullptr; // "SignatureIcon"

@@ -7,9 +7,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -17,19 +15,6 @@
 #include <vector>
 
 namespace talvex {
-
-// How many list workers, stopped ones included, are still running: the program must not run
-// destructors under one.
-[[nodiscard]] int listWorkersAlive();
-
-// Held by a worker thread for its whole life.
-class ListWorkerCount final {
-public:
-    ListWorkerCount();
-    ~ListWorkerCount();
-    ListWorkerCount(const ListWorkerCount&) = delete;
-    ListWorkerCount& operator=(const ListWorkerCount&) = delete;
-};
 
 template <typename Report>
 class ListMailbox final : public std::enable_shared_from_this<ListMailbox<Report>> {

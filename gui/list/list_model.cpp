@@ -1,5 +1,6 @@
 #include "gui/list/list_model.h"
 
+#include "engine/lists/list_writer.h"
 #include "gui/list/shown_name.h"
 #include "gui/widgets/colours.h"
 #include "gui/widgets/qt_text.h"
@@ -21,21 +22,6 @@ QString typeName(HashKind kind)
     return toQString(HashCatalogue::info(kind).displayName);
 }
 
-// The name is the part of the path after the folder and its slash; a path outside the folder
-// (an absolute name in a checksum file) is shown whole.
-std::uint32_t nameStartIn(const std::string& path, const std::string& folder)
-{
-    if (folder.empty() || !path.starts_with(folder)) {
-        return 0;
-    }
-    if (folder.ends_with('/')) {
-        return static_cast<std::uint32_t>(folder.size());
-    }
-    return path.size() > folder.size() && path[folder.size()] == '/'
-        ? static_cast<std::uint32_t>(folder.size() + 1)
-        : 0;
-}
-
 } // namespace
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) { }
@@ -43,7 +29,7 @@ ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) { }
 void ListModel::setTypes(const std::vector<HashKind>& types)
 {
     beginResetModel();
-    for (ListRow& row : m_rows) {
+    for (FileRow& row : m_rows) {
         std::vector<std::string> values(types.size());
         std::vector<std::string> others(types.size());
         for (std::size_t to = 0; to < types.size(); ++to) {
@@ -68,29 +54,31 @@ void ListModel::setTypes(const std::vector<HashKind>& types)
 void ListModel::setFolder(const std::string& folder)
 {
     m_folder = folder;
-    for (ListRow& row : m_rows) {
-        row.nameStart = nameStartIn(row.path, m_folder);
-        row.shown = shownName(row.name());
+    for (FileRow& row : m_rows) {
+        row.name = nameRelativeTo(m_folder, row.path);
+        row.shown = shownName(row.name);
     }
     if (m_shown > 0) {
         emit dataChanged(index(0, NameColumn), index(m_shown - 1, NameColumn));
     }
 }
 
-RowId ListModel::append(ListRow row)
+RowId ListModel::append(FileRow row)
 {
     row.id = static_cast<RowId>(m_indexOfId.size());
     row.values.resize(m_types.size());
     row.others.resize(m_types.size());
-    row.nameStart = nameStartIn(row.path, m_folder);
-    row.shown = shownName(row.name());
+    if (row.name.empty()) {
+        row.name = nameRelativeTo(m_folder, row.path);
+    }
+    row.shown = shownName(row.name);
     ++m_counts[static_cast<std::size_t>(row.state)];
     m_indexOfId.push_back(static_cast<std::uint32_t>(m_rows.size()));
     m_rows.push_back(std::move(row));
     return m_rows.back().id;
 }
 
-const ListRow* ListModel::row(RowId id) const
+const FileRow* ListModel::row(RowId id) const
 {
     if (id >= m_indexOfId.size() || m_indexOfId[id] == Gone) {
         return nullptr;
@@ -106,9 +94,9 @@ std::optional<int> ListModel::indexOf(RowId id) const
     return static_cast<int>(m_indexOfId[id]);
 }
 
-ListRow* ListModel::editable(RowId id)
+FileRow* ListModel::editable(RowId id)
 {
-    return const_cast<ListRow*>(row(id));
+    return const_cast<FileRow*>(row(id));
 }
 
 void ListModel::markDirty(RowId id)
@@ -119,7 +107,7 @@ void ListModel::markDirty(RowId id)
     }
 }
 
-void ListModel::changeState(ListRow& row, RowState state)
+void ListModel::changeState(FileRow& row, RowState state)
 {
     --m_counts[static_cast<std::size_t>(row.state)];
     ++m_counts[static_cast<std::size_t>(state)];
@@ -128,7 +116,7 @@ void ListModel::changeState(ListRow& row, RowState state)
 
 void ListModel::setState(RowId id, RowState state, const QString& reason)
 {
-    if (ListRow* row = editable(id)) {
+    if (FileRow* row = editable(id)) {
         changeState(*row, state);
         row->reason = reason;
         row->percent = 0;
@@ -138,7 +126,7 @@ void ListModel::setState(RowId id, RowState state, const QString& reason)
 
 void ListModel::setReading(RowId id, int percent)
 {
-    if (ListRow* row = editable(id)) {
+    if (FileRow* row = editable(id)) {
         changeState(*row, RowState::Reading);
         row->percent = static_cast<std::uint8_t>(std::clamp(percent, 0, 100));
         markDirty(id);
@@ -147,7 +135,7 @@ void ListModel::setReading(RowId id, int percent)
 
 void ListModel::setSize(RowId id, std::uint64_t size)
 {
-    if (ListRow* row = editable(id)) {
+    if (FileRow* row = editable(id)) {
         row->size = size;
         row->sizeKnown = true;
         markDirty(id);
@@ -156,7 +144,7 @@ void ListModel::setSize(RowId id, std::uint64_t size)
 
 void ListModel::setOtherSize(RowId id, std::uint64_t size)
 {
-    if (ListRow* row = editable(id)) {
+    if (FileRow* row = editable(id)) {
         row->otherSize = size;
         row->otherSizeKnown = true;
         markDirty(id);
@@ -165,7 +153,7 @@ void ListModel::setOtherSize(RowId id, std::uint64_t size)
 
 void ListModel::setValue(RowId id, std::size_t column, std::string value)
 {
-    ListRow* row = editable(id);
+    FileRow* row = editable(id);
     if (row != nullptr && column < row->values.size()) {
         row->values[column] = std::move(value);
         markDirty(id);
@@ -174,7 +162,7 @@ void ListModel::setValue(RowId id, std::size_t column, std::string value)
 
 void ListModel::setOther(RowId id, std::size_t column, std::string value)
 {
-    ListRow* row = editable(id);
+    FileRow* row = editable(id);
     if (row != nullptr && column < row->others.size()) {
         row->others[column] = std::move(value);
         markDirty(id);
@@ -183,7 +171,7 @@ void ListModel::setOther(RowId id, std::size_t column, std::string value)
 
 void ListModel::resetRow(RowId id)
 {
-    if (ListRow* row = editable(id)) {
+    if (FileRow* row = editable(id)) {
         changeState(*row, RowState::Waiting);
         row->reason.clear();
         row->percent = 0;
@@ -239,7 +227,7 @@ void ListModel::removeIds(const std::vector<RowId>& ids)
         const int last = indexes[end - 1];
         beginRemoveRows(QModelIndex(), first, last);
         for (int i = first; i <= last; ++i) {
-            const ListRow& gone = m_rows[static_cast<std::size_t>(i)];
+            const FileRow& gone = m_rows[static_cast<std::size_t>(i)];
             --m_counts[static_cast<std::size_t>(gone.state)];
             m_indexOfId[gone.id] = Gone;
         }
@@ -258,7 +246,6 @@ void ListModel::clearAll()
     beginResetModel();
     m_rows.clear();
     m_folder.clear();
-    m_secondFolder.clear();
     m_indexOfId.clear();
     m_dirty.clear();
     m_shown = 0;
@@ -276,7 +263,7 @@ int ListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : FirstTypeColumn + static_cast<int>(m_types.size());
 }
 
-QString ListModel::cellText(const ListRow& row, int column) const
+QString ListModel::cellText(const FileRow& row, int column) const
 {
     switch (column) {
     case NameColumn: return row.shown;
@@ -288,7 +275,7 @@ QString ListModel::cellText(const ListRow& row, int column) const
     return type < row.values.size() ? toQString(row.values[type]) : QString();
 }
 
-QString ListModel::description(const ListRow& row, int column) const
+QString ListModel::description(const FileRow& row, int column) const
 {
     QString text = row.shown + QStringLiteral(": ") + stateText(row.state, row.percent, row.reason);
     if (column == SizeColumn && row.sizeKnown) {
@@ -320,7 +307,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_shown) {
         return {};
     }
-    const ListRow& row = m_rows[static_cast<std::size_t>(index.row())];
+    const FileRow& row = m_rows[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:

@@ -41,19 +41,17 @@ public:
     // for its tooltip and description; empty: rows have no second value.
     void setOtherLabel(const QString& label) { m_otherLabel = label; }
 
-    // Every row's name becomes the part of its path after `folder` (all of it for a path
-    // outside the folder).
+    // Every row's name becomes its path relative to `folder`, as a checksum file saved there
+    // names it.
     void setFolder(const std::string& folder);
     [[nodiscard]] const std::string& folder() const { return m_folder; }
-    // Where a name's path is in the second of two compared folders.
-    void setSecondFolder(const std::string& folder) { m_secondFolder = folder; }
-    [[nodiscard]] const std::string& secondFolder() const { return m_secondFolder; }
 
-    // Appends a row (shown at the next flush), its name taken from the folder; returns its id.
-    RowId append(ListRow row);
+    // Appends a row (shown at the next flush); without a name it is named from the folder.
+    // Returns its id.
+    RowId append(FileRow row);
     // The row of `id`, shown or still held; null once removed.
-    [[nodiscard]] const ListRow* row(RowId id) const;
-    [[nodiscard]] const ListRow& rowAt(int index) const { return m_rows[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const FileRow* row(RowId id) const;
+    [[nodiscard]] const FileRow& rowAt(int index) const { return m_rows[static_cast<std::size_t>(index)]; }
     [[nodiscard]] int shownRows() const { return m_shown; }
     [[nodiscard]] std::size_t totalRows() const { return m_rows.size(); }
     [[nodiscard]] std::optional<int> indexOf(RowId id) const;
@@ -82,8 +80,8 @@ public:
         return m_counts[static_cast<std::size_t>(state)];
     }
     [[nodiscard]] const std::array<std::size_t, RowStateCount>& counts() const { return m_counts; }
-    [[nodiscard]] QString cellText(const ListRow& row, int column) const;
-    [[nodiscard]] QString description(const ListRow& row, int column) const;
+    [[nodiscard]] QString cellText(const FileRow& row, int column) const;
+    [[nodiscard]] QString description(const FileRow& row, int column) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -92,17 +90,16 @@ public:
         int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    ListRow* editable(RowId id);
+    FileRow* editable(RowId id);
     void markDirty(RowId id);
-    void changeState(ListRow& row, RowState state);
+    void changeState(FileRow& row, RowState state);
 
     static constexpr std::uint32_t Gone = UINT32_MAX;
 
     std::string m_folder;
-    std::string m_secondFolder;
     std::vector<HashKind> m_types;
     QString m_otherLabel;
-    std::vector<ListRow> m_rows; // the first m_shown are in the view
+    std::vector<FileRow> m_rows; // the first m_shown are in the view
     int m_shown = 0;
     std::vector<std::uint32_t> m_indexOfId; // by id: index into m_rows, or Gone
     std::vector<std::uint32_t> m_dirty; // shown rows changed since the last flush

@@ -1,11 +1,16 @@
 #include "gui/list/list_window.h"
 
+#include "gui/list/lines_dialog.h"
+#include "gui/list/list_dialogs.h"
 #include "gui/list/list_filter.h"
 #include "gui/list/list_model.h"
 #include "gui/list/list_paths.h"
+#include "gui/list/list_saving.h"
+#include "gui/list/list_settings.h"
 #include "gui/list/list_summary.h"
 #include "gui/list/row_actions.h"
 #include "gui/list/shown_name.h"
+#include "gui/list/signature_view.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "settings/settings_schema.h"
@@ -15,8 +20,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -24,7 +29,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include <sys/stat.h>
 
@@ -36,19 +40,19 @@ namespace {
 // enough that a view of 100,000 rows spends little of its time redrawing.
 constexpr int RefreshMs = 100;
 
-std::string narrowPath(const QString& path)
+bool isFolder(const std::string& path)
 {
-    return QFile::encodeName(path).toStdString();
+    struct stat info { };
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-StoreMessage messagesOver(QWidget* parent)
+HashSelection selectionOf(const std::vector<HashKind>& types)
 {
-    return [parent](StoreMessageKind kind, const QString& text) {
-        MessageBox::exec(parent,
-            kind == StoreMessageKind::Failure ? QMessageBox::Critical : QMessageBox::Information,
-            kind == StoreMessageKind::Failure ? QStringLiteral("Error!") : QStringLiteral("Save Config"),
-            text);
-    };
+    HashSelection selection;
+    for (const HashKind kind : types) {
+        selection.set(kind);
+    }
+    return selection;
 }
 
 } // namespace
@@ -58,6 +62,7 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
     , m_model(new ListModel(this))
     , m_filter(new ListFilter(this))
     , m_run(new ListRun(this))
+    , m_reports(*m_model)
     , m_configPath(start.configPath)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,9 +71,9 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
     m_filter->setSourceModel(m_model);
     m_ui.table->setModel(m_filter);
     m_ui.table->sortByColumn(-1, Qt::AscendingOrder);
-    m_actions = new RowActions(m_ui.table, m_filter, m_model);
+    m_actions = std::make_unique<RowActions>(m_ui.table, m_filter, m_model);
 
-    const ListSettingsValues stored = readListSettings(m_configPath, messagesOver(this));
+    const ListSettingsValues stored = readListSettings(m_configPath, listStoreMessages(this));
     m_saveFormat = stored.saveFormat;
     const std::array<bool, HashKindCount> types = stored.types.value_or(start.mainSelection);
     std::vector<HashKind> chosen;
@@ -77,14 +82,12 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
             chosen.push_back(kind);
         }
     }
-    if (chosen.empty()) {
-        chosen.push_back(HashKind::SHA256);
-    }
-    chooseTypes(chosen);
+    chooseTypes(chosen.empty() ? std::vector<HashKind>{HashKind::SHA256} : chosen);
 
     m_refresh.setInterval(RefreshMs);
     connect(&m_refresh, &QTimer::timeout, this, &ListWindow::refresh);
-    m_run->setReceiver([this](std::vector<ListReport>& reports) { applyReports(reports); });
+    m_run->setReceiver([this](std::vector<ListEvent>& events) { applyEvents(events); });
+    m_reports.listChanged = [this] { listChanged(); };
     wire();
     showRunState();
     refresh();
@@ -93,7 +96,6 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
 ListWindow::~ListWindow()
 {
     m_run->stop();
-    delete m_actions;
 }
 
 void ListWindow::wire()
@@ -102,7 +104,10 @@ void ListWindow::wire()
     connect(m_ui.stopItem, &QAction::triggered, this, &ListWindow::Stop);
     connect(m_ui.addFilesItem, &QAction::triggered, this, &ListWindow::AddFiles);
     connect(m_ui.addFolderItem, &QAction::triggered, this, &ListWindow::AddFolder);
+    connect(m_ui.verifyItem, &QAction::triggered, this, &ListWindow::OpenChecksumFile);
+    connect(m_ui.compareItem, &QAction::triggered, this, &ListWindow::ChooseFolders);
     connect(m_ui.saveListItem, &QAction::triggered, this, &ListWindow::SaveChecksumFile);
+    connect(m_ui.saveReportItem, &QAction::triggered, this, &ListWindow::SaveReport);
     connect(m_ui.saveConfigItem, &QAction::triggered, this, &ListWindow::SaveConfig);
     connect(m_ui.closeItem, &QAction::triggered, this, &QWidget::close);
     connect(m_ui.copyValueItem, &QAction::triggered, this, [this] { m_actions->copyValue(); });
@@ -114,6 +119,7 @@ void ListWindow::wire()
         [this] { (void)m_actions->openContainingFolder(); });
     connect(m_ui.removeItem, &QAction::triggered, this, &ListWindow::RemoveSelected);
     connect(m_ui.checkAgainItem, &QAction::triggered, this, &ListWindow::CheckAgain);
+    connect(m_ui.notUnderstoodItem, &QAction::triggered, this, &ListWindow::ShowLinesNotUnderstood);
     connect(m_ui.filterList, &QComboBox::currentIndexChanged, this, &ListWindow::selectShown);
     const std::array<QAction*, 3> shown{m_ui.showAllItem, m_ui.showFailedItem, m_ui.showMissingItem};
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -125,11 +131,6 @@ void ListWindow::wire()
             connect(item, &QAction::triggered, this, &ListWindow::typesChanged);
         }
     }
-}
-
-bool ListWindow::isRunning() const
-{
-    return m_jobKind != Job::None;
 }
 
 std::vector<HashKind> ListWindow::chosenTypes() const
@@ -147,42 +148,53 @@ std::vector<HashKind> ListWindow::chosenTypes() const
 void ListWindow::chooseTypes(const std::vector<HashKind>& types)
 {
     for (const HashKind kind : listableTypes()) {
-        QAction* item = m_ui.typeItems[static_cast<std::size_t>(kind)];
-        item->setChecked(std::find(types.begin(), types.end(), kind) != types.end());
+        m_ui.typeItems[static_cast<std::size_t>(kind)]->setChecked(
+            std::find(types.begin(), types.end(), kind) != types.end());
     }
-    if (m_mode == Mode::Hash) {
+    if (m_mode != Mode::Verify) {
         typesChanged();
     }
 }
 
 void ListWindow::typesChanged()
 {
-    std::vector<HashKind> types = chosenTypes();
+    const std::vector<HashKind> types = chosenTypes();
+    const std::vector<HashKind> before = m_model->types();
     if (types.empty()) {
         // A list without a type has nothing to show: the last one stays.
-        const std::vector<HashKind>& before = m_model->types();
         if (!before.empty()) {
             m_ui.typeItems[static_cast<std::size_t>(before.front())]->setChecked(true);
         }
         return;
     }
-    const std::vector<HashKind> before = m_model->types();
     m_model->setTypes(types);
     m_ui.table->horizontalHeader()->resizeSection(ListModel::NameColumn, 260);
-    // A type added needs every file read again; one taken away needs nothing.
+    // A type added needs the files read again; one taken away needs nothing.
     const bool added = std::any_of(types.begin(), types.end(), [&before](HashKind kind) {
         return std::find(before.begin(), before.end(), kind) == before.end();
     });
-    if (added && !before.empty() && m_model->totalRows() > 0 && m_mode == Mode::Hash) {
-        std::vector<RowId> ids;
+    if (added && m_mode == Mode::Hash && !isRunning() && m_model->totalRows() > 0) {
+        std::vector<RowId> again;
         for (int i = 0; i < m_model->shownRows(); ++i) {
-            const ListRow& row = m_model->rowAt(i);
+            const FileRow& row = m_model->rowAt(i);
             if (row.state == RowState::Done || row.state == RowState::Waiting) {
-                ids.push_back(row.id);
+                again.push_back(row.id);
             }
         }
-        startHashing(ids);
+        startHashing(again);
     }
+}
+
+void ListWindow::clearList(Mode mode)
+{
+    m_run->stop();
+    m_reports.end();
+    m_reports.forgetList();
+    m_walkQueue.clear();
+    m_model->clearAll();
+    m_mode = mode;
+    m_problemsShown = 0;
+    hideSignature(m_ui);
 }
 
 void ListWindow::hashPaths(const std::vector<std::string>& paths)
@@ -190,47 +202,72 @@ void ListWindow::hashPaths(const std::vector<std::string>& paths)
     if (paths.empty()) {
         return;
     }
-    m_mode = Mode::Hash;
+    if (m_mode != Mode::Hash) {
+        clearList(Mode::Hash);
+        typesChanged();
+    }
     if (isRunning()) {
         m_walkQueue.insert(m_walkQueue.end(), paths.begin(), paths.end());
         return;
     }
-    std::vector<std::string> absolute;
+    std::vector<std::string> inputs;
     std::vector<GivenPath> given;
-    for (int i = 0; i < m_model->shownRows(); ++i) {
-        given.push_back({m_model->rowAt(i).path, false});
+    for (std::size_t i = 0; i < m_model->totalRows(); ++i) {
+        given.push_back({m_model->rowAt(static_cast<int>(i)).path, false});
     }
     for (const std::string& path : paths) {
-        absolute.push_back(absolutePathOf(path));
-        struct stat info { };
-        const bool folder = ::stat(absolute.back().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-        given.push_back({absolute.back(), folder});
+        inputs.push_back(absolutePathOf(path));
+        given.push_back({inputs.back(), isFolder(inputs.back())});
     }
     m_model->setFolder(commonFolder(given));
     setWindowTitle(QStringLiteral("Talvex - ") + shownName(m_model->folder()));
-    m_jobKind = Job::Walk;
-    m_run->startWalk(std::move(absolute));
-    showRunState();
+    HashFilesJob job;
+    job.inputs = std::move(inputs);
+    job.types = selectionOf(m_model->types());
+    startJob(ListReports::Job::Hash, std::move(job));
 }
 
-void ListWindow::applyFound(std::vector<FoundEntry>& entries)
+void ListWindow::verifyList(const std::string& listPath)
 {
-    // A file given twice, or found again under a folder added later, is listed once.
-    std::unordered_set<std::string> listed;
-    listed.reserve(m_model->totalRows() + entries.size());
-    for (int i = 0; i < m_model->shownRows(); ++i) {
-        listed.insert(m_model->rowAt(i).path);
+    clearList(Mode::Verify);
+    m_listPath = absolutePathOf(listPath);
+    m_model->setTypes({});
+    m_model->setOtherLabel(QStringLiteral("listed"));
+    m_model->setFolder(folderOf(m_listPath));
+    const std::size_t slash = m_listPath.rfind('/');
+    setWindowTitle(QStringLiteral("Talvex - Verify ") + shownName(m_listPath.substr(slash + 1)));
+    VerifyListJob job;
+    job.list = m_listPath;
+    startJob(ListReports::Job::Verify, std::move(job));
+}
+
+void ListWindow::compareFolders(const std::string& first, const std::string& second)
+{
+    clearList(Mode::Compare);
+    m_folders = {absolutePathOf(first), absolutePathOf(second)};
+    std::vector<HashKind> types = chosenTypes();
+    m_model->setTypes(types);
+    m_model->setOtherLabel(QStringLiteral("in the second folder"));
+    m_model->setFolder(m_folders.first);
+    setWindowTitle(QStringLiteral("Talvex - Compare %1 and %2")
+                       .arg(shownName(m_folders.first), shownName(m_folders.second)));
+    CompareFoldersJob job;
+    job.first = m_folders.first;
+    job.second = m_folders.second;
+    job.types = selectionOf(types);
+    startJob(ListReports::Job::Compare, std::move(job));
+}
+
+void ListWindow::startJob(ListReports::Job kind, ListJob job, std::vector<RowId> rows)
+{
+    m_reports.begin(kind, std::move(rows));
+    const std::string error = m_run->start(std::move(job));
+    if (!error.empty()) {
+        m_reports.end();
+        MessageBox::open(this, QMessageBox::Critical, QStringLiteral("Error!"), toQString(error));
     }
-    for (FoundEntry& entry : entries) {
-        if (!listed.insert(entry.path).second) {
-            continue;
-        }
-        ListRow row;
-        row.path = std::move(entry.path);
-        row.state = entry.state;
-        row.reason = toQString(entry.reason);
-        m_model->append(std::move(row));
-    }
+    showRunState();
+    refresh();
 }
 
 void ListWindow::startHashing(const std::vector<RowId>& ids)
@@ -238,103 +275,59 @@ void ListWindow::startHashing(const std::vector<RowId>& ids)
     if (ids.empty()) {
         return;
     }
-    m_run->stop();
-    std::vector<std::string> files;
-    m_jobRows.clear();
-    m_progress.begin(0, 0);
+    HashFilesJob job;
+    std::vector<RowId> rows;
     for (const RowId id : ids) {
-        const ListRow* row = m_model->row(id);
+        const FileRow* row = m_model->row(id);
         if (row == nullptr) {
             continue;
         }
+        // A listed file is checked again for the types its lines give.
+        for (std::size_t c = 0; c < row->others.size(); ++c) {
+            if (m_mode == Mode::Verify && !row->others[c].empty()) {
+                job.types.set(m_model->types()[c]);
+            }
+        }
+        job.inputs.push_back(row->path);
+        rows.push_back(id);
         m_model->resetRow(id);
-        files.push_back(row->path);
-        m_jobRows.push_back(id);
-        m_progress.addToTotal(row->sizeKnown ? row->size : 0, 1);
     }
-    m_jobReading.assign(m_jobRows.size(), 0);
-    m_bytesDone = 0;
-    m_filesDone = 0;
-    m_clock.start();
-    m_jobKind = Job::Hash;
-    m_run->startHash(std::move(files), m_model->types());
-    showRunState();
+    if (m_mode != Mode::Verify) {
+        job.types = selectionOf(m_model->types());
+    }
+    startJob(ListReports::Job::Recheck, std::move(job), std::move(rows));
 }
 
-void ListWindow::applyReports(std::vector<ListReport>& reports)
+void ListWindow::applyEvents(std::vector<ListEvent>& events)
 {
-    for (ListReport& report : reports) {
-        std::visit(
-            [this](auto& body) {
-                using Body = std::decay_t<decltype(body)>;
-                if constexpr (std::is_same_v<Body, listreport::Found>) {
-                    applyFound(body.entries);
-                } else if constexpr (std::is_same_v<Body, listreport::Reading>) {
-                    if (body.index < m_jobRows.size()) {
-                        m_model->setReading(m_jobRows[body.index],
-                            body.total > 0 ? static_cast<int>(body.done * 100 / body.total) : 0);
-                        m_model->setSize(m_jobRows[body.index], body.total);
-                        m_jobReading[body.index] = body.done;
-                    }
-                } else if constexpr (std::is_same_v<Body, listreport::Hashed>) {
-                    applyHashed(body);
-                } else if constexpr (std::is_same_v<Body, listreport::NotHashed>) {
-                    if (body.index < m_jobRows.size()) {
-                        m_model->setState(m_jobRows[body.index], body.state, toQString(body.reason));
-                        ++m_filesDone;
-                    }
-                } else if constexpr (std::is_same_v<Body, listreport::Finished>) {
-                    jobEnded();
-                }
-            },
-            report.body);
+    bool finished = false;
+    for (ListEvent& event : events) {
+        finished = m_reports.apply(event.body) || finished;
     }
-    if (!m_refresh.isActive()) {
+    if (finished) {
+        jobEnded();
+    } else if (!m_refresh.isActive()) {
         refresh();
     }
 }
 
-void ListWindow::applyHashed(const listreport::Hashed& hashed)
+void ListWindow::listChanged()
 {
-    if (hashed.index >= m_jobRows.size()) {
-        return;
+    if (m_reports.signature()) {
+        showSignature(m_ui, *m_reports.signature());
     }
-    const RowId id = m_jobRows[hashed.index];
-    m_model->setSize(id, hashed.size);
-    for (std::size_t column = 0; column < hashed.values.size(); ++column) {
-        m_model->setValue(id, column, hashed.values[column]);
+    // Each problem once, in a box that does not hold the window up.
+    const std::vector<ListProblem>& problems = m_reports.problems();
+    for (; m_problemsShown < problems.size(); ++m_problemsShown) {
+        MessageBox::open(this, QMessageBox::Warning, windowTitle(),
+            shownName(problems[m_problemsShown].describe()));
     }
-    m_model->setState(id, RowState::Done);
-    m_bytesDone += hashed.size;
-    m_jobReading[hashed.index] = 0;
-    ++m_filesDone;
 }
 
 void ListWindow::jobEnded()
 {
-    const Job ended = m_jobKind;
-    m_jobKind = Job::None;
-    if (ended == Job::Walk) {
-        m_model->flush();
-        if (!m_walkQueue.empty()) {
-            std::vector<std::string> queued;
-            queued.swap(m_walkQueue);
-            hashPaths(queued);
-            return;
-        }
-        std::vector<RowId> waiting;
-        for (int i = 0; i < m_model->shownRows(); ++i) {
-            if (m_model->rowAt(i).state == RowState::Waiting) {
-                waiting.push_back(m_model->rowAt(i).id);
-            }
-        }
-        startHashing(waiting);
-        if (isRunning()) {
-            return;
-        }
-    }
-    m_jobRows.clear();
-    m_jobReading.clear();
+    m_reports.updateProgress();
+    m_reports.end();
     showRunState();
     refresh();
     if (!m_walkQueue.empty()) {
@@ -353,16 +346,7 @@ void ListWindow::Stop()
     }
     m_run->stop();
     m_walkQueue.clear();
-    // What was being read is waiting again; what was done stays.
-    for (const RowId id : m_jobRows) {
-        const ListRow* row = m_model->row(id);
-        if (row != nullptr && row->state == RowState::Reading) {
-            m_model->setState(id, RowState::Waiting);
-        }
-    }
-    m_jobKind = Job::None;
-    m_jobRows.clear();
-    m_jobReading.clear();
+    m_reports.end();
     showRunState();
     refresh();
     emit runEnded();
@@ -373,10 +357,12 @@ void ListWindow::showRunState()
     const bool running = isRunning();
     m_ui.stopButton->setEnabled(running);
     m_ui.stopItem->setEnabled(running);
-    m_ui.typesMenu->setEnabled(!running && m_mode == Mode::Hash);
+    m_ui.typesMenu->setEnabled(!running && m_mode != Mode::Verify);
     m_ui.checkAgainItem->setEnabled(!running);
     m_ui.removeItem->setEnabled(!running);
-    m_ui.saveListItem->setEnabled(!running);
+    m_ui.saveListItem->setEnabled(!running && m_mode != Mode::Compare);
+    m_ui.saveReportItem->setEnabled(!running && m_mode == Mode::Compare);
+    m_ui.notUnderstoodItem->setEnabled(m_mode == Mode::Verify);
     if (running) {
         m_refresh.start();
     } else {
@@ -388,19 +374,13 @@ void ListWindow::showRunState()
 void ListWindow::refresh()
 {
     m_model->flush();
-    std::uint64_t reading = 0;
-    for (const std::uint64_t bytes : m_jobReading) {
-        reading += bytes;
+    if (isRunning()) {
+        m_reports.updateProgress();
+        m_ui.rateLabel->setText(m_reports.progress().rateText());
+        m_ui.progress->setToolTip(m_reports.progress().amountText());
     }
-    if (m_jobKind == Job::Hash) {
-        m_progress.update(m_bytesDone + reading, m_filesDone, m_clock.elapsed());
-        m_ui.progress->setValue(m_progress.barValue());
-        m_ui.rateLabel->setText(m_progress.rateText());
-        m_ui.progress->setToolTip(m_progress.amountText());
-    } else if (m_jobKind == Job::None && m_filesDone > 0) {
-        m_ui.progress->setValue(m_progress.barValue());
-    }
-    m_ui.summaryLabel->setText(summaryText(m_model->counts(), 0));
+    m_ui.progress->setValue(m_reports.progress().barValue());
+    m_ui.summaryLabel->setText(summaryText(m_model->counts(), m_reports.notUnderstood()));
 }
 
 void ListWindow::selectShown(int index)
@@ -416,7 +396,7 @@ void ListWindow::selectShown(int index)
 std::vector<RowId> ListWindow::selectedIds() const
 {
     std::vector<RowId> ids;
-    for (const ListRow* row : m_actions->selectedRows()) {
+    for (const FileRow* row : m_actions->selectedRows()) {
         ids.push_back(row->id);
     }
     return ids;
@@ -424,7 +404,15 @@ std::vector<RowId> ListWindow::selectedIds() const
 
 void ListWindow::CheckAgain()
 {
-    if (!isRunning()) {
+    if (isRunning()) {
+        return;
+    }
+    if (m_mode == Mode::Compare) {
+        // A comparison is made again as a whole: a file may have come or gone on either side.
+        const auto folders = m_folders;
+        compareFolders(folders.first, folders.second);
+    } else if (!(m_reports.signature() && !m_reports.signature()->allowsVerification())) {
+        // A list whose signature is bad is never checked, nor checked again.
         startHashing(selectedIds());
     }
 }
@@ -439,39 +427,52 @@ void ListWindow::RemoveSelected()
 
 void ListWindow::AddFiles()
 {
-    const QStringList chosen = QFileDialog::getOpenFileNames(this, QStringLiteral("Hash Files"));
-    std::vector<std::string> paths;
-    for (const QString& path : chosen) {
-        paths.push_back(narrowPath(path));
-    }
-    hashPaths(paths);
+    hashPaths(chooseFilesToHash(this));
 }
 
 void ListWindow::AddFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Hash Folder"));
-    if (!folder.isEmpty()) {
-        hashPaths({narrowPath(folder)});
+    hashPaths(chooseFolderToHash(this));
+}
+
+void ListWindow::OpenChecksumFile()
+{
+    if (const std::optional<std::string> list = chooseChecksumFile(this)) {
+        verifyList(*list);
     }
+}
+
+void ListWindow::ChooseFolders()
+{
+    if (const std::optional<std::pair<std::string, std::string>> folders = chooseTwoFolders(this)) {
+        compareFolders(folders->first, folders->second);
+    }
+}
+
+void ListWindow::ShowLinesNotUnderstood()
+{
+    showLinesNotUnderstood(this, m_reports.notUnderstood(), m_reports.keptLines());
 }
 
 void ListWindow::SaveChecksumFile()
 {
+    m_model->flush();
+    const QString format = saveChecksumFileWithDialog(this, *m_model, m_saveFormat);
+    if (!format.isEmpty()) {
+        m_saveFormat = format;
+    }
+}
+
+void ListWindow::SaveReport()
+{
+    if (m_mode == Mode::Compare) {
+        saveComparisonWithDialog(this, *m_model, m_folders.first, m_folders.second);
+    }
 }
 
 void ListWindow::SaveConfig()
 {
-    ListSettingsValues values;
-    std::array<bool, HashKindCount> types{};
-    for (const HashKind kind : chosenTypes()) {
-        types[static_cast<std::size_t>(kind)] = true;
-    }
-    values.types = types;
-    values.saveFormat = m_saveFormat;
-    QString error;
-    if (!writeListSettings(m_configPath, values, messagesOver(this), &error) && !error.isEmpty()) {
-        MessageBox::exec(this, QMessageBox::Critical, QStringLiteral("Error!"), error);
-    }
+    saveListConfig(this, m_configPath, chosenTypes(), m_saveFormat);
 }
 
 void ListWindow::closeEvent(QCloseEvent* event)

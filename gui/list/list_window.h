@@ -1,24 +1,27 @@
 // ListWindow: the window of many files. It hashes files and folders, verifies a checksum file
 // or compares two folders, one row per file, and saves what it found as a checksum file or a
-// report. The form is ListForm's, the work ListRun's, the row actions RowActions'; this class
-// holds the modes, the slots and the wiring, and applies the run's reports to the model in
-// batches, so that the window's thread is never held up by a large list.
+// report. The form is ListWindowForm's, the work ListRun's, the reports ListReports', the row actions
+// RowActions'; this class holds the modes, the slots and the wiring, and brings held changes
+// to the view a few times a second, so that the window's thread is never held up by a large
+// list.
 #pragma once
 
 #include "engine/catalogue.h"
-#include "gui/list/batch_progress.h"
 #include "gui/list/list_form.h"
+#include "gui/list/list_reports.h"
 #include "gui/list/list_row.h"
 #include "gui/list/list_run.h"
+#include "gui/list/list_settings.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCloseEvent;
@@ -28,13 +31,6 @@ namespace talvex {
 class ListFilter;
 class ListModel;
 class RowActions;
-
-// What a list window starts from.
-struct ListStart {
-    QString configPath; // config.xml, for the list's own sections
-    // The main window's selection, HashKind order: the list's types when it has none stored.
-    std::array<bool, HashKindCount> mainSelection{};
-};
 
 class ListWindow final : public QMainWindow {
     Q_OBJECT
@@ -49,12 +45,17 @@ public:
 
     // Hashes files and folders (paths as bytes), added to the files listed so far.
     void hashPaths(const std::vector<std::string>& paths);
+    // Verifies the files a checksum file lists, in place of what the window showed.
+    void verifyList(const std::string& listPath);
+    // Compares two folders file by file, in place of what the window showed.
+    void compareFolders(const std::string& first, const std::string& second);
 
     [[nodiscard]] Mode mode() const { return m_mode; }
-    [[nodiscard]] bool isRunning() const;
+    [[nodiscard]] bool isRunning() const { return m_reports.job() != ListReports::Job::None; }
     [[nodiscard]] ListModel* model() const { return m_model; }
     [[nodiscard]] ListFilter* filter() const { return m_filter; }
-    [[nodiscard]] const ListForm& form() const { return m_ui; }
+    [[nodiscard]] const ListWindowForm& form() const { return m_ui; }
+    [[nodiscard]] const ListReports& reports() const { return m_reports; }
     // The types the list computes, in the catalogue's order.
     [[nodiscard]] std::vector<HashKind> chosenTypes() const;
     void chooseTypes(const std::vector<HashKind>& types);
@@ -64,13 +65,17 @@ public slots:
     void Stop();
     void AddFiles();
     void AddFolder();
+    void OpenChecksumFile();
+    void ChooseFolders();
     void SaveChecksumFile();
+    void SaveReport();
     void SaveConfig();
     void CheckAgain();
     void RemoveSelected();
+    void ShowLinesNotUnderstood();
 
 signals:
-    // A run (a walk, a hashing, a verification) ended, stopped or not.
+    // A job (a walk, a hashing, a verification, a comparison) ended, stopped or not.
     void runEnded();
 
 protected:
@@ -79,35 +84,31 @@ protected:
 private:
     void wire();
     void typesChanged();
+    void clearList(Mode mode);
+    void startJob(ListReports::Job kind, ListJob job, std::vector<RowId> rows = {});
     void startHashing(const std::vector<RowId>& ids);
-    void applyReports(std::vector<ListReport>& reports);
-    void applyFound(std::vector<FoundEntry>& entries);
-    void applyHashed(const listreport::Hashed& hashed);
+    void applyEvents(std::vector<ListEvent>& events);
+    void listChanged();
     void jobEnded();
     void showRunState();
     void refresh();
     void selectShown(int index);
     [[nodiscard]] std::vector<RowId> selectedIds() const;
 
-    ListForm m_ui;
+    ListWindowForm m_ui;
     ListModel* m_model = nullptr;
     ListFilter* m_filter = nullptr;
     ListRun* m_run = nullptr;
-    RowActions* m_actions = nullptr;
-    QTimer m_refresh; // applies held changes to the view while something is going on
+    std::unique_ptr<RowActions> m_actions;
+    ListReports m_reports;
+    QTimer m_refresh; // brings held changes to the view while a job goes on
     QString m_configPath;
     QString m_saveFormat;
     Mode m_mode = Mode::Hash;
-
-    enum class Job : std::uint8_t { None, Walk, Hash };
-    Job m_jobKind = Job::None;
-    std::vector<RowId> m_jobRows; // the rows of the job's files, by the job's index
-    std::vector<std::uint64_t> m_jobReading; // bytes read so far of a file read on its own
+    std::string m_listPath; // the checksum file verified
+    std::pair<std::string, std::string> m_folders; // the folders compared
     std::vector<std::string> m_walkQueue; // paths added while a job was going
-    std::uint64_t m_bytesDone = 0;
-    std::uint64_t m_filesDone = 0;
-    BatchProgress m_progress;
-    QElapsedTimer m_clock;
+    std::size_t m_problemsShown = 0;
 };
 
 } // namespace talvex

@@ -1,6 +1,6 @@
 #include "gui/list/row_actions.h"
 
-#include "engine/lists/sum_format.h"
+#include "engine/lists/list_writer.h"
 #include "gui/desktop/desktop_launcher.h"
 #include "gui/list/list_filter.h"
 #include "gui/list/list_model.h"
@@ -30,43 +30,50 @@ void toClipboard(const QString& text)
 
 } // namespace
 
-std::string checksumLines(const ListRow& row, const std::vector<HashKind>& types, const QString& format)
+ListEntry entryOf(const FileRow& row, const std::vector<HashKind>& types, std::string name)
 {
-    const std::string name(row.name());
+    ListEntry entry;
+    entry.name = std::move(name);
+    for (std::size_t i = 0; i < types.size() && i < row.values.size(); ++i) {
+        if (!row.values[i].empty()) {
+            entry.values.push_back({types[i], row.values[i]});
+        }
+    }
+    return entry;
+}
+
+std::string checksumLines(
+    const FileRow& row, const std::vector<HashKind>& types, const QString& format)
+{
+    const ListEntry entry = entryOf(row, types, row.name);
+    ListWriting writing;
     std::string lines;
-    const auto valueOf = [&](HashKind kind) -> const std::string* {
-        const auto at = std::find(types.begin(), types.end(), kind);
-        if (at == types.end()) {
-            return nullptr;
+    if (format == GnuFormat) {
+        // One line per type, each as that type's tool (sha256sum, md5sum...) writes it.
+        writing.style = ListStyle::Gnu;
+        for (const TypeValue& value : entry.values) {
+            writing.type = value.kind;
+            if (gnuWritable(value.kind) && !entryRefusal(writing, entry)) {
+                lines += entryLines(writing, entry);
+            }
         }
-        const std::string& value = row.values[static_cast<std::size_t>(at - types.begin())];
-        return value.empty() ? nullptr : &value;
-    };
-    if (format == SfvFormat) {
-        // SFV has no escaping: a name with a line end would make a line of its own.
-        const std::string* crc = valueOf(HashKind::CRC32);
-        if (crc != nullptr && name.find_first_of("\r\n") == std::string::npos) {
-            return sfvLine(name, *crc) + '\n';
+        if (!lines.empty()) {
+            return lines;
         }
-    } else if (format == Ed2kFormat) {
-        if (const std::string* link = valueOf(HashKind::Ed2kLink)) {
-            return *link + '\n';
-        }
-    }
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        const std::string& value = row.values[i];
-        if (value.empty()) {
-            continue;
-        }
-        const HashInfo& info = HashCatalogue::info(types[i]);
-        if (format == GnuFormat && info.comparable && types[i] != HashKind::Ed2kLink &&
-            types[i] != HashKind::Ed2kHtmlLink) {
-            lines += sumLine(value, name) + '\n';
-        } else {
-            lines += tagLine(types[i], false, name, value) + '\n';
+    } else if (format == SfvFormat || format == Ed2kFormat) {
+        writing.style = format == SfvFormat ? ListStyle::Sfv : ListStyle::Ed2kLinks;
+        if (!entryRefusal(writing, entry)) {
+            return entryLines(writing, entry);
         }
     }
-    return lines;
+    writing.style = ListStyle::Tag;
+    return entry.values.empty() ? std::string() : entryLines(writing, entry);
+}
+
+bool gnuWritable(HashKind kind)
+{
+    return HashCatalogue::info(kind).comparable && kind != HashKind::Ed2kLink &&
+        kind != HashKind::Ed2kHtmlLink;
 }
 
 RowActions::RowActions(QTableView* table, ListFilter* filter, ListModel* model)
@@ -74,7 +81,7 @@ RowActions::RowActions(QTableView* table, ListFilter* filter, ListModel* model)
 {
 }
 
-std::vector<const ListRow*> RowActions::selectedRows() const
+std::vector<const FileRow*> RowActions::selectedRows() const
 {
     std::vector<int> shownRows;
     const QModelIndexList picked = m_table->selectionModel()->selectedRows();
@@ -85,7 +92,7 @@ std::vector<const ListRow*> RowActions::selectedRows() const
         shownRows.push_back(m_table->currentIndex().row());
     }
     std::sort(shownRows.begin(), shownRows.end());
-    std::vector<const ListRow*> rows;
+    std::vector<const FileRow*> rows;
     for (const int shown : shownRows) {
         const QModelIndex source = m_filter->mapToSource(m_filter->index(shown, 0));
         if (source.isValid()) {
@@ -108,7 +115,7 @@ void RowActions::copyValue() const
 void RowActions::copyLines(const QString& format) const
 {
     std::string lines;
-    for (const ListRow* row : selectedRows()) {
+    for (const FileRow* row : selectedRows()) {
         lines += checksumLines(*row, m_model->types(), format);
     }
     toClipboard(QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size())));
@@ -126,7 +133,7 @@ void RowActions::copyAll(const QString& format) const
 
 bool RowActions::openContainingFolder() const
 {
-    const std::vector<const ListRow*> rows = selectedRows();
+    const std::vector<const FileRow*> rows = selectedRows();
     if (rows.empty()) {
         return false;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/catalogue.h"
+#include "engine/lists/list_writer.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ namespace talvex {
 
 class ListFilter;
 class ListModel;
-struct ListRow;
+struct FileRow;
 
 // The forms a checksum file is saved in, by the words the settings keep.
 inline const QString GnuFormat = QStringLiteral("GNU");
@@ -24,11 +25,18 @@ inline const QString BsdFormat = QStringLiteral("BSD");
 inline const QString SfvFormat = QStringLiteral("SFV");
 inline const QString Ed2kFormat = QStringLiteral("ED2K");
 
+// The row as a checksum file names it (`name`), with its values by column of `types`.
+[[nodiscard]] ListEntry entryOf(
+    const FileRow& row, const std::vector<HashKind>& types, std::string name);
+
 // The row's lines in `format`, for the types of `types` it has a value of, each ending in a
-// line feed. A format that holds none of them (SFV without CRC-32, ED2K without its link)
-// gives BSD tag lines instead, which hold every type.
-[[nodiscard]] std::string checksumLines(const ListRow& row, const std::vector<HashKind>& types,
-    const QString& format);
+// line feed: in the GNU form one line per type. A format that cannot hold the row (SFV without
+// CRC-32, a link of a file in a subfolder) gives BSD tag lines instead, which hold every type.
+[[nodiscard]] std::string checksumLines(
+    const FileRow& row, const std::vector<HashKind>& types, const QString& format);
+
+// A type a GNU list holds ("VALUE  NAME"): a digest or checksum, not a link.
+[[nodiscard]] bool gnuWritable(HashKind kind);
 
 class RowActions final {
 public:
@@ -41,7 +49,7 @@ public:
     bool openContainingFolder() const;
 
     // The rows the table has selected, in the order shown; the current row when none is.
-    [[nodiscard]] std::vector<const ListRow*> selectedRows() const;
+    [[nodiscard]] std::vector<const FileRow*> selectedRows() const;
 
 private:
     QTableView* m_table;

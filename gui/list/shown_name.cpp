@@ -63,7 +63,8 @@ bool nameIsEscaped(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t length = sequenceAt(bytes, i);
-        if (length == 0 || (length == 1 && isControl(static_cast<std::uint8_t>(bytes[i])))) {
+        const auto c = static_cast<std::uint8_t>(bytes[i]);
+        if (length == 0 || (length == 1 && (isControl(c) || c == '\\'))) {
             return true;
         }
         i += length;

@@ -10,9 +10,10 @@
 
 namespace talvex {
 
-// The name itself when it is valid UTF-8 without control characters. Otherwise a backslash
-// stands as "\\", a line feed as "\n", a carriage return as "\r", a tab as "\t", and every
-// other control character and every byte that is not part of valid UTF-8 as "\xNN".
+// The name itself when it is valid UTF-8 without control characters or backslashes. Otherwise
+// a backslash stands as "\\", a line feed as "\n", a carriage return as "\r", a tab as "\t",
+// and every other control character and every byte that is not part of valid UTF-8 as "\xNN";
+// so an escaped name can never read as another name shown as it is.
 [[nodiscard]] QString shownName(std::string_view bytes);
 
 // Whether shownName escapes the name.

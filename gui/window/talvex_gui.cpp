@@ -15,6 +15,7 @@
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/earlier_values.h"
+#include "gui/window/list_opening.h"
 #include "gui/window/refusal_reason.h"
 #include "gui/window/run_controller.h"
 #include "gui/window/window_settings.h"
@@ -68,7 +69,12 @@ TalvexGUI::TalvexGUI(const QByteArray& initialPath, QWidget* parent)
     MessageBox::holdUntilPainted(m_ui.client);
     wireEvents();
     wireRun();
-    m_boxes.wireDrops(this);
+    // The list window's ways in: three File menu items, and drops of many files or a folder.
+    auto* lists = new ListOpening(this, [this] {
+        return ListStart{m_config.path(), settingsOfForm(m_ui, compareMode(), m_rowVisibility).checked};
+    });
+    m_boxes.wireDrops(
+        this, [lists](const QList<QByteArray>& paths) { return lists->takeDrop(paths); });
     m_ui.rememberItem->setChecked(m_rememberPosition);
 
     LoadSettings();
