@@ -1,8 +1,11 @@
 #include "gui/window/list_opening.h"
 
 #include "gui/list/list_dialogs.h"
+#include "gui/rows/hash_row_panel.h"
+#include "gui/window/main_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -13,8 +16,15 @@
 namespace talvex {
 
 
-ListOpening::ListOpening(QMainWindow* window, std::function<ListStart()> start)
-    : QObject(window), m_window(window), m_start(std::move(start))
+std::function<bool(const QList<QByteArray>&)> ListOpening::install(
+    QMainWindow* window, const MainForm& form, const QString& configPath)
+{
+    auto* opening = new ListOpening(window, form, configPath);
+    return [opening](const QList<QByteArray>& paths) { return opening->takeDrop(paths); };
+}
+
+ListOpening::ListOpening(QMainWindow* window, const MainForm& form, QString configPath)
+    : QObject(window), m_window(window), m_form(form), m_configPath(std::move(configPath))
 {
     auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
     if (file == nullptr) {
@@ -36,7 +46,12 @@ ListOpening::ListOpening(QMainWindow* window, std::function<ListStart()> start)
 
 ListWindow* ListOpening::openList()
 {
-    auto* list = new ListWindow(m_start(), m_window);
+    ListStart start;
+    start.configPath = m_configPath;
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        start.mainSelection[i] = m_form.rows[i]->checkBox()->isChecked();
+    }
+    auto* list = new ListWindow(start, m_window);
     list->show();
     return list;
 }

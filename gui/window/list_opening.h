@@ -17,10 +17,16 @@ class QMainWindow;
 
 namespace talvex {
 
+struct MainForm;
+
 class ListOpening final : public QObject {
 public:
-    // `start` gives what a new list starts from (the settings file, the window's selection).
-    ListOpening(QMainWindow* window, std::function<ListStart()> start);
+    // A new list starts from `configPath` and the selection of `form`'s rows.
+    ListOpening(QMainWindow* window, const MainForm& form, QString configPath);
+
+    // Adds the menu items to `window`; returns what takes its drops.
+    static std::function<bool(const QList<QByteArray>& paths)> install(
+        QMainWindow* window, const MainForm& form, const QString& configPath);
 
     // A drop of more than two paths, or of any folder, opens the list over all of them (true);
     // one or two files are the main window's (false).
@@ -34,7 +40,8 @@ public:
 
 private:
     QMainWindow* m_window;
-    std::function<ListStart()> m_start;
+    const MainForm& m_form;
+    QString m_configPath;
 };
 
 } // namespace talvex

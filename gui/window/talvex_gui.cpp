@@ -69,12 +69,7 @@ TalvexGUI::TalvexGUI(const QByteArray& initialPath, QWidget* parent)
     MessageBox::holdUntilPainted(m_ui.client);
     wireEvents();
     wireRun();
-    // The list window's ways in: three File menu items, and drops of many files or a folder.
-    auto* lists = new ListOpening(this, [this] {
-        return ListStart{m_config.path(), settingsOfForm(m_ui, compareMode(), m_rowVisibility).checked};
-    });
-    m_boxes.wireDrops(
-        this, [lists](const QList<QByteArray>& paths) { return lists->takeDrop(paths); });
+    m_boxes.wireDrops(this, ListOpening::install(this, m_ui, m_config.path()));
     m_ui.rememberItem->setChecked(m_rememberPosition);
 
     LoadSettings();
