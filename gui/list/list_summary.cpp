@@ -24,7 +24,7 @@ constexpr std::array<Part, RowStateCount> Parts{{
     {RowState::Unreadable, "%1 not readable", "%1 not readable"},
     {RowState::NotRegular, "%1 not a regular file", "%1 not regular files"},
     {RowState::NotComputed, "%1 not computed", "%1 not computed"},
-    {RowState::NotChecked, "%1 not checked", "%1 not checked"},
+    {RowState::NotChecked, "%1 not verified", "%1 not verified"},
     {RowState::Done, "%1 done", "%1 done"},
     {RowState::Reading, "%1 being read", "%1 being read"},
     {RowState::Waiting, "%1 waiting", "%1 waiting"},

@@ -42,7 +42,7 @@ QString stateWord(RowState state)
     case RowState::Differs: return QStringLiteral("differs");
     case RowState::OnlyInFirst: return QStringLiteral("only in first");
     case RowState::OnlyInSecond: return QStringLiteral("only in second");
-    case RowState::NotChecked: return QStringLiteral("not checked");
+    case RowState::NotChecked: return QStringLiteral("not verified");
     }
     return {};
 }

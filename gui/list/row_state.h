@@ -25,7 +25,7 @@ enum class RowState : std::uint8_t {
     Differs,
     OnlyInFirst,
     OnlyInSecond,
-    NotChecked, // listed, but not checked: the checksum file's signature is bad
+    NotChecked, // "not verified": the checksum file's signature is bad, whatever the file holds
 };
 inline constexpr std::size_t RowStateCount = 14;
 

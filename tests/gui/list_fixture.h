@@ -39,6 +39,19 @@ inline QString toolValue(const QString& tool, const QString& path)
     return out.section(QLatin1Char(' '), 0, 0).trimmed();
 }
 
+// What `program ARGUMENTS...` prints, run in `folder`: how the tools write their lists.
+inline QByteArray toolOutput(
+    const QString& folder, const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
 inline std::string bytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
