@@ -78,7 +78,7 @@ std::vector<SaveChoice> saveChoices(const std::vector<HashKind>& types, const QS
         }
     }
     SaveChoice tags;
-    tags.filter = QStringLiteral("BSD tags, every type (*)");
+    tags.filter = QStringLiteral("BSD tags, every digest and checksum (*)");
     tags.format = BsdFormat;
     tags.writing.style = ListStyle::Tag;
     tags.fileName = QStringLiteral("CHECKSUMS");
@@ -114,6 +114,9 @@ SavedText checksumFileText(
     for (int i = 0; i < model.shownRows(); ++i) {
         const FileRow& row = model.rowAt(i);
         ListEntry entry = entryOf(row, model.types(), nameRelativeTo(listFolder, row.path));
+        if (writing.style == ListStyle::Tag) {
+            entry = taggable(std::move(entry));
+        }
         if (entry.values.empty()) {
             saved.leftOut.append(row.shown + QStringLiteral(": ") +
                 stateText(row.state, row.percent, row.reason));

@@ -67,7 +67,14 @@ std::string checksumLines(
         }
     }
     writing.style = ListStyle::Tag;
-    return entry.values.empty() ? std::string() : entryLines(writing, entry);
+    const ListEntry tags = taggable(entry);
+    return tags.values.empty() ? std::string() : entryLines(writing, tags);
+}
+
+ListEntry taggable(ListEntry entry)
+{
+    std::erase_if(entry.values, [](const TypeValue& value) { return !gnuWritable(value.kind); });
+    return entry;
 }
 
 bool gnuWritable(HashKind kind)

@@ -35,8 +35,11 @@ inline const QString Ed2kFormat = QStringLiteral("ED2K");
 [[nodiscard]] std::string checksumLines(
     const FileRow& row, const std::vector<HashKind>& types, const QString& format);
 
-// A type a GNU list holds ("VALUE  NAME"): a digest or checksum, not a link.
+// A type a GNU list holds ("VALUE  NAME"), and a tag line: a digest or checksum, not a link,
+// which no tool reads as a tag.
 [[nodiscard]] bool gnuWritable(HashKind kind);
+// The entry with its links left out, for tag lines.
+[[nodiscard]] ListEntry taggable(ListEntry entry);
 
 class RowActions final {
 public:
