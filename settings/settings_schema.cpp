@@ -189,8 +189,9 @@ bool writeListSettings(const QString& configPath, const ListSettingsValues& valu
                 ListTypesSection, sectionOf(i), (*values.types)[i] ? TrueText : FalseText);
         }
     }
-    stored = stored && store.SetValue(ListSaveSection, FormatKey,
-        ListFormats.contains(values.saveFormat) ? values.saveFormat : ListFormats.first());
+    stored = stored &&
+        store.SetValue(ListSaveSection, FormatKey,
+            ListFormats.contains(values.saveFormat) ? values.saveFormat : ListFormats.first());
     if (!stored) {
         return false;
     }
@@ -199,7 +200,8 @@ bool writeListSettings(const QString& configPath, const ListSettingsValues& valu
     if (outcome == SaveOutcome::Written) {
         return true;
     }
-    if (error != nullptr && (outcome == SaveOutcome::WriteFailed || outcome == SaveOutcome::NotFlushed)) {
+    if (error != nullptr &&
+        (outcome == SaveOutcome::WriteFailed || outcome == SaveOutcome::NotFlushed)) {
         *error = failure;
     }
     return false;

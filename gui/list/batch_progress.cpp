@@ -83,8 +83,8 @@ int BatchProgress::barValue() const
 {
     if (m_totalBytes > 0) {
         const std::uint64_t done = std::min(m_bytesDone, m_totalBytes);
-        return static_cast<int>(static_cast<double>(done) * BarMaximum /
-            static_cast<double>(m_totalBytes));
+        return static_cast<int>(
+            static_cast<double>(done) * BarMaximum / static_cast<double>(m_totalBytes));
     }
     if (m_totalFiles > 0) {
         const std::uint64_t done = std::min(m_filesDone, m_totalFiles);

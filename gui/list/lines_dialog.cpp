@@ -10,8 +10,7 @@
 
 namespace talvex {
 
-void showLinesNotUnderstood(
-    QWidget* parent, std::size_t count, const std::vector<TextLine>& kept)
+void showLinesNotUnderstood(QWidget* parent, std::size_t count, const std::vector<TextLine>& kept)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("LinesNotUnderstood"));

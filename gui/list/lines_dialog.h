@@ -12,7 +12,6 @@ class QWidget;
 
 namespace talvex {
 
-void showLinesNotUnderstood(
-    QWidget* parent, std::size_t count, const std::vector<TextLine>& kept);
+void showLinesNotUnderstood(QWidget* parent, std::size_t count, const std::vector<TextLine>& kept);
 
 } // namespace talvex

@@ -24,7 +24,8 @@ QString checksumFileFilter()
 std::vector<std::string> chooseFilesToHash(QWidget* parent)
 {
     std::vector<std::string> paths;
-    for (const QString& path : QFileDialog::getOpenFileNames(parent, QStringLiteral("Hash Files"))) {
+    for (const QString& path :
+        QFileDialog::getOpenFileNames(parent, QStringLiteral("Hash Files"))) {
         paths.push_back(bytesOf(path));
     }
     return paths;

@@ -68,7 +68,8 @@ void ListWindowForm::setupUi(QMainWindow* window)
     signatureLabel = new QLabel(signatureBar);
     signatureLabel->setObjectName(QStringLiteral("SignatureLabel"));
     signatureLabel->setWordWrap(true);
-    signatureLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    signatureLabel->setTextInteractionFlags(
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     signatureRow->addWidget(signatureIcon);
     signatureRow->addWidget(signatureLabel, 1);
     signatureBar->hide();
@@ -78,7 +79,8 @@ void ListWindowForm::setupUi(QMainWindow* window)
     auto* filterCaption = new QLabel(QStringLiteral("S&how:"), client);
     filterList = new QComboBox(client);
     filterList->setObjectName(QStringLiteral("FilterList"));
-    filterList->addItems({QStringLiteral("All"), QStringLiteral("Failed"), QStringLiteral("Missing")});
+    filterList->addItems(
+        {QStringLiteral("All"), QStringLiteral("Failed"), QStringLiteral("Missing")});
     filterList->setToolTip(QStringLiteral("Which files the list shows."));
     filterCaption->setBuddy(filterList);
     filterRow->addWidget(filterCaption);
@@ -132,8 +134,8 @@ void ListWindowForm::setupUi(QMainWindow* window)
 
     QMenuBar* bar = window->menuBar();
     QMenu* file = named(bar->addMenu(QStringLiteral("&File")), "ListFileMenu");
-    addFilesItem = item(file, "AddFilesItem", QStringLiteral("&Add Files..."),
-        QKeySequence(Qt::CTRL | Qt::Key_O));
+    addFilesItem = item(
+        file, "AddFilesItem", QStringLiteral("&Add Files..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     addFolderItem = item(file, "AddFolderItem", QStringLiteral("Add &Folder..."),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     verifyItem = item(file, "VerifyItem", QStringLiteral("&Verify Checksum File..."));
@@ -147,11 +149,12 @@ void ListWindowForm::setupUi(QMainWindow* window)
     saveConfigItem = item(file, "ListSaveConfigItem", QStringLiteral("Save &Config"),
         QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    closeItem = item(file, "CloseItem", QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    closeItem =
+        item(file, "CloseItem", QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu* edit = named(bar->addMenu(QStringLiteral("&Edit")), "ListEditMenu");
-    copyValueItem = item(edit, "CopyValueItem", QStringLiteral("&Copy Value"),
-        QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyValueItem = item(
+        edit, "CopyValueItem", QStringLiteral("&Copy Value"), QKeySequence(Qt::CTRL | Qt::Key_C));
     copyLineItem = item(edit, "CopyLineItem", QStringLiteral("Copy as Checksum &Line"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyAllItem = item(edit, "CopyAllItem", QStringLiteral("Copy &All"),
@@ -160,17 +163,17 @@ void ListWindowForm::setupUi(QMainWindow* window)
     openFolderItem = item(edit, "OpenFolderItem", QStringLiteral("&Open Containing Folder"),
         QKeySequence(Qt::CTRL | Qt::Key_E));
     edit->addSeparator();
-    removeItem = item(edit, "RemoveItem", QStringLiteral("&Remove from List"),
-        QKeySequence(Qt::Key_Delete));
-    checkAgainItem = item(edit, "CheckAgainItem", QStringLiteral("Check A&gain"),
-        QKeySequence(Qt::Key_F5));
+    removeItem =
+        item(edit, "RemoveItem", QStringLiteral("&Remove from List"), QKeySequence(Qt::Key_Delete));
+    checkAgainItem =
+        item(edit, "CheckAgainItem", QStringLiteral("Check A&gain"), QKeySequence(Qt::Key_F5));
     stopItem = item(edit, "StopItem", QStringLiteral("&Stop"), QKeySequence(Qt::Key_Escape));
 
     QMenu* view = named(bar->addMenu(QStringLiteral("&View")), "ListViewMenu");
-    showAllItem = item(view, "ShowAllItem", QStringLiteral("Show &All"),
-        QKeySequence(Qt::CTRL | Qt::Key_1));
-    showFailedItem = item(view, "ShowFailedItem", QStringLiteral("Show &Failed"),
-        QKeySequence(Qt::CTRL | Qt::Key_2));
+    showAllItem =
+        item(view, "ShowAllItem", QStringLiteral("Show &All"), QKeySequence(Qt::CTRL | Qt::Key_1));
+    showFailedItem = item(
+        view, "ShowFailedItem", QStringLiteral("Show &Failed"), QKeySequence(Qt::CTRL | Qt::Key_2));
     showMissingItem = item(view, "ShowMissingItem", QStringLiteral("Show &Missing"),
         QKeySequence(Qt::CTRL | Qt::Key_3));
     auto* shown = new QActionGroup(window);
@@ -192,8 +195,8 @@ void ListWindowForm::setupUi(QMainWindow* window)
     }
 
     // The row actions on the table's own menu too (the menu key, Shift+F10, a right click).
-    for (QAction* action : {copyValueItem, copyLineItem, copyAllItem, openFolderItem, removeItem,
-             checkAgainItem}) {
+    for (QAction* action :
+        {copyValueItem, copyLineItem, copyAllItem, openFolderItem, removeItem, checkAgainItem}) {
         table->addAction(action);
     }
 }

@@ -58,7 +58,8 @@ struct ListWindowForm {
     QAction* notUnderstoodItem = nullptr; // the lines of the checksum file not understood
 
     QMenu* typesMenu = nullptr; // "TypesMenu"
-    std::array<QAction*, HashKindCount> typeItems{}; // by HashKind; null for a type a file has no value of
+    std::array<QAction*, HashKindCount>
+        typeItems{}; // by HashKind; null for a type a file has no value of
 };
 
 // The types a list can compute for a file, in the catalogue's order.

@@ -294,8 +294,7 @@ QString ListModel::description(const FileRow& row, int column) const
         return text;
     }
     text += QStringLiteral("; ") + typeName(m_types[type]) + QLatin1Char(' ');
-    text += row.values[type].empty() ? QStringLiteral("not computed")
-                                     : toQString(row.values[type]);
+    text += row.values[type].empty() ? QStringLiteral("not computed") : toQString(row.values[type]);
     if (!m_otherLabel.isEmpty() && !row.others[type].empty()) {
         text += QStringLiteral(", %1 %2").arg(m_otherLabel, toQString(row.others[type]));
     }
@@ -318,7 +317,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
             return shownName(row.path);
         }
         return column == StateColumn || column >= FirstTypeColumn ? description(row, column)
-                                                                 : QVariant();
+                                                                  : QVariant();
     case Qt::DecorationRole:
         return column == StateColumn ? QVariant(stateIcon(row.state)) : QVariant();
     case Qt::BackgroundRole: {

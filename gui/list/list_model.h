@@ -51,7 +51,10 @@ public:
     RowId append(FileRow row);
     // The row of `id`, shown or still held; null once removed.
     [[nodiscard]] const FileRow* row(RowId id) const;
-    [[nodiscard]] const FileRow& rowAt(int index) const { return m_rows[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const FileRow& rowAt(int index) const
+    {
+        return m_rows[static_cast<std::size_t>(index)];
+    }
     [[nodiscard]] int shownRows() const { return m_shown; }
     [[nodiscard]] std::size_t totalRows() const { return m_rows.size(); }
     [[nodiscard]] std::optional<int> indexOf(RowId id) const;

@@ -172,7 +172,8 @@ void ListReports::rows(std::vector<ListRow>& rows)
             listed.emplace(path, m_rows.back());
         }
         if (found.listedType) {
-            m_model.setOther(m_rows.back(), columnOf(*found.listedType), std::move(found.listedValue));
+            m_model.setOther(
+                m_rows.back(), columnOf(*found.listedType), std::move(found.listedValue));
         }
     }
 }

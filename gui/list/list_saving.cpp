@@ -24,7 +24,8 @@ constexpr qsizetype NamedInBox = 10;
 
 QFileDialog* saveDialog(QWidget* parent, const char* name)
 {
-    auto* dialog = parent->findChild<QFileDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    auto* dialog =
+        parent->findChild<QFileDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     if (dialog == nullptr) {
         dialog = new QFileDialog(parent);
         dialog->setObjectName(QString::fromLatin1(name));
@@ -118,8 +119,8 @@ SavedText checksumFileText(
             entry = taggable(std::move(entry));
         }
         if (entry.values.empty()) {
-            saved.leftOut.append(row.shown + QStringLiteral(": ") +
-                stateText(row.state, row.percent, row.reason));
+            saved.leftOut.append(
+                row.shown + QStringLiteral(": ") + stateText(row.state, row.percent, row.reason));
             continue;
         }
         entries.push_back(std::move(entry));
@@ -127,15 +128,16 @@ SavedText checksumFileText(
     }
     WrittenList written = listText(writing, entries);
     for (const WrittenList::Refused& refused : written.refused) {
-        saved.leftOut.append(rows[refused.entry]->shown + QStringLiteral(": ") +
-            toQString(refused.reason));
+        saved.leftOut.append(
+            rows[refused.entry]->shown + QStringLiteral(": ") + toQString(refused.reason));
     }
     saved.entries = entries.size() - written.refused.size();
     saved.text = std::move(written.text);
     return saved;
 }
 
-QString saveChecksumFileWithDialog(QWidget* parent, const ListModel& model, const QString& lastFormat)
+QString saveChecksumFileWithDialog(
+    QWidget* parent, const ListModel& model, const QString& lastFormat)
 {
     const std::string& folder = model.folder();
     const QString folderName = shownName(folder.substr(folder.rfind('/') + 1));
@@ -167,14 +169,16 @@ QString saveChecksumFileWithDialog(QWidget* parent, const ListModel& model, cons
     }
     dialog->selectFile(choices[chosenIndex()].fileName);
     const QMetaObject::Connection renamed = QObject::connect(dialog, &QFileDialog::filterSelected,
-        dialog, [&choices, chosenIndex, dialog] { dialog->selectFile(choices[chosenIndex()].fileName); });
+        dialog,
+        [&choices, chosenIndex, dialog] { dialog->selectFile(choices[chosenIndex()].fileName); });
     const std::optional<std::string> path = chosenFile(dialog);
     QObject::disconnect(renamed);
     if (!path) {
         return {};
     }
     const SaveChoice& choice = choices[chosenIndex()];
-    const SavedText saved = checksumFileText(model, choice.writing, folderOf(absolutePathOf(*path)));
+    const SavedText saved =
+        checksumFileText(model, choice.writing, folderOf(absolutePathOf(*path)));
     std::string reason;
     if (!saveListFile(*path, saved.text, reason)) {
         saveFailed(parent, *path, reason);

@@ -45,7 +45,8 @@ struct SavedText {
 
 // "Save Checksum File...": the dialog (its filter preselected for `lastFormat`), then the
 // file. Returns the format saved in, or an empty text when nothing was saved.
-QString saveChecksumFileWithDialog(QWidget* parent, const ListModel& model, const QString& lastFormat);
+QString saveChecksumFileWithDialog(
+    QWidget* parent, const ListModel& model, const QString& lastFormat);
 
 // "Save Report..." of a comparison of `first` and `second`.
 void saveComparisonWithDialog(

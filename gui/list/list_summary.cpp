@@ -42,8 +42,9 @@ QString summaryText(const StateCounts& counts, std::size_t notUnderstood)
         }
     }
     if (notUnderstood > 0) {
-        parts.append(notUnderstood == 1 ? QStringLiteral("1 line not understood")
-                                        : QStringLiteral("%1 lines not understood").arg(notUnderstood));
+        parts.append(notUnderstood == 1
+                ? QStringLiteral("1 line not understood")
+                : QStringLiteral("%1 lines not understood").arg(notUnderstood));
     }
     return parts.isEmpty() ? QStringLiteral("No files") : parts.join(QStringLiteral(", "));
 }

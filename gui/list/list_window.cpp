@@ -113,15 +113,16 @@ void ListWindow::wire()
     connect(m_ui.copyValueItem, &QAction::triggered, this, [this] { m_actions->copyValue(); });
     connect(m_ui.copyLineItem, &QAction::triggered, this,
         [this] { m_actions->copyLines(m_saveFormat); });
-    connect(m_ui.copyAllItem, &QAction::triggered, this,
-        [this] { m_actions->copyAll(m_saveFormat); });
+    connect(
+        m_ui.copyAllItem, &QAction::triggered, this, [this] { m_actions->copyAll(m_saveFormat); });
     connect(m_ui.openFolderItem, &QAction::triggered, this,
         [this] { (void)m_actions->openContainingFolder(); });
     connect(m_ui.removeItem, &QAction::triggered, this, &ListWindow::RemoveSelected);
     connect(m_ui.checkAgainItem, &QAction::triggered, this, &ListWindow::CheckAgain);
     connect(m_ui.notUnderstoodItem, &QAction::triggered, this, &ListWindow::ShowLinesNotUnderstood);
     connect(m_ui.filterList, &QComboBox::currentIndexChanged, this, &ListWindow::selectShown);
-    const std::array<QAction*, 3> shown{m_ui.showAllItem, m_ui.showFailedItem, m_ui.showMissingItem};
+    const std::array<QAction*, 3> shown{
+        m_ui.showAllItem, m_ui.showFailedItem, m_ui.showMissingItem};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         connect(shown[i], &QAction::triggered, this,
             [this, i] { m_ui.filterList->setCurrentIndex(static_cast<int>(i)); });
@@ -386,7 +387,8 @@ void ListWindow::refresh()
 void ListWindow::selectShown(int index)
 {
     const std::array<ListShown, 3> choices{ListShown::All, ListShown::Failed, ListShown::Missing};
-    const std::array<QAction*, 3> items{m_ui.showAllItem, m_ui.showFailedItem, m_ui.showMissingItem};
+    const std::array<QAction*, 3> items{
+        m_ui.showAllItem, m_ui.showFailedItem, m_ui.showMissingItem};
     if (index >= 0 && index < 3) {
         m_filter->show(choices[static_cast<std::size_t>(index)]);
         items[static_cast<std::size_t>(index)]->setChecked(true);

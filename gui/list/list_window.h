@@ -1,8 +1,8 @@
 // ListWindow: the window of many files. It hashes files and folders, verifies a checksum file
 // or compares two folders, one row per file, and saves what it found as a checksum file or a
-// report. The form is ListWindowForm's, the work ListRun's, the reports ListReports', the row actions
-// RowActions'; this class holds the modes, the slots and the wiring, and brings held changes
-// to the view a few times a second, so that the window's thread is never held up by a large
+// report. The form is ListWindowForm's, the work ListRun's, the reports ListReports', the row
+// actions RowActions'; this class holds the modes, the slots and the wiring, and brings held
+// changes to the view a few times a second, so that the window's thread is never held up by a large
 // list.
 #pragma once
 

@@ -15,7 +15,6 @@
 
 namespace talvex {
 
-
 std::function<bool(const QList<QByteArray>&)> ListOpening::install(
     QMainWindow* window, const MainForm& form, const QString& configPath)
 {

@@ -6,9 +6,9 @@
 
 #include "gui/list/list_window.h"
 
-#include <QObject>
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 
 #include <functional>
 

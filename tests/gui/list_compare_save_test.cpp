@@ -51,12 +51,14 @@ TEST_F(ListComparing, TwoFoldersWithEachOfTheFourOutcomes)
     ASSERT_TRUE(waitIdle());
     QStringList rows = shownRows();
     rows.sort();
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("first-only.txt | only in first"),
-                        QStringLiteral("same.txt | same"), QStringLiteral("second-only.txt | only in second"),
-                        QStringLiteral("sub/differs.txt | differs")}));
+    EXPECT_EQ(rows,
+        (QStringList{QStringLiteral("first-only.txt | only in first"),
+            QStringLiteral("same.txt | same"), QStringLiteral("second-only.txt | only in second"),
+            QStringLiteral("sub/differs.txt | differs")}));
     EXPECT_EQ(summary(), QStringLiteral("1 same, 1 differs, 1 only in first, 1 only in second"));
     // The second folder's value is told beside the first's.
-    const QString left = toolValue(QStringLiteral("sha256sum"), path(QStringLiteral("one/sub/differs.txt")));
+    const QString left =
+        toolValue(QStringLiteral("sha256sum"), path(QStringLiteral("one/sub/differs.txt")));
     EXPECT_EQ(rowNamed(QStringLiteral("sub/differs.txt")).value(ListModel::FirstTypeColumn), left);
 
     ASSERT_TRUE(window().form().saveReportItem->isEnabled());
@@ -95,7 +97,8 @@ TEST_F(ListSaving, ASavedGnuListIsReadBackBySha256sum)
     answerSaveDialog(path(QStringLiteral("MD5SUMS")),
         QStringLiteral("MD5 values, GNU form as sha256sum writes it (*)"));
     window().SaveChecksumFile();
-    EXPECT_EQ(toolOutput(m_dir.path(), QStringLiteral("md5sum"), {QStringLiteral("-c"), QStringLiteral("MD5SUMS")}),
+    EXPECT_EQ(toolOutput(m_dir.path(), QStringLiteral("md5sum"),
+                  {QStringLiteral("-c"), QStringLiteral("MD5SUMS")}),
         QByteArray("set/a.txt: OK\nset/deeper/b.txt: OK\n"));
 }
 
@@ -107,7 +110,8 @@ TEST_F(ListSaving, TagsSfvAndLinksAreReadBackByTheTools)
     window().hashPaths({bytes(path(QStringLiteral("set")))});
     ASSERT_TRUE(waitIdle());
 
-    answerSaveDialog(path(QStringLiteral("set/tags.txt")), QStringLiteral("BSD tags, every digest and checksum (*)"));
+    answerSaveDialog(path(QStringLiteral("set/tags.txt")),
+        QStringLiteral("BSD tags, every digest and checksum (*)"));
     window().SaveChecksumFile();
     EXPECT_EQ(window().saveFormat(), BsdFormat);
     // sha1sum takes the SHA1 tag lines and names the other types' lines as not its own.
@@ -117,11 +121,12 @@ TEST_F(ListSaving, TagsSfvAndLinksAreReadBackByTheTools)
     ASSERT_TRUE(sha1.waitForFinished(10000));
     EXPECT_EQ(sha1.readAllStandardOutput(), QByteArray("a.txt: OK\nb.txt: OK\n"));
     // rhash checks every line, each of its own type, and exits 0 only when all agree.
-    const QByteArray tagged = toolOutput(
-        path(QStringLiteral("set")), QStringLiteral("rhash"), {QStringLiteral("-c"), QStringLiteral("tags.txt")});
+    const QByteArray tagged = toolOutput(path(QStringLiteral("set")), QStringLiteral("rhash"),
+        {QStringLiteral("-c"), QStringLiteral("tags.txt")});
     EXPECT_TRUE(tagged.contains("Everything OK")) << tagged.toStdString();
 
-    answerSaveDialog(path(QStringLiteral("set/set.sfv")), QStringLiteral("SFV, CRC-32 values (*.sfv)"));
+    answerSaveDialog(
+        path(QStringLiteral("set/set.sfv")), QStringLiteral("SFV, CRC-32 values (*.sfv)"));
     window().SaveChecksumFile();
     EXPECT_EQ(window().saveFormat(), SfvFormat);
     toolOutput(path(QStringLiteral("set")), QStringLiteral("cksfv"),
@@ -130,8 +135,8 @@ TEST_F(ListSaving, TagsSfvAndLinksAreReadBackByTheTools)
     answerSaveDialog(path(QStringLiteral("set/set.ed2k")), QStringLiteral("ed2k links (*.ed2k)"));
     window().SaveChecksumFile();
     EXPECT_EQ(window().saveFormat(), Ed2kFormat);
-    const QByteArray links = toolOutput(
-        path(QStringLiteral("set")), QStringLiteral("rhash"), {QStringLiteral("-c"), QStringLiteral("set.ed2k")});
+    const QByteArray links = toolOutput(path(QStringLiteral("set")), QStringLiteral("rhash"),
+        {QStringLiteral("-c"), QStringLiteral("set.ed2k")});
     EXPECT_TRUE(links.contains("Everything OK")) << links.toStdString();
 }
 
@@ -147,7 +152,8 @@ TEST_F(ListSaving, TheTypesAndTheLastFormatAreKeptInSectionsOfTheirOwn)
     window().chooseTypes({HashKind::SHA1, HashKind::CRC32});
     window().hashPaths({bytes(path(QStringLiteral("set")))});
     ASSERT_TRUE(waitIdle());
-    answerSaveDialog(path(QStringLiteral("set/set.sfv")), QStringLiteral("SFV, CRC-32 values (*.sfv)"));
+    answerSaveDialog(
+        path(QStringLiteral("set/set.sfv")), QStringLiteral("SFV, CRC-32 values (*.sfv)"));
     window().SaveChecksumFile();
     window().form().saveConfigItem->trigger();
     QFile config(configPath());
@@ -205,7 +211,8 @@ TEST_F(ListActions, EveryRowActionFromTheKeyboard)
     // Check again, then remove.
     QTest::keyClick(table(), Qt::Key_Down);
     QTest::keyClick(table(), Qt::Key_F5);
-    EXPECT_TRUE(window().isRunning() || rowNamed(QStringLiteral("b.txt")).value(2) == QStringLiteral("done"));
+    EXPECT_TRUE(window().isRunning() ||
+        rowNamed(QStringLiteral("b.txt")).value(2) == QStringLiteral("done"));
     ASSERT_TRUE(waitIdle());
     QTest::keyClick(table(), Qt::Key_Delete);
     EXPECT_EQ(shownRows(), QStringList{QStringLiteral("a.txt | done")});
@@ -215,9 +222,10 @@ TEST_F(ListActions, EveryRowActionFromTheKeyboard)
     for (const QAction* action : table()->actions()) {
         items.append(action->text().remove(QLatin1Char('&')));
     }
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Copy Value"), QStringLiteral("Copy as Checksum Line"),
-                         QStringLiteral("Copy All"), QStringLiteral("Open Containing Folder"),
-                         QStringLiteral("Remove from List"), QStringLiteral("Check Again")}));
+    EXPECT_EQ(items,
+        (QStringList{QStringLiteral("Copy Value"), QStringLiteral("Copy as Checksum Line"),
+            QStringLiteral("Copy All"), QStringLiteral("Open Containing Folder"),
+            QStringLiteral("Remove from List"), QStringLiteral("Check Again")}));
 }
 
 } // namespace

@@ -47,8 +47,8 @@ inline QByteArray toolOutput(
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }
 
@@ -108,7 +108,7 @@ protected:
 
     QString file(const QString& name, const QByteArray& content) const
     {
-        const QString where = m_dir.filePath(name);
+        QString where = m_dir.filePath(name);
         QDir().mkpath(QFileInfo(where).path());
         QFile out(where);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << where.toStdString();

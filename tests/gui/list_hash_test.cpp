@@ -42,9 +42,9 @@ TEST_F(ListHashing, AFolderOfKnownFilesAgainstSha256sumAndMd5sum)
     ASSERT_TRUE(waitIdle());
 
     // The walk's order: each folder's names in byte order, depth first.
-    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("abc.txt | done"),
-                               QStringLiteral("empty | done"), QStringLiteral("large.bin | done"),
-                               QStringLiteral("sub/hello.txt | done")}));
+    EXPECT_EQ(shownRows(),
+        (QStringList{QStringLiteral("abc.txt | done"), QStringLiteral("empty | done"),
+            QStringLiteral("large.bin | done"), QStringLiteral("sub/hello.txt | done")}));
     for (const QString& name : {QStringLiteral("abc.txt"), QStringLiteral("empty"),
              QStringLiteral("large.bin"), QStringLiteral("sub/hello.txt")}) {
         const QString onDisk = folder + QLatin1Char('/') + name;
@@ -57,7 +57,8 @@ TEST_F(ListHashing, AFolderOfKnownFilesAgainstSha256sumAndMd5sum)
     EXPECT_EQ(summary(), QStringLiteral("4 done"));
     EXPECT_EQ(window().form().progress->value(), window().form().progress->maximum());
     EXPECT_FALSE(window().form().stopButton->isEnabled());
-    EXPECT_EQ(model().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("MD5"));
+    EXPECT_EQ(
+        model().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("MD5"));
     EXPECT_EQ(model().headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("SHA-256"));
 }
@@ -69,10 +70,11 @@ TEST_F(ListHashing, FilesOfTwoFoldersAreNamedFromTheirCommonFolder)
     open();
     window().hashPaths({bytes(a), bytes(b)});
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("one/a.txt | done"),
-                               QStringLiteral("deeper/b.txt | done").prepend(QStringLiteral("two/"))}));
-    EXPECT_EQ(rowNamed(QStringLiteral("one/a.txt")).value(3),
-        toolValue(QStringLiteral("sha256sum"), a));
+    EXPECT_EQ(shownRows(),
+        (QStringList{QStringLiteral("one/a.txt | done"),
+            QStringLiteral("deeper/b.txt | done").prepend(QStringLiteral("two/"))}));
+    EXPECT_EQ(
+        rowNamed(QStringLiteral("one/a.txt")).value(3), toolValue(QStringLiteral("sha256sum"), a));
 }
 
 TEST_F(ListHashing, NamesWithALineEndOrBytesThatAreNotUtf8AreShownEscapedAndHashedByTheirBytes)
@@ -93,9 +95,11 @@ TEST_F(ListHashing, NamesWithALineEndOrBytesThatAreNotUtf8AreShownEscapedAndHash
     const QString shownLatin = QStringLiteral("caf\\xE9.txt");
     const QString shownLineEnd = QStringLiteral("line\\nend.txt");
     EXPECT_EQ(shownRows(),
-        (QStringList{shownLatin + QStringLiteral(" | done"), shownLineEnd + QStringLiteral(" | done")}));
+        (QStringList{
+            shownLatin + QStringLiteral(" | done"), shownLineEnd + QStringLiteral(" | done")}));
     // sha256sum of the same bytes, fed on its standard input so that no name is involved.
-    for (const auto& [shown, name] : {std::pair{shownLatin, latin}, std::pair{shownLineEnd, lineEnd}}) {
+    for (const auto& [shown, name] :
+        {std::pair{shownLatin, latin}, std::pair{shownLineEnd, lineEnd}}) {
         QProcess tool;
         tool.start(QStringLiteral("sha256sum"), {});
         tool.write(QByteArray::fromStdString(name));
@@ -118,9 +122,13 @@ TEST_F(ListHashing, StopInTheMiddleStopsAtOnceAndKeepsWhatWasDone)
     file(QStringLiteral("stop/c-after.txt"), "after");
     open();
     window().hashPaths({bytes(path(QStringLiteral("stop")))});
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return rowNamed(QStringLiteral("b-big.bin")).value(2).startsWith(QStringLiteral("reading"));
-    }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return rowNamed(QStringLiteral("b-big.bin"))
+                .value(2)
+                .startsWith(QStringLiteral("reading"));
+        },
+        20000));
     EXPECT_TRUE(window().form().stopButton->isEnabled());
     EXPECT_GT(window().form().progress->value(), -1);
     QTest::mouseClick(window().form().stopButton, Qt::LeftButton);
@@ -166,8 +174,8 @@ TEST_F(ListHashing, AnUnreadableFileSaysWhy)
     EXPECT_EQ(rowNamed(QStringLiteral("locked.txt")).value(2),
         QStringLiteral("not readable: Permission denied"));
     window().form().filterList->setCurrentIndex(1); // Failed
-    EXPECT_EQ(shownRows(),
-        QStringList{QStringLiteral("locked.txt | not readable: Permission denied")});
+    EXPECT_EQ(
+        shownRows(), QStringList{QStringLiteral("locked.txt | not readable: Permission denied")});
 }
 
 TEST_F(ListHashing, TheScreenReaderGetsEachCellsTextAndADescription)

@@ -41,8 +41,8 @@ TEST(ShownName, EscapesWhatIsNotPlainUtf8)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shownName(c.bytes), c.shown) << c.bytes;
-        EXPECT_EQ(nameIsEscaped(c.bytes), c.shown != QString::fromUtf8(c.bytes.data(),
-                                                           static_cast<qsizetype>(c.bytes.size())))
+        EXPECT_EQ(nameIsEscaped(c.bytes),
+            c.shown != QString::fromUtf8(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())))
             << c.bytes;
     }
 }
@@ -63,7 +63,8 @@ TEST(ListSummary, CountsEachStateInItsOrder)
     counts[static_cast<std::size_t>(RowState::Missing)] = 1;
     EXPECT_EQ(summaryText(counts, 3),
         QStringLiteral("998 OK, 2 FAILED, 1 missing, 3 lines not understood"));
-    EXPECT_EQ(summaryText(counts, 1), QStringLiteral("998 OK, 2 FAILED, 1 missing, 1 line not understood"));
+    EXPECT_EQ(summaryText(counts, 1),
+        QStringLiteral("998 OK, 2 FAILED, 1 missing, 1 line not understood"));
     StateCounts other{};
     other[static_cast<std::size_t>(RowState::NotRegular)] = 1;
     other[static_cast<std::size_t>(RowState::Differs)] = 2;
@@ -160,13 +161,13 @@ TEST(LaunchRequest, ChoosesTheWindowByTheArguments)
 
 TEST(LaunchRequest, ChecksumListNames)
 {
-    for (const char* name : {"SHA256SUMS", "MD5SUMS", "sha1sums", "x.sha256",
-             "x.SHA512", "x.md5", "x.md5sum", "x.sha256sum", "album.sfv", "Fedora-40-CHECKSUM",
-             "/some/folder/CHECKSUMS", "x.crc32"}) {
+    for (const char* name : {"SHA256SUMS", "MD5SUMS", "sha1sums", "x.sha256", "x.SHA512", "x.md5",
+             "x.md5sum", "x.sha256sum", "album.sfv", "Fedora-40-CHECKSUM", "/some/folder/CHECKSUMS",
+             "x.crc32"}) {
         EXPECT_TRUE(isChecksumListName(name)) << name;
     }
-    for (const char* name : {"disc.iso", "SUMS", "notes.txt", "sha256", ".sha256x", "x.sha",
-             "CHECKSUM.pdf", "-"}) {
+    for (const char* name :
+        {"disc.iso", "SUMS", "notes.txt", "sha256", ".sha256x", "x.sha", "CHECKSUM.pdf", "-"}) {
         EXPECT_FALSE(isChecksumListName(name)) << name;
     }
 }

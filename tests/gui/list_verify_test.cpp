@@ -28,8 +28,9 @@ protected:
         file(QStringLiteral("files/c.txt"), "charlie\n");
         const QString folder = path(QStringLiteral("files"));
         const QByteArray list = toolOutput(folder, tool,
-            options + QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
-                          QStringLiteral("c.txt")});
+            options +
+                QStringList{
+                    QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
         return file(QStringLiteral("files/") + listName, list);
     }
 
@@ -48,13 +49,15 @@ TEST_F(ListVerifying, ASha256sumsWithOneDamagedAndOneMissingFile)
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("files/c.txt"))));
     verify(list);
 
-    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("a.txt | OK"),
-                               QStringLiteral("b.txt | FAILED"), QStringLiteral("c.txt | missing")}));
+    EXPECT_EQ(shownRows(),
+        (QStringList{QStringLiteral("a.txt | OK"), QStringLiteral("b.txt | FAILED"),
+            QStringLiteral("c.txt | missing")}));
     EXPECT_EQ(summary(), QStringLiteral("1 OK, 1 FAILED, 1 missing"));
     EXPECT_EQ(model().headerData(ListModel::FirstTypeColumn, Qt::Horizontal, Qt::DisplayRole),
         QStringLiteral("SHA-256"));
     // The computed value is shown; the listed one is told beside it.
-    const QString damaged = toolValue(QStringLiteral("sha256sum"), path(QStringLiteral("files/b.txt")));
+    const QString damaged =
+        toolValue(QStringLiteral("sha256sum"), path(QStringLiteral("files/b.txt")));
     EXPECT_EQ(rowNamed(QStringLiteral("b.txt")).value(ListModel::FirstTypeColumn), damaged);
     // A verdict is a word, an icon and a colour.
     const QAbstractItemModel* shown = table()->model();
@@ -86,7 +89,8 @@ TEST_F(ListVerifying, ASha256sumsWithOneDamagedAndOneMissingFile)
     table()->selectRow(1);
     window().form().checkAgainItem->trigger();
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(rowNamed(QStringLiteral("b.txt")).value(ListModel::StateColumn), QStringLiteral("OK"));
+    EXPECT_EQ(
+        rowNamed(QStringLiteral("b.txt")).value(ListModel::StateColumn), QStringLiteral("OK"));
     EXPECT_EQ(summary(), QStringLiteral("2 OK, 1 missing"));
 }
 
@@ -111,16 +115,16 @@ TEST_F(ListVerifying, EveryFormTheToolsWrite)
             QStringLiteral("CRC-32")},
         {QStringLiteral("links.ed2k"), QStringLiteral("rhash"), {QStringLiteral("--ed2k-link")},
             QStringLiteral("Ed2k Link")},
-        {QStringLiteral("bsd.txt"), QStringLiteral("rhash"), {QStringLiteral("--bsd"),
-                                                                 QStringLiteral("--sha1")},
-            QStringLiteral("SHA-1")},
+        {QStringLiteral("bsd.txt"), QStringLiteral("rhash"),
+            {QStringLiteral("--bsd"), QStringLiteral("--sha1")}, QStringLiteral("SHA-1")},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.listName.toStdString());
         const QString list = listOf(form.listName, form.tool, form.options);
         verify(list);
-        EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("a.txt | OK"),
-                                   QStringLiteral("b.txt | OK"), QStringLiteral("c.txt | OK")}));
+        EXPECT_EQ(shownRows(),
+            (QStringList{QStringLiteral("a.txt | OK"), QStringLiteral("b.txt | OK"),
+                QStringLiteral("c.txt | OK")}));
         EXPECT_EQ(model()
                       .headerData(ListModel::FirstTypeColumn, Qt::Horizontal, Qt::DisplayRole)
                       .toString(),
@@ -166,8 +170,9 @@ TEST_F(ListVerifying, LinesThatAreNoChecksumLinesAreCountedShownAndNeverHashed)
         dialog->close();
     });
     window().form().notUnderstoodItem->trigger();
-    EXPECT_EQ(shownLines, (QStringList{QStringLiteral("4: this is no checksum line"),
-                              QStringLiteral("5: 12345  short.txt"), QStringLiteral("6: another one")}));
+    EXPECT_EQ(shownLines,
+        (QStringList{QStringLiteral("4: this is no checksum line"),
+            QStringLiteral("5: 12345  short.txt"), QStringLiteral("6: another one")}));
 }
 
 TEST_F(ListVerifying, ABinaryOrEmptyFileIsNoListAndMakesNoRows)
@@ -203,7 +208,7 @@ TEST_F(ListVerifying, ALongListShowsItsRowsAsItIsRead)
     // 200,000 lines naming files that are not there: reading them is quick, and the rows come
     // while the list is still being read and checked.
     QByteArray text;
-    text.reserve(200000 * 80);
+    text.reserve(qsizetype{200000} * 80);
     const QByteArray value(64, 'a');
     for (int i = 0; i < 200000; ++i) {
         text += value + "  missing-" + QByteArray::number(i) + ".bin\n";
@@ -277,9 +282,9 @@ TEST_F(SignedLists, GoodBadAndNoPublicKeyAreSaidAboveTheList)
     const QString bad = window().form().signatureLabel->text();
     EXPECT_TRUE(bad.startsWith(QStringLiteral("BAD signature"))) << bad.toStdString();
     EXPECT_EQ(model().count(RowState::Ok), 0U);
-    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("a.txt | not verified"),
-                               QStringLiteral("b.txt | not verified"),
-                               QStringLiteral("c.txt | not verified")}));
+    EXPECT_EQ(shownRows(),
+        (QStringList{QStringLiteral("a.txt | not verified"), QStringLiteral("b.txt | not verified"),
+            QStringLiteral("c.txt | not verified")}));
 }
 
 TEST_F(SignedLists, AClearsignedListIsReadFromItsSignedText)

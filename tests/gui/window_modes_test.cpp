@@ -218,9 +218,9 @@ TEST_F(WindowModes, MenusInOrderWithShortcutsAndChecks)
     EXPECT_EQ(texts(top[0]->menu()),
         (QStringList{QStringLiteral("Hash Files..."), QStringLiteral("Verify Checksum File..."),
             QStringLiteral("Compare Folders..."), QStringLiteral("-"),
-            QStringLiteral("Type Config"), QStringLiteral("-"),
-            QStringLiteral("Save Config"), QStringLiteral("-"), QStringLiteral("Save Data"),
-            QStringLiteral("-"), QStringLiteral("Exit")}));
+            QStringLiteral("Type Config"), QStringLiteral("-"), QStringLiteral("Save Config"),
+            QStringLiteral("-"), QStringLiteral("Save Data"), QStringLiteral("-"),
+            QStringLiteral("Exit")}));
     EXPECT_EQ(texts(top[1]->menu()),
         (QStringList{QStringLiteral("HMAC Type"), QStringLiteral("-"), QStringLiteral("Compare To"),
             QStringLiteral("-"), QStringLiteral("Remember Window Position")}));
