@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace talvex::test {
@@ -109,6 +110,26 @@ TEST_F(ListHashing, NamesWithALineEndOrBytesThatAreNotUtf8AreShownEscapedAndHash
             QString::fromUtf8(tool.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
         EXPECT_EQ(rowNamed(shown).value(3), expected) << shown.toStdString();
     }
+}
+
+TEST_F(ListHashing, FifosAndLinkLoopsAreListedWithTheReasonAndNeverRead)
+{
+    file(QStringLiteral("odd/plain.txt"), "plain");
+    const std::string folder = bytes(path(QStringLiteral("odd")));
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    // A link back up to the folder: following it would go round for ever.
+    ASSERT_EQ(::symlink("..", (folder + "/loop").c_str()), 0);
+    open();
+    window().hashPaths({folder});
+    ASSERT_TRUE(waitIdle());
+    const QString pipe = rowNamed(QStringLiteral("pipe")).value(ListModel::StateColumn);
+    const QString loop = rowNamed(QStringLiteral("loop")).value(ListModel::StateColumn);
+    EXPECT_TRUE(pipe.startsWith(QStringLiteral("not a regular file: "))) << pipe.toStdString();
+    EXPECT_TRUE(loop.startsWith(QStringLiteral("not a regular file: "))) << loop.toStdString();
+    EXPECT_EQ(rowNamed(QStringLiteral("plain.txt")).value(ListModel::StateColumn),
+        QStringLiteral("done"));
+    EXPECT_EQ(model().totalRows(), 3U);
+    EXPECT_EQ(summary(), QStringLiteral("2 not regular files, 1 done"));
 }
 
 TEST_F(ListHashing, StopInTheMiddleStopsAtOnceAndKeepsWhatWasDone)
