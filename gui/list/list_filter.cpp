@@ -26,22 +26,29 @@ bool ListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent
     if (m_shown == ListShown::All) {
         return true;
     }
-    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-    const auto group = static_cast<RowGroup>(index.data(ListModel::GroupRole).toInt());
+    (void)sourceParent;
+    const auto* model = qobject_cast<const ListModel*>(sourceModel());
+    const RowGroup group = groupOf(model->rowAt(sourceRow).state);
     return m_shown == ListShown::Failed ? group == RowGroup::Failed : group == RowGroup::Missing;
 }
 
 bool ListFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const QVariant a = left.data(ListModel::SortRole);
-    const QVariant b = right.data(ListModel::SortRole);
-    if (left.column() == ListModel::SizeColumn) {
-        return a.toULongLong() < b.toULongLong();
+    // Straight from the rows: sorting 100,000 of them makes millions of comparisons, which
+    // must not each make a text.
+    const auto* model = qobject_cast<const ListModel*>(sourceModel());
+    const FileRow& a = model->rowAt(left.row());
+    const FileRow& b = model->rowAt(right.row());
+    switch (left.column()) {
+    case ListModel::NameColumn: return a.name() < b.name();
+    case ListModel::SizeColumn: return a.size < b.size;
+    case ListModel::StateColumn: return a.state < b.state;
+    default: break;
     }
-    if (left.column() == ListModel::StateColumn) {
-        return a.toInt() < b.toInt();
-    }
-    return a.toString() < b.toString();
+    const auto type = static_cast<std::size_t>(left.column() - ListModel::FirstTypeColumn);
+    const std::string& x = type < a.values.size() ? a.values[type] : a.path;
+    const std::string& y = type < b.values.size() ? b.values[type] : b.path;
+    return x < y;
 }
 
 } // namespace talvex

@@ -22,6 +22,23 @@ QString typeName(HashKind kind)
     return toQString(HashCatalogue::info(kind).displayName);
 }
 
+// The name of the file at `path` from `folder`: the rest of the path when it lies below the
+// folder, as nearly every file of a walk does, else what the checksum file's folder makes of it.
+std::string nameIn(const std::string& folder, const std::string& path)
+{
+    if (!folder.empty() && path.size() > folder.size() && path.starts_with(folder) &&
+        (folder.ends_with('/') || path[folder.size()] == '/')) {
+        std::string rest = path.substr(folder.size() + (folder.ends_with('/') ? 0 : 1));
+        // Only a plain rest: "." and ".." parts and doubled slashes are the file system's.
+        const std::string marked = '/' + rest + '/';
+        if (marked.find("/./") == std::string::npos && marked.find("/../") == std::string::npos &&
+            marked.find("//") == std::string::npos) {
+            return rest;
+        }
+    }
+    return nameRelativeTo(folder, path);
+}
+
 } // namespace
 
 ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent) { }
@@ -45,7 +62,9 @@ void ListModel::setTypes(const std::vector<HashKind>& types)
             }
         }
         row.values = std::move(values);
-        row.others = std::move(others);
+        const bool anyOther = std::any_of(
+            others.begin(), others.end(), [](const std::string& other) { return !other.empty(); });
+        row.others = anyOther ? std::move(others) : std::vector<std::string>();
     }
     m_types = types;
     endResetModel();
@@ -55,23 +74,22 @@ void ListModel::setFolder(const std::string& folder)
 {
     m_folder = folder;
     for (FileRow& row : m_rows) {
-        row.name = nameRelativeTo(m_folder, row.path);
-        row.shown = shownName(row.name);
+        row.setName(nameIn(m_folder, row.path));
     }
     if (m_shown > 0) {
         emit dataChanged(index(0, NameColumn), index(m_shown - 1, NameColumn));
     }
 }
 
+std::string ListModel::nameFor(const std::string& path) const
+{
+    return nameIn(m_folder, path);
+}
+
 RowId ListModel::append(FileRow row)
 {
     row.id = static_cast<RowId>(m_indexOfId.size());
     row.values.resize(m_types.size());
-    row.others.resize(m_types.size());
-    if (row.name.empty()) {
-        row.name = nameRelativeTo(m_folder, row.path);
-    }
-    row.shown = shownName(row.name);
     ++m_counts[static_cast<std::size_t>(row.state)];
     m_indexOfId.push_back(static_cast<std::uint32_t>(m_rows.size()));
     m_rows.push_back(std::move(row));
@@ -163,7 +181,10 @@ void ListModel::setValue(RowId id, std::size_t column, std::string value)
 void ListModel::setOther(RowId id, std::size_t column, std::string value)
 {
     FileRow* row = editable(id);
-    if (row != nullptr && column < row->others.size()) {
+    if (row != nullptr && column < m_types.size()) {
+        if (row->others.size() < m_types.size()) {
+            row->others.resize(m_types.size());
+        }
         row->others[column] = std::move(value);
         markDirty(id);
     }
@@ -266,7 +287,7 @@ int ListModel::columnCount(const QModelIndex& parent) const
 QString ListModel::cellText(const FileRow& row, int column) const
 {
     switch (column) {
-    case NameColumn: return row.shown;
+    case NameColumn: return shownName(row.name());
     case SizeColumn: return row.sizeKnown ? QLocale().toString(row.size) : QString();
     case StateColumn: return stateText(row.state, row.percent, row.reason);
     default: break;
@@ -277,9 +298,10 @@ QString ListModel::cellText(const FileRow& row, int column) const
 
 QString ListModel::description(const FileRow& row, int column) const
 {
-    QString text = row.shown + QStringLiteral(": ") + stateText(row.state, row.percent, row.reason);
+    const QString shown = shownName(row.name());
+    QString text = shown + QStringLiteral(": ") + stateText(row.state, row.percent, row.reason);
     if (column == SizeColumn && row.sizeKnown) {
-        text = row.shown + QStringLiteral(": %1 bytes").arg(QLocale().toString(row.size));
+        text = shown + QStringLiteral(": %1 bytes").arg(QLocale().toString(row.size));
         if (row.otherSizeKnown) {
             text += QStringLiteral(", %1 bytes %2")
                         .arg(QLocale().toString(row.otherSize), m_otherLabel);
@@ -295,8 +317,8 @@ QString ListModel::description(const FileRow& row, int column) const
     }
     text += QStringLiteral("; ") + typeName(m_types[type]) + QLatin1Char(' ');
     text += row.values[type].empty() ? QStringLiteral("not computed") : toQString(row.values[type]);
-    if (!m_otherLabel.isEmpty() && !row.others[type].empty()) {
-        text += QStringLiteral(", %1 %2").arg(m_otherLabel, toQString(row.others[type]));
+    if (!m_otherLabel.isEmpty() && !row.other(type).empty()) {
+        text += QStringLiteral(", %1 %2").arg(m_otherLabel, toQString(row.other(type)));
     }
     return text;
 }
@@ -332,7 +354,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         return column == SizeColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     case SortRole:
         switch (column) {
-        case NameColumn: return row.shown;
+        case NameColumn: return shownName(row.name());
         case SizeColumn: return QVariant::fromValue<qulonglong>(row.size);
         case StateColumn: return static_cast<int>(row.state);
         default: return cellText(row, column);

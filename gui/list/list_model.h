@@ -46,8 +46,9 @@ public:
     void setFolder(const std::string& folder);
     [[nodiscard]] const std::string& folder() const { return m_folder; }
 
-    // Appends a row (shown at the next flush); without a name it is named from the folder.
-    // Returns its id.
+    // The name of the file at `path` from the folder.
+    [[nodiscard]] std::string nameFor(const std::string& path) const;
+    // Appends a row (shown at the next flush); returns its id.
     RowId append(FileRow row);
     // The row of `id`, shown or still held; null once removed.
     [[nodiscard]] const FileRow* row(RowId id) const;

@@ -79,6 +79,7 @@ void ListReports::end()
     }
     m_job = Job::None;
     m_rows.clear();
+    m_listed = {};
 }
 
 void ListReports::forgetList()
@@ -144,38 +145,50 @@ void ListReports::rows(std::vector<ListRow>& rows)
     }
     // A file listed already (given twice, or under a folder added later) is not listed again;
     // the job's results for it go to the row there is.
-    std::unordered_map<std::string, RowId> listed;
-    if (m_job == Job::Hash) {
-        listed.reserve(m_model.totalRows());
+    const std::hash<std::string> hashOf;
+    if (m_job == Job::Hash && m_listed.empty()) {
+        m_listed.reserve(m_model.totalRows() + rows.size());
         for (std::size_t i = 0; i < m_model.totalRows(); ++i) {
             const FileRow& row = m_model.rowAt(static_cast<int>(i));
-            listed.emplace(row.path, row.id);
+            m_listed.emplace(hashOf(row.path), row.id);
         }
     }
     for (ListRow& found : rows) {
         if (m_job == Job::Hash) {
-            if (const auto at = listed.find(found.path); at != listed.end()) {
-                m_rows.push_back(at->second);
+            if (const std::optional<RowId> listed = listedAs(found.path)) {
+                m_rows.push_back(*listed);
                 continue;
             }
+            const std::size_t key = hashOf(found.path);
+            FileRow row;
+            row.path = std::move(found.path);
+            // A walk's names are made from the list's folder, which takes in every file added.
+            row.setName(m_model.nameFor(row.path));
+            m_rows.push_back(m_model.append(std::move(row)));
+            m_listed.emplace(key, m_rows.back());
+            continue;
         }
         FileRow row;
         row.path = std::move(found.path);
-        row.otherPath = std::move(found.otherPath);
-        // A walk's names are made from the list's folder; a checksum file's are its own.
-        if (m_job != Job::Hash) {
-            row.name = std::move(found.name);
-        }
-        const std::string path = row.path;
+        row.setName(std::move(found.name));
         m_rows.push_back(m_model.append(std::move(row)));
-        if (m_job == Job::Hash) {
-            listed.emplace(path, m_rows.back());
-        }
         if (found.listedType) {
             m_model.setOther(
                 m_rows.back(), columnOf(*found.listedType), std::move(found.listedValue));
         }
     }
+}
+
+std::optional<RowId> ListReports::listedAs(const std::string& path) const
+{
+    const auto [first, last] = m_listed.equal_range(std::hash<std::string>()(path));
+    for (auto at = first; at != last; ++at) {
+        const FileRow* row = m_model.row(at->second);
+        if (row != nullptr && row->path == path) {
+            return at->second;
+        }
+    }
+    return std::nullopt;
 }
 
 std::size_t ListReports::columnOf(HashKind kind)

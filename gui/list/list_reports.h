@@ -71,6 +71,10 @@ private:
     ListModel& m_model;
     Job m_job = Job::None;
     std::vector<RowId> m_rows; // by the job's index
+    // A hashing's rows by the hash of their path, made once per job: a file listed already
+    // gets no second row. The paths themselves are the rows'.
+    std::unordered_multimap<std::size_t, RowId> m_listed;
+    [[nodiscard]] std::optional<RowId> listedAs(const std::string& path) const;
     std::uint64_t m_bytesDone = 0;
     std::uint64_t m_filesDone = 0;
     BatchProgress m_progress;

@@ -120,7 +120,8 @@ SavedText checksumFileText(
         }
         if (entry.values.empty()) {
             saved.leftOut.append(
-                row.shown + QStringLiteral(": ") + stateText(row.state, row.percent, row.reason));
+                shownName(row.name()) + QStringLiteral(": ") +
+                stateText(row.state, row.percent, row.reason));
             continue;
         }
         entries.push_back(std::move(entry));
@@ -129,7 +130,7 @@ SavedText checksumFileText(
     WrittenList written = listText(writing, entries);
     for (const WrittenList::Refused& refused : written.refused) {
         saved.leftOut.append(
-            rows[refused.entry]->shown + QStringLiteral(": ") + toQString(refused.reason));
+            shownName(rows[refused.entry]->name()) + QStringLiteral(": ") + toQString(refused.reason));
     }
     saved.entries = entries.size() - written.refused.size();
     saved.text = std::move(written.text);
@@ -214,7 +215,7 @@ void saveComparisonWithDialog(
     for (int i = 0; i < model.shownRows(); ++i) {
         const FileRow& row = model.rowAt(i);
         if (const std::optional<RowOutcome> outcome = outcomeOf(row.state)) {
-            names.push_back({row.name, *outcome, toUtf8(row.reason)});
+            names.push_back({std::string(row.name()), *outcome, toUtf8(row.reason)});
         }
     }
     std::string reason;

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,6 +40,8 @@ namespace {
 // How often held changes reach the view while a job goes on: often enough to look live, seldom
 // enough that a view of 100,000 rows spends little of its time redrawing.
 constexpr int RefreshMs = 100;
+// The longest the window spends on a job's events in one go.
+constexpr qint64 BacklogSliceMs = 15;
 
 bool isFolder(const std::string& path)
 {
@@ -189,6 +192,7 @@ void ListWindow::typesChanged()
 void ListWindow::clearList(Mode mode)
 {
     m_run->stop();
+    m_backlog.clear();
     m_reports.end();
     m_reports.forgetList();
     m_walkQueue.clear();
@@ -261,6 +265,7 @@ void ListWindow::compareFolders(const std::string& first, const std::string& sec
 
 void ListWindow::startJob(ListReports::Job kind, ListJob job, std::vector<RowId> rows)
 {
+    m_backlog.clear(); // what a job before this one left is not this one's
     m_reports.begin(kind, std::move(rows));
     const std::string error = m_run->start(std::move(job));
     if (!error.empty()) {
@@ -285,7 +290,7 @@ void ListWindow::startHashing(const std::vector<RowId>& ids)
         }
         // A listed file is checked again for the types its lines give.
         for (std::size_t c = 0; c < row->others.size(); ++c) {
-            if (m_mode == Mode::Verify && !row->others[c].empty()) {
+            if (m_mode == Mode::Verify && !row->other(c).empty()) {
                 job.types.set(m_model->types()[c]);
             }
         }
@@ -301,12 +306,37 @@ void ListWindow::startHashing(const std::vector<RowId>& ids)
 
 void ListWindow::applyEvents(std::vector<ListEvent>& events)
 {
-    bool finished = false;
     for (ListEvent& event : events) {
-        finished = m_reports.apply(event.body) || finished;
+        m_backlog.push_back(std::move(event));
+    }
+    applyBacklog();
+}
+
+void ListWindow::applyBacklog()
+{
+    // A few milliseconds at a time: a worker that has got far ahead never holds the window up,
+    // and what is left waits for the next turn of the event loop.
+    QElapsedTimer spent;
+    spent.start();
+    bool finished = false;
+    while (!m_backlog.empty() && !finished && spent.elapsed() < BacklogSliceMs) {
+        ListEvent event = std::move(m_backlog.front());
+        m_backlog.pop_front();
+        finished = m_reports.apply(event.body);
     }
     if (finished) {
+        m_backlog.clear();
         jobEnded();
+        return;
+    }
+    if (!m_backlog.empty()) {
+        if (!m_backlogQueued) {
+            m_backlogQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_backlogQueued = false;
+                applyBacklog();
+            });
+        }
     } else if (!m_refresh.isActive()) {
         refresh();
     }
@@ -346,6 +376,7 @@ void ListWindow::Stop()
         return;
     }
     m_run->stop();
+    m_backlog.clear();
     m_walkQueue.clear();
     m_reports.end();
     showRunState();

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,6 +89,7 @@ private:
     void startJob(ListReports::Job kind, ListJob job, std::vector<RowId> rows = {});
     void startHashing(const std::vector<RowId>& ids);
     void applyEvents(std::vector<ListEvent>& events);
+    void applyBacklog();
     void listChanged();
     void jobEnded();
     void showRunState();
@@ -109,6 +111,8 @@ private:
     std::pair<std::string, std::string> m_folders; // the folders compared
     std::vector<std::string> m_walkQueue; // paths added while a job was going
     std::size_t m_problemsShown = 0;
+    std::deque<ListEvent> m_backlog; // the job's events not applied yet, in their order
+    bool m_backlogQueued = false;
 };
 
 } // namespace talvex

@@ -45,7 +45,7 @@ ListEntry entryOf(const FileRow& row, const std::vector<HashKind>& types, std::s
 std::string checksumLines(
     const FileRow& row, const std::vector<HashKind>& types, const QString& format)
 {
-    const ListEntry entry = entryOf(row, types, row.name);
+    const ListEntry entry = entryOf(row, types, std::string(row.name()));
     ListWriting writing;
     std::string lines;
     if (format == GnuFormat) {

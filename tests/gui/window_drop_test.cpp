@@ -82,7 +82,7 @@ TEST_F(WindowDrop, AFolderDroppedOnTheInputBoxOpensTheList)
     const QList<ListWindow*> lists = m_window->findChildren<ListWindow*>();
     ASSERT_EQ(lists.size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lists.front()->isRunning(); }, 20000));
-    EXPECT_EQ(lists.front()->model()->rowAt(0).shown, QStringLiteral("x.txt"));
+    EXPECT_EQ(lists.front()->model()->rowAt(0).name(), "x.txt");
 }
 
 TEST_F(WindowDrop, DropOnABoxFillsThatBoxOnly)
