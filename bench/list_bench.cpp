@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -120,32 +121,31 @@ ListStart sha256Start(const QString& folder)
     return start;
 }
 
-// Runs the window's job to its end; false when it takes over ten minutes.
+// Runs the window's job to its end in the event loop; false when it takes over ten minutes.
 bool waitForEnd(ListWindow& window)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (window.isRunning()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (clock.elapsed() > 600000) {
-            return false;
-        }
+    if (window.isRunning()) {
+        QEventLoop loop;
+        QObject::connect(&window, &ListWindow::runEnded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     QApplication::processEvents();
-    return true;
+    return !window.isRunning();
 }
 
 double listWindowSeconds(const QString& folder, const QString& base)
 {
     auto* window = new ListWindow(sha256Start(base));
     window->show();
+    QApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
     window->hashPaths({QFile::encodeName(folder).toStdString()});
     const bool ended = waitForEnd(*window);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const bool complete = ended && window->model()->count(talvex::RowState::Done) ==
-        static_cast<std::size_t>(SmallFiles);
+    const bool complete = ended &&
+        window->model()->count(talvex::RowState::Done) == static_cast<std::size_t>(SmallFiles);
     delete window;
     return complete ? seconds : -1;
 }
