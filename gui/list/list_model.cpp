@@ -218,7 +218,8 @@ void ListModel::flush()
     std::size_t start = 0;
     for (std::size_t i = 1; i <= m_dirty.size(); ++i) {
         if (i == m_dirty.size() || m_dirty[i] > m_dirty[i - 1] + DirtyGap) {
-            emit dataChanged(index(static_cast<int>(m_dirty[start]), SizeColumn),
+            // From the name on: a verdict colours the whole row.
+            emit dataChanged(index(static_cast<int>(m_dirty[start]), NameColumn),
                 index(static_cast<int>(m_dirty[i - 1]), lastColumn));
             start = i;
         }

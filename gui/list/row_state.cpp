@@ -61,16 +61,24 @@ QString stateText(RowState state, int percent, const QString& reason)
 
 QIcon stateIcon(RowState state)
 {
+    // The main window's marks for agreement and disagreement, so that a tick means the same
+    // in both windows.
     loadTalvexResources();
-    switch (groupOf(state)) {
-    case RowGroup::Pending: return {};
-    case RowGroup::Good:
-        return state == RowState::Done ? QIcon() : QIcon(QStringLiteral(":/icons/ok.svg"));
-    case RowGroup::Failed:
-        return state == RowState::Failed || state == RowState::Differs
-            ? QIcon(QStringLiteral(":/icons/failed.svg"))
-            : QIcon(QStringLiteral(":/icons/warning.svg"));
-    case RowGroup::Missing: return QIcon(QStringLiteral(":/icons/missing.svg"));
+    switch (state) {
+    case RowState::Ok:
+    case RowState::Same: return matchesIcon();
+    case RowState::Failed:
+    case RowState::Differs: return differsIcon();
+    case RowState::NotComputed: return notComputedIcon();
+    case RowState::Unreadable:
+    case RowState::NotRegular:
+    case RowState::NotChecked: return QIcon(QStringLiteral(":/icons/warning.svg"));
+    case RowState::Missing:
+    case RowState::OnlyInFirst:
+    case RowState::OnlyInSecond: return QIcon(QStringLiteral(":/icons/missing.svg"));
+    case RowState::Waiting:
+    case RowState::Reading:
+    case RowState::Done: break;
     }
     return {};
 }
@@ -84,14 +92,14 @@ QColor stateColour(RowState state)
     case RowState::Differs: return valueColour(RowColour::Mismatch);
     case RowState::Unreadable:
     case RowState::NotRegular:
-    case RowState::NotComputed: return {255, 236, 179};
+    case RowState::NotComputed:
+    case RowState::NotChecked: return {255, 236, 179};
     case RowState::Missing:
     case RowState::OnlyInFirst:
     case RowState::OnlyInSecond: return {222, 222, 222};
     case RowState::Waiting:
     case RowState::Reading:
-    case RowState::Done:
-    case RowState::NotChecked: break;
+    case RowState::Done: break;
     }
     return {};
 }

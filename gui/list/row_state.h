@@ -43,11 +43,13 @@ enum class RowGroup : std::uint8_t {
 // denied").
 [[nodiscard]] QString stateWord(RowState state);
 [[nodiscard]] QString stateText(RowState state, int percent, const QString& reason);
-// The picture beside the word; none for a file that is waiting, being read or just done.
+// The picture beside the word: the main window's tick and cross for agreement and
+// disagreement, a triangle for a file that could not be checked, a question mark for one that
+// is not there; none for a file that is waiting, being read or just hashed.
 [[nodiscard]] QIcon stateIcon(RowState state);
 // The row's background: MatchColour for agreement, MismatchColour for disagreement, a light
-// amber for a file that could not be checked, a light grey for one that is not there; none
-// (the view's own) otherwise.
+// amber for a file that could not be checked (or whose list's signature is bad), a light grey
+// for one that is not there; none (the view's own) otherwise.
 [[nodiscard]] QColor stateColour(RowState state);
 
 } // namespace talvex

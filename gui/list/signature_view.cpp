@@ -39,30 +39,33 @@ QString fingerprintGroups(const std::string& fingerprint)
 QString signatureText(const ListSignature& signature)
 {
     const SignatureVerdict& verdict = signature.verdict;
+    // The detached signature lies beside the list: its own name says which one it was.
+    const std::size_t slash = signature.signatureFile.rfind('/');
     const QString where = signature.clearsigned
         ? QStringLiteral("clearsigned")
-        : QStringLiteral("signed in ") + shownName(signature.signatureFile);
+        : QStringLiteral("in ") + shownName(signature.signatureFile.substr(slash + 1));
     switch (signature.state) {
     case ListSignature::State::NotSigned:
         return QStringLiteral("Not signed: there is no signature beside the checksum file, and "
                               "it is not clearsigned. Its values say only what its maker wrote.");
     case ListSignature::State::Good: {
-        QString text = QStringLiteral("Good signature (%1)").arg(where);
+        QString text = QStringLiteral("Good signature");
         if (!verdict.signer.empty()) {
             text += QStringLiteral(" from %1").arg(outside(verdict.signer));
         }
-        text += QStringLiteral(", key fingerprint %1").arg(fingerprintGroups(verdict.fingerprint));
+        text += QStringLiteral(", key fingerprint %1 (%2)")
+                    .arg(fingerprintGroups(verdict.fingerprint), where);
         if (!verdict.note.empty()) {
-            text += QStringLiteral(" (%1)").arg(outside(verdict.note));
+            text += QStringLiteral("; %1").arg(outside(verdict.note));
         }
         return text + QLatin1Char('.');
     }
     case ListSignature::State::Bad:
         return QStringLiteral("BAD signature (%1): %2. The checksum file is not what was "
-                              "signed, so none of its files is checked.")
+                              "signed, so none of its files is verified.")
             .arg(where, outside(verdict.reason));
     case ListSignature::State::NoPublicKey:
-        return QStringLiteral("Signature not checked (%1): no public key %2 in your keyring. "
+        return QStringLiteral("Signed (%1), but not by a key in your keyring: no public key %2. "
                               "The files are checked, but who made the list is not known.")
             .arg(where, outside(verdict.keyId));
     }

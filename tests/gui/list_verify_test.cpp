@@ -248,8 +248,9 @@ TEST_F(SignedLists, GoodBadAndNoPublicKeyAreSaidAboveTheList)
         verify(list);
     }
     const QString good = window().form().signatureLabel->text();
-    EXPECT_TRUE(good.startsWith(QStringLiteral("Good signature"))) << good.toStdString();
-    EXPECT_TRUE(good.contains(QStringLiteral("List Signer <signer@example.org>")));
+    EXPECT_TRUE(good.startsWith(QStringLiteral("Good signature from List Signer <signer@example.org>")))
+        << good.toStdString();
+    EXPECT_TRUE(good.endsWith(QStringLiteral("(in SHA256SUMS.gpg)."))) << good.toStdString();
     QString grouped;
     for (qsizetype i = 0; i < m_fingerprint.size(); i += 4) {
         grouped += (i > 0 ? QStringLiteral(" ") : QString()) + m_fingerprint.mid(i, 4);
@@ -296,8 +297,9 @@ TEST_F(SignedLists, AClearsignedListIsReadFromItsSignedText)
         const GnupgHomeInUse used(m_home.path());
         verify(signedList);
     }
-    EXPECT_TRUE(window().form().signatureLabel->text().startsWith(
-        QStringLiteral("Good signature (clearsigned)")));
+    const QString good = window().form().signatureLabel->text();
+    EXPECT_TRUE(good.startsWith(QStringLiteral("Good signature from List Signer"))) << good.toStdString();
+    EXPECT_TRUE(good.endsWith(QStringLiteral("(clearsigned)."))) << good.toStdString();
     // The armour around the text is no line of the list.
     EXPECT_EQ(summary(), QStringLiteral("3 OK"));
 }
