@@ -13,8 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
@@ -73,8 +73,9 @@ void nameTheMachine()
     CPU_ZERO(&mask);
     const int cores = ::sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 0;
     std::printf("machine: %s, %d cores in the affinity mask (%ld online), %s %s, %s\n",
-        firstLineWith("/proc/cpuinfo", "model name").c_str(), cores, ::sysconf(_SC_NPROCESSORS_ONLN),
-        system.sysname, system.release, firstLineWith("/proc/meminfo", "MemTotal").c_str());
+        firstLineWith("/proc/cpuinfo", "model name").c_str(), cores,
+        ::sysconf(_SC_NPROCESSORS_ONLN), system.sysname, system.release,
+        firstLineWith("/proc/meminfo", "MemTotal").c_str());
     std::printf("load average: %s\n\n", firstLineWith("/proc/loadavg", "").c_str());
 }
 
@@ -156,8 +157,8 @@ double talvexsumSeconds(const QString& folder)
     tool.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    tool.start(QStringLiteral(TALVEXSUM_PATH), {QStringLiteral("-r"), QStringLiteral("-a"),
-                                                   QStringLiteral("sha256"), folder});
+    tool.start(QStringLiteral(TALVEXSUM_PATH),
+        {QStringLiteral("-r"), QStringLiteral("-a"), QStringLiteral("sha256"), folder});
     if (!tool.waitForFinished(600000) || tool.exitCode() != 0) {
         return -1;
     }
@@ -180,7 +181,8 @@ double peakMiB()
 // One window over 100,000 rows in this process: hashing the folder `input` (and writing the
 // list of its values to `list`) or verifying the list `input`. Prints "gap seconds sort peak
 // complete".
-int rowsChild(const std::string& what, const QString& input, const QString& base, const QString& list)
+int rowsChild(
+    const std::string& what, const QString& input, const QString& base, const QString& list)
 {
     const bool hashing = what == "hash";
     auto* window = new ListWindow(sha256Start(base));
@@ -243,7 +245,8 @@ RowsRun rowsRun(const QString& what, const QString& input, const QString& base, 
     if (!child.waitForFinished(1200000) || child.exitCode() != 0) {
         return run;
     }
-    const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
+    const QStringList fields =
+        QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
     if (fields.size() == 5) {
         run = {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(),
             fields[3].toDouble(), fields[4].trimmed() == QStringLiteral("1")};
@@ -279,7 +282,8 @@ int main(int argc, char** argv)
         for (int b = 0; b < SmallSize; ++b) {
             content[b] = static_cast<char>((i * 31 + b * 7) ^ (b >> 3));
         }
-        if (!writeFile(small + QStringLiteral("/f%1.bin").arg(i, 5, 10, QLatin1Char('0')), content)) {
+        if (!writeFile(
+                small + QStringLiteral("/f%1.bin").arg(i, 5, 10, QLatin1Char('0')), content)) {
             std::fprintf(stderr, "list_bench: cannot write the small files\n");
             return 1;
         }

@@ -119,8 +119,7 @@ SavedText checksumFileText(
             entry = taggable(std::move(entry));
         }
         if (entry.values.empty()) {
-            saved.leftOut.append(
-                shownName(row.name()) + QStringLiteral(": ") +
+            saved.leftOut.append(shownName(row.name()) + QStringLiteral(": ") +
                 stateText(row.state, row.percent, row.reason));
             continue;
         }
@@ -129,8 +128,8 @@ SavedText checksumFileText(
     }
     WrittenList written = listText(writing, entries);
     for (const WrittenList::Refused& refused : written.refused) {
-        saved.leftOut.append(
-            shownName(rows[refused.entry]->name()) + QStringLiteral(": ") + toQString(refused.reason));
+        saved.leftOut.append(shownName(rows[refused.entry]->name()) + QStringLiteral(": ") +
+            toQString(refused.reason));
     }
     saved.entries = entries.size() - written.refused.size();
     saved.text = std::move(written.text);
