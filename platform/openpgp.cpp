@@ -230,6 +230,11 @@ SignatureVerdict verify(
 
 } // namespace
 
+void initialiseOpenPgp()
+{
+    initialiseOnce();
+}
+
 SignatureVerdict verifyDetachedSignature(OpenPgpData data, OpenPgpData signature)
 {
     return verify(signature, &data, nullptr);

@@ -23,6 +23,11 @@ struct SignatureVerdict {
     std::string reason; // Bad: why, in gpg's words where it gave any
 };
 
+// Sets GPGME up. It is done at the first check in any case; GPGME asks for it before the
+// program starts threads of its own, so a program with threads (the window) calls it first
+// thing in main.
+void initialiseOpenPgp();
+
 // The bytes of a check: a descriptor read from its current position, or bytes in memory.
 struct OpenPgpData {
     int fd = -1;

@@ -14,6 +14,9 @@
 #include "engine/run/ordered_hashing.h"
 #include "engine/text/name_escape.h"
 
+#include <algorithm>
+#include <map>
+
 namespace talvex::cli {
 
 namespace {
@@ -34,6 +37,41 @@ struct CheckTally {
 // What became of one line of the list.
 enum class LineOutcome : std::uint8_t { Pending, Ok, Failed, Unreadable, NotComputed, Ignored };
 
+// Which value of the file a line's value is, when it is not the one its type first stands for:
+// another type of its length, or the type's second form (ED2K with an empty last block).
+struct Match {
+    HashKind kind{};
+    bool otherForm = false;
+};
+
+// The value of `kind` the run gave agrees with the listed one, in either of its forms.
+std::optional<Match> matchIn(const HashResult& result, HashKind kind, std::string_view listed)
+{
+    const std::string* value = result.valueOf(kind);
+    if (value != nullptr && valuesAgree(kind, *value, listed)) {
+        return Match{kind, false};
+    }
+    const std::string_view other = result.otherFormOf(kind);
+    if (!other.empty() && valuesAgree(kind, other, listed)) {
+        return Match{kind, true};
+    }
+    return std::nullopt;
+}
+
+// What a verdict says of the value that matched, when it is not the one the line's type first
+// stands for: " (SHA3-512)", " (Ed2k Hash with an empty last block)".
+std::string matchNote(const ListedValue& listed, const std::optional<Match>& match)
+{
+    if (!match || (match->kind == listed.kind && !match->otherForm)) {
+        return {};
+    }
+    std::string note = " (" + std::string(HashCatalogue::info(match->kind).displayName);
+    if (match->otherForm) {
+        note += " with an empty last block";
+    }
+    return note + ')';
+}
+
 // The verification of one sum file's list. Each file is read once for all the lines that name
 // it, and one verdict is printed per line, in the order of the lines, as sha256sum -c prints
 // them: the files are read in the order of their first line, so when a file's result comes in,
@@ -47,11 +85,14 @@ public:
         , m_prechecks(sums.files.size())
         , m_problems(sums.files.size())
         , m_outcomes(sums.values.size(), LineOutcome::Pending)
+        , m_matches(sums.values.size())
+        , m_progress(nullptr)
     {
     }
 
     CheckTally run(ProgressLine& progress)
     {
+        m_progress = &progress;
         hashInOrder(
             m_sums.files.size(), [this](std::size_t index) { return requestAt(index); },
             [this](std::size_t index, const std::optional<HashResult>& result) {
@@ -73,8 +114,95 @@ private:
         if (m_prechecks[index]) {
             return std::nullopt;
         }
-        return InputRun{
-            checkRequestFor(m_options, file.name, file.selection), std::move(opening.file)};
+        // A file that can be read again is read for the conventional types first, and for the
+        // others of their lengths only where they do not match; a stream, read once, feeds them
+        // all. The type that matched last in place of the conventional one goes along at once:
+        // a list is mostly of one type.
+        const bool readOnce = !opening.file || opening.file->isStream();
+        HashSelection selection = file.selection;
+        for (const std::size_t valueIndex : file.values) {
+            const ListedValue& listed = m_sums.values[valueIndex];
+            const auto learned = m_learned.find(listed.value.size());
+            for (const HashKind other : listed.alternatives) {
+                if (readOnce || (learned != m_learned.end() && learned->second == other)) {
+                    selection.set(other);
+                }
+            }
+        }
+        return InputRun{checkRequestFor(m_options, file.name, selection), std::move(opening.file)};
+    }
+
+    // The line's verdict from the first read of its file; Pending when the value is none of
+    // those it gave and other types of its length are left to try.
+    LineOutcome verdictOf(std::size_t valueIndex, const HashResult& result)
+    {
+        const ListedValue& listed = m_sums.values[valueIndex];
+        const std::string* value = result.valueOf(listed.kind);
+        // No value is no mismatch: the file may well have the listed one.
+        if (value == nullptr || value->empty()) {
+            return LineOutcome::NotComputed;
+        }
+        if (std::optional<Match> match = matchIn(result, listed.kind, listed.value)) {
+            m_matches[valueIndex] = match;
+            return LineOutcome::Ok;
+        }
+        bool untried = false;
+        for (const HashKind other : listed.alternatives) {
+            untried = untried || !result.of(other).input;
+        }
+        const LineOutcome outcome = otherTypeVerdict(valueIndex, result);
+        return outcome == LineOutcome::Failed && untried ? LineOutcome::Pending : outcome;
+    }
+
+    // Whether the line's value is that of another type of its length, of those the run gave.
+    LineOutcome otherTypeVerdict(std::size_t valueIndex, const HashResult& result)
+    {
+        const ListedValue& listed = m_sums.values[valueIndex];
+        for (const HashKind other : listed.alternatives) {
+            if (std::optional<Match> match = matchIn(result, other, listed.value)) {
+                m_learned[listed.value.size()] = other;
+                m_matches[valueIndex] = match;
+                return LineOutcome::Ok;
+            }
+        }
+        return LineOutcome::Failed;
+    }
+
+    // The file read again for the types of their lengths its lines have not been tried for.
+    // Nothing agreed so far; what the second read gives is the last word, and a file that cannot
+    // be read again has its lines told so.
+    void tryTheOtherTypes(std::size_t index, std::optional<std::string>& problem)
+    {
+        const ListedFile& file = m_sums.files[index];
+        HashSelection others;
+        for (const std::size_t valueIndex : file.values) {
+            if (m_outcomes[valueIndex] == LineOutcome::Pending) {
+                for (const HashKind other : m_sums.values[valueIndex].alternatives) {
+                    others.set(other);
+                }
+            }
+        }
+        if (others.empty()) {
+            return;
+        }
+        InputOpening opening = openInput(file.name);
+        std::optional<HashResult> again;
+        if (opening.problem) {
+            problem = opening.problem->message;
+        } else {
+            again = hashInput(
+                InputRun{checkRequestFor(m_options, file.name, others), std::move(opening.file)},
+                *m_progress);
+            if (again->status != HashResult::Status::Completed) {
+                problem = again->message;
+            }
+        }
+        for (const std::size_t valueIndex : file.values) {
+            LineOutcome& outcome = m_outcomes[valueIndex];
+            if (outcome == LineOutcome::Pending) {
+                outcome = problem ? LineOutcome::Unreadable : otherTypeVerdict(valueIndex, *again);
+            }
+        }
     }
 
     // The outcome of every line that names the file.
@@ -96,16 +224,11 @@ private:
             } else if (problem) {
                 outcome = LineOutcome::Unreadable;
             } else {
-                const ListedValue& listed = m_sums.values[valueIndex];
-                const std::string* value = result->valueOf(listed.kind);
-                // No value is no mismatch: the file may well have the listed one.
-                if (value == nullptr || value->empty()) {
-                    outcome = LineOutcome::NotComputed;
-                } else {
-                    outcome = valuesAgree(listed.kind, *value, listed.value) ? LineOutcome::Ok
-                                                                             : LineOutcome::Failed;
-                }
+                outcome = verdictOf(valueIndex, *result);
             }
+        }
+        if (!problem && !ignored) {
+            tryTheOtherTypes(index, problem);
         }
         m_problems[index] = std::move(problem);
     }
@@ -118,7 +241,8 @@ private:
                 return;
             }
             const ListedValue& listed = m_sums.values[m_nextLine];
-            const std::string name = escapedNameField(listed.fileName);
+            // As sha256sum -c 9.1 shows names: as they are unless they could break the line.
+            const std::string name = escapedTextField(listed.fileName);
             switch (outcome) {
             case LineOutcome::Pending:
             case LineOutcome::Ignored: break;
@@ -134,7 +258,7 @@ private:
             case LineOutcome::Ok:
                 ++m_tally.verified;
                 if (!m_options.quiet) {
-                    printVerdict(name + ": OK");
+                    printVerdict(name + ": OK" + matchNote(listed, m_matches[m_nextLine]));
                 }
                 break;
             case LineOutcome::Failed:
@@ -159,6 +283,10 @@ private:
     std::vector<std::optional<InputProblem>> m_prechecks; // by listed file, once it is opened
     std::vector<std::optional<std::string>> m_problems; // by listed file, once it is judged
     std::vector<LineOutcome> m_outcomes; // by line
+    std::vector<std::optional<Match>> m_matches; // by line, once it is OK
+    // By value length: the type that last matched where the conventional one did not.
+    std::map<std::size_t, HashKind> m_learned;
+    ProgressLine* m_progress; // while run() goes on
     std::size_t m_nextLine = 0; // the first line whose verdict is not printed yet
     CheckTally m_tally;
 };
@@ -194,13 +322,20 @@ void printSummary(
 
 // What the reading of a list says on standard error: the types taken by convention (unless
 // --status), each line not understood (with --warn) and a value whose type cannot be told.
-void tellWhatTheReadingFound(
-    const Options& options, Console& console, const std::string& shown, const ListLine& line)
+// The lengths whose type was said to be assumed are said once per run, not once per list.
+void tellWhatTheReadingFound(const Options& options, Console& console, const std::string& shown,
+    const ListLine& line, std::vector<std::size_t>& toldLengths)
 {
-    if (line.assumed && !options.status) {
-        const std::size_t digits = line.value.size();
+    const std::size_t digits = line.value.size();
+    if (line.assumed && !options.status &&
+        std::find(toldLengths.begin(), toldLengths.end(), digits) == toldLengths.end()) {
+        toldLengths.push_back(digits);
+        const std::string usual = displayNameList({*line.assumed});
         console.error(shown + ": values of " + std::to_string(digits) + " digits taken for " +
-            displayNameList({*line.assumed}) +
+            usual +
+            (line.alternatives.empty()
+                    ? std::string()
+                    : ", or for another type of that length where " + usual + " does not match") +
             ", as neither -a nor the file's name gives their type");
     }
     if (line.kind == ListLine::Kind::Ambiguous) {
@@ -214,9 +349,17 @@ void tellWhatTheReadingFound(
 }
 
 int checkSumFile(const std::string& name, const Options& options, const ListTypes& types,
-    Console& console, ProgressLine& progress)
+    Console& console, ProgressLine& progress, std::vector<std::size_t>& toldLengths)
 {
     const std::string shown = name == "-" ? "standard input" : escapedNameField(name);
+    // Its values would be taken for those of another type of their length, and every intact
+    // file would fail.
+    if (const std::optional<std::string_view> foreign = foreignTypeOfListName(name);
+        foreign && !types.only) {
+        console.error(shown + ": the list's name says its values are " + std::string(*foreign) +
+            ", which talvexsum does not compute");
+        return ExitBadInput;
+    }
     std::string error;
     const std::optional<std::string> content = readSumFile(name, error);
     if (!content) {
@@ -232,8 +375,9 @@ int checkSumFile(const std::string& name, const Options& options, const ListType
     }
     const std::string_view listText = signature.clearsigned ? signedText : *content;
     SumListReader reader(types, name);
-    const SumList sums = readSumList(listText, reader,
-        [&](const ListLine& line) { tellWhatTheReadingFound(options, console, shown, line); });
+    const SumList sums = readSumList(listText, reader, [&](const ListLine& line) {
+        tellWhatTheReadingFound(options, console, shown, line, toldLengths);
+    });
     if (sums.needsType) {
         return ExitBadInput;
     }
@@ -279,8 +423,10 @@ int runCheckMode(const Options& given, Console& console, ProgressLine& progress)
     }
     const ListTypes types{options.hmac(), typeList};
     int status = ExitCompleted;
+    std::vector<std::size_t> toldLengths;
     for (const std::string& name : options.operands) {
-        status = worseStatus(status, checkSumFile(name, options, types, console, progress));
+        status =
+            worseStatus(status, checkSumFile(name, options, types, console, progress, toldLengths));
     }
     return status;
 }

@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    // --sum writes one value per file, and a value that is a digest.
+    // --sum writes one value per file: a digest, or the bare ed2k link as rhash -L does.
     bool sumFormFits(const HashSelection& selection)
     {
         if (m_format != Format::Sum) {
@@ -81,12 +81,10 @@ private:
             m_console.error("--sum lists one value per file: name exactly one type with -a");
             return false;
         }
-        for (const HashKind kind : {HashKind::Ed2kLink, HashKind::Ed2kHtmlLink}) {
-            if (selection.has(kind)) {
-                m_console.error(std::string(HashCatalogue::info(kind).displayName) +
-                    " is no digest to list as VALUE  FILE; use --tag for it");
-                return false;
-            }
+        if (selection.has(HashKind::Ed2kHtmlLink)) {
+            m_console.error(std::string(HashCatalogue::info(HashKind::Ed2kHtmlLink).displayName) +
+                " is no digest to list as VALUE  FILE; use --tag for it");
+            return false;
         }
         return true;
     }

@@ -292,8 +292,9 @@ private:
             if (!o.operands.empty()) {
                 return refuse("--message takes no FILE");
             }
-            if (o.recursive || lineForms > 0) {
-                return refuse("-r, --tag, --sum and --sfv need files, not --message");
+            // --tag and --sum name a message "(message)", as rhash does.
+            if (o.recursive || o.sfv) {
+                return refuse("-r and --sfv need files, not --message");
             }
         }
         if (comparing && (o.operands.size() > 1 || o.recursive)) {

@@ -123,25 +123,30 @@ std::optional<std::string> weakMatchWarning(const ComparisonVerdict& verdict, Co
 std::string valueLines(
     const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd)
 {
-    ListEntry entry{request.input, {}};
+    const NameEscaping escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
+    // A message's lines name it as rhash names it.
+    const std::string fileName =
+        request.inputMode == InputMode::Text ? std::string(MessageName) : request.input;
+    std::string out;
     for (HashKind kind : ReportOrder) {
         const std::string* found = result.valueOf(kind);
-        if (request.selection.has(kind) && found != nullptr && !found->empty()) {
-            entry.values.push_back({kind, *found});
+        if (!request.selection.has(kind) || found == nullptr || found->empty()) {
+            continue;
         }
+        const std::string& value = *found;
+        switch (form) {
+        case ValueLineForm::Tag:
+            out += tagLine(kind, request.hmac, fileName, value, escaping);
+            break;
+        case ValueLineForm::Sum:
+            out +=
+                kind == HashKind::Ed2kLink ? linkLine(value) : sumLine(value, fileName, escaping);
+            break;
+        case ValueLineForm::Sfv: out += sfvLine(request.input, value); break;
+        }
+        out += lineEnd;
     }
-    ListWriting writing;
-    writing.style = form == ValueLineForm::Tag ? ListStyle::Tag
-        : form == ValueLineForm::Sum           ? ListStyle::Gnu
-                                               : ListStyle::Sfv;
-    // --sum has one type; --sfv has CRC-32, which the style names itself.
-    if (!entry.values.empty()) {
-        writing.type = entry.values.front().kind;
-    }
-    writing.keyed = request.hmac;
-    writing.escaping = lineEnd == '\0' ? NameEscaping::Never : NameEscaping::AsNeeded;
-    writing.lineEnd = lineEnd;
-    return entryLines(writing, entry);
+    return out;
 }
 
 } // namespace talvex::cli

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvex::cli {
@@ -40,9 +41,12 @@ struct ComparisonVerdict {
 
 enum class ValueLineForm { Tag, Sum, Sfv };
 
+// What the lines of a --message put in the place of a file's name, as rhash does.
+inline constexpr std::string_view MessageName = "(message)";
+
 // One line per selected type that has a value, in report order: "NAME (FILE) = VALUE",
-// "VALUE  FILE" or "FILE CRC32", each ended with `lineEnd`; with a NUL for an end, names are
-// not escaped.
+// "VALUE  FILE" (the bare link for the ED2K link) or "FILE CRC32", each ended with `lineEnd`;
+// with a NUL for an end, names are not escaped.
 [[nodiscard]] std::string valueLines(
     const HashResult& result, const HashRequest& request, ValueLineForm form, char lineEnd = '\n');
 

@@ -122,7 +122,7 @@ void compareFolders(const CompareFoldersJob& job, const ListSink& sink, std::sto
     const auto announce = [&] {
         output.rows(std::exchange(rows, {}));
         for (RowResult& result : known) {
-            output.result(std::move(result));
+            output.result(std::move(result), 0);
         }
         known.clear();
     };
@@ -195,7 +195,8 @@ void compareFolders(const CompareFoldersJob& job, const ListSink& sink, std::sto
             }
             return;
         }
-        output.result(judged(pair.index, pair, done, types));
+        output.result(judged(pair.index, pair, done, types),
+            pair.first.size.value_or(0) + done.size.value_or(0));
     });
     output.finish();
 }

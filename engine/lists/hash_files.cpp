@@ -25,6 +25,16 @@ bool isFolder(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A regular file's size, for the progress totals; none for anything else.
+std::optional<std::uint64_t> sizeOf(const std::string& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 fs::path absoluteOf(const std::string& path)
 {
     std::error_code ignored;
@@ -37,6 +47,19 @@ public:
     RowGathering(JobOutput& output, std::string common)
         : m_output(output), m_common(std::move(common))
     {
+    }
+
+    // The folder the next entries are walked from: their names are its own, then the rest of
+    // their paths. One look at the file system for the folder, none for each of its files.
+    void walking(const std::string& folder)
+    {
+        if (folder.empty()) {
+            m_walkRoot.clear();
+            return;
+        }
+        m_walkRoot = folder.ends_with('/') ? folder : folder + '/';
+        const std::string name = nameRelativeTo(m_common, folder);
+        m_walkName = name == "." ? std::string() : name + '/';
     }
 
     void file(const std::string& path, std::optional<std::uint64_t> size)
@@ -61,7 +84,7 @@ public:
     {
         m_output.rows(std::exchange(m_rows, {}));
         for (RowResult& result : m_waiting) {
-            m_output.result(std::move(result));
+            m_output.result(std::move(result), 0);
         }
         m_waiting.clear();
     }
@@ -75,7 +98,9 @@ private:
             flush();
         }
         ListRow row;
-        row.name = nameRelativeTo(m_common, path);
+        row.name = !m_walkRoot.empty() && path.starts_with(m_walkRoot)
+            ? m_walkName + path.substr(m_walkRoot.size())
+            : nameRelativeTo(m_common, path);
         row.path = path;
         m_rows.push_back(std::move(row));
         return m_output.rowCount() + m_rows.size() - 1;
@@ -83,6 +108,8 @@ private:
 
     JobOutput& m_output;
     const std::string m_common;
+    std::string m_walkRoot; // the folder being walked, with a slash at its end
+    std::string m_walkName; // its name below the common folder, with a slash, or nothing
     std::vector<ListRow> m_rows;
     std::vector<RowResult> m_waiting;
     std::vector<FileWork> m_work;
@@ -120,9 +147,11 @@ void hashFiles(const HashFilesJob& job, const ListSink& sink, std::stop_token st
             break;
         }
         if (!isFolder(input)) {
-            rows.file(input, std::nullopt);
+            rows.walking({});
+            rows.file(input, sizeOf(input));
             continue;
         }
+        rows.walking(input);
         walkFolder(
             input,
             [&](const WalkEntry& entry) {
@@ -159,7 +188,7 @@ void hashFiles(const HashFilesJob& job, const ListSink& sink, std::stop_token st
             result.outcome = RowOutcome::Hashed;
             result.values = lists_detail::valuesOf(*done.result, job.types);
         }
-        output.result(std::move(result));
+        output.result(std::move(result), done.size.value_or(0));
     });
     output.finish();
 }

@@ -138,11 +138,11 @@ void JobOutput::complete()
     m_progress.complete = true;
 }
 
-void JobOutput::result(RowResult result)
+void JobOutput::result(RowResult result, std::uint64_t bytesRead)
 {
     m_summary.add(result.outcome);
     ++m_progress.filesDone;
-    m_progress.bytesDone += result.size.value_or(0) + result.otherSize.value_or(0);
+    m_progress.bytesDone += bytesRead;
     m_readingDone = 0;
     m_results.push_back(std::move(result));
     flushIfDue();

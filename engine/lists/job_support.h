@@ -44,7 +44,9 @@ public:
     void planned(std::uint64_t bytes);
     // Every row is known now.
     void complete();
-    void result(RowResult result);
+    // A row's result; `bytesRead` is what reading it cost, for the progress (0 for a row whose
+    // file was read for an earlier row, or not at all).
+    void result(RowResult result, std::uint64_t bytesRead);
     void reading(std::size_t index, std::uint64_t done, std::uint64_t total);
     void notUnderstood(TextLine line);
     void problem(ListProblem problem);

@@ -7,7 +7,8 @@
 // The order of one job's events: Signature first (a list's check only), then Rows in the
 // order of their indexes, each row's Result after its Rows, Reading while a large file's read
 // goes on, LinesNotUnderstood and Problem as they are found, Progress now and then, and
-// Finished last, unless the job was stopped: then nothing more comes once the stop was asked.
+// Finished last, unless the job was stopped (nothing more comes once the stop was asked) or
+// could not go on (memory ran out): the worker's jobEnded then comes without a Finished.
 #pragma once
 
 #include "engine/catalogue.h"

@@ -32,7 +32,9 @@ struct VerifyListJob {
     // The folder the listed names are taken from; empty: the list's own folder (for "-", the
     // current one). talvexsum -c takes them from the current folder, as sha256sum does.
     std::string baseFolder;
-    ListTypes types; // what the lines may be
+    // What the lines may be. Keyed lists are talvexsum's (-c with a key): a job hashes with no
+    // key, so `types.hmac` stays false here.
+    ListTypes types;
     HashSelection alsoCompute; // types computed for each file besides the listed ones
 };
 

@@ -1,6 +1,7 @@
 #include "engine/lists/sum_format.h"
 
 #include "engine/lists/link_tag_split.h"
+#include "engine/text/ed2k_link.h"
 #include "engine/text/name_escape.h"
 
 #include <charconv>
@@ -15,6 +16,8 @@ constexpr std::string_view LinkPrefix = "ed2k://|file|";
 constexpr std::string_view HtmlPrefix = "<a href=\"";
 constexpr std::string_view HtmlEnd = "</a>";
 constexpr std::string_view KeyedPrefix = "HMAC-";
+
+constexpr std::string_view Blanks = " \t";
 
 bool isBlank(char c)
 {
@@ -176,7 +179,8 @@ bool isCksumLine(std::string_view value, std::string_view rest)
 
 SumFileLine parseGnuLine(std::string_view text, bool escaped, ListForm& form)
 {
-    const std::size_t blank = text.find(' ');
+    // The value ends at a blank or a tab, as coreutils reads it; a tab is no mode character.
+    const std::size_t blank = text.find_first_of(Blanks);
     if (blank == std::string_view::npos || blank == 0 || !isHexText(text.substr(0, blank))) {
         return malformed();
     }
@@ -232,7 +236,7 @@ std::optional<SumFileLine> parseSfvLine(std::string_view text)
 // Whether a GNU line could hold this value: hexadecimal digits as many as some type's value.
 bool couldBeGnuValue(std::string_view text)
 {
-    const std::string_view value = text.substr(0, text.find(' '));
+    const std::string_view value = text.substr(0, text.find_first_of(Blanks));
     if (!isHexText(value)) {
         return false;
     }
@@ -242,6 +246,37 @@ bool couldBeGnuValue(std::string_view text)
         }
     }
     return false;
+}
+
+bool isTagNameCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '_' || c == '.' || c == '/';
+}
+
+// Whether a line has the shape of a tag of some type, named as tools name types ("XXH32",
+// "HAS-160", "GOST94-CRYPTOPRO": a letter, then letters, digits and "-_./"), with a value of
+// one word. Such a line of a type not known here is no SFV line for a file whose name ends in
+// " =": no one names files so, and every tag line of rhash --bsd -a has that shape.
+bool hasTagShape(std::string_view text)
+{
+    const std::size_t open = text.find('(');
+    const std::size_t close = text.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1) {
+        return false;
+    }
+    const std::string_view name = trimmedRight(text.substr(0, open));
+    if (name.empty() ||
+        !((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'))) {
+        return false;
+    }
+    for (const char c : name) {
+        if (!isTagNameCharacter(c)) {
+            return false;
+        }
+    }
+    const std::optional<std::string_view> value = valueAfterParenthesis(text.substr(close + 1));
+    return value && value->find_first_of(Blanks) == std::string_view::npos;
 }
 
 SumFileLine parseAnyForm(std::string_view text, ListForm& form)
@@ -284,6 +319,9 @@ SumFileLine parseAnyForm(std::string_view text, ListForm& form)
     }
     if (std::optional<SumFileLine> tag = parseTagLine(text, escaped)) {
         return *tag;
+    }
+    if (!couldBeGnuValue(text) && hasTagShape(text)) {
+        return malformed();
     }
     // A line that no GNU reading fits but SFV does makes the list an SFV one ("NAME CRC32" as
     // rhash --sfv and cksfv write it); where both fit, the GNU reading wins, and only a list
@@ -342,6 +380,21 @@ std::string sfvLine(std::string_view fileName, std::string_view crc32)
         line += (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return line;
+}
+
+std::string linkLine(std::string_view shownLink)
+{
+    std::optional<std::string> link = ed2kLinkForHandler(shownLink);
+    if (!link) {
+        return std::string(shownLink);
+    }
+    // Only the name holds escapes; the hash is in lower case already.
+    for (std::size_t at = link->find('%'); at != std::string::npos; at = link->find('%', at + 1)) {
+        for (std::size_t k = at + 1; k < at + 3 && k < link->size(); ++k) {
+            (*link)[k] = lowered((*link)[k]);
+        }
+    }
+    return *link + '/';
 }
 
 std::optional<Ed2kLinkParts> parseEd2kLink(std::string_view text)

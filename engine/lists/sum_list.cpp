@@ -1,8 +1,10 @@
 #include "engine/lists/sum_list.h"
 
+#include "engine/run/likely_type.h"
 #include "platform/system_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -68,33 +70,84 @@ HashSelection comparableOfLength(std::size_t length, bool hmac)
     return selection;
 }
 
-std::optional<HashKind> typeOfListName(std::string_view path)
+namespace {
+
+// The words of a list's name that may name its type, in the order they are looked at: "SHA256"
+// of "SHA256SUMS", "sha256" of "x.sha256" and of "x.sha256sum".
+std::vector<std::string_view> typeWordsOfListName(std::string_view path)
 {
+    std::vector<std::string_view> words;
     if (path == "-") {
-        return std::nullopt;
+        return words;
     }
     const std::size_t slash = path.rfind('/');
     const std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
     if (endsWithIgnoringCase(name, "SUMS") && name.size() > 4) {
-        if (std::optional<HashKind> kind =
-                HashCatalogue::kindFromName(name.substr(0, name.size() - 4))) {
-            return kind;
-        }
+        words.push_back(name.substr(0, name.size() - 4));
     }
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0) {
-        return std::nullopt;
+        return words;
     }
     std::string_view extension = name.substr(dot + 1);
     if (endsWithIgnoringCase(extension, "sum") && extension.size() > 3) {
         extension.remove_suffix(3);
     }
-    return HashCatalogue::kindFromName(extension);
+    words.push_back(extension);
+    return words;
+}
+
+// Types that rhash, coreutils and xxhsum compute and Talvex does not, as they spell them. Only
+// a list's name is matched against them: a tag line of an unknown type is malformed whatever
+// it is called. A type Talvex gains leaves this table (the list tests check that none of
+// these names a type of the catalogue).
+constexpr std::array<std::string_view, 11> ForeignTypes{"TTH", "BTIH", "AICH", "HAS-160",
+    "GOST94-CryptoPro", "EDON-R256", "EDON-R512", "SNEFRU-128", "SNEFRU-256", "XXH32", "SM3"};
+
+} // namespace
+
+std::span<const std::string_view> foreignTypeNames()
+{
+    return ForeignTypes;
+}
+
+std::optional<HashKind> typeOfListName(std::string_view path)
+{
+    for (const std::string_view word : typeWordsOfListName(path)) {
+        if (std::optional<HashKind> kind = HashCatalogue::kindFromName(word)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> foreignTypeOfListName(std::string_view path)
+{
+    if (typeOfListName(path)) {
+        return std::nullopt;
+    }
+    for (const std::string_view word : typeWordsOfListName(path)) {
+        for (const std::string_view foreign : ForeignTypes) {
+            if (HashCatalogue::sameName(word, foreign)) {
+                return foreign;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool isSfvListName(std::string_view path)
 {
     return path != "-" && endsWithIgnoringCase(path, ".sfv");
+}
+
+bool isChecksumListName(std::string_view path)
+{
+    if (path == "-") {
+        return false;
+    }
+    return typeOfListName(path).has_value() || isSfvListName(path) ||
+        endsWithIgnoringCase(path, "CHECKSUM") || endsWithIgnoringCase(path, "CHECKSUMS");
 }
 
 SumListReader::SumListReader(ListTypes types, std::string_view listName)
@@ -127,6 +180,20 @@ std::vector<HashKind> SumListReader::typesForLength(std::size_t length, bool& as
     return kinds;
 }
 
+std::vector<HashKind> SumListReader::alternativesTo(HashKind usual, std::size_t length) const
+{
+    const HashSelection ofLength = comparableOfLength(length, m_types.hmac);
+    const std::span<const HashKind> same = sameValueTypesOf(usual);
+    std::vector<HashKind> others;
+    for (const HashInfo& row : HashCatalogue::all()) {
+        if (ofLength.has(row.kind) && row.kind != usual &&
+            std::find(same.begin(), same.end(), row.kind) == same.end()) {
+            others.push_back(row.kind);
+        }
+    }
+    return others;
+}
+
 // Whether a named type and its value can be checked by this run.
 bool SumListReader::usable(HashKind kind, bool keyed, const std::string& value) const
 {
@@ -154,11 +221,13 @@ ListLine SumListReader::next(std::string_view text)
     case SumFileLine::Form::Gnu: {
         bool assumed = false;
         std::vector<HashKind> kinds = typesForLength(parsed.value.size(), assumed);
-        if (assumed &&
-            std::find(m_toldLengths.begin(), m_toldLengths.end(), parsed.value.size()) ==
+        if (assumed) {
+            line.alternatives = alternativesTo(kinds.front(), parsed.value.size());
+            if (std::find(m_toldLengths.begin(), m_toldLengths.end(), parsed.value.size()) ==
                 m_toldLengths.end()) {
-            m_toldLengths.push_back(parsed.value.size());
-            line.assumed = kinds.front();
+                m_toldLengths.push_back(parsed.value.size());
+                line.assumed = kinds.front();
+            }
         }
         if (kinds.size() > 1) {
             line.kind = ListLine::Kind::Ambiguous;
@@ -213,8 +282,8 @@ void SumList::add(ListLine line)
     ListedFile& file = files[found->second];
     file.selection.set(line.type);
     file.values.push_back(valueIndex);
-    values.push_back(
-        {line.type, std::move(line.fileName), std::move(line.value), found->second, line.number});
+    values.push_back({line.type, std::move(line.fileName), std::move(line.value), found->second,
+        line.number, std::move(line.alternatives)});
 }
 
 void forEachLine(std::string_view text, const std::function<bool(std::string_view)>& line)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,18 @@ namespace talvex {
 // The type a list's name gives its lines, as the usual names do: "SHA256SUMS", "MD5SUMS",
 // "x.sha256", "x.sha256sum", "x.md5"... None for "-" (standard input).
 [[nodiscard]] std::optional<HashKind> typeOfListName(std::string_view path);
+// The type a list's name gives, in the same way, when it is one that other tools compute and
+// Talvex does not ("TTHSUMS", "x.xxh32", "x.has160"): its spelling. A list so named cannot be
+// verified, and its values must not be taken for those of another type of their length.
+[[nodiscard]] std::optional<std::string_view> foreignTypeOfListName(std::string_view path);
+// Those types' spellings.
+[[nodiscard]] std::span<const std::string_view> foreignTypeNames();
 // "x.sfv": SFV lines cannot always be told from `md5 -r` ones, and the usual name settles it.
 [[nodiscard]] bool isSfvListName(std::string_view path);
+// Whether a file's name marks it as a checksum list, to be verified rather than hashed: a name
+// that gives a type (above), an SFV list, or a name ending in CHECKSUM or CHECKSUMS, as
+// Fedora's lists are named ("Fedora-Workstation-39-x86_64-CHECKSUM").
+[[nodiscard]] bool isChecksumListName(std::string_view path);
 
 // The types the lines of a list may be.
 struct ListTypes {
@@ -55,6 +66,9 @@ struct ListLine {
     // Set on the first Value line of a length whose type only convention gave (MD5 for 32
     // digits, SHA-256 for 64...): the type taken, said once per list and length.
     std::optional<HashKind> assumed;
+    // On every such line: the other types of its length, to try where the conventional one
+    // does not match (types that compute the conventional one's function are left out).
+    std::vector<HashKind> alternatives;
     std::vector<HashKind> candidates; // Ambiguous
 };
 
@@ -78,6 +92,8 @@ private:
     // (`assumed` then set).
     [[nodiscard]] std::vector<HashKind> typesForLength(std::size_t length, bool& assumed) const;
     [[nodiscard]] bool usable(HashKind kind, bool keyed, const std::string& value) const;
+    // The types of a value of `length` digits but `usual` and those that compute its function.
+    [[nodiscard]] std::vector<HashKind> alternativesTo(HashKind usual, std::size_t length) const;
 
     ListTypes m_types;
     std::optional<HashKind> m_namedType;
@@ -93,6 +109,7 @@ struct ListedValue {
     std::string value;
     std::size_t file = 0; // index into SumList::files
     std::size_t lineNumber = 0;
+    std::vector<HashKind> alternatives; // ListLine::alternatives
 };
 
 // A listed file and every line that names it.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -26,6 +27,7 @@ struct FileCloser {
 using TemporaryFile = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr std::size_t CopyBlock = std::size_t{1} << 16;
+constexpr std::size_t StopLook = 1024; // lines read between two looks for a stop
 
 // Copies the rest of `from` onto `to`; false with the system's reason.
 bool copyAll(int from, int to, const std::stop_token& stop, std::string& reason)
@@ -106,9 +108,13 @@ public:
             m_fd = ::fileno(m_copy.get());
         } else if (!detachedSignaturesOf(listPath).empty()) {
             std::string error;
-            if (m_copy == nullptr &&
-                (::lseek(m_fd, 0, SEEK_SET) != 0 || !makeCopy(m_fd, stop, error))) {
-                return unreadable(error);
+            if (m_copy == nullptr) {
+                if (::lseek(m_fd, 0, SEEK_SET) != 0) {
+                    error = systemErrorText(errno);
+                }
+                if (!error.empty() || !makeCopy(m_fd, stop, error)) {
+                    return unreadable("no copy of the list to check could be made: " + error);
+                }
             }
             signature = checkListSignature(listPath, m_fd, false, -1);
         }
@@ -205,7 +211,12 @@ private:
     SumList readStretch(ListStream& stream)
     {
         SumList stretch;
-        while (stretch.values.size() < VerifyStretch && !m_ended) {
+        for (std::size_t looked = 0; stretch.values.size() < VerifyStretch && !m_ended; ++looked) {
+            // A long run of lines that are no checksum lines still sees a stop promptly.
+            if (looked % StopLook == 0 && !m_output.alive()) {
+                m_ended = true;
+                break;
+            }
             const std::optional<ListStream::Line> line = stream.next();
             if (!line) {
                 m_ended = true;
@@ -271,11 +282,19 @@ private:
                 }
             }
             work.push_back({resolved(m_base, file.name), types, first + file.values.front()});
+            // The stretch's bytes, so that the progress has its total before its reads.
+            struct stat info { };
+            if (::stat(work.back().path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                m_output.planned(static_cast<std::uint64_t>(info.st_size));
+            }
         }
         lists_detail::hashWork(work, m_output, [&](std::size_t k, const WorkDone& done) {
             const ListedFile& file = stretch.files[k];
+            // The file was read once, for its first line.
+            std::uint64_t read = done.size.value_or(0);
             for (const std::size_t v : file.values) {
-                m_output.result(judged(stretch.values[v], first + v, work[k].types, done));
+                m_output.result(judged(stretch.values[v], first + v, work[k].types, done), read);
+                read = 0;
             }
         });
     }

@@ -27,7 +27,8 @@ public:
             [this](auto& body) {
                 using Body = std::decay_t<decltype(body)>;
                 if constexpr (std::is_same_v<Body, event::Value>) {
-                    side(body.kind, body.side) = SideValue{true, std::move(body.text), {}};
+                    side(body.kind, body.side) =
+                        SideValue{true, std::move(body.text), {}, std::move(body.otherForm)};
                 } else if constexpr (std::is_same_v<Body, event::NotComputed>) {
                     side(body.kind, body.side) = SideValue{false, {}, std::move(body.reason)};
                 } else if constexpr (std::is_same_v<Body, event::Verdict>) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 namespace talvex {
 
@@ -20,6 +21,7 @@ struct SideValue {
     std::string text; // the value when computed
     std::string reason; // why there is none (the ED2K values of an empty file, a type left out
                         // because the likely type had the expected value)
+    std::string otherForm{}; // a second value in use, when computed (RowValue::otherForm)
 };
 
 // What the run said of one type; nothing for a type it did not deliver.
@@ -51,6 +53,12 @@ struct HashResult {
     {
         const std::optional<SideValue>& input = of(kind).input;
         return input && input->computed ? &input->text : nullptr;
+    }
+    // The input's second value of a type in use (RowValue::otherForm); empty when it has none.
+    [[nodiscard]] std::string_view otherFormOf(HashKind kind) const
+    {
+        const std::optional<SideValue>& input = of(kind).input;
+        return input && input->computed ? std::string_view(input->otherForm) : std::string_view();
     }
     // Why the input has no value of a type; empty when it has one or the run said nothing of it.
     [[nodiscard]] std::string reasonOf(HashKind kind) const

@@ -62,6 +62,7 @@ struct Value {
     HashKind kind{};
     FileRole side{};
     std::string text;
+    std::string otherForm{}; // RowValue::otherForm
 };
 // A type that has no value for this side, and why (the ED2K hash of an empty file, a type left
 // out because the likely type of a typed value had it). It is never compared.

@@ -118,7 +118,7 @@ private:
     bool deliverValue(HashKind kind, FileRole side, const RowValue& value)
     {
         if (value.computed) {
-            return emit(event::Value{kind, side, value.text});
+            return emit(event::Value{kind, side, value.text, value.otherForm});
         }
         return emit(event::NotComputed{kind, side, value.reason});
     }

@@ -46,12 +46,20 @@ RowValue Ed2kSource::value(HashKind kind) const
     if (const std::string_view reason = reasonForSize(bytes); !reason.empty()) {
         return RowValue::notComputed(std::string(reason));
     }
-    const std::string hash = m_stream.text();
-    switch (kind) {
-    case HashKind::Ed2kHash: return RowValue::of(hash);
-    case HashKind::Ed2kLink: return RowValue::of(makeEd2kLink(ed2kFileNameOf(m_path), bytes, hash));
-    default: return RowValue::of(makeEd2kHtml(ed2kFileNameOf(m_path), bytes, hash));
+    const std::string name = ed2kFileNameOf(m_path);
+    const auto textOf = [&](const std::string& hash) -> std::string {
+        switch (kind) {
+        case HashKind::Ed2kHash: return hash;
+        case HashKind::Ed2kLink: return makeEd2kLink(name, bytes, hash);
+        default: return makeEd2kHtml(name, bytes, hash);
+        }
+    };
+    RowValue value = RowValue::of(textOf(m_stream.text()));
+    // A whole number of blocks has a second value in use; the rows show the first one only.
+    if (const std::string other = m_stream.textWithEmptyLastBlock(); !other.empty()) {
+        value.otherForm = textOf(other);
     }
+    return value;
 }
 
 } // namespace talvex

@@ -1,7 +1,9 @@
 // What a pass feeds for the three ED2K rows of one file: the stream, and the row texts built
 // from it. An empty file gives an empty, uncomputed text whose reason says so; when its size is
 // known before the read (a regular file), nothing needs to be read. Files of 4 GiB and more have
-// their values as RHash and the ED2K clients compute them: the link carries the size in full.
+// their values as RHash and the ED2K clients compute them: the link carries the size in full. A
+// file of a whole number of blocks gives each text a second form, with an empty block's digest
+// last (RowValue::otherForm), which a check accepts too.
 #pragma once
 
 #include "engine/algorithms/ed2k_stream.h"

@@ -18,6 +18,10 @@ struct RowValue {
     std::string text;
     bool computed = true;
     std::string reason; // empty when computed
+    // A second value in use for the same type and input, which a check of a listed value
+    // accepts as well: the ED2K values of a whole number of blocks with an empty block's digest
+    // last, as RHash computes them. Empty when the type has one value only; never shown.
+    std::string otherForm{};
 
     [[nodiscard]] static RowValue of(std::string text) { return {std::move(text), true, {}}; }
     [[nodiscard]] static RowValue notComputed(std::string reason)

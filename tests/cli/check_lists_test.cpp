@@ -36,10 +36,11 @@ TEST_F(CliCheckLists, TagOutputOfEveryTypeVerifies)
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     // One verdict per line, as sha256sum -c gives: 28 types for each file, and 25 for the
-    // empty one, which has no ED2K hash, link or HTML link. Names escaped as coreutils does.
+    // empty one, which has no ED2K hash, link or HTML link. Names shown as sha256sum -c 9.1
+    // shows them, escaped where they hold a line end (a carriage return too, here).
     std::vector<std::string> verdicts;
     for (const char* shown : {"plain.bin: OK", "two words.txt: OK", "\\line\\nend: OK",
-             "\\back\\\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "a) = ed2k://|file|b: OK",
+             "back\\slash: OK", "\\cr\\rname: OK", "bar|name: OK", "a) = ed2k://|file|b: OK",
              "a) = <a href=\"b: OK", "empty: OK"}) {
         verdicts.insert(verdicts.end(), shown == std::string("empty: OK") ? 25 : 28, shown);
     }
@@ -57,13 +58,14 @@ TEST_F(CliCheckLists, SumOutputVerifiesWithTheSameType)
     EXPECT_EQ(typed.status, 0);
     EXPECT_EQ(typed.out, "a.bin: OK\nb c.bin: OK\n");
 
-    // 40 digits may be SHA-1 or RIPEMD-160: without -a, the usual meaning, SHA-1, said once.
+    // 40 digits may be SHA-1 or RIPEMD-160: without -a, the usual meaning, SHA-1, said once,
+    // and RIPEMD-160 where SHA-1 does not match.
     const Outcome untyped = run({"-c", "sha1.sums"});
     EXPECT_EQ(untyped.status, 0);
     EXPECT_EQ(untyped.out, "a.bin: OK\nb c.bin: OK\n");
     EXPECT_EQ(untyped.err,
-        "talvexsum: sha1.sums: values of 40 digits taken for SHA-1, as neither -a nor the file's "
-        "name gives their type\n");
+        "talvexsum: sha1.sums: values of 40 digits taken for SHA-1, or for another type of that "
+        "length where SHA-1 does not match, as neither -a nor the file's name gives their type\n");
     // When -a leaves two, the user has to say which.
     const Outcome twoTyped = run({"-c", "-a", "sha1,rmd160", "sha1.sums"});
     EXPECT_EQ(twoTyped.status, 2);
@@ -299,7 +301,8 @@ TEST_F(CliCheckLists, GnuListsWithoutATypeTakeItFromTheNameOrTheUsualLength)
     };
     const auto assumed = [](const std::string& name, int digits, const std::string& type) {
         return "talvexsum: " + name + ": values of " + std::to_string(digits) +
-            " digits taken for " + type + ", as neither -a nor the file's name gives their type\n";
+            " digits taken for " + type + ", or for another type of that length where " + type +
+            " does not match, as neither -a nor the file's name gives their type\n";
     };
     const Case cases[] = {
         {"sha256sum", "SHA256SUMS", ""},

@@ -127,7 +127,7 @@ TEST_F(CliValueLines, SumNeedsExactlyOneTypeWithAValueOfItsOwn)
     const std::vector<std::vector<std::string>> cases{
         {"--sum", "nine.bin"},
         {"--sum", "-a", "md5,sha1", "nine.bin"},
-        {"--sum", "-a", "ed2k link", "nine.bin"},
+        {"--sum", "-a", "ed2k html", "nine.bin"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));

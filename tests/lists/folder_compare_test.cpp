@@ -111,5 +111,30 @@ TEST(FolderCompare, TheChosenTypesJudgeTheContent)
     EXPECT_EQ(testing::valueOf(result, HashKind::SHA256), "");
 }
 
+TEST(FolderCompare, NoLinkLoopIsFollowedAndANameIsItsBytes)
+{
+    TempFolder folder;
+    const std::string odd = "caf\xe9 \xff.bin";
+    for (const char* side : {"one", "two"}) {
+        folder.write(std::string(side) + "/" + odd, Abc);
+        folder.write(std::string(side) + "/deep/a.txt", Nine);
+        // A link back up in each: followed, either walk would go round for ever.
+        std::filesystem::create_directory_symlink(
+            "..", folder.path(std::string(side) + "/deep/up"));
+    }
+    std::filesystem::create_symlink("/dev/null", folder.path("two/device"));
+    JobRecord record;
+    compareFolders({folder.path("one"), folder.path("two"), {}}, record.sink());
+    EXPECT_EQ(record.names(), (std::vector<std::string>{odd, "deep/a.txt", "deep/up", "device"}));
+    EXPECT_EQ(record.resultOf(odd).outcome, RowOutcome::Same);
+    EXPECT_EQ(testing::valueOf(record.resultOf(odd), HashKind::SHA256), AbcSha256);
+    EXPECT_EQ(record.resultOf("deep/a.txt").outcome, RowOutcome::Same);
+    EXPECT_EQ(record.resultOf("deep/up").outcome, RowOutcome::NotAFile);
+    EXPECT_EQ(
+        record.resultOf("deep/up").reason, "in the first folder: a link to a folder, not followed");
+    EXPECT_EQ(record.resultOf("device").outcome, RowOutcome::OnlyInSecond);
+    EXPECT_EQ(record.resultOf("device").reason, "a link to a character device");
+}
+
 } // namespace
 } // namespace talvex

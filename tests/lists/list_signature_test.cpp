@@ -151,9 +151,12 @@ TEST_F(ListSignatureTest, AClearsignedListIsReadFromWhatItsSignatureCovers)
     EXPECT_EQ(good.verdict.fingerprint, m_fingerprint);
     EXPECT_EQ(signedText, ListText);
 
-    const ListSignature unknown = checked(m_stranger.path());
+    signedText.clear();
+    const ListSignature unknown = checked(m_stranger.path(), &signedText);
     EXPECT_EQ(unknown.state, ListSignature::State::NoPublicKey);
     EXPECT_TRUE(m_fingerprint.ends_with(unknown.verdict.keyId)) << unknown.verdict.keyId;
+    // The text is there to be read all the same, as that of a list with no signature would be.
+    EXPECT_EQ(signedText, ListText);
 
     // A line added after the signature is no part of what was signed, and is not read.
     const std::string extra =

@@ -2,6 +2,7 @@
 // read back.
 
 #include "engine/lists/sum_format.h"
+#include "engine/lists/sum_list.h"
 #include "engine/text/ed2k_link.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,38 @@ TEST(SumFileLines, OurLinesReadBack)
     }
 }
 
+// A tab between the value and the name, as sha256sum -c 9.1 reads it (checked against md5sum -c
+// itself in tests/cli/drop_in_test.cpp): the value ends at the first blank or tab, after which
+// a blank or an asterisk is the mode character, and a tab is none.
+TEST(SumFileLines, ATabEndsTheValueAsCoreutilsReadsIt)
+{
+    const std::string md5 = "25f9e794323b453885f5181f1b624d0b";
+    struct Case {
+        std::string line;
+        std::string name;
+        ListForm form;
+    };
+    const Case cases[] = {
+        {md5 + "\tm", "m", ListForm::SingleBlank},
+        {md5 + "\t m", "m", ListForm::ModeCharacter},
+        {md5 + "\t*m", "m", ListForm::ModeCharacter},
+        {md5 + " \tm", "\tm", ListForm::SingleBlank},
+        {md5 + "\t\tm", "\tm", ListForm::SingleBlank},
+        {md5 + "  \tm", "\tm", ListForm::ModeCharacter},
+        {md5 + "\tm\t", "m\t", ListForm::SingleBlank},
+        {"\\" + md5 + "\ta\\nb", "a\nb", ListForm::SingleBlank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ListForm form = ListForm::Unknown;
+        const SumFileLine line = parseSumFileLine(c.line, form);
+        EXPECT_EQ(line.form, SumFileLine::Form::Gnu);
+        EXPECT_EQ(line.value, md5);
+        EXPECT_EQ(line.fileName, c.name);
+        EXPECT_EQ(form, c.form);
+    }
+}
+
 TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
 {
     const std::string md5 = "25f9e794323b453885f5181f1b624d0b";
@@ -231,6 +264,20 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
             {"cbf43926", "", ""}, ListForm::Sfv},
         {"CRC-32 tag line", {"CRC32 (n.bin) = cbf43926", "x.bin CBF43926"}, {"n.bin", "x.bin"}},
         {"SFV value of another length", {"n.bin CBF4392", "n.bin CBF439261"}, {"", ""}},
+        // Tag lines of types not known here, as rhash --bsd -a and xxhsum --tag write them:
+        // improperly formatted, never SFV lines for files named "XXH32 (m) =", so the list's
+        // form stays open and the lines after them read as what they are.
+        {"tags of unknown types",
+            {"XXH32 (m) = 32d153ff", "TTH   (m) = asd4ujseh5m47pdyb46kbtsqtsgdklbhyxomuia",
+                "HAS-160 (m) = 975e810488cf2a3d49838478124afce4b1c78804",
+                std::string("GOST94-CRYPTOPRO (m) = ") +
+                    "b285056dbf18d7392d7677369524dd14747459ed8143997e163b2986f92fd42c",
+                "HMAC-XXH32 (m) = 32d153ff", "MD5   (m) = " + md5, md5 + " a"},
+            {"", "", "", "", "", "m", "a"}},
+        // A name that is no type name, or a value of two words, leaves the SFV reading.
+        {"SFV names with parentheses",
+            {"My Song (Live) = 1.flac CBF43926", "(x) = y CBF43926", "7up (x) = y CBF43926"},
+            {"My Song (Live) = 1.flac", "(x) = y", "7up (x) = y"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,6 +296,22 @@ TEST(SumFileLines, TheFirstGnuLineSettlesTheFormOfTheList)
             }
         }
     }
+}
+
+TEST(SumFileLines, AListIsKnownByItsName)
+{
+    for (const char* name : {"SHA256SUMS", "/downloads/MD5SUMS", "x.sha256", "x.SHA1", "a.md5sum",
+             "album.sfv", "Fedora-Workstation-39-1.5-x86_64-CHECKSUM", "CHECKSUMS"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(isChecksumListName(name));
+    }
+    for (const char* name : {"-", "a.iso", "SUMS", "notes.txt", ".sha256", "sha256"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(isChecksumListName(name));
+    }
+    EXPECT_EQ(typeOfListName("SHA512SUMS"), HashKind::SHA512);
+    EXPECT_EQ(typeOfListName("x.md5"), HashKind::MD5);
+    EXPECT_FALSE(typeOfListName("-").has_value());
 }
 
 } // namespace

@@ -47,15 +47,15 @@ TEST_F(VerifyListTest, EachOutcomeOfALine)
     ASSERT_EQ(::mkfifo(m_folder.path("fifo").c_str(), 0600), 0);
     const std::string list = AbcSha256 + "  good.txt\n" + AbcSha256 + "  damaged.txt\n" +
         AbcSha256 + "  missing.txt\n" + NineSha256 + "  sub/nine.txt\n" + AbcSha256 + "  folder\n" +
-        AbcSha256 + "  fifo\n";
+        AbcSha256 + "  fifo\n" + "MD5 (good.txt) = " + AbcMd5 + "\n";
     m_folder.write("SHA256SUMS", list);
     // An empty file has no ED2K hash: its line is not computed, no mismatch.
     m_folder.write("empty.tags", "ED2K (empty) = " + NineEd2k + "\n");
 
     const JobRecord record = verified("SHA256SUMS");
     EXPECT_EQ(record.names(),
-        (std::vector<std::string>{
-            "good.txt", "damaged.txt", "missing.txt", "sub/nine.txt", "folder", "fifo"}));
+        (std::vector<std::string>{"good.txt", "damaged.txt", "missing.txt", "sub/nine.txt",
+            "folder", "fifo", "good.txt"}));
     EXPECT_EQ(record.resultOf("good.txt").outcome, RowOutcome::Agrees);
     EXPECT_EQ(record.resultOf("good.txt").size, 3U);
     EXPECT_EQ(testing::valueOf(record.resultOf("good.txt"), HashKind::SHA256), AbcSha256);
@@ -70,12 +70,26 @@ TEST_F(VerifyListTest, EachOutcomeOfALine)
     ASSERT_TRUE(record.signature.has_value());
     EXPECT_EQ(record.signature->state, ListSignature::State::NotSigned);
     const ListSummary& summary = *record.summary;
-    EXPECT_EQ(summary.rows, 6U);
-    EXPECT_EQ(summary.count(RowOutcome::Agrees), 2U);
+    EXPECT_EQ(summary.rows, 7U);
+    EXPECT_EQ(summary.count(RowOutcome::Agrees), 3U);
     EXPECT_EQ(summary.count(RowOutcome::Disagrees), 1U);
     EXPECT_EQ(summary.count(RowOutcome::Missing), 1U);
     EXPECT_EQ(summary.count(RowOutcome::NotAFile), 2U);
     EXPECT_TRUE(record.problems.empty());
+    // The progress counts the bytes of the regular files listed, each read once, and ends with
+    // all of them read and every row known.
+    std::optional<list_event::Progress> lastProgress;
+    for (const ListEventBody& event : record.events) {
+        if (const auto* progress = std::get_if<list_event::Progress>(&event)) {
+            lastProgress = *progress;
+        }
+    }
+    ASSERT_TRUE(lastProgress.has_value());
+    EXPECT_EQ(lastProgress->bytesTotal, 3U + 3U + 9U);
+    EXPECT_EQ(lastProgress->bytesDone, lastProgress->bytesTotal);
+    EXPECT_EQ(lastProgress->filesDone, 7U);
+    EXPECT_EQ(lastProgress->filesTotal, 7U);
+    EXPECT_TRUE(lastProgress->complete);
 
     const JobRecord empty = verified("empty.tags");
     EXPECT_EQ(empty.resultOf("empty").outcome, RowOutcome::NotComputed);
@@ -294,8 +308,11 @@ TEST_F(VerifyListTest, AMillionLinesAreReadAsAStreamInBoundedMemory)
     EXPECT_EQ(summary->count(RowOutcome::Agrees), Lines);
     // Results came while the list was still being read.
     EXPECT_TRUE(resultsBeforeLastRows);
-    // ru_maxrss is in KiB: the peak grew by less than a third of the list.
+    // ru_maxrss is in KiB: the peak grew by less than a third of the list. AddressSanitizer
+    // keeps freed memory aside for a while to catch late uses, which says nothing of ours.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 24 * 1024) << "KiB";
+#endif
 }
 
 } // namespace
