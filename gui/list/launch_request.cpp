@@ -10,21 +10,6 @@ namespace {
 
 const std::string VerifyOption = "--verify";
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view end)
-{
-    if (text.size() < end.size()) {
-        return false;
-    }
-    const std::string_view tail = text.substr(text.size() - end.size());
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(tail[i]) != lower(end[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A folder, or a link to one.
 bool isFolder(const std::string& path)
 {
@@ -39,17 +24,6 @@ bool isRegularFile(const std::string& path)
 }
 
 } // namespace
-
-bool isChecksumListName(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
-    if (name.empty() || name == "-") {
-        return false;
-    }
-    return typeOfListName(name).has_value() || isSfvListName(name) ||
-        endsWithIgnoringCase(name, "CHECKSUM") || endsWithIgnoringCase(name, "CHECKSUMS");
-}
 
 LaunchRequest launchRequestOf(const std::vector<std::string>& arguments)
 {

@@ -30,9 +30,4 @@ struct LaunchRequest {
 // The arguments after the program's name, Qt's own options taken out.
 [[nodiscard]] LaunchRequest launchRequestOf(const std::vector<std::string>& arguments);
 
-// A name under which checksum lists are published: one whose name gives its type (SHA256SUMS,
-// MD5SUMS, x.sha256, x.md5sum), an SFV list (x.sfv), or a CHECKSUM(S) file as distributions
-// publish them.
-[[nodiscard]] bool isChecksumListName(std::string_view path);
-
 } // namespace talvex

@@ -1,5 +1,6 @@
 #include "gui/list/list_window.h"
 
+#include "gui/list/event_backlog.h"
 #include "gui/list/lines_dialog.h"
 #include "gui/list/list_dialogs.h"
 #include "gui/list/list_filter.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,8 +40,6 @@ namespace {
 // How often held changes reach the view while a job goes on: often enough to look live, seldom
 // enough that a view of 100,000 rows spends little of its time redrawing.
 constexpr int RefreshMs = 100;
-// The longest the window spends on a job's events in one go.
-constexpr qint64 BacklogSliceMs = 15;
 
 bool isFolder(const std::string& path)
 {
@@ -66,6 +64,14 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
     , m_filter(new ListFilter(this))
     , m_run(new ListRun(this))
     , m_reports(*m_model)
+    , m_backlog(new EventBacklog(
+          m_reports, [this] { jobEnded(); },
+          [this] {
+              if (!m_refresh.isActive()) {
+                  refresh();
+              }
+          },
+          this))
     , m_configPath(start.configPath)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,7 +95,7 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
 
     m_refresh.setInterval(RefreshMs);
     connect(&m_refresh, &QTimer::timeout, this, &ListWindow::refresh);
-    m_run->setReceiver([this](std::vector<ListEvent>& events) { applyEvents(events); });
+    m_run->setReceiver([this](std::vector<ListEvent>& events) { m_backlog->take(events); });
     m_reports.listChanged = [this] { listChanged(); };
     wire();
     showRunState();
@@ -192,7 +198,7 @@ void ListWindow::typesChanged()
 void ListWindow::clearList(Mode mode)
 {
     m_run->stop();
-    m_backlog.clear();
+    m_backlog->clear();
     m_reports.end();
     m_reports.forgetList();
     m_walkQueue.clear();
@@ -265,7 +271,7 @@ void ListWindow::compareFolders(const std::string& first, const std::string& sec
 
 void ListWindow::startJob(ListReports::Job kind, ListJob job, std::vector<RowId> rows)
 {
-    m_backlog.clear(); // what a job before this one left is not this one's
+    m_backlog->clear(); // what a job before this one left is not this one's
     m_reports.begin(kind, std::move(rows));
     const std::string error = m_run->start(std::move(job));
     if (!error.empty()) {
@@ -304,44 +310,6 @@ void ListWindow::startHashing(const std::vector<RowId>& ids)
     startJob(ListReports::Job::Recheck, std::move(job), std::move(rows));
 }
 
-void ListWindow::applyEvents(std::vector<ListEvent>& events)
-{
-    for (ListEvent& event : events) {
-        m_backlog.push_back(std::move(event));
-    }
-    applyBacklog();
-}
-
-void ListWindow::applyBacklog()
-{
-    // A few milliseconds at a time: a worker that has got far ahead never holds the window up,
-    // and what is left waits for the next turn of the event loop.
-    QElapsedTimer spent;
-    spent.start();
-    bool finished = false;
-    while (!m_backlog.empty() && !finished && spent.elapsed() < BacklogSliceMs) {
-        ListEvent event = std::move(m_backlog.front());
-        m_backlog.pop_front();
-        finished = m_reports.apply(event.body);
-    }
-    if (finished) {
-        m_backlog.clear();
-        jobEnded();
-        return;
-    }
-    if (!m_backlog.empty()) {
-        if (!m_backlogQueued) {
-            m_backlogQueued = true;
-            QTimer::singleShot(0, this, [this] {
-                m_backlogQueued = false;
-                applyBacklog();
-            });
-        }
-    } else if (!m_refresh.isActive()) {
-        refresh();
-    }
-}
-
 void ListWindow::listChanged()
 {
     if (m_reports.signature()) {
@@ -376,7 +344,7 @@ void ListWindow::Stop()
         return;
     }
     m_run->stop();
-    m_backlog.clear();
+    m_backlog->clear();
     m_walkQueue.clear();
     m_reports.end();
     showRunState();

@@ -19,7 +19,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +28,7 @@ class QCloseEvent;
 
 namespace talvex {
 
+class EventBacklog;
 class ListFilter;
 class ListModel;
 class RowActions;
@@ -88,8 +88,6 @@ private:
     void clearList(Mode mode);
     void startJob(ListReports::Job kind, ListJob job, std::vector<RowId> rows = {});
     void startHashing(const std::vector<RowId>& ids);
-    void applyEvents(std::vector<ListEvent>& events);
-    void applyBacklog();
     void listChanged();
     void jobEnded();
     void showRunState();
@@ -103,6 +101,7 @@ private:
     ListRun* m_run = nullptr;
     std::unique_ptr<RowActions> m_actions;
     ListReports m_reports;
+    EventBacklog* m_backlog = nullptr; // the job's events not applied yet
     QTimer m_refresh; // brings held changes to the view while a job goes on
     QString m_configPath;
     QString m_saveFormat;
@@ -111,8 +110,6 @@ private:
     std::pair<std::string, std::string> m_folders; // the folders compared
     std::vector<std::string> m_walkQueue; // paths added while a job was going
     std::size_t m_problemsShown = 0;
-    std::deque<ListEvent> m_backlog; // the job's events not applied yet, in their order
-    bool m_backlogQueued = false;
 };
 
 } // namespace talvex

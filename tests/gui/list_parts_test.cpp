@@ -1,5 +1,6 @@
 // The list window's parts that need no window: how names are shown, the summary line, the
 // progress bar's measure and texts, and which window the command line opens.
+#include "engine/lists/sum_list.h"
 #include "gui/list/batch_progress.h"
 #include "gui/list/launch_request.h"
 #include "gui/list/list_paths.h"
