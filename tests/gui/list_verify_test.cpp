@@ -248,7 +248,8 @@ TEST_F(SignedLists, GoodBadAndNoPublicKeyAreSaidAboveTheList)
         verify(list);
     }
     const QString good = window().form().signatureLabel->text();
-    EXPECT_TRUE(good.startsWith(QStringLiteral("Good signature from List Signer <signer@example.org>")))
+    EXPECT_TRUE(
+        good.startsWith(QStringLiteral("Good signature from List Signer <signer@example.org>")))
         << good.toStdString();
     EXPECT_TRUE(good.endsWith(QStringLiteral("(in SHA256SUMS.gpg)."))) << good.toStdString();
     QString grouped;
@@ -298,7 +299,8 @@ TEST_F(SignedLists, AClearsignedListIsReadFromItsSignedText)
         verify(signedList);
     }
     const QString good = window().form().signatureLabel->text();
-    EXPECT_TRUE(good.startsWith(QStringLiteral("Good signature from List Signer"))) << good.toStdString();
+    EXPECT_TRUE(good.startsWith(QStringLiteral("Good signature from List Signer")))
+        << good.toStdString();
     EXPECT_TRUE(good.endsWith(QStringLiteral("(clearsigned)."))) << good.toStdString();
     // The armour around the text is no line of the list.
     EXPECT_EQ(summary(), QStringLiteral("3 OK"));
