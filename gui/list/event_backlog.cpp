@@ -15,7 +15,7 @@ constexpr qint64 SliceMs = 15;
 } // namespace
 
 EventBacklog::EventBacklog(ListReports& reports, std::function<void()> ended,
-    std::function<void()> applied, QObject* parent)
+    std::function<void(bool waiting)> applied, QObject* parent)
     : QObject(parent), m_reports(reports), m_ended(std::move(ended)), m_applied(std::move(applied))
 {
 }
@@ -43,9 +43,8 @@ void EventBacklog::apply()
         m_ended();
         return;
     }
-    if (m_waiting.empty()) {
-        m_applied();
-    } else if (!m_queued) {
+    m_applied(!m_waiting.empty());
+    if (!m_waiting.empty() && !m_queued) {
         m_queued = true;
         QTimer::singleShot(0, this, [this] {
             m_queued = false;

@@ -17,10 +17,10 @@ class ListReports;
 
 class EventBacklog final : public QObject {
 public:
-    // `ended` runs once the job's Finished is applied; `applied` after a slice that left
-    // nothing waiting.
-    EventBacklog(ListReports& reports, std::function<void()> ended, std::function<void()> applied,
-        QObject* parent = nullptr);
+    // `ended` runs once the job's Finished is applied; `applied` after every slice, with
+    // whether something is still waiting.
+    EventBacklog(ListReports& reports, std::function<void()> ended,
+        std::function<void(bool waiting)> applied, QObject* parent = nullptr);
 
     void take(std::vector<ListEvent>& events);
     // Forgets what waits: the job it belonged to is over.
@@ -31,7 +31,7 @@ private:
 
     ListReports& m_reports;
     std::function<void()> m_ended;
-    std::function<void()> m_applied;
+    std::function<void(bool waiting)> m_applied;
     std::deque<ListEvent> m_waiting;
     bool m_queued = false; // a turn of the event loop is asked for
 };

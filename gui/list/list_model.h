@@ -57,6 +57,11 @@ public:
         return m_rows[static_cast<std::size_t>(index)];
     }
     [[nodiscard]] int shownRows() const { return m_shown; }
+    // Rows appended since the last flush.
+    [[nodiscard]] std::size_t heldRows() const
+    {
+        return m_rows.size() - static_cast<std::size_t>(m_shown);
+    }
     [[nodiscard]] std::size_t totalRows() const { return m_rows.size(); }
     [[nodiscard]] std::optional<int> indexOf(RowId id) const;
 

@@ -40,6 +40,8 @@ namespace {
 // How often held changes reach the view while a job goes on: often enough to look live, seldom
 // enough that a view of 100,000 rows spends little of its time redrawing.
 constexpr int RefreshMs = 100;
+// Held rows beyond this many are shown without waiting for the refresh.
+constexpr std::size_t HeldRowsShown = 2048;
 
 bool isFolder(const std::string& path)
 {
@@ -65,13 +67,7 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
     , m_run(new ListRun(this))
     , m_reports(*m_model)
     , m_backlog(new EventBacklog(
-          m_reports, [this] { jobEnded(); },
-          [this] {
-              if (!m_refresh.isActive()) {
-                  refresh();
-              }
-          },
-          this))
+          m_reports, [this] { jobEnded(); }, [this](bool waiting) { applied(waiting); }, this))
     , m_configPath(start.configPath)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -308,6 +304,17 @@ void ListWindow::startHashing(const std::vector<RowId>& ids)
         job.types = selectionOf(m_model->types());
     }
     startJob(ListReports::Job::Recheck, std::move(job), std::move(rows));
+}
+
+void ListWindow::applied(bool waiting)
+{
+    if (!m_refresh.isActive() && !waiting) {
+        refresh();
+    } else if (m_model->heldRows() >= HeldRowsShown) {
+        // Rows come faster than the refresh shows them: a few thousand at a time cost the view
+        // little, tens of thousands at once hold it up.
+        m_model->flush();
+    }
 }
 
 void ListWindow::listChanged()

@@ -88,6 +88,7 @@ private:
     void clearList(Mode mode);
     void startJob(ListReports::Job kind, ListJob job, std::vector<RowId> rows = {});
     void startHashing(const std::vector<RowId>& ids);
+    void applied(bool waiting);
     void listChanged();
     void jobEnded();
     void showRunState();
