@@ -12,6 +12,7 @@
 #include "gui/list/row_actions.h"
 #include "gui/list/shown_name.h"
 #include "gui/list/signature_view.h"
+#include "gui/widgets/announce.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "settings/settings_schema.h"
@@ -336,6 +337,8 @@ void ListWindow::jobEnded()
     m_reports.end();
     showRunState();
     refresh();
+    // How it came out is news to someone who cannot see the rows turn green or red.
+    announce(m_ui.summaryLabel, m_ui.summaryLabel->text());
     if (!m_walkQueue.empty()) {
         std::vector<std::string> queued;
         queued.swap(m_walkQueue);

@@ -4,6 +4,7 @@
 // the signature line above the list for lists signed with a throwaway key.
 #include "list_fixture.h"
 
+#include "gui/widgets/announce.h"
 #include "lists/gnupg_home.h"
 
 #include <QAccessible>
@@ -47,7 +48,13 @@ TEST_F(ListVerifying, ASha256sumsWithOneDamagedAndOneMissingFile)
     const QString list = listOf(QStringLiteral("SHA256SUMS"), QStringLiteral("sha256sum"));
     file(QStringLiteral("files/b.txt"), "bravO\n"); // damaged after the list was made
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("files/c.txt"))));
+    QStringList announced;
+    setAnnouncementObserverForTests(
+        [&announced](QWidget* /*widget*/, const QString& text) { announced.append(text); });
     verify(list);
+    setAnnouncementObserverForTests({});
+    // The screen reader is told how the check came out.
+    EXPECT_EQ(announced, QStringList{QStringLiteral("1 OK, 1 FAILED, 1 missing")});
 
     EXPECT_EQ(shownRows(),
         (QStringList{QStringLiteral("a.txt | OK"), QStringLiteral("b.txt | FAILED"),
