@@ -1,7 +1,8 @@
 // Single-threaded throughput of each of the 28 types over a buffer in memory, in catalogue
 // order, against the fastest implementation of the same algorithm that the libraries on this
-// machine offer (Crypto++, OpenSSL's libcrypto, libgcrypt, zlib). Usage: throughput [MiB]
-// (default 64).
+// machine offer (Crypto++, OpenSSL's libcrypto, libgcrypt, zlib). Usage: throughput [MiB
+// [TYPE...]] (default 64, every type). Naming types measures only those and prints every
+// candidate's figure below each, which is how a type's binding is chosen.
 //
 // "Ours" is exactly the path a run takes: a fresh row source from the one source table, fed
 // in the pass's block size, its row text made at the end (the ED2K rows from one ED2K source,
@@ -40,6 +41,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -275,9 +277,19 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const long mib = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 64;
     if (mib <= 0 || mib >= 4096) {
-        std::fprintf(stderr, "usage: %s [MiB]  (1 to 4095, default 64)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [MiB [TYPE...]]  (1 to 4095, default 64)\n", argv[0]);
         return 2;
     }
+    std::array<bool, talvex::HashKindCount> named{};
+    for (int i = 2; i < argc; ++i) {
+        const std::optional<HashKind> kind = talvex::HashCatalogue::kindFromName(argv[i]);
+        if (!kind) {
+            std::fprintf(stderr, "%s: no such type: %s\n", argv[0], argv[i]);
+            return 2;
+        }
+        named[static_cast<std::size_t>(*kind)] = true;
+    }
+    const bool everyType = argc <= 2;
     if (gcry_check_version(GCRYPT_VERSION) == nullptr) {
         std::fprintf(stderr, "libgcrypt is older than the one this was built against\n");
         return 1;
@@ -301,6 +313,9 @@ int main(int argc, char** argv)
     std::size_t sink = 0;
     int overGoal = 0;
     for (const talvex::HashInfo& row : talvex::HashCatalogue::all()) {
+        if (!everyType && !named[static_cast<std::size_t>(row.kind)]) {
+            continue;
+        }
         const std::vector<Candidate> candidates = candidatesFor(row.kind);
         const int repetitions = row.kind == HashKind::MD2 ? SlowRepetitions : Repetitions;
         std::vector<double> ours;
@@ -343,6 +358,11 @@ int main(int argc, char** argv)
             megabytes / ourSeconds, nsPerByte, candidates[best].name.c_str(),
             medians[best] * 1e9 / static_cast<double>(data.size()), ratio,
             ratio > 1.1 ? "  over 1.1" : "");
+        for (std::size_t c = 0; !everyType && c < candidates.size(); ++c) {
+            std::printf("%-15s %10s %8s   %-24s %8.2f %7.2f\n", "", "", "",
+                candidates[c].name.c_str(), medians[c] * 1e9 / static_cast<double>(data.size()),
+                ourSeconds / medians[c]);
+        }
     }
     std::printf("%d type(s) over 1.1x the best library implementation\n", overGoal);
     // Printed so the results count as used.

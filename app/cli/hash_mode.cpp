@@ -169,11 +169,12 @@ private:
     {
         bool anyComputed = false;
         std::vector<std::string> told;
-        // The types left out because the likely type had the expected value are named in the
-        // report's "Not computed" line; they are no problem of the input.
+        // The types left out after the likely type was tried are named in the report's "Not
+        // computed" line; they are no problem of the input.
         const std::optional<HashKind> likely =
             request.likelyTypeFirst ? likelyTypeOfLength(request.compareText.size()) : std::nullopt;
         const std::string leftOut = likely ? likelyTypeMatchedReason(*likely) : std::string();
+        const std::string notAsked = likely ? likelyTypeMismatchedReason(*likely) : std::string();
         for (const HashKind kind : ReportOrder) {
             if (!request.selection.has(kind)) {
                 continue;
@@ -183,7 +184,7 @@ private:
                 anyComputed = true;
                 continue;
             }
-            if (!leftOut.empty() && result.reasonOf(kind) == leftOut) {
+            if (likely && (result.reasonOf(kind) == leftOut || result.reasonOf(kind) == notAsked)) {
                 continue;
             }
             const bool ed2k = kind == HashKind::Ed2kHash || kind == HashKind::Ed2kLink ||

@@ -28,7 +28,7 @@ struct FlagOption {
     bool Options::*field;
 };
 
-constexpr std::array<FlagOption, 11> LongFlags{{
+constexpr std::array<FlagOption, 12> LongFlags{{
     {"--tag", &Options::tag},
     {"--sum", &Options::sum},
     {"--sfv", &Options::sfv},
@@ -40,6 +40,7 @@ constexpr std::array<FlagOption, 11> LongFlags{{
     {"--strict", &Options::strict},
     {"--warn", &Options::warn},
     {"--ignore-missing", &Options::ignoreMissing},
+    {"--all-of-length", &Options::allOfLength},
 }};
 
 // What talvexsum has for an option of rhash or coreutils that it lacks: their options that
@@ -296,6 +297,10 @@ private:
             if (o.recursive || o.sfv) {
                 return refuse("-r and --sfv need files, not --message");
             }
+        }
+        // It widens the types an expected value's length chooses; -a chooses them itself.
+        if (o.allOfLength && (!o.expectValue || o.typeList)) {
+            return refuse("--all-of-length goes with --expect and without -a");
         }
         if (comparing && (o.operands.size() > 1 || o.recursive)) {
             return refuse("--compare and --expect take exactly one FILE");

@@ -26,6 +26,7 @@ struct Options {
     bool strict = false;
     bool warn = false;
     bool ignoreMissing = false;
+    bool allOfLength = false; // --expect without -a: every type of the value's length, always
     std::optional<bool> progress; // --progress / --no-progress; none: when stderr is a terminal
     std::vector<std::string> operands; // FILEs, or SUMFILEs with --check
 

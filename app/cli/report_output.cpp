@@ -2,6 +2,7 @@
 
 #include "app/cli/type_names.h"
 #include "engine/lists/list_writer.h"
+#include "engine/run/likely_type.h"
 #include "engine/text/report.h"
 
 #include <algorithm>
@@ -49,6 +50,22 @@ ComparisonVerdict comparisonVerdict(const HashResult& result)
     return verdict;
 }
 
+namespace {
+
+// The types left out after the usual type of an expected value's length did not have it can
+// still be asked for.
+std::string shownReason(const std::string& reason, const HashRequest& request)
+{
+    const std::optional<HashKind> likely =
+        request.likelyTypeAlone ? likelyTypeOfLength(request.compareText.size()) : std::nullopt;
+    if (likely && reason == likelyTypeMismatchedReason(*likely)) {
+        return reason + "; --all-of-length computes the others too";
+    }
+    return reason;
+}
+
+} // namespace
+
 std::string notComputedLines(const HashResult& result, const HashRequest& request)
 {
     std::vector<std::string> reasons;
@@ -67,7 +84,8 @@ std::string notComputedLines(const HashResult& result, const HashRequest& reques
                 kinds.push_back(kind);
             }
         }
-        out += "Not computed: " + displayNameList(kinds, ", ") + " (" + reason + ")\n";
+        out += "Not computed: " + displayNameList(kinds, ", ") + " (" +
+            shownReason(reason, request) + ")\n";
     }
     return out;
 }

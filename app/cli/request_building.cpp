@@ -168,8 +168,10 @@ HashRequest hashRequestFor(const Options& options, InputMode mode, const HashSel
         request.compareMode = CompareMode::HashValue;
         request.compareText = *options.expectValue;
         // Of the types an expected value's length allows, the one such a value usually is
-        // goes first; the others are computed only when it does not match.
+        // goes first and alone: a mismatch costs what a match does. The others are computed
+        // when it does not match only if the user asked for them.
         request.likelyTypeFirst = !options.typeList;
+        request.likelyTypeAlone = !options.allOfLength;
     }
     return request;
 }

@@ -27,6 +27,7 @@ const char* openSslName(SystemAlgorithm algorithm)
     case SystemAlgorithm::SHA384: return "SHA384";
     case SystemAlgorithm::SHA512: return "SHA512";
     case SystemAlgorithm::RIPEMD160: return "RIPEMD160";
+    case SystemAlgorithm::Whirlpool: return "WHIRLPOOL";
     }
     return "";
 }
@@ -39,6 +40,7 @@ int gcryptAlgorithm(SystemAlgorithm algorithm)
     case SystemAlgorithm::SHA384: return GCRY_MD_SHA384;
     case SystemAlgorithm::SHA512: return GCRY_MD_SHA512;
     case SystemAlgorithm::RIPEMD160: return GCRY_MD_RMD160;
+    case SystemAlgorithm::Whirlpool: return GCRY_MD_WHIRLPOOL;
     }
     return GCRY_MD_NONE;
 }
@@ -71,7 +73,10 @@ const EVP_MD* openSslMethod(SystemAlgorithm algorithm)
         for (std::size_t i = 0; i < AlgorithmCount; ++i) {
             const auto algorithmAt = static_cast<SystemAlgorithm>(i);
             OSSL_LIB_CTX* context = algorithmAt == SystemAlgorithm::MD4 ? legacyContext() : nullptr;
-            if (algorithmAt == SystemAlgorithm::MD4 && context == nullptr) {
+            // OpenSSL's Whirlpool (legacy provider) is slower than libgcrypt's, which serves
+            // the type, so it is not fetched.
+            if ((algorithmAt == SystemAlgorithm::MD4 && context == nullptr) ||
+                algorithmAt == SystemAlgorithm::Whirlpool) {
                 continue;
             }
             fetched[i] = EVP_MD_fetch(context, openSslName(algorithmAt), nullptr);

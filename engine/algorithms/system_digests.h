@@ -20,7 +20,7 @@ struct gcry_md_handle;
 namespace talvex {
 
 // The algorithms the wrappers below are asked for.
-enum class SystemAlgorithm : std::uint8_t { MD4, MD5, SHA384, SHA512, RIPEMD160 };
+enum class SystemAlgorithm : std::uint8_t { MD4, MD5, SHA384, SHA512, RIPEMD160, Whirlpool };
 
 // What Crypto++'s HMAC template reads of a digest class, per algorithm.
 struct SystemAlgorithmFacts {
@@ -30,12 +30,13 @@ struct SystemAlgorithmFacts {
     const char* name; // Crypto++'s name of the algorithm
 };
 
-inline constexpr std::array<SystemAlgorithmFacts, 5> SystemAlgorithms{{
+inline constexpr std::array<SystemAlgorithmFacts, 6> SystemAlgorithms{{
     {SystemAlgorithm::MD4, 16, 64, "MD4"},
     {SystemAlgorithm::MD5, 16, 64, "MD5"},
     {SystemAlgorithm::SHA384, 48, 128, "SHA-384"},
     {SystemAlgorithm::SHA512, 64, 128, "SHA-512"},
     {SystemAlgorithm::RIPEMD160, 20, 64, "RIPEMD-160"},
+    {SystemAlgorithm::Whirlpool, 64, 64, "Whirlpool"},
 }};
 
 [[nodiscard]] constexpr const SystemAlgorithmFacts& factsOf(SystemAlgorithm algorithm)
@@ -131,5 +132,6 @@ using OpenSslMd5 = SystemDigest<OpenSslDigest, SystemAlgorithm::MD5>;
 using OpenSslSha384 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA384>;
 using OpenSslSha512 = SystemDigest<OpenSslDigest, SystemAlgorithm::SHA512>;
 using GcryptRipemd160 = SystemDigest<GcryptDigest, SystemAlgorithm::RIPEMD160>;
+using GcryptWhirlpool = SystemDigest<GcryptDigest, SystemAlgorithm::Whirlpool>;
 
 } // namespace talvex

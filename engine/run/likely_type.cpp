@@ -30,4 +30,11 @@ std::string likelyTypeMatchedReason(HashKind matched)
         ", and another type cannot plausibly have the same value as well";
 }
 
+std::string likelyTypeMismatchedReason(HashKind likely)
+{
+    return "the expected value is not the file's " +
+        std::string(HashCatalogue::info(likely).displayName) +
+        ", which a value of its length usually is";
+}
+
 } // namespace talvex

@@ -22,4 +22,8 @@ namespace talvex {
 // The reason a row gives when its type was left out because `matched` had the expected value.
 [[nodiscard]] std::string likelyTypeMatchedReason(HashKind matched);
 
+// The reason a row gives when its type was left out after `likely` did not have the expected
+// value, the run having been asked for the likely type alone.
+[[nodiscard]] std::string likelyTypeMismatchedReason(HashKind likely);
+
 } // namespace talvex

@@ -125,6 +125,7 @@ void takeRequest(const HashRequest& request, RunParameters& parameters)
     parameters.keyAnsi = request.hmacText;
     parameters.priority = request.priority;
     parameters.likelyTypeFirst = request.likelyTypeFirst;
+    parameters.likelyTypeAlone = request.likelyTypeAlone;
 }
 
 } // namespace

@@ -37,6 +37,8 @@ struct HashRequest {
     bool allowStreams = false;
     // Command line only: see RunParameters::likelyTypeFirst.
     bool likelyTypeFirst = false;
+    // Command line only: see RunParameters::likelyTypeAlone.
+    bool likelyTypeAlone = false;
     // Command line only: an empty text is a message to hash (the empty string), not an empty
     // box the window asks to fill.
     bool allowEmptyText = false;

@@ -274,8 +274,13 @@ private:
         if (read && !later.empty()) {
             const RowValue& likely =
                 valueOf(InputSide, *likelyTypeOfLength(m_p.compareAnsi.size()));
+            const HashKind kind = *likelyTypeOfLength(m_p.compareAnsi.size());
             if (likely.computed && agreesWithTypedValue(likely.text)) {
                 m_skipped.insert(m_skipped.end(), later.begin(), later.end());
+                m_skipReason = likelyTypeMatchedReason(kind);
+            } else if (m_p.likelyTypeAlone) {
+                m_skipped.insert(m_skipped.end(), later.begin(), later.end());
+                m_skipReason = likelyTypeMismatchedReason(kind);
             } else {
                 // The file is read again for the others; the page cache usually still holds it.
                 const PassInput again{&*m_p.inputFile, {}, std::move(later)};
@@ -358,8 +363,7 @@ private:
             if (source == nullptr) {
                 value = RowValue::notComputed({});
             } else if (std::find(m_skipped.begin(), m_skipped.end(), source) != m_skipped.end()) {
-                value = RowValue::notComputed(
-                    likelyTypeMatchedReason(*likelyTypeOfLength(m_p.compareAnsi.size())));
+                value = RowValue::notComputed(m_skipReason);
             } else {
                 value = source->value(kind);
             }
@@ -481,8 +485,9 @@ private:
     PassOptions m_options;
     std::string m_key;
     std::array<SideFeed, 2> m_feeds;
-    // The sources left unfed because the likely type had the typed value.
+    // The sources left unfed after the likely type was tried.
     std::vector<const BlockConsumer*> m_skipped;
+    std::string m_skipReason; // why they were
     std::array<std::array<std::optional<RowValue>, HashKindCount>, 2> m_values;
     bool m_failed = false; // a Failed was issued: the run does not finish
 };

@@ -41,6 +41,9 @@ struct RunParameters {
     // (likely_type.h) is computed first, and the other selected types only when it does not
     // match. A file is then read a second time; a stream, read once, feeds all of them.
     bool likelyTypeFirst = false;
+    // With likelyTypeFirst: the other types are left out when the likely type does not match
+    // either, so a wrong value costs what a right one does; a stream still feeds them all.
+    bool likelyTypeAlone = false;
     PassTimes* passTimes = nullptr; // where the time of the run's pass went, for the benchmarks
 };
 

@@ -198,7 +198,7 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::RIPEMD160, preferred<GcryptRipemd160, Ripemd160>},
     {K::RIPEMD256, library<Ripemd256>},
     {K::RIPEMD320, library<Ripemd320>},
-    {K::Whirlpool, library<CryptoPP::Whirlpool>},
+    {K::Whirlpool, preferred<GcryptWhirlpool, CryptoPP::Whirlpool>},
     {K::HAVAL, library<Haval>},
     {K::Panama, library<CryptoPP::Weak::PanamaHash<CryptoPP::LittleEndian>>},
     {K::Tiger, library<CryptoPP::Tiger>},

@@ -20,6 +20,7 @@
 #include <cryptopp/md5.h>
 #include <cryptopp/ripemd.h>
 #include <cryptopp/sha.h>
+#include <cryptopp/whrlpool.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -145,6 +146,7 @@ TEST(SystemDigests, AgreeWithCryptoppOverBlockBoundariesPiecesAndKeys)
         keyedReference<CryptoPP::SHA384>(HashKind::SHA384),
         keyedReference<CryptoPP::SHA512>(HashKind::SHA512),
         keyedReference<CryptoPP::RIPEMD160>(HashKind::RIPEMD160),
+        keyedReference<CryptoPP::Whirlpool>(HashKind::Whirlpool),
         {HashKind::Adler32, makePlain<CryptoPP::Adler32>, nullptr, 0},
         {HashKind::CRC32, makePlain<CryptoPP::CRC32>, nullptr, 0},
     };
@@ -226,6 +228,12 @@ TEST(SystemDigests, ReusedAfterFinalStartsAfresh)
     GcryptRipemd160 ripemd;
     EXPECT_EQ(hexOfDigest(ripemd, "leftover state"), hexOfDigest(ripemd, "leftover state"));
     EXPECT_EQ(hexOfDigest(ripemd, "abc"), "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc");
+    GcryptWhirlpool whirlpool;
+    EXPECT_EQ(hexOfDigest(whirlpool, "leftover state"), hexOfDigest(whirlpool, "leftover state"));
+    // ISO/IEC 10118-3, the final Whirlpool's vector for "abc".
+    EXPECT_EQ(hexOfDigest(whirlpool, "abc"),
+        "4e2448a4c6f486bb16b6562c73b4020bf3043e3a731bce721ae1b303d97e6d4c"
+        "7181eebdb6c57e277d0e34957114cbd6c797fc9d95d8b582d225292076d4eef5");
     Adler32Digest adler;
     EXPECT_EQ(hexOfDigest(adler, "leftover state"), hexOfDigest(adler, "leftover state"));
     EXPECT_EQ(hexOfDigest(adler, "Wikipedia"), "11e60398"); // zlib.adler32
@@ -243,6 +251,7 @@ TEST(SystemDigests, EveryChosenLibraryIsAvailableHere)
         EXPECT_TRUE(OpenSslDigest::available(algorithm)) << static_cast<int>(algorithm);
     }
     EXPECT_TRUE(GcryptDigest::available(SystemAlgorithm::RIPEMD160));
+    EXPECT_TRUE(GcryptDigest::available(SystemAlgorithm::Whirlpool));
     EXPECT_TRUE(gcryptReady());
     EXPECT_EQ(OpenSslMd4().AlgorithmProvider(), "OpenSSL");
 }

@@ -123,29 +123,51 @@ TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
         // 8 CRC-32): that type is computed first, and the others, which cannot plausibly
         // match as well, are not computed at all. Empty: every type of the length is.
         std::vector<std::string> notComputed;
+        // --all-of-length: the others are computed when the usual type does not match.
+        bool allOfLength = false;
+        // Without it, the usual type that did not match: the others are left out too, and the
+        // note says so and how to ask for them.
+        std::string notUsual;
     };
     const Case cases[] = {
         // A 64-digit value: never MD2, which would take minutes on a large download.
         {NineSha256, 0, {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "},
-            "SHA-256", false, {"HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}},
-        {NineSha1, 0, {"SHA1: ", "RIPEMD-160: "}, "SHA-1", false, {"RIPEMD-160: "}},
+            "SHA-256", false, {"HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, false, {}},
+        {NineSha1, 0, {"SHA1: ", "RIPEMD-160: "}, "SHA-1", false, {"RIPEMD-160: "}, false, {}},
         {NineMd5, 0, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "Ed2k Hash: "}, "MD5", false,
-            {"MD2: ", "MD4: ", "RIPEMD-128: ", "Ed2k Hash: "}},
+            {"MD2: ", "MD4: ", "RIPEMD-128: ", "Ed2k Hash: "}, false, {}},
         // FCS-32 is the same CRC as CRC-32 (RFC 1662 gives it the same check value), so it
         // is computed with it.
         {NineCrc32, 0,
             {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "CRC-32, FCS-32", true, {"Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "}},
-        // SizeHash-32 of nine bytes: the size, 00000009. No CRC-32, so every type is computed.
+            "CRC-32, FCS-32", true, {"Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
+            false, {}},
+        // SizeHash-32 of nine bytes: the size, 00000009. No CRC-32, so with --all-of-length
+        // every type is computed.
         {"00000009", 0,
             {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
-            "SizeHash-32", true, {}},
+            "SizeHash-32", true, {}, true, {}},
         {std::string(64, 'f'), 1,
-            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false, {}},
+            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false, {},
+            true, {}},
+        // Without it a wrong value costs what a right one does: the usual type alone.
+        {"00000009", 1,
+            {"CRC32: ", "Adler32: ", "FCS-32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "},
+            "none", false, {"Adler32: ", "GHash-32-3: ", "GHash-32-5: ", "SizeHash-32: "}, false,
+            "CRC-32"},
+        {std::string(64, 'f'), 1,
+            {"SHA256: ", "HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, "none", false,
+            {"HAVAL: ", "RIPEMD-256: ", "Panama: ", "GOST Hash: "}, false, "SHA-256"},
+        {std::string(32, 'F'), 1, {"MD2: ", "MD4: ", "MD5: ", "RIPEMD-128: ", "Ed2k Hash: "},
+            "none", false, {"MD2: ", "MD4: ", "RIPEMD-128: ", "Ed2k Hash: "}, false, "MD5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const Outcome outcome = run({"--expect", c.value, "nine.bin"});
+        std::vector<std::string> arguments{"--expect", c.value, "nine.bin"};
+        if (c.allOfLength) {
+            arguments.insert(arguments.begin(), "--all-of-length");
+        }
+        const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, c.status);
         const std::vector<std::string> lines = linesOf(outcome.out);
         const std::size_t notes = c.notComputed.empty() ? 0 : 1;
@@ -165,9 +187,16 @@ TEST_F(CliComparison, ExpectWithoutTypesComputesOnlyThoseOfTheValuesLength)
         if (notes != 0) {
             const std::string& note = lines[1 + c.labels.size() + 2];
             EXPECT_TRUE(note.starts_with("Not computed: ")) << note;
-            EXPECT_TRUE(contains(note,
-                "the expected value is the file's " + c.matching.substr(0, c.matching.find(','))))
-                << note;
+            if (c.notUsual.empty()) {
+                EXPECT_TRUE(contains(note,
+                    "the expected value is the file's " +
+                        c.matching.substr(0, c.matching.find(','))))
+                    << note;
+            } else {
+                EXPECT_TRUE(contains(note, "the expected value is not the file's " + c.notUsual))
+                    << note;
+                EXPECT_TRUE(contains(note, "--all-of-length")) << note;
+            }
         }
         EXPECT_EQ(lines.back(), "Matching types: " + c.matching);
         if (c.weak) {

@@ -49,6 +49,9 @@ TEST_F(CliOptions, UsageErrorsShowTheUsage)
         {"-z", m_nine}, // the report is no list of lines
         {"-c", "-z", m_nine}, // as coreutils refuses it
         {"--zero", "--compare", m_nine, m_nine},
+        {"--all-of-length", m_nine}, // it widens what --expect computes
+        {"--all-of-length", "--compare", m_nine, m_nine},
+        {"-a", "sha256", "--expect", NineSha256, "--all-of-length", m_nine},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -109,11 +112,11 @@ TEST_F(CliOptions, HelpAndVersion)
     EXPECT_EQ(help.err, "");
     // Every option, and an example.
     for (const char* part : {"-a LIST", "--list", "--hmac-key TEXT", "--hmac-key-file FILE",
-             "--compare FILE2", "--expect VALUE", "-m, --message STRING", "-b, --binary",
-             "-t, --text", "-z, --zero", "--sfv", "-r, --recursive", "--tag", "--sum", "--progress",
-             "--no-progress", "-c, --check", "--ignore-missing", "--quiet", "--status", "--strict",
-             "-w, --warn", "--help", "--version", "Examples:", "talvexsum -c SHA256SUMS", "match",
-             "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
+             "--compare FILE2", "--expect VALUE", "--all-of-length", "-m, --message STRING",
+             "-b, --binary", "-t, --text", "-z, --zero", "--sfv", "-r, --recursive", "--tag",
+             "--sum", "--progress", "--no-progress", "-c, --check", "--ignore-missing", "--quiet",
+             "--status", "--strict", "-w, --warn", "--help", "--version", "Examples:",
+             "talvexsum -c SHA256SUMS", "match", "MISMATCH", "Exit status", "Ed2k HTML Link"}) {
         EXPECT_TRUE(contains(help.out, part)) << part;
     }
     // How many types "all" stands for in each kind of run.

@@ -1,5 +1,6 @@
 // A typed value's likely type first: on a match the other types of its length are not computed
-// and say why; on a mismatch they are, from a second read, with the values of an ordinary run.
+// and say why; on a mismatch they are, from a second read, with the values of an ordinary run,
+// unless the run was asked for the likely type alone.
 #include "run/run_support.h"
 
 #include "engine/run/likely_type.h"
@@ -140,6 +141,48 @@ TEST(LikelyType, AMismatchComputesEveryTypeAsAnOrdinaryRunDoes)
         expecting(test::fileRun(dir.file("abc", "abc"), selection), Ripemd256OfAbc, true));
     EXPECT_EQ(ripemd.verdict(HashKind::RIPEMD256), test::Agrees);
     EXPECT_EQ(ripemd.verdict(HashKind::SHA256), test::Differs);
+}
+
+// Asked for the likely type alone, a mismatch leaves the others as a match does, each with the
+// reason that names the type tried; a match is as without the request.
+TEST(LikelyType, AloneAMismatchLeavesTheOtherTypesNotComputedWithTheReason)
+{
+    const TempDir dir;
+    const std::string path = dir.file("abc", "abc");
+    const HashSelection selection = sixtyFourDigits();
+    const auto alone = [&](const std::string& value) {
+        RunParameters p = expecting(test::fileRun(path, selection), value, true);
+        p.likelyTypeAlone = true;
+        return test::runToEnd(std::move(p));
+    };
+    // RIPEMD-256 has this value, but it is not the type a 64-digit value usually is.
+    for (const std::string& value : {std::string(Ripemd256OfAbc), std::string(64, '0')}) {
+        SCOPED_TRACE(value);
+        const Recorder r = alone(value);
+        ASSERT_FALSE(r.failed());
+        EXPECT_EQ(r.value(HashKind::SHA256), Sha256OfAbc);
+        EXPECT_EQ(r.verdict(HashKind::SHA256), test::Differs);
+        for (const HashInfo& row : HashCatalogue::all()) {
+            if (!selection.has(row.kind) || row.kind == HashKind::SHA256) {
+                continue;
+            }
+            SCOPED_TRACE(row.displayName);
+            EXPECT_EQ(r.values(row.kind), std::vector<std::string>{""});
+            EXPECT_EQ(r.reasons(row.kind),
+                std::vector<std::string>{likelyTypeMismatchedReason(HashKind::SHA256)});
+            EXPECT_EQ(r.verdict(row.kind), std::nullopt);
+        }
+        const Recorder ordinary =
+            test::runToEnd(expecting(test::fileRun(path, selection), value, false));
+        EXPECT_EQ(r.typeCount(), ordinary.typeCount());
+    }
+    const Recorder right = alone(Sha256OfAbc);
+    const Recorder before =
+        test::runToEnd(expecting(test::fileRun(path, selection), Sha256OfAbc, true));
+    EXPECT_EQ(right.trace(), before.trace());
+    EXPECT_EQ(right.reasons(HashKind::GOST), before.reasons(HashKind::GOST));
+    EXPECT_NE(likelyTypeMismatchedReason(HashKind::SHA256).find("not the file's SHA-256"),
+        std::string::npos);
 }
 
 // FCS-32 is CRC-32 under another name (RFC 1662 gives both the same check value): it has the
