@@ -112,6 +112,9 @@ bool ListReports::apply(ListEventBody& event)
                     const int percent =
                         body.total > 0 ? static_cast<int>(body.done * 100 / body.total) : 0;
                     m_model.setReading(m_rows[body.index], percent);
+                    if (body.total > 0) {
+                        m_model.setSize(m_rows[body.index], body.total);
+                    }
                 }
             } else if constexpr (std::is_same_v<Body, list_event::LinesNotUnderstood>) {
                 m_notUnderstood += body.lines.size();
