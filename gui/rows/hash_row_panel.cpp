@@ -83,7 +83,7 @@ public:
 
     // The entries' delegate is given here rather than with setItemDelegate(), which would cut
     // the default delegate's connections and make new ones for editing that never happens, a
-    // tenth of what making the box costs, 28 times over before the window's first frame.
+    // tenth of what making the box costs, once a row before the window's first frame.
     [[nodiscard]] QAbstractItemDelegate* itemDelegateForIndex(
         const QModelIndex& /*index*/) const override
     {
@@ -347,10 +347,11 @@ void HashRowPanel::fitCheckText()
     // The check box is 90 pixels wide and the value box starts right after it, a size made
     // for a narrow font. With a wider system font the longest row texts ("CRC-16-CCITT:")
     // would run into the value box; instead every row narrows its text by the same stretch,
-    // the least that lets all 28 texts fit, so the labels still look alike and keep their size.
+    // the least that lets every row's text fit, so the labels still look alike and keep their
+    // size.
     m_check->setFont(QFont()); // inherit the row's font again, then measure with it
-    // The stretch depends on the font and the style alone, so the 28 rows of a new window
-    // measure once between them.
+    // The stretch depends on the font and the style alone, so the rows of a new window measure
+    // once between them.
     const QString key = m_check->font().key() + QLatin1Char('|') +
         QLatin1String(m_check->style()->metaObject()->className()) + QLatin1Char('|') +
         m_check->style()->name();

@@ -47,7 +47,8 @@ struct RowStack {
 // enclosing scroll area scrolls and never clips a row; with a resizable scroll area the content
 // width follows the viewport. When the scroll area is later resized, the rows and the strip
 // keep their distance to its right edge, as with FitWidth(W + width change), until the next
-// call. Returns the lowest edge of the stack (0 when nothing is shown; 822 with all 28 rows).
+// call. Returns the lowest edge of the stack (0 when nothing is shown; 822 with the first 28
+// rows, 1242 with all 43).
 int stackRows(QWidget* area, const RowStack& stack, int W, const RowVisibility& visibility);
 
 } // namespace talvex

@@ -74,7 +74,7 @@ void attachRowMenus(const std::array<HashRowPanel*, HashKindCount>& rows, ValueM
 
 // Checks the check box of every row whose type is shown when `select`, and clears every other
 // one: "Select All" checks the shown rows, disabled check boxes included, and clears the
-// hidden ones; "Select None" clears all 28. `rows` is indexed by HashKind.
+// hidden ones; "Select None" clears them all. `rows` is indexed by HashKind.
 void SetAllChecks(const std::array<HashRowPanel*, HashKindCount>& rows,
     const RowVisibility& visibility, bool select);
 

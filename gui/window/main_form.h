@@ -34,7 +34,7 @@ struct MainForm {
     static constexpr int ClientWidth = 662;
     static constexpr int ClientHeight = 331;
 
-    // Builds the controls, the menus and the 28 rows (not yet laid out) into `window`, and
+    // Builds the controls, the menus and a row per type (not yet laid out) into `window`, and
     // sizes the window for the client area.
     void setupUi(QMainWindow* window);
 

@@ -1,5 +1,5 @@
 // TalvexGUI: the main window. It takes the input, the comparison and the HMAC key, lets the
-// user pick the modes and the worker priority, hosts the 28 result rows and drives the run
+// user pick the modes and the worker priority, hosts a result row per type and drives the run
 // controller. The controls themselves are built by MainForm, the input boxes are handled by
 // InputBoxes and the run is shown by RunDisplay; this class holds the slots, the modes and the
 // wiring.
