@@ -1,6 +1,7 @@
 #include "settings/settings_schema.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace talvex {
 
@@ -15,6 +16,11 @@ const QString CheckedKey = QStringLiteral("Checked");
 const QString VisibleKey = QStringLiteral("Visible");
 const QString TrueText = QStringLiteral("True");
 const QString FalseText = QStringLiteral("False");
+const QString ListTypesSection = QStringLiteral("List Types");
+const QString ListSaveSection = QStringLiteral("List Save");
+const QString FormatKey = QStringLiteral("Format");
+const QStringList ListFormats{
+    QStringLiteral("GNU"), QStringLiteral("BSD"), QStringLiteral("SFV"), QStringLiteral("ED2K")};
 
 QString sectionOf(std::size_t index)
 {
@@ -133,6 +139,72 @@ SettingsWrite saveSettings(const QString& configPath, const SettingsValues& valu
         return SettingsWrite::Failed;
     }
     return SettingsWrite::Failed;
+}
+
+ListSettingsValues readListSettings(const QString& configPath, const StoreMessage& message)
+{
+    ListSettingsValues values;
+    if (!QFileInfo(configPath).isFile()) {
+        return values;
+    }
+    const IniFileReader store(configPath, message);
+    if (!store.Initialized()) {
+        return values;
+    }
+    std::array<bool, HashKindCount> types{};
+    bool stored = false;
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        const OptionalText value = store.GetValue(ListTypesSection, sectionOf(i));
+        stored = stored || value.has_value();
+        types[i] = is(value, TrueText);
+    }
+    if (stored) {
+        values.types = types;
+    }
+    const OptionalText format = store.GetValue(ListSaveSection, FormatKey);
+    if (format && ListFormats.contains(*format)) {
+        values.saveFormat = *format;
+    }
+    return values;
+}
+
+bool writeListSettings(const QString& configPath, const ListSettingsValues& values,
+    const StoreMessage& message, QString* error)
+{
+    if (!QFileInfo(configPath).exists()) {
+        SettingsValues first;
+        first.checked = FirstRunSelection;
+        if (saveSettings(configPath, first, message, error) != SettingsWrite::Written) {
+            return false;
+        }
+    }
+    IniFileReader store(configPath, message);
+    if (!store.Initialized()) {
+        return false;
+    }
+    bool stored = true;
+    if (values.types) {
+        for (std::size_t i = 0; stored && i < HashKindCount; ++i) {
+            stored = store.SetValue(
+                ListTypesSection, sectionOf(i), (*values.types)[i] ? TrueText : FalseText);
+        }
+    }
+    stored = stored &&
+        store.SetValue(ListSaveSection, FormatKey,
+            ListFormats.contains(values.saveFormat) ? values.saveFormat : ListFormats.first());
+    if (!stored) {
+        return false;
+    }
+    QString failure;
+    const SaveOutcome outcome = store.Save(&failure);
+    if (outcome == SaveOutcome::Written) {
+        return true;
+    }
+    if (error != nullptr &&
+        (outcome == SaveOutcome::WriteFailed || outcome == SaveOutcome::NotFlushed)) {
+        *error = failure;
+    }
+    return false;
 }
 
 bool writeSettings(const QString& configPath, const SettingsValues& values,

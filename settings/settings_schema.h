@@ -1,5 +1,6 @@
 // What the window keeps in config.xml between runs: the compare mode, the worker priority and,
-// per hash type, whether its row is selected and whether it is shown.
+// per hash type, whether its row is selected and whether it is shown. The list window keeps its
+// own choices in sections of their own: its types and the form it last saved a list in.
 #pragma once
 
 #include "engine/catalogue.h"
@@ -29,6 +30,16 @@ struct SettingsValues {
     std::array<bool, HashKindCount> checked{}; // HashKind order
     std::array<bool, HashKindCount> visible = RowsShownAtFirst; // RowVisibility, HashKind order
 };
+
+// The selection of a start without a settings file: MD5, SHA-1, SHA-256 and CRC-32, so that a
+// new user's first run computes something. HashKind order.
+inline constexpr std::array<bool, HashKindCount> FirstRunSelection = [] {
+    std::array<bool, HashKindCount> selected{};
+    for (const HashKind kind : {HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::CRC32}) {
+        selected[static_cast<std::size_t>(kind)] = true;
+    }
+    return selected;
+}();
 
 // What config.xml held when this program last read or wrote it, as a SHA-256 of its bytes;
 // none when there was no file (or none that could be read). A save that finds anything else
@@ -66,6 +77,25 @@ enum class SettingsWrite {
 
 // saveSettings without a check: true once the file is written.
 [[nodiscard]] bool writeSettings(const QString& configPath, const SettingsValues& values,
+    const StoreMessage& message, QString* error);
+
+// The list window's choices. Section "List Types" holds one item per type, named as the type's
+// section, "True" when the list computes it; without the section the list starts from the
+// main window's selection. Section "List Save" holds "Format": "GNU", "BSD", "SFV" or "ED2K".
+struct ListSettingsValues {
+    std::optional<std::array<bool, HashKindCount>> types; // none: not stored
+    QString saveFormat = QStringLiteral("GNU");
+};
+
+// The list's sections, or the defaults (the file is never created). An unknown format is "GNU".
+[[nodiscard]] ListSettingsValues readListSettings(
+    const QString& configPath, const StoreMessage& message);
+
+// Writes the list's sections only: every other section, the main window's included, is kept
+// as it is. A file that does not exist yet is made with the main window's sections as a new
+// installation would save them (FirstRunSelection, "Hash Value", "Normal"), so that the main
+// window finds what it would have started with.
+[[nodiscard]] bool writeListSettings(const QString& configPath, const ListSettingsValues& values,
     const StoreMessage& message, QString* error);
 
 } // namespace talvex

@@ -90,20 +90,29 @@ void InputBoxes::wireKeys(const std::function<void()>& entered) const
     }
 }
 
-void InputBoxes::wireDrops(QWidget* window) const
+void InputBoxes::wireDrops(
+    QWidget* window, const std::function<bool(const QList<QByteArray>& paths)>& elsewhere) const
 {
     // The report written after a run names the file that was hashed, so a box that takes no
-    // typing takes no path either.
+    // typing takes no path either. The key box takes a key file, whatever else is dropped.
     for (QLineEdit* box : {m_input, m_comparison, m_key}) {
+        const bool keyBox = box == m_key;
         FileDrop::install(
             box, [box] { return !box->isReadOnly(); },
-            [box](const QList<QByteArray>& paths) { givePath(box, paths.first()); });
+            [box, keyBox, elsewhere](const QList<QByteArray>& paths) {
+                if (keyBox || !elsewhere || !elsewhere(paths)) {
+                    givePath(box, paths.first());
+                }
+            });
     }
     QLineEdit* const input = m_input;
     QLineEdit* const comparison = m_comparison;
     FileDrop::install(
         window, [input] { return !input->isReadOnly(); },
-        [input, comparison](const QList<QByteArray>& paths) {
+        [input, comparison, elsewhere](const QList<QByteArray>& paths) {
+            if (elsewhere && elsewhere(paths)) {
+                return;
+            }
             givePath(input, paths.at(0));
             if (paths.size() > 1) {
                 givePath(comparison, paths.at(1));

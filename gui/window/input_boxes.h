@@ -7,6 +7,7 @@
 #include "engine/run/request.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -25,8 +26,10 @@ public:
     // user edits a box what it holds is theirs, even text that reads like a program message.
     void wireKeys(const std::function<void()>& entered) const;
     // A path dropped on a box replaces its text; one dropped anywhere else on `window` is the
-    // input, a second one the comparison. A read-only box (during a run) takes none.
-    void wireDrops(QWidget* window) const;
+    // input, a second one the comparison. A read-only box (during a run) takes none. A drop that
+    // `elsewhere` takes (true), on the window or the input or comparison box, goes there instead.
+    void wireDrops(QWidget* window,
+        const std::function<bool(const QList<QByteArray>& paths)>& elsewhere = {}) const;
 
     [[nodiscard]] QLineEdit* box(RequestInput which) const;
     // What the request takes from the box: nothing from a disabled one or from one that shows

@@ -15,6 +15,7 @@
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/earlier_values.h"
+#include "gui/window/list_opening.h"
 #include "gui/window/refusal_reason.h"
 #include "gui/window/run_controller.h"
 #include "gui/window/window_settings.h"
@@ -68,7 +69,7 @@ TalvexGUI::TalvexGUI(const QByteArray& initialPath, QWidget* parent)
     MessageBox::holdUntilPainted(m_ui.client);
     wireEvents();
     wireRun();
-    m_boxes.wireDrops(this);
+    m_boxes.wireDrops(this, ListOpening::install(this, m_ui, m_config.path()));
     m_ui.rememberItem->setChecked(m_rememberPosition);
 
     LoadSettings();

@@ -197,11 +197,7 @@ SettingsValues settingsOfForm(
 
 std::array<bool, HashKindCount> firstRunSelection()
 {
-    std::array<bool, HashKindCount> selected{};
-    for (const HashKind kind : {HashKind::MD5, HashKind::SHA1, HashKind::SHA256, HashKind::CRC32}) {
-        selected[static_cast<std::size_t>(kind)] = true;
-    }
-    return selected;
+    return FirstRunSelection;
 }
 
 void applySettingsToForm(const SettingsValues& values, MainForm& form, RowVisibility& visibility)

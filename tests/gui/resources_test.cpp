@@ -27,7 +27,8 @@ TEST(Resources, PathsWorkWithoutAskingFirst)
 {
     // Code that names the resource paths directly (a window icon) needs no call beforehand.
     for (const char* path : {":/icons/talvex.svg", ":/icons/open.svg", ":/icons/copy.svg",
-             ":/icons/matches.svg", ":/icons/differs.svg", ":/icons/not-computed.svg"}) {
+             ":/icons/matches.svg", ":/icons/differs.svg", ":/icons/not-computed.svg",
+             ":/icons/missing.svg", ":/icons/warning.svg"}) {
         EXPECT_TRUE(QFile::exists(QString::fromLatin1(path))) << path;
     }
 }

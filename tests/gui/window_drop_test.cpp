@@ -1,7 +1,12 @@
 // Files dropped on the window: the first path goes into the box under the pointer, and a drop
-// anywhere else fills the input box and, with a second path, the comparison box.
+// anywhere else fills the input box and, with a second path, the comparison box. More than two
+// files, or a folder, open the list window instead.
 #include "gui_fixture.h"
 
+#include "gui/list/list_model.h"
+#include "gui/list/list_window.h"
+
+#include <QLabel>
 #include <QListWidget>
 
 namespace talvex {
@@ -38,7 +43,7 @@ TEST_F(WindowDrop, TwoFilesOnTheRowsFillInputAndComparison)
     EXPECT_EQ(statLabel()->text(), QStringLiteral("IDLE")); // a drop starts no run
 }
 
-TEST_F(WindowDrop, OneFileLeavesTheComparisonAndAThirdIsIgnored)
+TEST_F(WindowDrop, OneFileLeavesTheComparisonAndThreeOpenTheList)
 {
     open();
     compareBox()->setText(QStringLiteral("kept"));
@@ -46,12 +51,38 @@ TEST_F(WindowDrop, OneFileLeavesTheComparisonAndAThirdIsIgnored)
     ASSERT_TRUE(dragAndDrop(m_window.get(), overTheRows(), one.get()));
     EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/only.bin"));
     EXPECT_EQ(compareBox()->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(m_window->findChildren<ListWindow*>().isEmpty());
 
-    const auto three = fileDrag({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
+    // Three files are many: they go to a list window of their own, and the boxes keep theirs.
+    const QString a = file(QStringLiteral("a.txt"), "a");
+    const QString b = file(QStringLiteral("b.txt"), "b");
+    const QString c = file(QStringLiteral("c.txt"), "c");
+    const auto three = fileDrag({a, b, c});
     ASSERT_TRUE(dragAndDrop(m_window.get(), over(find<QWidget>("StatusPanel")), three.get()));
-    EXPECT_EQ(textBox1()->text(), QStringLiteral("/a"));
-    EXPECT_EQ(compareBox()->text(), QStringLiteral("/b"));
+    EXPECT_EQ(textBox1()->text(), QStringLiteral("/data/only.bin"));
+    EXPECT_EQ(compareBox()->text(), QStringLiteral("kept"));
     EXPECT_EQ(hmacBox()->text(), QString());
+    const QList<ListWindow*> lists = m_window->findChildren<ListWindow*>();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_TRUE(lists.front()->isVisible());
+    EXPECT_TRUE(lists.front()->isWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lists.front()->isRunning(); }, 20000));
+    EXPECT_EQ(lists.front()->model()->totalRows(), 3U);
+    EXPECT_EQ(lists.front()->form().summaryLabel->text(), QStringLiteral("3 done"));
+}
+
+TEST_F(WindowDrop, AFolderDroppedOnTheInputBoxOpensTheList)
+{
+    open();
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("tree")));
+    file(QStringLiteral("tree/x.txt"), "x");
+    const auto folder = fileDrag({m_dir.filePath(QStringLiteral("tree"))});
+    ASSERT_TRUE(dragAndDrop(m_window.get(), over(textBox1()), folder.get()));
+    EXPECT_EQ(textBox1()->text(), QString());
+    const QList<ListWindow*> lists = m_window->findChildren<ListWindow*>();
+    ASSERT_EQ(lists.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lists.front()->isRunning(); }, 20000));
+    EXPECT_EQ(lists.front()->model()->rowAt(0).name(), "x.txt");
 }
 
 TEST_F(WindowDrop, DropOnABoxFillsThatBoxOnly)

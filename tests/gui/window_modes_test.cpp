@@ -222,9 +222,11 @@ TEST_F(WindowModes, MenusInOrderWithShortcutsAndChecks)
     EXPECT_EQ(shown(top[1]), QStringLiteral("Options"));
     EXPECT_EQ(shown(top[2]), QStringLiteral("Help"));
     EXPECT_EQ(texts(top[0]->menu()),
-        (QStringList{QStringLiteral("Type Config"), QStringLiteral("-"),
-            QStringLiteral("Save Config"), QStringLiteral("-"), QStringLiteral("Save Data"),
-            QStringLiteral("-"), QStringLiteral("Exit")}));
+        (QStringList{QStringLiteral("Hash Files..."), QStringLiteral("Verify Checksum File..."),
+            QStringLiteral("Compare Folders..."), QStringLiteral("-"),
+            QStringLiteral("Type Config"), QStringLiteral("-"), QStringLiteral("Save Config"),
+            QStringLiteral("-"), QStringLiteral("Save Data"), QStringLiteral("-"),
+            QStringLiteral("Exit")}));
     EXPECT_EQ(texts(top[1]->menu()),
         (QStringList{QStringLiteral("HMAC Type"), QStringLiteral("-"), QStringLiteral("Compare To"),
             QStringLiteral("-"), QStringLiteral("Remember Window Position")}));

@@ -705,7 +705,7 @@ TEST(Priority, LevelsMapToNiceValues)
     EXPECT_EQ(priorityAtIndex(7), ThreadPriority::Normal);
 }
 
-TEST(Ed2kRows, FilesTheLinkCannotDescribeGetEmptyTextsAndTheirReasons)
+TEST(Ed2kRows, AnEmptyFileHasNoValueAndOneOf4GiBHasRhashs)
 {
     const test::TempDir dir;
     const std::string empty = dir.file("empty.bin", "");

@@ -548,5 +548,79 @@ TEST_F(SchemaTest, AFailedCommitIsAFailedSave)
     EXPECT_TRUE(m_messages.shown.isEmpty());
 }
 
+// The list window's own sections: its types and the form it last saved a list in.
+TEST_F(SchemaTest, TheListsSectionsAreItsOwnAndLeaveTheMainWindowsAsTheyAre)
+{
+    // Without a file or its sections, the list has no types of its own and saves GNU lists.
+    ListSettingsValues none = readListSettings(configPath(), m_messages.callback());
+    EXPECT_FALSE(none.types.has_value());
+    EXPECT_EQ(none.saveFormat, QStringLiteral("GNU"));
+
+    SettingsValues main;
+    main.checked[MD2] = true;
+    main.priorityIndex = 4;
+    write(main);
+    const QStringList mainSections = describeFile(configPath());
+
+    ListSettingsValues list;
+    list.types = std::array<bool, HashKindCount>{};
+    (*list.types)[SHA1] = true;
+    (*list.types)[CRC32] = true;
+    list.saveFormat = QStringLiteral("SFV");
+    QString error;
+    ASSERT_TRUE(writeListSettings(configPath(), list, m_messages.callback(), &error))
+        << error.toStdString();
+    // The main window's sections first, as they were; the list's after them.
+    const QStringList described = describeFile(configPath());
+    EXPECT_EQ(described.mid(0, mainSections.size()), mainSections);
+    QStringList listSections{QStringLiteral("  section name=[list types]")};
+    for (qsizetype i = 0; i < StoredTypeSections.size(); ++i) {
+        const bool on = i == static_cast<qsizetype>(SHA1) || i == static_cast<qsizetype>(CRC32);
+        listSections.append(QStringLiteral("    item key=[%1] value=[%2]")
+                                .arg(StoredTypeSections[i], on ? "True" : "False"));
+    }
+    listSections.append(QStringLiteral("  section name=[list save]"));
+    listSections.append(QStringLiteral("    item key=[format] value=[SFV]"));
+    EXPECT_EQ(described.mid(mainSections.size()), listSections);
+
+    const ListSettingsValues back = readListSettings(configPath(), m_messages.callback());
+    ASSERT_TRUE(back.types.has_value());
+    EXPECT_EQ(*back.types, *list.types);
+    EXPECT_EQ(back.saveFormat, QStringLiteral("SFV"));
+    // The main window reads what it saved.
+    const SettingsValues mainBack = read();
+    EXPECT_TRUE(mainBack.checked[MD2]);
+    EXPECT_EQ(mainBack.priorityIndex, 4);
+    // And the main window's save keeps the list's sections.
+    write(main);
+    EXPECT_EQ(describeFile(configPath()).mid(mainSections.size()), listSections);
+    EXPECT_TRUE(m_messages.shown.isEmpty());
+}
+
+TEST_F(SchemaTest, TheListsFirstSaveMakesTheFileAsANewInstallationWouldSaveIt)
+{
+    ListSettingsValues list;
+    list.saveFormat = QStringLiteral("ED2K");
+    QString error;
+    ASSERT_TRUE(writeListSettings(configPath(), list, m_messages.callback(), &error));
+    // The main window then finds the selection it starts with when there is no file.
+    const SettingsValues main = read();
+    for (std::size_t i = 0; i < HashKindCount; ++i) {
+        EXPECT_EQ(main.checked[i], FirstRunSelection[i]) << i;
+    }
+    EXPECT_EQ(main.priorityIndex, 2);
+    EXPECT_EQ(main.compareMode, CompareMode::HashValue);
+    EXPECT_EQ(
+        readListSettings(configPath(), m_messages.callback()).saveFormat, QStringLiteral("ED2K"));
+}
+
+TEST_F(SchemaTest, AnUnknownSaveFormatIsGnu)
+{
+    writeSections(
+        {{QStringLiteral("list save"), {{QStringLiteral("format"), QStringLiteral("sfv")}}}});
+    EXPECT_EQ(
+        readListSettings(configPath(), m_messages.callback()).saveFormat, QStringLiteral("GNU"));
+}
+
 } // namespace
 } // namespace talvex::test
