@@ -53,6 +53,7 @@ struct Side {
     std::uint64_t blocks = 0;
     std::uint64_t claimed = 0;
     std::uint64_t completed = 0;
+    std::uint64_t progressTold = 0; // guarded by the progress's own lock
     // A file's modification and status-change times as its read began: a byte written in place
     // leaves the size as it was, but not these.
     timespec modifiedBefore{};
@@ -785,16 +786,23 @@ private:
             }
         }
         bool last = false;
+        std::uint64_t done = 0;
         {
             const std::lock_guard lock(m_mutex);
             if (m_aborted) {
                 return false;
             }
             side.bytesRead += side.file == nullptr ? 0 : size;
+            done = side.bytesRead;
             last = ++side.completed == side.blocks;
-            // Under the lock, so that the counts reach the progress in order.
-            if (side.file != nullptr && m_options.progress) {
-                m_options.progress(s, side.bytesRead);
+        }
+        if (side.file != nullptr && m_options.progress) {
+            // Not under the pass's lock, which a stop takes, perhaps from inside the progress's
+            // own observer. Counts taken later may arrive first; only a larger one is told.
+            const std::lock_guard progressLock(m_progressMutex);
+            if (done > side.progressTold) {
+                side.progressTold = done;
+                m_options.progress(s, done);
             }
         }
         if (!last) {
@@ -862,6 +870,7 @@ private:
     bool m_sequential = false; // one thread reads and computes, block after block
     bool m_split = false; // every input is taken apart: each thread reads and hashes blocks
     std::mutex m_hookMutex; // a test's read hook sees one read at a time
+    std::mutex m_progressMutex; // the progress is told by one thread at a time
     std::vector<std::size_t> m_readers; // the sides read by a thread of their own
     Interrupter m_interrupter;
     std::map<std::size_t, FileReader> m_fileReaders; // by side, for the sides that are files

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -186,13 +187,49 @@ TEST(Blake3Split, TwoThreadsHashBlocksOfOneFileAtOnce)
         arrived.wait_for(lock, std::chrono::seconds(20), [&] { return met; });
     };
     const HookScope scope(hooks);
-    const Hashed hashed = hashFile(path, fastestBlake3Form(), 2);
-    ASSERT_EQ(hashed.result.outcome, PassOutcome::Completed) << hashed.result.error;
+    Blake3Source source;
+    PassOptions options;
+    options.computeThreads = 2;
+    // The progress is told one count at a time, each larger than the one before.
+    std::vector<std::uint64_t> told;
+    options.progress = [&](std::size_t input, std::uint64_t done) {
+        EXPECT_EQ(input, 0U);
+        told.push_back(done);
+    };
+    const PassResult result =
+        runFilePass(*test::opened(path), {&source}, std::stop_token{}, options);
+    ASSERT_EQ(result.outcome, PassOutcome::Completed) << result.error;
     EXPECT_TRUE(met) << "no two threads hashed blocks at the same time";
-    EXPECT_EQ(hashed.blocksTakenApart, 128U);
+    EXPECT_EQ(source.blocksTakenApart(), 128U);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end());
+    EXPECT_EQ(told.back(), data.size());
     if (const std::optional<std::string> expected = b3sumOf(path)) {
-        EXPECT_EQ(hashed.text, *expected);
+        EXPECT_EQ(source.value(HashKind::BLAKE3).text, *expected);
     }
+}
+
+// A run of BLAKE3 alone over a file and its comparison file: both taken apart, the values
+// b3sum's, and a copy that differs in its last block's last byte differs.
+TEST(Blake3Split, ARunComparesTwoFilesTakenApart)
+{
+    const TempDir dir;
+    std::string content = test::patternBytes((std::size_t{6} << 20) + 777, 11);
+    const std::string a = dir.file("a.bin", content);
+    content.back() = static_cast<char>(~content.back());
+    const std::string b = dir.file("b.bin", content);
+    const std::optional<std::string> valueA = b3sumOf(a);
+    const std::optional<std::string> valueB = b3sumOf(b);
+    if (!valueA || !valueB) {
+        GTEST_SKIP() << "b3sum is not installed";
+    }
+    RunParameters p = test::fileRun(a, test::selectionOf({HashKind::BLAKE3}));
+    test::compareWithFile(p, b);
+    const test::Recorder r = test::runToEnd(std::move(p));
+    EXPECT_FALSE(r.failed());
+    EXPECT_EQ(r.values(HashKind::BLAKE3), (std::vector<std::string>{*valueA, *valueB}));
+    EXPECT_EQ(r.verdict(HashKind::BLAKE3), test::Differs);
 }
 
 // A byte written in place while the blocks are hashed, a file cut short, a failing read, a
