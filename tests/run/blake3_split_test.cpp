@@ -8,6 +8,7 @@
 
 #include "engine/algorithms/blake3.h"
 #include "engine/pass/block_pass.h"
+#include "engine/pass/pass_times.h"
 #include "engine/sources/blake3_source.h"
 
 #include <algorithm>
@@ -142,22 +143,85 @@ TEST(Blake3Split, PublishedVectorOfAMebibyteAndOneByte)
     }
 }
 
-// With another type beside it, BLAKE3 is fed in order like every consumer, and gives the same.
-TEST(Blake3Split, BesideAnotherTypeTheSourceIsFedInOrder)
+// Beside another type BLAKE3 is fed in order, as every consumer, from the reader's ring; so is
+// it in a metered pass, whose meter follows one thread per consumer. Both give the same values.
+TEST(Blake3Split, BesideAnotherTypeOrMeteredTheSourceIsFedInOrder)
 {
     const std::string input = vectorInput(1048577);
-    Blake3Source source;
-    std::uint64_t counted = 0;
-    FunctionConsumer counter{
-        0.1, [&](const std::uint8_t*, std::size_t n) { counted += n; }, nullptr};
+    const std::string expected = "2f053cd7472cf0cd2f9adaf45c1180255b91b9a865404a63671a0ee5f792ed33";
+    for (const bool metered : {false, true}) {
+        SCOPED_TRACE(metered);
+        Blake3Source source;
+        std::uint64_t counted = 0;
+        FunctionConsumer counter{
+            0.1, [&](const std::uint8_t*, std::size_t n) { counted += n; }, nullptr};
+        std::vector<BlockConsumer*> consumers{&source};
+        if (!metered) {
+            consumers.push_back(&counter);
+        }
+        PassTimes times;
+        PassOptions options;
+        options.computeThreads = 2;
+        options.meter = metered ? &times : nullptr;
+        ASSERT_EQ(runMemoryPass(input, consumers, std::stop_token{}, options).outcome,
+            PassOutcome::Completed);
+        EXPECT_EQ(source.value(HashKind::BLAKE3).text, expected);
+        EXPECT_EQ(source.blocksTakenApart(), 0U);
+        EXPECT_EQ(counted, metered ? 0U : input.size());
+    }
+}
+
+// A consumer that takes blocks apart and whose first block waits, up to a limit long enough
+// for any machine, until a second thread is inside another of its blocks.
+class Rendezvous final : public BlockConsumer, public SplitBlocks {
+public:
+    void consume(const std::uint8_t*, std::size_t) override { }
+    void finish() override { }
+    [[nodiscard]] double costPerByte() const override { return 1.0; }
+    [[nodiscard]] SplitBlocks* splitBlocks() override { return this; }
+    [[nodiscard]] bool canSplit(std::uint64_t size, std::size_t blockSize) const override
+    {
+        return size > blockSize;
+    }
+    void startSplit(std::uint64_t, std::size_t) override { }
+    void take(std::uint64_t, const std::uint8_t*, std::size_t) override
+    {
+        std::unique_lock lock(m_mutex);
+        ++taken;
+        if (met) {
+            return;
+        }
+        if (m_first == std::thread::id{}) {
+            m_first = std::this_thread::get_id();
+        }
+        met = std::this_thread::get_id() != m_first;
+        m_arrived.notify_all();
+        m_arrived.wait_for(lock, std::chrono::seconds(20), [this] { return met; });
+    }
+
+    bool met = false;
+    std::uint64_t taken = 0;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::thread::id m_first;
+};
+
+// Two threads in one consumer's blocks at once, each reading its own blocks.
+TEST(Blake3Split, TwoThreadsAreInsideOneConsumersBlocksAtOnce)
+{
+    const TempDir dir;
+    const std::string path = dir.file("data.bin", test::patternBytes(std::size_t{8} << 20, 2));
+    Rendezvous rendezvous;
     PassOptions options;
-    options.computeThreads = 2;
-    ASSERT_EQ(runMemoryPass(input, {&source, &counter}, std::stop_token{}, options).outcome,
-        PassOutcome::Completed);
-    EXPECT_EQ(source.value(HashKind::BLAKE3).text,
-        "2f053cd7472cf0cd2f9adaf45c1180255b91b9a865404a63671a0ee5f792ed33");
-    EXPECT_EQ(source.blocksTakenApart(), 0U);
-    EXPECT_EQ(counted, input.size());
+    options.computeThreads = 3;
+    const PassResult result =
+        runFilePass(*test::opened(path), {&rendezvous}, std::stop_token{}, options);
+    ASSERT_EQ(result.outcome, PassOutcome::Completed) << result.error;
+    EXPECT_TRUE(rendezvous.met) << "no two threads took blocks at the same time";
+    EXPECT_EQ(rendezvous.taken, 32U);
+    EXPECT_EQ(result.bytesRead, std::size_t{8} << 20);
 }
 
 // Two threads inside the hashing of two blocks at the same time: the first to arrive waits
@@ -233,19 +297,21 @@ TEST(Blake3Split, ARunComparesTwoFilesTakenApart)
 }
 
 // A byte written in place while the blocks are hashed, a file cut short, a failing read, a
-// stop and a throwing consumer: each ends the pass as it ends any pass, and no value is given.
+// stop, a throwing consumer and memory that runs out: each ends the pass as it ends any pass, and
+// no value is given.
 TEST(Blake3Split, ChangesFailuresAndTheStopEndThePassAsForAnyInput)
 {
     const TempDir dir;
     const std::size_t size = std::size_t{16} << 20;
-    enum class Fault { WriteInPlace, Truncate, ReadError, Stop, Throw };
+    enum class Fault { WriteInPlace, Truncate, ReadError, Stop, Throw, NoMemory };
     struct Case {
         Fault fault;
         PassOutcome outcome;
     };
     const Case cases[] = {{Fault::WriteInPlace, PassOutcome::Changed},
         {Fault::Truncate, PassOutcome::Changed}, {Fault::ReadError, PassOutcome::ReadFailed},
-        {Fault::Stop, PassOutcome::Stopped}, {Fault::Throw, PassOutcome::ComputeFailed}};
+        {Fault::Stop, PassOutcome::Stopped}, {Fault::Throw, PassOutcome::ComputeFailed},
+        {Fault::NoMemory, PassOutcome::OutOfMemory}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));
         const std::string path = dir.file("data.bin", test::patternBytes(size, 5));
@@ -267,7 +333,8 @@ TEST(Blake3Split, ChangesFailuresAndTheStopEndThePassAsForAnyInput)
                 break;
             case Fault::Stop: stop.request_stop(); break;
             case Fault::Throw: throw std::runtime_error("block refused");
-            case Fault::ReadError: break;
+            case Fault::ReadError:
+            case Fault::NoMemory: break;
             }
         };
         hooks.read = [&](std::size_t, int fd, std::uint8_t* buffer, std::size_t n,
@@ -278,13 +345,15 @@ TEST(Blake3Split, ChangesFailuresAndTheStopEndThePassAsForAnyInput)
             }
             return test::plainRead(fd, buffer, n, offset);
         };
+        // The block a thread reads into cannot be had.
+        hooks.failAllocation = [&] { return c.fault == Fault::NoMemory; };
         const HookScope scope(hooks);
         Blake3Source source;
         PassOptions options;
         options.computeThreads = 3;
         const PassResult result = runFilePass(*file, {&source}, stop.get_token(), options);
         EXPECT_EQ(result.outcome, c.outcome) << result.error;
-        EXPECT_GT(source.blocksTakenApart(), 0U);
+        EXPECT_EQ(source.blocksTakenApart() > 0, c.fault != Fault::NoMemory);
         EXPECT_EQ(source.value(HashKind::BLAKE3).text, "");
         if (c.fault == Fault::Throw) {
             EXPECT_EQ(result.error, "block refused");
