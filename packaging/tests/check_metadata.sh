@@ -34,7 +34,7 @@ if [ "$release" != "$version" ]; then
 fi
 # What software centres and menus read beyond the validators' rules.
 entry=$stage/usr/share/applications/org.talvex.Talvex.desktop
-for line in 'Exec=talvex %f' 'TryExec=talvex' 'Categories=Utility;Security;Qt;'; do
+for line in 'Exec=talvex %F' 'TryExec=talvex' 'Categories=Utility;Security;Qt;'; do
   grep -qxF "$line" "$entry" || {
     echo "FAILED: the desktop entry has no line [$line]"
     status=1
