@@ -86,18 +86,18 @@ TEST(MimeGlobs, TheUsualListNamesAreClaimed)
 {
     // The names coreutils' md5sum ... sha512sum, b2sum, b3sum, xxhsum and rhash are given on
     // download pages, and Fedora's CHECKSUM files.
-    for (const char* name : {"MD5SUMS", "SHA1SUMS", "SHA224SUMS", "SHA256SUMS", "SHA384SUMS",
-             "SHA512SUMS", "B2SUMS", "B3SUMS", "sha256sums", "debian-12.iso.sha256",
-             "x.sha256sum", "x.md5", "x.MD5", "x.md5sum", "x.sha1", "x.sha512", "x.sha3-256",
-             "x.b2", "x.b3", "x.xxh64", "x.xxh3", "x.xxh128", "album.sfv", "album.SFV",
-             "Fedora-Workstation-39-1.5-x86_64-CHECKSUM"}) {
+    for (const char* name :
+        {"MD5SUMS", "SHA1SUMS", "SHA224SUMS", "SHA256SUMS", "SHA384SUMS", "SHA512SUMS", "B2SUMS",
+            "B3SUMS", "sha256sums", "debian-12.iso.sha256", "x.sha256sum", "x.md5", "x.MD5",
+            "x.md5sum", "x.sha1", "x.sha512", "x.sha3-256", "x.b2", "x.b3", "x.xxh64", "x.xxh3",
+            "x.xxh128", "album.sfv", "album.SFV", "Fedora-Workstation-39-1.5-x86_64-CHECKSUM"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(claimed(name));
         EXPECT_TRUE(isChecksumListName(name));
     }
     // Not lists, or lists of a type Talvex does not compute (xxhsum's XXH32, rhash's TTH).
-    for (const char* name : {"notes.txt", "a.iso", "SUMS", "sha256", "x.xxh32", "x.tth",
-             "README.md", "checksums.c"}) {
+    for (const char* name :
+        {"notes.txt", "a.iso", "SUMS", "sha256", "x.xxh32", "x.tth", "README.md", "checksums.c"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(claimed(name));
     }
