@@ -15,16 +15,46 @@
 #     then split with g_shell_parse_argv and started without a shell (GLib's functions run here).
 #
 # Usage: check_file_manager_entries.py SOURCE_DIR entries|nautilus
+#        check_file_manager_entries.py --installed PREFIX entries|nautilus   (installed files)
 # Exit status: 0 passed, 1 failed, 77 skipped (python3-gi, or for nautilus python3-nautilus, is
 # not installed; scripts/test installs both).
 import os
 import sys
 import tempfile
 
-source = sys.argv[1]
-mode = sys.argv[2]
-packaging = os.path.join(source, "packaging")
-managers = os.path.join(packaging, "file-managers")
+if len(sys.argv) == 4 and sys.argv[1] == "--installed":
+    # The files as an install under this prefix holds them (the package test's /usr).
+    share = os.path.join(sys.argv[2], "share")
+    mode = sys.argv[3]
+    FILES = {
+        "mime": os.path.join(share, "mime", "packages", "org.talvex.Talvex.xml"),
+        "entry": os.path.join(share, "applications", "org.talvex.Talvex.desktop"),
+        "nautilus": os.path.join(share, "nautilus-python", "extensions", "talvex_checksums.py"),
+        "nemo": os.path.join(share, "nemo", "actions", "talvex-%s.nemo_action"),
+        "dolphin": os.path.join(share, "kio", "servicemenus", "org.talvex.Talvex.%s.desktop"),
+        "dolphin5": os.path.join(
+            share, "kservices5", "ServiceMenus", "org.talvex.Talvex.%s.desktop"
+        ),
+        "caja": os.path.join(share, "file-manager", "actions", "org.talvex.Talvex.%s.desktop"),
+        "thunar": os.path.join(share, "talvex", "thunar-actions.py"),
+    }
+elif len(sys.argv) == 3:
+    packaging = os.path.join(sys.argv[1], "packaging")
+    managers = os.path.join(packaging, "file-managers")
+    mode = sys.argv[2]
+    FILES = {
+        "mime": os.path.join(packaging, "mime", "org.talvex.Talvex.xml"),
+        "entry": os.path.join(packaging, "org.talvex.Talvex.desktop"),
+        "nautilus": os.path.join(managers, "nautilus", "talvex_checksums.py"),
+        "nemo": os.path.join(managers, "nemo", "talvex-%s.nemo_action"),
+        "dolphin": os.path.join(managers, "dolphin", "org.talvex.Talvex.%s.desktop"),
+        "dolphin5": os.path.join(managers, "dolphin", "org.talvex.Talvex.%s.desktop"),
+        "caja": os.path.join(managers, "caja", "org.talvex.Talvex.%s.desktop"),
+        "thunar": os.path.join(managers, "thunar", "thunar-actions.py"),
+    }
+else:
+    print("Usage: check_file_manager_entries.py SOURCE_DIR|--installed PREFIX entries|nautilus")
+    sys.exit(2)
 # A folder of the test's own with a blank in its name holds everything, the MIME database the
 # test builds too: GIO reads the data folders when it is first used, so they are set first.
 work = tempfile.mkdtemp(prefix="talvex entries ")
@@ -200,7 +230,7 @@ def launch_quoted(exec_line, paths):
 def build_mime_database():
     packages = os.path.join(work, "share", "mime", "packages")
     os.makedirs(packages)
-    shutil.copy(os.path.join(packaging, "mime", "org.talvex.Talvex.xml"), packages)
+    shutil.copy(FILES["mime"], packages)
     result = subprocess.run(
         ["update-mime-database", "-V", os.path.join(work, "share", "mime")],
         capture_output=True,
@@ -222,9 +252,9 @@ def check_mime_type():
     found, _ = Gio.content_type_guess("notes.txt", None)
     check(found == "text/plain", "notes.txt stays text/plain, not %s" % found)
     # Thunar matches names, not types: its verify action lists the package's patterns.
-    with open(os.path.join(packaging, "mime", "org.talvex.Talvex.xml")) as package:
+    with open(FILES["mime"]) as package:
         globs = [line.split('"')[1] for line in package if "<glob pattern=" in line]
-    thunar = load_module(os.path.join(managers, "thunar", "thunar-actions.py"), "thunar_actions")
+    thunar = load_module(FILES["thunar"], "thunar_actions")
     check(
         thunar.LIST_PATTERNS.split(";") == globs,
         "the Thunar action's patterns are the MIME package's globs",
@@ -241,7 +271,7 @@ def load_module(path, name):
 
 
 def check_desktop_entry():
-    path = os.path.join(packaging, "org.talvex.Talvex.desktop")
+    path = FILES["entry"]
     entry = read_key_file(path)
     check(entry.get_string("Desktop Entry", "Exec") == "talvex %F", "the entry's Exec is talvex %F")
     types = entry.get_string_list("Desktop Entry", "MimeType")
@@ -268,7 +298,7 @@ def check_desktop_entry():
 
 def check_nemo():
     for name, selection_kind in (("compute", "notnone"), ("verify", "s")):
-        path = os.path.join(managers, "nemo", "talvex-%s.nemo_action" % name)
+        path = FILES["nemo"] % name
         action = read_key_file(path)
         group = "Nemo Action"
         for key in ("Name", "Exec", "Selection"):
@@ -305,7 +335,9 @@ def check_dolphin():
         ("compute", ["application/octet-stream", "inode/directory"]),
         ("verify", [LIST_TYPE]),
     ):
-        path = os.path.join(managers, "dolphin", "org.talvex.Talvex.%s.desktop" % name)
+        path = FILES["dolphin"] % name
+        with open(path, "rb") as kf6, open(FILES["dolphin5"] % name, "rb") as kf5:
+            check(kf6.read() == kf5.read(), "%s: one service menu for both Frameworks" % path)
         validate(path, SERVICE_MENU_FORM)
         menu = read_key_file(path)
         group = "Desktop Entry"
@@ -329,7 +361,7 @@ def check_dolphin():
 
 def check_caja():
     for name, count, types in (("compute", ">0", ["all/all"]), ("verify", "1", [LIST_TYPE])):
-        path = os.path.join(managers, "caja", "org.talvex.Talvex.%s.desktop" % name)
+        path = FILES["caja"] % name
         validate(path, FILE_MANAGER_ACTION_FORM)
         action = read_key_file(path)
         check(action.get_string("Desktop Entry", "Type") == "Action", "%s is an action" % path)
@@ -352,7 +384,7 @@ def thunar_file():
 
 
 def run_thunar_step(*arguments):
-    script = os.path.join(managers, "thunar", "thunar-actions.py")
+    script = FILES["thunar"]
     return subprocess.run(
         [sys.executable, script, *arguments], capture_output=True, text=True, check=False
     )
@@ -447,7 +479,7 @@ def check_nautilus():
         sys.exit(77)
     build_mime_database()
     extension = load_module(
-        os.path.join(managers, "nautilus", "talvex_checksums.py"), "talvex_checksums"
+        FILES["nautilus"], "talvex_checksums"
     )
     provider = extension.TalvexMenuProvider()
     check(isinstance(provider, Nautilus.MenuProvider), "the extension is a Nautilus menu provider")

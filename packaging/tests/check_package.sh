@@ -196,6 +196,27 @@ if command -v xdg-mime >/dev/null; then
   [ "$default" = org.talvex.Talvex.desktop ] ||
     fail "xdg-mime names [$default] as the default program for checksum lists"
 fi
+# The file managers' entries as installed, read by what reads them and each one's command run
+# as its file manager runs it, as nobody: talvex (a stand-in that records its arguments) gets
+# exactly the selection. Where GLib's Python bindings or python3-nautilus are missing, that
+# part says it is skipped.
+cp "$source/packaging/tests/check_file_manager_entries.py" "$work/"
+chmod a+r "$work/check_file_manager_entries.py"
+for part in entries nautilus; do
+  set +e
+  (cd /tmp && runuser -u nobody -- env -i PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/python3 \
+    "$work/check_file_manager_entries.py" --installed /usr "$part" >"$work/$part.log" 2>&1)
+  entries_status=$?
+  set -e
+  case $entries_status in
+  0) ;;
+  77) sed -n 's/^SKIPPED: /the installed file managers'"'"' entries ('"$part"'), skipped: /p' "$work/$part.log" ;;
+  *)
+    cat "$work/$part.log"
+    fail "the installed file managers' entries ($part) start talvex with the selection"
+    ;;
+  esac
+done
 cmp -s /usr/share/doc/talvex/copyright "$source/debian/copyright" ||
   fail "the copyright file is debian/copyright"
 grep -qx 'License: GPL-3+' /usr/share/doc/talvex/copyright ||
