@@ -360,7 +360,7 @@ def check_dolphin():
 
 
 def check_caja():
-    for name, count, types in (("compute", ">0", ["all/all"]), ("verify", "1", [LIST_TYPE])):
+    for name, count, types in (("compute", ">0", ["all/all"]), ("verify", "=1", [LIST_TYPE])):
         path = FILES["caja"] % name
         validate(path, FILE_MANAGER_ACTION_FORM)
         action = read_key_file(path)

@@ -19,7 +19,7 @@ import xml.etree.ElementTree as ElementTree
 
 ID_PREFIX = "org.talvex.Talvex."
 # The names Talvex's MIME package gives checksum lists (share/mime/packages/org.talvex.Talvex.xml;
-# the package tests keep the two the same). Thunar matches them in any case.
+# the package tests keep the two the same).
 LIST_PATTERNS = (
     "MD5SUMS;SHA1SUMS;SHA224SUMS;SHA256SUMS;SHA384SUMS;SHA512SUMS;SHA3-256SUMS;SHA3-512SUMS;"
     "B2SUMS;B3SUMS;XXH64SUMS;XXH128SUMS;*.md5;*.md5sum;*.sha1;*.sha1sum;*.sha224;*.sha224sum;"
