@@ -164,6 +164,13 @@ for name in names:
 folder = os.path.join(selection_folder, "a folder; $(touch ran)")
 os.makedirs(folder)
 selection.append(folder)
+# A name that is not UTF-8, as the bytes of a Latin-1 system write it. GLib's quoting in Python
+# takes text only, so the file managers that quote (Nemo, Caja, Thunar: C code that quotes
+# bytes) are run without it; the others take it as bytes.
+not_utf8 = os.fsdecode(os.path.join(os.fsencode(selection_folder), b"caf\xe9 \xff.bin"))
+with open(not_utf8, "w") as data:
+    data.write("abc")
+any_bytes = selection + [not_utf8]
 lists = []
 for name in ("SHA256SUMS", "it's $(touch ran); x.sha256"):
     path = os.path.join(selection_folder, name)
@@ -290,8 +297,8 @@ def check_desktop_entry():
         offered = [app.get_id() for app in Gio.AppInfo.get_all_for_type(other)]
         check("org.talvex.Talvex.desktop" not in offered, "Talvex claims no %s" % other)
     app = Gio.DesktopAppInfo.new_from_filename(os.path.join(applications, os.path.basename(path)))
-    app.launch([Gio.File.new_for_path(item) for item in selection], None)
-    expect_calls("the desktop entry (several items)", [selection], recorded(1))
+    app.launch([Gio.File.new_for_path(item) for item in any_bytes], None)
+    expect_calls("the desktop entry (several items)", [any_bytes], recorded(1))
     app.launch([Gio.File.new_for_path(lists[1])], None)
     expect_calls("the desktop entry (one list)", [[lists[1]]], recorded(1))
 
@@ -350,8 +357,8 @@ def check_dolphin():
         check(menu.get_string_list(group, "Actions") == [name], "%s: its action" % path)
         exec_line = menu.get_string("Desktop Action " + name, "Exec")
         if name == "compute":
-            launch_as_desktop_entry(exec_line, selection)
-            expect_calls("Dolphin's Compute checksums", [selection], recorded(1))
+            launch_as_desktop_entry(exec_line, any_bytes)
+            expect_calls("Dolphin's Compute checksums", [any_bytes], recorded(1))
         else:
             # Each selected list in a window of its own.
             launch_as_desktop_entry(exec_line, lists)
@@ -488,10 +495,10 @@ def check_nautilus():
         files = [SelectedItem(Gio.File.new_for_path(path)) for path in paths]
         return {item.get_property("label"): item for item in provider.get_file_items(files)}
 
-    offered = items(selection)
+    offered = items(any_bytes)
     check(list(offered) == ["Compute checksums"], "the selection gets Compute checksums alone")
     offered["Compute checksums"].activate()
-    expect_calls("Nautilus's Compute checksums", [selection], recorded(1))
+    expect_calls("Nautilus's Compute checksums", [any_bytes], recorded(1))
     offered = items([lists[1]])
     check(
         list(offered) == ["Compute checksums", "Verify checksums"],

@@ -9,7 +9,7 @@
 import gi
 
 gi.require_version("Nautilus", "4.0")
-from gi.repository import GLib, GObject, Nautilus  # noqa: E402
+from gi.repository import Gio, GLib, GObject, Nautilus  # noqa: E402
 
 PROGRAM = "talvex"
 # The type Talvex's MIME package gives SHA256SUMS, x.sha256, x.md5, x.sfv and the like.
@@ -28,10 +28,12 @@ def local_paths(files):
 
 
 def start(argv):
-    # The program's own window reports what it cannot open; a failure to start at all (no
-    # talvex on PATH) goes to Nautilus's log, as nothing else can show it here.
+    # Gio.Subprocess takes the paths as the bytes they are (a name need not be UTF-8, which
+    # GLib.spawn_async insists on here), searches PATH, and reaps the program when it ends. The
+    # program's own window reports what it cannot open; a failure to start at all goes to
+    # Nautilus's log, as nothing else can show it here.
     try:
-        GLib.spawn_async(argv, flags=GLib.SpawnFlags.SEARCH_PATH)
+        Gio.Subprocess.new(argv, Gio.SubprocessFlags.NONE)
     except GLib.Error as error:
         print("talvex_checksums: cannot start %s: %s" % (PROGRAM, error.message))
 
