@@ -155,7 +155,8 @@ for path in /usr/bin/talvex /usr/bin/talvexsum /usr/share/man/man1/talvex.1.gz \
   /usr/share/lintian/overrides/talvex /usr/share/talvex/help/user-guide.html \
   /etc/xdg/talvex/registry.ini /usr/share/mime/packages/org.talvex.Talvex.xml \
   /usr/share/nautilus-python/extensions/talvex_checksums.py \
-  /usr/share/nemo/actions/talvex-compute.nemo_action /usr/share/nemo/actions/talvex-verify.nemo_action \
+  /usr/share/nemo/actions/talvex-compute.nemo_action \
+  /usr/share/nemo/actions/talvex-verify.nemo_action \
   /usr/share/kservices5/ServiceMenus/org.talvex.Talvex.compute.desktop \
   /usr/share/kio/servicemenus/org.talvex.Talvex.verify.desktop \
   /usr/share/file-manager/actions/org.talvex.Talvex.compute.desktop \
@@ -200,8 +201,9 @@ fi
 # as its file manager runs it, as nobody: talvex (a stand-in that records its arguments) gets
 # exactly the selection. Where GLib's Python bindings or python3-nautilus are missing, that
 # part says it is skipped.
-cp "$source/packaging/tests/check_file_manager_entries.py" "$work/"
-chmod a+r "$work/check_file_manager_entries.py"
+cp "$source/packaging/tests/check_file_manager_entries.py" \
+  "$source/packaging/tests/entry_harness.py" "$work/"
+chmod a+r "$work/check_file_manager_entries.py" "$work/entry_harness.py"
 for part in entries nautilus; do
   set +e
   (cd /tmp && runuser -u nobody -- env -i PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/python3 \
@@ -210,7 +212,7 @@ for part in entries nautilus; do
   set -e
   case $entries_status in
   0) ;;
-  77) sed -n 's/^SKIPPED: /the installed file managers'"'"' entries ('"$part"'), skipped: /p' "$work/$part.log" ;;
+  77) sed -n "s/^SKIPPED: /the installed file managers' entries ($part), skipped: /p" "$work/$part.log" ;;
   *)
     cat "$work/$part.log"
     fail "the installed file managers' entries ($part) start talvex with the selection"
