@@ -299,10 +299,6 @@ Die Datei ist %1</translation>
             <translation>&amp;Konfiguration speichern</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>S&amp;chließen</translation>
-        </message>
-        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Bearbeiten</translation>
         </message>
@@ -357,6 +353,10 @@ Die Datei ist %1</translation>
         <message>
             <source>&amp;Types</source>
             <translation>&amp;Typen</translation>
+        </message>
+        <message>
+            <source>C&amp;lose</source>
+            <translation>S&amp;chließen</translation>
         </message>
     </context>
     <context>

@@ -160,7 +160,7 @@ void ListWindowForm::setupUi(QMainWindow* window)
         item(file, "ListSaveConfigItem", QCoreApplication::translate("ListForm", "Save &Config"),
             QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    closeItem = item(file, "CloseItem", QCoreApplication::translate("ListForm", "&Close"),
+    closeItem = item(file, "CloseItem", QCoreApplication::translate("ListForm", "C&lose"),
         QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu* edit =

@@ -283,6 +283,7 @@ void MainForm::buildPanels()
     radioButton2->setObjectName(QStringLiteral("radioButton2"));
     radioButton2->setGeometry(126, 0, 48, 24);
     radioButton2->setToolTip(typeToolTip());
+    fitSideBySide(radioButton1, radioButton2);
 
     QWidget* priority = panel("PriorityPanel", priorityToolTip(), {8, 295, 182, 24});
     QLabel* priorityCaption =
