@@ -224,7 +224,7 @@ TEST_F(TranslatedWindowTest, AcceleratorsStayUniqueAndShortcutsStayInEveryLangua
 
 TEST_F(TranslatedWindowTest, GermanTextsAreNotCutOff)
 {
-    const Translated german(QStringLiteral("de"));
+    const Translated german(qEnvironmentVariable("XLANG", QStringLiteral("de")));
     ASSERT_TRUE(german.loaded());
     TalvexGUI& window = open();
     // Every row shown, the ED2K link buttons among them, and a run's words in the bottom line.

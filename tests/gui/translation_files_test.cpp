@@ -218,7 +218,7 @@ TEST(TranslationFiles, TheLocaleChoosesTheTranslation)
         QCoreApplication* application = QCoreApplication::instance();
         const QList<QTranslator*> before = application->findChildren<QTranslator*>();
         installTranslations(*application, locale);
-        const QString text = QCoreApplication::translate("MainForm", "Hash It!");
+        QString text = QCoreApplication::translate("MainForm", "Hash It!");
         for (QTranslator* added : application->findChildren<QTranslator*>()) {
             if (!before.contains(added)) {
                 QCoreApplication::removeTranslator(added);
