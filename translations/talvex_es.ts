@@ -1050,11 +1050,11 @@ El archivo es %1</translation>
         <name>RowLayout</name>
         <message>
             <source>Launch Original ED2K link.</source>
-            <translation>Abrir enlace ED2K original.</translation>
+            <translation>Abrir enlace original.</translation>
         </message>
         <message>
             <source>Launch Comparison ED2K link.</source>
-            <translation>Abrir enlace ED2K comparado.</translation>
+            <translation>Abrir enlace comparado.</translation>
         </message>
     </context>
     <context>
