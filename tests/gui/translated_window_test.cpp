@@ -187,7 +187,10 @@ void expectNothingCutOff(const QWidget& top)
     }
 }
 
-class TranslatedWindowTest : public test::WindowTest { };
+class TranslatedWindowTest : public test::WindowTest {
+protected:
+    void expectWindowsFit(const QString& language, const QString& hashIt);
+};
 
 TEST_F(TranslatedWindowTest, AcceleratorsStayUniqueAndShortcutsStayInEveryLanguage)
 {
@@ -222,12 +225,13 @@ TEST_F(TranslatedWindowTest, AcceleratorsStayUniqueAndShortcutsStayInEveryLangua
     }
 }
 
-TEST_F(TranslatedWindowTest, GermanTextsAreNotCutOff)
+// The main window after a run, in both modes and with every row shown (the ED2K link buttons
+// among them), the type configuration, the About box and the list window.
+void TranslatedWindowTest::expectWindowsFit(const QString& language, const QString& hashIt)
 {
-    const Translated german(qEnvironmentVariable("XLANG", QStringLiteral("de")));
-    ASSERT_TRUE(german.loaded());
+    const Translated speaking(language);
+    ASSERT_TRUE(speaking.loaded());
     TalvexGUI& window = open();
-    // Every row shown, the ED2K link buttons among them, and a run's words in the bottom line.
     rowVisibility() = allRowsShown();
     window.LayoutRows();
     select({HashKind::MD5, HashKind::Ed2kLink});
@@ -235,16 +239,17 @@ TEST_F(TranslatedWindowTest, GermanTextsAreNotCutOff)
     button1()->click();
     ASSERT_TRUE(
         QTest::qWaitFor([&window] { return !window.isRunning() && !window.workerAlive(); }, 20000));
-    EXPECT_EQ(button1()->text(), QStringLiteral("Berechnen!"));
+    EXPECT_EQ(button1()->text(), hashIt);
     expectNothingCutOff(window);
-    // The same in the other mode, and with a run going.
     find<QRadioButton>("radioButton2")->click();
     expectNothingCutOff(window);
 
-    TypeConfig config(rowVisibility(), &window);
-    config.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&config));
-    expectNothingCutOff(config);
+    {
+        TypeConfig config(rowVisibility(), &window);
+        config.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&config));
+        expectNothingCutOff(config);
+    }
 
     QPointer<AboutForm> about = AboutForm::showNew(&window);
     ASSERT_TRUE(about);
@@ -259,6 +264,20 @@ TEST_F(TranslatedWindowTest, GermanTextsAreNotCutOff)
     list->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
     expectNothingCutOff(*list);
+    list.reset();
+    closeWindow();
+}
+
+TEST_F(TranslatedWindowTest, GermanTextsAreNotCutOff)
+{
+    expectWindowsFit(QStringLiteral("de"), QStringLiteral("Berechnen!"));
+}
+
+TEST_F(TranslatedWindowTest, FrenchSpanishAndRussianTextsAreNotCutOff)
+{
+    expectWindowsFit(QStringLiteral("fr"), QStringLiteral("Calculer\u00a0!"));
+    expectWindowsFit(QStringLiteral("es"), QStringLiteral("¡Calcular!"));
+    expectWindowsFit(QStringLiteral("ru"), QStringLiteral("Вычислить!"));
 }
 
 } // namespace
