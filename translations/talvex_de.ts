@@ -147,6 +147,93 @@ Die Datei ist %1</translation>
         </message>
     </context>
     <context>
+        <name>EngineWords</name>
+        <message>
+            <source>a folder</source>
+            <translation>ein Ordner</translation>
+        </message>
+        <message>
+            <source>a FIFO</source>
+            <translation>eine FIFO</translation>
+        </message>
+        <message>
+            <source>a character device</source>
+            <translation>ein zeichenorientiertes Gerät</translation>
+        </message>
+        <message>
+            <source>a block device</source>
+            <translation>ein blockorientiertes Gerät</translation>
+        </message>
+        <message>
+            <source>a socket</source>
+            <translation>ein Socket</translation>
+        </message>
+        <message>
+            <source>out of memory</source>
+            <translation>nicht genug Speicher</translation>
+        </message>
+        <message>
+            <source>no file name</source>
+            <translation>kein Dateiname</translation>
+        </message>
+        <message>
+            <source>cannot open %1: %2</source>
+            <translation>%1 kann nicht geöffnet werden: %2</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>it is empty, so it gives no HMAC key</source>
+            <translation>sie ist leer und ergibt daher keinen HMAC-Schlüssel</translation>
+        </message>
+        <message>
+            <source>it holds no hexadecimal digit, so it gives no HMAC key</source>
+            <translation>sie enthält keine Hexadezimalziffer und ergibt daher keinen HMAC-Schlüssel</translation>
+        </message>
+        <message>
+            <source>it holds a single hexadecimal digit, and a key byte takes two</source>
+            <translation>sie enthält nur eine Hexadezimalziffer, ein Schlüsselbyte braucht aber zwei</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written in an SFV list</source>
+            <translation>ein Name mit Zeilenende kann nicht in eine SFV-Liste geschrieben werden</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written as an ed2k link</source>
+            <translation>ein Name mit Zeilenende kann nicht als ed2k-Link geschrieben werden</translation>
+        </message>
+        <message>
+            <source>an ed2k link names the file alone, so a file in another folder than the list cannot be listed by one</source>
+            <translation>ein ed2k-Link nennt nur die Datei, daher kann eine Datei in einem anderen Ordner als die Liste nicht mit ihm aufgeführt werden</translation>
+        </message>
+        <message>
+            <source>it has no %1 value</source>
+            <translation>sie hat keinen %1-Wert</translation>
+        </message>
+        <message>
+            <source>it has no value</source>
+            <translation>sie hat keinen Wert</translation>
+        </message>
+        <message>
+            <source>---&gt; Enter Text To Hash &lt;---</source>
+            <translation>---&gt; Text zum Hashen eingeben &lt;---</translation>
+        </message>
+        <message>
+            <source>Invalid File Name!</source>
+            <translation>Ungültiger Dateiname!</translation>
+        </message>
+        <message>
+            <source>Same file selected.</source>
+            <translation>Dieselbe Datei gewählt.</translation>
+        </message>
+        <message>
+            <source>Invalid HMAC File!</source>
+            <translation>Ungültige HMAC-Datei!</translation>
+        </message>
+    </context>
+    <context>
         <name>HashRowPanel</name>
         <message>
             <source>Copy %1 to clipboard.</source>
@@ -405,6 +492,41 @@ Die Datei ist %1</translation>
         <message>
             <source>Compare &amp;Folders...</source>
             <translation>&amp;Ordner vergleichen...</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListReports</name>
+        <message>
+            <source>standard input</source>
+            <translation>Standardeingabe</translation>
+        </message>
+        <message>
+            <source>%1: holds binary data, not a checksum list</source>
+            <translation>%1: enthält Binärdaten, keine Prüfsummenliste</translation>
+        </message>
+        <message>
+            <source>%1: is UTF-16 text; a checksum list is read as UTF-8 (or another 8-bit text)</source>
+            <translation>%1: ist UTF-16-Text; eine Prüfsummenliste wird als UTF-8 (oder anderer 8-Bit-Text) gelesen</translation>
+        </message>
+        <message>
+            <source>%1: has a line longer than any checksum line</source>
+            <translation>%1: hat eine Zeile, die länger ist als jede Prüfsummenzeile</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 oder %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>%1: %2: the value can be %3: name its type</source>
+            <translation>%1: %2: der Wert kann %3 sein: nennen Sie seinen Typ</translation>
+        </message>
+        <message>
+            <source>%1: no properly formatted checksum lines found</source>
+            <translation>%1: keine korrekt formatierten Prüfsummenzeilen gefunden</translation>
         </message>
     </context>
     <context>
@@ -1147,6 +1269,37 @@ Die Datei ist %1</translation>
         </message>
     </context>
     <context>
+        <name>RunFailure</name>
+        <message>
+            <source>the text</source>
+            <translation>der Text</translation>
+        </message>
+        <message>
+            <source>Cannot open %1: %2</source>
+            <translation>%1 kann nicht geöffnet werden: %2</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>%1 changed while it was read</source>
+            <translation>%1 wurde während des Lesens geändert</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: out of memory</source>
+            <translation>%1 kann nicht gehasht werden: nicht genug Speicher</translation>
+        </message>
+        <message>
+            <source>Cannot use %1: %2</source>
+            <translation>%1 kann nicht verwendet werden: %2</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: %2</source>
+            <translation>%1 kann nicht gehasht werden: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>RunSummary</name>
         <message>
             <source>%1 and %2</source>
@@ -1228,6 +1381,87 @@ Die Datei ist %1</translation>
                 <numerusform>%1 stimmt mit dem Wert überein</numerusform>
                 <numerusform>%1 stimmen mit dem Wert überein</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>Settings</name>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>%1 (a link to %2)</source>
+            <translation>%1 (ein Link auf %2)</translation>
+        </message>
+        <message>
+            <source>Cannot create %1: %2</source>
+            <translation>%1 kann nicht erstellt werden: %2</translation>
+        </message>
+        <message>
+            <source>Invalid path.
+%1</source>
+            <translation>Ungültiger Pfad.
+%1</translation>
+        </message>
+        <message>
+            <source>The settings document has no root element.</source>
+            <translation>Das Einstellungsdokument hat kein Wurzelelement.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>it is larger than 16 MiB</source>
+            <translation>sie ist größer als 16 MiB</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: as saved, %2</source>
+            <translation>%1 kann nicht geschrieben werden: so gespeichert, %2</translation>
+        </message>
+        <message>
+            <source>Cannot keep the previous settings as %1: %2</source>
+            <translation>Die bisherigen Einstellungen können nicht als %1 aufbewahrt werden: %2</translation>
+        </message>
+        <message>
+            <source>The settings were written to %1, but its folder could not be flushed to the disk: %2. A crash now could still bring the previous settings back.</source>
+            <translation>Die Einstellungen wurden in %1 geschrieben, aber ihr Ordner konnte nicht auf die Festplatte übertragen werden: %2. Ein Absturz könnte jetzt noch die bisherigen Einstellungen zurückbringen.</translation>
+        </message>
+        <message>
+            <source>%1 held classic INI text. It now holds the same settings as XML; the previous text was kept as %2.</source>
+            <translation>%1 enthielt klassischen INI-Text. Sie enthält nun dieselben Einstellungen als XML; der bisherige Text wurde als %2 aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>Some section names differed only in characters an XML file cannot hold; these were numbered to keep them apart: [%1].</source>
+            <translation>Einige Abschnittsnamen unterschieden sich nur in Zeichen, die eine XML-Datei nicht enthalten kann; sie wurden nummeriert, um sie zu unterscheiden: [%1].</translation>
+        </message>
+        <message>
+            <source>Some item keys differed only in characters an XML file cannot hold; these were numbered to keep them apart within their section: %1.</source>
+            <translation>Einige Schlüssel unterschieden sich nur in Zeichen, die eine XML-Datei nicht enthalten kann; sie wurden nummeriert, um sie in ihrem Abschnitt zu unterscheiden: %1.</translation>
+        </message>
+        <message>
+            <source>1 character that an XML file cannot hold was left out of %1.</source>
+            <translation>1 Zeichen, das eine XML-Datei nicht enthalten kann, wurde in %1 ausgelassen.</translation>
+        </message>
+        <message>
+            <source>%1 characters that an XML file cannot hold were left out of %2.</source>
+            <translation>%1 Zeichen, die eine XML-Datei nicht enthalten kann, wurden in %2 ausgelassen.</translation>
+        </message>
+        <message>
+            <source>%1 belonged to %2; the saved file belongs to %3, as the system did not let it keep the owner and group: %4.</source>
+            <translation>%1 gehörte %2; die gespeicherte Datei gehört %3, da das System Besitzer und Gruppe nicht beibehalten ließ: %4.</translation>
+        </message>
+        <message>
+            <source>No settings file is named.</source>
+            <translation>Keine Einstellungsdatei angegeben.</translation>
+        </message>
+        <message>
+            <source>its elements are nested more than %1 levels deep</source>
+            <translation>ihre Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
+        </message>
+        <message>
+            <source>it is not well-formed XML (line %1, column %2: %3)</source>
+            <translation>sie ist kein wohlgeformtes XML (Zeile %1, Spalte %2: %3)</translation>
         </message>
     </context>
     <context>

@@ -147,6 +147,93 @@ El archivo es %1</translation>
         </message>
     </context>
     <context>
+        <name>EngineWords</name>
+        <message>
+            <source>a folder</source>
+            <translation>una carpeta</translation>
+        </message>
+        <message>
+            <source>a FIFO</source>
+            <translation>un FIFO</translation>
+        </message>
+        <message>
+            <source>a character device</source>
+            <translation>un dispositivo de caracteres</translation>
+        </message>
+        <message>
+            <source>a block device</source>
+            <translation>un dispositivo de bloques</translation>
+        </message>
+        <message>
+            <source>a socket</source>
+            <translation>un socket</translation>
+        </message>
+        <message>
+            <source>out of memory</source>
+            <translation>memoria insuficiente</translation>
+        </message>
+        <message>
+            <source>no file name</source>
+            <translation>sin nombre de archivo</translation>
+        </message>
+        <message>
+            <source>cannot open %1: %2</source>
+            <translation>no se puede abrir %1: %2</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>no se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>it is empty, so it gives no HMAC key</source>
+            <translation>está vacío, así que no da ninguna clave HMAC</translation>
+        </message>
+        <message>
+            <source>it holds no hexadecimal digit, so it gives no HMAC key</source>
+            <translation>no contiene ningún dígito hexadecimal, así que no da ninguna clave HMAC</translation>
+        </message>
+        <message>
+            <source>it holds a single hexadecimal digit, and a key byte takes two</source>
+            <translation>contiene un solo dígito hexadecimal y un byte de clave necesita dos</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written in an SFV list</source>
+            <translation>un nombre con un fin de línea no se puede escribir en una lista SFV</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written as an ed2k link</source>
+            <translation>un nombre con un fin de línea no se puede escribir como enlace ed2k</translation>
+        </message>
+        <message>
+            <source>an ed2k link names the file alone, so a file in another folder than the list cannot be listed by one</source>
+            <translation>un enlace ed2k solo nombra el archivo, así que un archivo de otra carpeta que la de la lista no puede figurar en ella</translation>
+        </message>
+        <message>
+            <source>it has no %1 value</source>
+            <translation>no tiene valor %1</translation>
+        </message>
+        <message>
+            <source>it has no value</source>
+            <translation>no tiene ningún valor</translation>
+        </message>
+        <message>
+            <source>---&gt; Enter Text To Hash &lt;---</source>
+            <translation>---&gt; Escriba el texto del que calcular el hash &lt;---</translation>
+        </message>
+        <message>
+            <source>Invalid File Name!</source>
+            <translation>¡Nombre de archivo no válido!</translation>
+        </message>
+        <message>
+            <source>Same file selected.</source>
+            <translation>Se eligió el mismo archivo.</translation>
+        </message>
+        <message>
+            <source>Invalid HMAC File!</source>
+            <translation>¡Archivo HMAC no válido!</translation>
+        </message>
+    </context>
+    <context>
         <name>HashRowPanel</name>
         <message>
             <source>Copy %1 to clipboard.</source>
@@ -405,6 +492,41 @@ El archivo es %1</translation>
         <message>
             <source>Compare &amp;Folders...</source>
             <translation>Comparar ca&amp;rpetas...</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListReports</name>
+        <message>
+            <source>standard input</source>
+            <translation>entrada estándar</translation>
+        </message>
+        <message>
+            <source>%1: holds binary data, not a checksum list</source>
+            <translation>%1: contiene datos binarios, no una lista de sumas de comprobación</translation>
+        </message>
+        <message>
+            <source>%1: is UTF-16 text; a checksum list is read as UTF-8 (or another 8-bit text)</source>
+            <translation>%1: es texto UTF-16; una lista de sumas de comprobación se lee como UTF-8 (u otro texto de 8 bits)</translation>
+        </message>
+        <message>
+            <source>%1: has a line longer than any checksum line</source>
+            <translation>%1: tiene una línea más larga que cualquier línea de suma de comprobación</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 o %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>%1: %2: the value can be %3: name its type</source>
+            <translation>%1: %2: el valor puede ser %3: indique su tipo</translation>
+        </message>
+        <message>
+            <source>%1: no properly formatted checksum lines found</source>
+            <translation>%1: no se encontraron líneas de suma de comprobación con el formato correcto</translation>
         </message>
     </context>
     <context>
@@ -1147,6 +1269,37 @@ El archivo es %1</translation>
         </message>
     </context>
     <context>
+        <name>RunFailure</name>
+        <message>
+            <source>the text</source>
+            <translation>el texto</translation>
+        </message>
+        <message>
+            <source>Cannot open %1: %2</source>
+            <translation>No se puede abrir %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>No se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 changed while it was read</source>
+            <translation>%1 cambió mientras se leía</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: out of memory</source>
+            <translation>No se puede calcular el hash de %1: memoria insuficiente</translation>
+        </message>
+        <message>
+            <source>Cannot use %1: %2</source>
+            <translation>No se puede usar %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: %2</source>
+            <translation>No se puede calcular el hash de %1: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>RunSummary</name>
         <message>
             <source>%1 and %2</source>
@@ -1228,6 +1381,87 @@ El archivo es %1</translation>
                 <numerusform>%1 coincide con el valor</numerusform>
                 <numerusform>%1 coinciden con el valor</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>Settings</name>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>No se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 (a link to %2)</source>
+            <translation>%1 (un enlace a %2)</translation>
+        </message>
+        <message>
+            <source>Cannot create %1: %2</source>
+            <translation>No se puede crear %1: %2</translation>
+        </message>
+        <message>
+            <source>Invalid path.
+%1</source>
+            <translation>Ruta no válida.
+%1</translation>
+        </message>
+        <message>
+            <source>The settings document has no root element.</source>
+            <translation>El documento de configuración no tiene elemento raíz.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>No se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>it is larger than 16 MiB</source>
+            <translation>ocupa más de 16 MiB</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: as saved, %2</source>
+            <translation>No se puede escribir %1: tal como se guardaría, %2</translation>
+        </message>
+        <message>
+            <source>Cannot keep the previous settings as %1: %2</source>
+            <translation>No se puede conservar la configuración anterior como %1: %2</translation>
+        </message>
+        <message>
+            <source>The settings were written to %1, but its folder could not be flushed to the disk: %2. A crash now could still bring the previous settings back.</source>
+            <translation>La configuración se escribió en %1, pero su carpeta no se pudo volcar al disco: %2. Un fallo ahora aún podría devolver la configuración anterior.</translation>
+        </message>
+        <message>
+            <source>%1 held classic INI text. It now holds the same settings as XML; the previous text was kept as %2.</source>
+            <translation>%1 contenía texto INI clásico. Ahora contiene la misma configuración en XML; el texto anterior se conservó como %2.</translation>
+        </message>
+        <message>
+            <source>Some section names differed only in characters an XML file cannot hold; these were numbered to keep them apart: [%1].</source>
+            <translation>Algunos nombres de sección solo se diferenciaban en caracteres que un archivo XML no puede contener; se numeraron para distinguirlos: [%1].</translation>
+        </message>
+        <message>
+            <source>Some item keys differed only in characters an XML file cannot hold; these were numbered to keep them apart within their section: %1.</source>
+            <translation>Algunas claves solo se diferenciaban en caracteres que un archivo XML no puede contener; se numeraron para distinguirlas dentro de su sección: %1.</translation>
+        </message>
+        <message>
+            <source>1 character that an XML file cannot hold was left out of %1.</source>
+            <translation>Se omitió de %1 1 carácter que un archivo XML no puede contener.</translation>
+        </message>
+        <message>
+            <source>%1 characters that an XML file cannot hold were left out of %2.</source>
+            <translation>Se omitieron de %2 %1 caracteres que un archivo XML no puede contener.</translation>
+        </message>
+        <message>
+            <source>%1 belonged to %2; the saved file belongs to %3, as the system did not let it keep the owner and group: %4.</source>
+            <translation>%1 pertenecía a %2; el archivo guardado pertenece a %3, porque el sistema no permitió conservar el propietario y el grupo: %4.</translation>
+        </message>
+        <message>
+            <source>No settings file is named.</source>
+            <translation>No se indica ningún archivo de configuración.</translation>
+        </message>
+        <message>
+            <source>its elements are nested more than %1 levels deep</source>
+            <translation>sus elementos están anidados a más de %1 niveles</translation>
+        </message>
+        <message>
+            <source>it is not well-formed XML (line %1, column %2: %3)</source>
+            <translation>no es XML bien formado (línea %1, columna %2: %3)</translation>
         </message>
     </context>
     <context>

@@ -147,6 +147,93 @@ Le fichier est %1</translation>
         </message>
     </context>
     <context>
+        <name>EngineWords</name>
+        <message>
+            <source>a folder</source>
+            <translation>un dossier</translation>
+        </message>
+        <message>
+            <source>a FIFO</source>
+            <translation>une FIFO</translation>
+        </message>
+        <message>
+            <source>a character device</source>
+            <translation>un périphérique caractère</translation>
+        </message>
+        <message>
+            <source>a block device</source>
+            <translation>un périphérique bloc</translation>
+        </message>
+        <message>
+            <source>a socket</source>
+            <translation>un socket</translation>
+        </message>
+        <message>
+            <source>out of memory</source>
+            <translation>mémoire insuffisante</translation>
+        </message>
+        <message>
+            <source>no file name</source>
+            <translation>aucun nom de fichier</translation>
+        </message>
+        <message>
+            <source>cannot open %1: %2</source>
+            <translation>impossible d’ouvrir %1 : %2</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>it is empty, so it gives no HMAC key</source>
+            <translation>il est vide et ne donne donc aucune clé HMAC</translation>
+        </message>
+        <message>
+            <source>it holds no hexadecimal digit, so it gives no HMAC key</source>
+            <translation>il ne contient aucun chiffre hexadécimal et ne donne donc aucune clé HMAC</translation>
+        </message>
+        <message>
+            <source>it holds a single hexadecimal digit, and a key byte takes two</source>
+            <translation>il ne contient qu’un chiffre hexadécimal, et un octet de clé en demande deux</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written in an SFV list</source>
+            <translation>un nom contenant une fin de ligne ne peut pas être écrit dans une liste SFV</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written as an ed2k link</source>
+            <translation>un nom contenant une fin de ligne ne peut pas être écrit comme lien ed2k</translation>
+        </message>
+        <message>
+            <source>an ed2k link names the file alone, so a file in another folder than the list cannot be listed by one</source>
+            <translation>un lien ed2k ne nomme que le fichier, un fichier situé dans un autre dossier que la liste ne peut donc pas y figurer</translation>
+        </message>
+        <message>
+            <source>it has no %1 value</source>
+            <translation>il n’a pas de valeur %1</translation>
+        </message>
+        <message>
+            <source>it has no value</source>
+            <translation>il n’a aucune valeur</translation>
+        </message>
+        <message>
+            <source>---&gt; Enter Text To Hash &lt;---</source>
+            <translation>---&gt; Saisissez le texte à hacher &lt;---</translation>
+        </message>
+        <message>
+            <source>Invalid File Name!</source>
+            <translation>Nom de fichier invalide !</translation>
+        </message>
+        <message>
+            <source>Same file selected.</source>
+            <translation>Le même fichier est choisi.</translation>
+        </message>
+        <message>
+            <source>Invalid HMAC File!</source>
+            <translation>Fichier HMAC invalide !</translation>
+        </message>
+    </context>
+    <context>
         <name>HashRowPanel</name>
         <message>
             <source>Copy %1 to clipboard.</source>
@@ -405,6 +492,41 @@ Le fichier est %1</translation>
         <message>
             <source>Compare &amp;Folders...</source>
             <translation>Comparer des d&amp;ossiers...</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListReports</name>
+        <message>
+            <source>standard input</source>
+            <translation>entrée standard</translation>
+        </message>
+        <message>
+            <source>%1: holds binary data, not a checksum list</source>
+            <translation>%1 : contient des données binaires, pas une liste de sommes de contrôle</translation>
+        </message>
+        <message>
+            <source>%1: is UTF-16 text; a checksum list is read as UTF-8 (or another 8-bit text)</source>
+            <translation>%1 : est un texte UTF-16 ; une liste de sommes de contrôle est lue en UTF-8 (ou un autre texte 8 bits)</translation>
+        </message>
+        <message>
+            <source>%1: has a line longer than any checksum line</source>
+            <translation>%1 : contient une ligne plus longue que toute ligne de somme de contrôle</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 ou %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>%1: %2: the value can be %3: name its type</source>
+            <translation>%1 : %2 : la valeur peut être %3 : indiquez son type</translation>
+        </message>
+        <message>
+            <source>%1: no properly formatted checksum lines found</source>
+            <translation>%1 : aucune ligne de somme de contrôle correctement formatée</translation>
         </message>
     </context>
     <context>
@@ -1147,6 +1269,37 @@ Le fichier est %1</translation>
         </message>
     </context>
     <context>
+        <name>RunFailure</name>
+        <message>
+            <source>the text</source>
+            <translation>le texte</translation>
+        </message>
+        <message>
+            <source>Cannot open %1: %2</source>
+            <translation>Impossible d’ouvrir %1 : %2</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>Impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 changed while it was read</source>
+            <translation>%1 a changé pendant sa lecture</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: out of memory</source>
+            <translation>Impossible de hacher %1 : mémoire insuffisante</translation>
+        </message>
+        <message>
+            <source>Cannot use %1: %2</source>
+            <translation>Impossible d’utiliser %1 : %2</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: %2</source>
+            <translation>Impossible de hacher %1 : %2</translation>
+        </message>
+    </context>
+    <context>
         <name>RunSummary</name>
         <message>
             <source>%1 and %2</source>
@@ -1228,6 +1381,87 @@ Le fichier est %1</translation>
                 <numerusform>%1 correspond à la valeur</numerusform>
                 <numerusform>%1 correspondent à la valeur</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>Settings</name>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>Impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 (a link to %2)</source>
+            <translation>%1 (un lien vers %2)</translation>
+        </message>
+        <message>
+            <source>Cannot create %1: %2</source>
+            <translation>Impossible de créer %1 : %2</translation>
+        </message>
+        <message>
+            <source>Invalid path.
+%1</source>
+            <translation>Chemin invalide.
+%1</translation>
+        </message>
+        <message>
+            <source>The settings document has no root element.</source>
+            <translation>Le document de paramètres n’a pas d’élément racine.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Impossible d’écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>it is larger than 16 MiB</source>
+            <translation>il dépasse 16 Mio</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: as saved, %2</source>
+            <translation>Impossible d’écrire %1 : tel qu’enregistré, %2</translation>
+        </message>
+        <message>
+            <source>Cannot keep the previous settings as %1: %2</source>
+            <translation>Impossible de conserver les paramètres précédents sous %1 : %2</translation>
+        </message>
+        <message>
+            <source>The settings were written to %1, but its folder could not be flushed to the disk: %2. A crash now could still bring the previous settings back.</source>
+            <translation>Les paramètres ont été écrits dans %1, mais son dossier n’a pas pu être vidé sur le disque : %2. Un plantage maintenant pourrait encore ramener les paramètres précédents.</translation>
+        </message>
+        <message>
+            <source>%1 held classic INI text. It now holds the same settings as XML; the previous text was kept as %2.</source>
+            <translation>%1 contenait du texte INI classique. Il contient maintenant les mêmes paramètres en XML ; le texte précédent a été conservé sous %2.</translation>
+        </message>
+        <message>
+            <source>Some section names differed only in characters an XML file cannot hold; these were numbered to keep them apart: [%1].</source>
+            <translation>Certains noms de section ne différaient que par des caractères qu’un fichier XML ne peut pas contenir ; ils ont été numérotés pour les distinguer : [%1].</translation>
+        </message>
+        <message>
+            <source>Some item keys differed only in characters an XML file cannot hold; these were numbered to keep them apart within their section: %1.</source>
+            <translation>Certaines clés ne différaient que par des caractères qu’un fichier XML ne peut pas contenir ; elles ont été numérotées pour les distinguer dans leur section : %1.</translation>
+        </message>
+        <message>
+            <source>1 character that an XML file cannot hold was left out of %1.</source>
+            <translation>1 caractère qu’un fichier XML ne peut pas contenir a été omis de %1.</translation>
+        </message>
+        <message>
+            <source>%1 characters that an XML file cannot hold were left out of %2.</source>
+            <translation>%1 caractères qu’un fichier XML ne peut pas contenir ont été omis de %2.</translation>
+        </message>
+        <message>
+            <source>%1 belonged to %2; the saved file belongs to %3, as the system did not let it keep the owner and group: %4.</source>
+            <translation>%1 appartenait à %2 ; le fichier enregistré appartient à %3, car le système n’a pas permis de conserver le propriétaire et le groupe : %4.</translation>
+        </message>
+        <message>
+            <source>No settings file is named.</source>
+            <translation>Aucun fichier de paramètres n’est indiqué.</translation>
+        </message>
+        <message>
+            <source>its elements are nested more than %1 levels deep</source>
+            <translation>ses éléments sont imbriqués sur plus de %1 niveaux</translation>
+        </message>
+        <message>
+            <source>it is not well-formed XML (line %1, column %2: %3)</source>
+            <translation>ce n’est pas du XML bien formé (ligne %1, colonne %2 : %3)</translation>
         </message>
     </context>
     <context>

@@ -150,6 +150,93 @@ The file is %1</source>
         </message>
     </context>
     <context>
+        <name>EngineWords</name>
+        <message>
+            <source>a folder</source>
+            <translation>папка</translation>
+        </message>
+        <message>
+            <source>a FIFO</source>
+            <translation>FIFO</translation>
+        </message>
+        <message>
+            <source>a character device</source>
+            <translation>символьное устройство</translation>
+        </message>
+        <message>
+            <source>a block device</source>
+            <translation>блочное устройство</translation>
+        </message>
+        <message>
+            <source>a socket</source>
+            <translation>сокет</translation>
+        </message>
+        <message>
+            <source>out of memory</source>
+            <translation>недостаточно памяти</translation>
+        </message>
+        <message>
+            <source>no file name</source>
+            <translation>нет имени файла</translation>
+        </message>
+        <message>
+            <source>cannot open %1: %2</source>
+            <translation>не удаётся открыть %1: %2</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>не удаётся прочитать %1: %2</translation>
+        </message>
+        <message>
+            <source>it is empty, so it gives no HMAC key</source>
+            <translation>он пуст и поэтому не даёт ключа HMAC</translation>
+        </message>
+        <message>
+            <source>it holds no hexadecimal digit, so it gives no HMAC key</source>
+            <translation>в нём нет ни одной шестнадцатеричной цифры, поэтому он не даёт ключа HMAC</translation>
+        </message>
+        <message>
+            <source>it holds a single hexadecimal digit, and a key byte takes two</source>
+            <translation>в нём лишь одна шестнадцатеричная цифра, а на байт ключа нужны две</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written in an SFV list</source>
+            <translation>имя с концом строки нельзя записать в список SFV</translation>
+        </message>
+        <message>
+            <source>a name holding a line end cannot be written as an ed2k link</source>
+            <translation>имя с концом строки нельзя записать как ссылку ed2k</translation>
+        </message>
+        <message>
+            <source>an ed2k link names the file alone, so a file in another folder than the list cannot be listed by one</source>
+            <translation>ссылка ed2k называет только сам файл, поэтому файл из другой папки, чем список, нельзя указать такой ссылкой</translation>
+        </message>
+        <message>
+            <source>it has no %1 value</source>
+            <translation>у него нет значения %1</translation>
+        </message>
+        <message>
+            <source>it has no value</source>
+            <translation>у него нет значения</translation>
+        </message>
+        <message>
+            <source>---&gt; Enter Text To Hash &lt;---</source>
+            <translation>---&gt; Введите текст для хеширования &lt;---</translation>
+        </message>
+        <message>
+            <source>Invalid File Name!</source>
+            <translation>Недопустимое имя файла!</translation>
+        </message>
+        <message>
+            <source>Same file selected.</source>
+            <translation>Выбран тот же файл.</translation>
+        </message>
+        <message>
+            <source>Invalid HMAC File!</source>
+            <translation>Недопустимый файл HMAC!</translation>
+        </message>
+    </context>
+    <context>
         <name>HashRowPanel</name>
         <message>
             <source>Copy %1 to clipboard.</source>
@@ -411,6 +498,41 @@ The file is %1</source>
         <message>
             <source>Compare &amp;Folders...</source>
             <translation>Сравнить п&amp;апки...</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListReports</name>
+        <message>
+            <source>standard input</source>
+            <translation>стандартный ввод</translation>
+        </message>
+        <message>
+            <source>%1: holds binary data, not a checksum list</source>
+            <translation>%1: содержит двоичные данные, а не список контрольных сумм</translation>
+        </message>
+        <message>
+            <source>%1: is UTF-16 text; a checksum list is read as UTF-8 (or another 8-bit text)</source>
+            <translation>%1: текст в UTF-16; список контрольных сумм читается как UTF-8 (или другой 8-битный текст)</translation>
+        </message>
+        <message>
+            <source>%1: has a line longer than any checksum line</source>
+            <translation>%1: содержит строку длиннее любой строки контрольной суммы</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 или %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>%1: %2: the value can be %3: name its type</source>
+            <translation>%1: %2: значение может быть %3: укажите его тип</translation>
+        </message>
+        <message>
+            <source>%1: no properly formatted checksum lines found</source>
+            <translation>%1: не найдено правильно оформленных строк контрольных сумм</translation>
         </message>
     </context>
     <context>
@@ -1168,6 +1290,37 @@ The file is %1</source>
         </message>
     </context>
     <context>
+        <name>RunFailure</name>
+        <message>
+            <source>the text</source>
+            <translation>текст</translation>
+        </message>
+        <message>
+            <source>Cannot open %1: %2</source>
+            <translation>Не удаётся открыть %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>Не удаётся прочитать %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 changed while it was read</source>
+            <translation>%1: изменился во время чтения</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: out of memory</source>
+            <translation>Не удаётся хешировать %1: недостаточно памяти</translation>
+        </message>
+        <message>
+            <source>Cannot use %1: %2</source>
+            <translation>Не удаётся использовать %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot hash %1: %2</source>
+            <translation>Не удаётся хешировать %1: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>RunSummary</name>
         <message>
             <source>%1 and %2</source>
@@ -1252,6 +1405,87 @@ The file is %1</source>
                 <numerusform>%1 совпадают со значением</numerusform>
                 <numerusform>%1 совпадают со значением</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>Settings</name>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>Не удаётся прочитать %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 (a link to %2)</source>
+            <translation>%1 (ссылка на %2)</translation>
+        </message>
+        <message>
+            <source>Cannot create %1: %2</source>
+            <translation>Не удаётся создать %1: %2</translation>
+        </message>
+        <message>
+            <source>Invalid path.
+%1</source>
+            <translation>Недопустимый путь.
+%1</translation>
+        </message>
+        <message>
+            <source>The settings document has no root element.</source>
+            <translation>В документе настроек нет корневого элемента.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Не удаётся записать %1: %2</translation>
+        </message>
+        <message>
+            <source>it is larger than 16 MiB</source>
+            <translation>он больше 16 МиБ</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: as saved, %2</source>
+            <translation>Не удаётся записать %1: в сохранённом виде %2</translation>
+        </message>
+        <message>
+            <source>Cannot keep the previous settings as %1: %2</source>
+            <translation>Не удаётся сохранить прежние настройки как %1: %2</translation>
+        </message>
+        <message>
+            <source>The settings were written to %1, but its folder could not be flushed to the disk: %2. A crash now could still bring the previous settings back.</source>
+            <translation>Настройки записаны в %1, но его папку не удалось сбросить на диск: %2. Сбой сейчас ещё может вернуть прежние настройки.</translation>
+        </message>
+        <message>
+            <source>%1 held classic INI text. It now holds the same settings as XML; the previous text was kept as %2.</source>
+            <translation>В %1 был классический текст INI. Теперь там те же настройки в виде XML; прежний текст сохранён как %2.</translation>
+        </message>
+        <message>
+            <source>Some section names differed only in characters an XML file cannot hold; these were numbered to keep them apart: [%1].</source>
+            <translation>Некоторые имена разделов различались только символами, которые не может содержать файл XML; они пронумерованы, чтобы их различать: [%1].</translation>
+        </message>
+        <message>
+            <source>Some item keys differed only in characters an XML file cannot hold; these were numbered to keep them apart within their section: %1.</source>
+            <translation>Некоторые ключи различались только символами, которые не может содержать файл XML; они пронумерованы, чтобы различать их внутри раздела: %1.</translation>
+        </message>
+        <message>
+            <source>1 character that an XML file cannot hold was left out of %1.</source>
+            <translation>Из %1 пропущен 1 символ, который не может содержать файл XML.</translation>
+        </message>
+        <message>
+            <source>%1 characters that an XML file cannot hold were left out of %2.</source>
+            <translation>Из %2 пропущено символов, которые не может содержать файл XML: %1.</translation>
+        </message>
+        <message>
+            <source>%1 belonged to %2; the saved file belongs to %3, as the system did not let it keep the owner and group: %4.</source>
+            <translation>%1 принадлежал %2; сохранённый файл принадлежит %3, так как система не позволила сохранить владельца и группу: %4.</translation>
+        </message>
+        <message>
+            <source>No settings file is named.</source>
+            <translation>Файл настроек не указан.</translation>
+        </message>
+        <message>
+            <source>its elements are nested more than %1 levels deep</source>
+            <translation>его элементы вложены глубже %1 уровней</translation>
+        </message>
+        <message>
+            <source>it is not well-formed XML (line %1, column %2: %3)</source>
+            <translation>это не правильно оформленный XML (строка %1, столбец %2: %3)</translation>
         </message>
     </context>
     <context>

@@ -6,6 +6,7 @@
 #include "gui/list/list_reports.h"
 #include "gui/list/row_actions.h"
 #include "gui/list/shown_name.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 
@@ -134,7 +135,7 @@ SavedText checksumFileText(
     WrittenList written = listText(writing, entries);
     for (const WrittenList::Refused& refused : written.refused) {
         saved.leftOut.append(shownName(rows[refused.entry]->name()) + QStringLiteral(": ") +
-            toQString(refused.reason));
+            engineReason(toQString(refused.reason)));
     }
     saved.entries = entries.size() - written.refused.size();
     saved.text = std::move(written.text);

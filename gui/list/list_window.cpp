@@ -330,8 +330,8 @@ void ListWindow::listChanged()
     // Each problem once, in a box that does not hold the window up.
     const std::vector<ListProblem>& problems = m_reports.problems();
     for (; m_problemsShown < problems.size(); ++m_problemsShown) {
-        MessageBox::open(this, QMessageBox::Warning, windowTitle(),
-            shownName(problems[m_problemsShown].describe()));
+        MessageBox::open(
+            this, QMessageBox::Warning, windowTitle(), problemText(problems[m_problemsShown]));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gui/rows/row_checks.h"
 #include "gui/widgets/colours.h"
 #include "gui/widgets/count_text.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/main_form.h"
 #include "gui/window/run_controller.h"
@@ -35,7 +36,7 @@ QString notComputedText(const QString& reason)
         return QCoreApplication::translate(
             "RunDisplay", "not computed: an empty file has no ED2K hash");
     }
-    return QCoreApplication::translate("RunDisplay", "not computed: %1").arg(reason);
+    return QCoreApplication::translate("RunDisplay", "not computed: %1").arg(engineReason(reason));
 }
 
 RunDisplay::RunDisplay(const MainForm& ui, RunController* run) : m_ui(ui), m_run(run), m_summary(ui)

@@ -12,6 +12,7 @@
 #include "gui/rows/row_layout.h"
 #include "gui/rows/value_menu.h"
 #include "gui/widgets/box_keys.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/earlier_values.h"
@@ -169,8 +170,7 @@ void TalvexGUI::wireRun()
     connect(m_run, &RunController::keyFileRefused, this, [this](const QString& message) {
         m_display.setNote(message);
         m_display.summary().refused(message);
-        m_boxes.showMessage(
-            RequestInput::Key, QString::fromLatin1(InvalidHmacFileMessage), message);
+        m_boxes.showMessage(RequestInput::Key, boxMessage(InvalidHmacFileMessage), message);
     });
 }
 
@@ -434,7 +434,7 @@ void TalvexGUI::RequestHash()
             showMessage(fromNarrow(refusal->describe()), tr("Error!"));
             return;
         }
-        m_boxes.showMessage(refusal->input, fromNarrow(refusal->message));
+        m_boxes.showMessage(refusal->input, boxMessage(refusal->message));
         m_boxes.showReason(refusal->input, refusalReason(*refusal));
         return;
     }

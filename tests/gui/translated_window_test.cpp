@@ -2,6 +2,7 @@
 // those of the English window, and in German, whose words run longest, no text of the main
 // window, the list window or the dialogs is cut off.
 #include "gui_fixture.h"
+#include "translated.h"
 
 #include "gui/desktop/translations.h"
 #include "gui/dialogs/about_form.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -24,25 +24,6 @@
 
 namespace talvex {
 namespace {
-
-// Speaks `language` while it lives.
-class Translated final {
-public:
-    explicit Translated(const QString& language)
-    {
-        m_loaded = m_translator.load(QStringLiteral("talvex_") + language, TranslationFolder);
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Translated() { QCoreApplication::removeTranslator(&m_translator); }
-    Translated(const Translated&) = delete;
-    Translated& operator=(const Translated&) = delete;
-
-    [[nodiscard]] bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 const QStringList Languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
     QStringLiteral("fr"), QStringLiteral("ru")};

@@ -140,8 +140,8 @@ TEST(TranslationFiles, PlaceholdersMatchTheSource)
     }
 }
 
-// lupdate run over the sources now finds exactly the texts each .ts holds: none added to the
-// window without a translation, none left over from a text that has gone.
+// lupdate run over the window's and the settings' sources now finds exactly the texts each .ts
+// holds: none added without a translation, none left over from a text that has gone.
 TEST(TranslationFiles, HoldEveryTextOfTheSources)
 {
     QTemporaryDir scratch;
@@ -151,7 +151,8 @@ TEST(TranslationFiles, HoldEveryTextOfTheSources)
     lupdate.start(QStringLiteral(TALVEX_LUPDATE),
         {QStringLiteral("-silent"), QStringLiteral("-I"), QStringLiteral(TALVEX_SOURCE_DIR),
             QStringLiteral("-locations"), QStringLiteral("none"),
-            QStringLiteral(TALVEX_SOURCE_DIR "/gui"), QStringLiteral("-ts"), fresh});
+            QStringLiteral(TALVEX_SOURCE_DIR "/gui"), QStringLiteral(TALVEX_SOURCE_DIR "/settings"),
+            QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
