@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -215,11 +216,12 @@ TEST(TranslationFiles, CompiledTranslationsLoadAndAgreeWithTheirSources)
 // the C locale with the sources' own texts.
 TEST(TranslationFiles, TheLocaleChoosesTheTranslation)
 {
-    const auto shown = [](const QLocale& locale) {
+    const auto shown = [](const QLocale& locale, const char* context = "MainForm",
+                           const char* source = "Hash It!") {
         QCoreApplication* application = QCoreApplication::instance();
         const QList<QTranslator*> before = application->findChildren<QTranslator*>();
         installTranslations(*application, locale);
-        QString text = QCoreApplication::translate("MainForm", "Hash It!");
+        QString text = QCoreApplication::translate(context, source);
         for (QTranslator* added : application->findChildren<QTranslator*>()) {
             if (!before.contains(added)) {
                 QCoreApplication::removeTranslator(added);
@@ -233,6 +235,16 @@ TEST(TranslationFiles, TheLocaleChoosesTheTranslation)
     EXPECT_EQ(shown(QLocale(QStringLiteral("en_US"))), QStringLiteral("Hash It!"));
     EXPECT_EQ(shown(QLocale::c()), QStringLiteral("Hash It!"));
     EXPECT_EQ(shown(QLocale(QStringLiteral("ja_JP"))), QStringLiteral("Hash It!"));
+
+    // Qt's own, for the standard buttons of the message boxes and file dialogs, where the system
+    // has them (Debian's qt6-translations-l10n).
+    if (!QFile::exists(
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"))) {
+        GTEST_SKIP() << "no qtbase_de.qm: Qt's translations are not installed";
+    }
+    EXPECT_EQ(
+        shown(QLocale(QStringLiteral("de_DE")), "QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    EXPECT_EQ(shown(QLocale::c(), "QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 
 } // namespace
