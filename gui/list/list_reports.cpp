@@ -268,7 +268,7 @@ void ListReports::updateProgress()
 
 QString problemText(const ListProblem& problem)
 {
-    const QString shown = problem.path == "-"
+    QString shown = problem.path == "-"
         ? QCoreApplication::translate("ListReports", "standard input")
         : shownName(escapedNameField(problem.path));
     switch (problem.kind) {

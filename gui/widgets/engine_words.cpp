@@ -75,7 +75,7 @@ QString engineReason(const QString& text)
         if (!match.hasMatch()) {
             continue;
         }
-        const QString translated = QCoreApplication::translate("EngineWords", pattern.source);
+        QString translated = QCoreApplication::translate("EngineWords", pattern.source);
         // At once, so that a name holding "%2" stays the name.
         switch (match.lastCapturedIndex()) {
         case 0: return translated;
