@@ -81,15 +81,21 @@ void expectUniqueMnemonicsIn(const QString& language, QMainWindow& window)
     }
 }
 
-// Every shortcut of the window's items, by item; a translation never changes one.
+// Every shortcut of the window's items, by item; a translation never changes one. No key is
+// any other item's as well.
 std::map<QString, QString> shortcutsOf(const QMainWindow& window)
 {
     std::map<QString, QString> shortcuts;
+    std::map<QString, QString> owners;
     for (const QAction* action : window.findChildren<QAction*>()) {
         if (!action->objectName().isEmpty()) {
             QStringList keys;
             for (const QKeySequence& key : action->shortcuts()) {
                 keys.append(key.toString(QKeySequence::PortableText));
+                const auto [owner, fresh] = owners.emplace(keys.back(), action->objectName());
+                EXPECT_TRUE(fresh)
+                    << keys.back().toStdString() << " is " << owner->second.toStdString()
+                    << "'s and " << action->objectName().toStdString() << "'s";
             }
             shortcuts[action->objectName()] = keys.join(QLatin1Char(' '));
         }
