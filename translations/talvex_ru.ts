@@ -1063,7 +1063,7 @@ The file is %1</source>
     </message>
     <message>
         <source>&amp;Hash Value</source>
-        <translation>&amp;Хешем</translation>
+        <translation>&amp;Хеш-значение</translation>
     </message>
     <message>
         <source>&amp;Remember Window Position</source>
