@@ -131,8 +131,6 @@ void hashMany(Blake3Form form, const blake3::ManyInputs& many, std::uint32_t* ou
     }
 }
 
-constexpr std::size_t SubtreeChunksLimit = Blake3Stream::SubtreeChunksLimit;
-
 } // namespace
 
 Blake3Stream::Blake3Stream(Blake3Form form) : m_form(form)

@@ -1,5 +1,7 @@
 #include "gui/list/list_form.h"
 
+#include "gui/list/list_model.h"
+#include "gui/list/row_state.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/talvex_resources.h"
 
@@ -15,8 +17,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace talvex {
 
@@ -218,6 +223,29 @@ void ListWindowForm::setupUi(QMainWindow* window)
         {copyValueItem, copyLineItem, copyAllItem, openFolderItem, removeItem, checkAgainItem}) {
         table->addAction(action);
     }
+}
+
+int stateColumnWidth(const QTableView& table)
+{
+    const QFontMetrics metrics = table.fontMetrics();
+    int widest = metrics.horizontalAdvance(stateText(RowState::Reading, 100, {}));
+    for (std::size_t i = 0; i < RowStateCount; ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(stateWord(static_cast<RowState>(i))));
+    }
+    // The item view pads the icon and the text each by the focus frame's margin and a pixel on
+    // both sides.
+    const QStyle* style = table.style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &table);
+    const int cell = widest + icon + 4 * margin + 2 * table.showGrid();
+    const QString heading = table.model() == nullptr
+        ? QString()
+        : table.model()->headerData(ListModel::StateColumn, Qt::Horizontal).toString();
+    const QFontMetrics headingMetrics(table.horizontalHeader()->font());
+    const int headingWidth = headingMetrics.horizontalAdvance(heading) +
+        style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &table) +
+        4 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &table);
+    return std::max(cell, headingWidth);
 }
 
 } // namespace talvex

@@ -65,4 +65,9 @@ struct ListWindowForm {
 // The types a list can compute for a file, in the catalogue's order.
 [[nodiscard]] std::vector<HashKind> listableTypes();
 
+// How wide the State column must be for the longest of its words in the window's language
+// ("not a regular file", "reading 100%", a translation's longer words) beside its icon, and for
+// its heading with the sort mark; a reason after the word may still run past it.
+[[nodiscard]] int stateColumnWidth(const QTableView& table);
+
 } // namespace talvex

@@ -8,14 +8,18 @@
 #include "gui/dialogs/about_form.h"
 #include "gui/dialogs/type_config.h"
 #include "gui/list/list_form.h"
+#include "gui/list/list_model.h"
 #include "gui/list/list_window.h"
+#include "gui/list/row_state.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +255,16 @@ void TranslatedWindowTest::expectWindowsFit(const QString& language, const QStri
     list->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
     expectNothingCutOff(*list);
+    // Every word the State column can show fits beside its icon.
+    const auto* table = list->findChild<QTableView*>(QStringLiteral("ListTable"));
+    ASSERT_NE(table, nullptr);
+    const int icon = table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
+    const int column = table->horizontalHeader()->sectionSize(ListModel::StateColumn);
+    for (std::size_t i = 0; i < RowStateCount; ++i) {
+        const QString word = stateWord(static_cast<RowState>(i));
+        EXPECT_LE(table->fontMetrics().horizontalAdvance(word) + icon, column)
+            << language.toStdString() << " " << word.toStdString();
+    }
     list.reset();
     closeWindow();
 }
