@@ -1,6 +1,5 @@
 // What every way of feeding a pass shares: a stop, the first failure, the end of an input and
 // the check that a file read whole is still the version whose read began.
-
 #include "engine/pass/block_pass_internal.h"
 
 #include "platform/system_text.h"

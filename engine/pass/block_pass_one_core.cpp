@@ -1,6 +1,5 @@
 // The pass on a single core: the thread of the run reads each block of a file into one slot
 // and feeds it to the consumers before it reads the next.
-
 #include "engine/pass/block_pass_internal.h"
 
 namespace talvex::pass_detail {

@@ -1,6 +1,6 @@
 // The pass fed through rings: a reader thread per file fills its ring of blocks, and the
-// compute threads feed each block to every consumer of its input, in order.
-
+// compute threads feed each block to every consumer of its input, in order. The pass on a
+// single core (block_pass_one_core.cpp) takes the same steps on one thread, with one slot.
 #include "engine/pass/block_pass_internal.h"
 
 #include "platform/system_text.h"

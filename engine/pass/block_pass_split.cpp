@@ -1,6 +1,5 @@
 // The pass that takes its inputs apart: every consumer takes blocks in any order (SplitBlocks),
 // so each compute thread reads a block of its own and hashes it.
-
 #include "engine/pass/block_pass_internal.h"
 
 #include "platform/system_text.h"
