@@ -54,6 +54,14 @@ public:
         return HashCatalogue::info(m_kind).costPerByte;
     }
     [[nodiscard]] RowValue value(HashKind /*kind*/) const override { return RowValue::of(m_text); }
+    // The digest starts afresh as its value is finished; the filter's queue moves past the
+    // message whose digest was taken.
+    bool restart() override
+    {
+        static_cast<void>(m_filter.GetNextMessage());
+        m_text.clear();
+        return true;
+    }
 
 private:
     HashKind m_kind;
@@ -77,6 +85,11 @@ public:
     }
     void finish() override { m_stream.final(); }
     [[nodiscard]] double costPerByte() const override { return m_cost; }
+    bool restart() override
+    {
+        m_stream.init();
+        return true;
+    }
     [[nodiscard]] RowValue value(HashKind kind) const override
     {
         return RowValue::of(m_textOf(m_stream, kind));
@@ -107,6 +120,12 @@ public:
         return HashCatalogue::info(m_kind).costPerByte;
     }
     [[nodiscard]] RowValue value(HashKind /*kind*/) const override { return RowValue::of(m_value); }
+    bool restart() override
+    {
+        m_text.clear();
+        m_value.clear();
+        return true;
+    }
 
 private:
     HashKind m_kind;
