@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <mutex>
 
 namespace talvex {
 
@@ -80,29 +81,30 @@ OSSL_LIB_CTX* legacyContext()
     return context;
 }
 
-// The fetched methods, once per process (fetching is slow, and a function-local static is
-// initialised once even when several threads ask at the same moment). Null when the
-// configured providers do not offer the algorithm. They are never freed: the process keeps
+// The fetched methods, each once per process and only when a digest of it is asked for: the
+// first fetch sets OpenSSL up (its configuration, its providers), and MD4's loads the legacy
+// module, each a good part of a millisecond that a run without them need not pay. Null when
+// the configured providers do not offer the algorithm. They are never freed: the process keeps
 // using them until it ends.
 const EVP_MD* openSslMethod(SystemAlgorithm algorithm)
 {
-    static const std::array<EVP_MD*, AlgorithmCount> methods = [] {
-        std::array<EVP_MD*, AlgorithmCount> fetched{};
-        for (std::size_t i = 0; i < AlgorithmCount; ++i) {
-            const auto algorithmAt = static_cast<SystemAlgorithm>(i);
-            OSSL_LIB_CTX* context = algorithmAt == SystemAlgorithm::MD4 ? legacyContext() : nullptr;
-            const char* name = openSslName(algorithmAt);
-            // OpenSSL's Whirlpool (legacy provider) is slower than libgcrypt's, which serves
-            // the type, so it is not fetched; nor is what OpenSSL does not have (Streebog).
-            if ((algorithmAt == SystemAlgorithm::MD4 && context == nullptr) ||
-                algorithmAt == SystemAlgorithm::Whirlpool || *name == '\0') {
-                continue;
-            }
-            fetched[i] = EVP_MD_fetch(context, name, nullptr);
+    static std::array<std::once_flag, AlgorithmCount> fetchedOnce;
+    static std::array<EVP_MD*, AlgorithmCount> methods{};
+    const auto index = static_cast<std::size_t>(algorithm);
+    std::call_once(fetchedOnce[index], [algorithm, index] {
+        const char* name = openSslName(algorithm);
+        // OpenSSL's Whirlpool (legacy provider) is slower than libgcrypt's, which serves the
+        // type, so it is not fetched; nor is what OpenSSL does not have (Streebog).
+        if (algorithm == SystemAlgorithm::Whirlpool || *name == '\0') {
+            return;
         }
-        return fetched;
-    }();
-    return methods[static_cast<std::size_t>(algorithm)];
+        OSSL_LIB_CTX* context = algorithm == SystemAlgorithm::MD4 ? legacyContext() : nullptr;
+        if (algorithm == SystemAlgorithm::MD4 && context == nullptr) {
+            return;
+        }
+        methods[index] = EVP_MD_fetch(context, name, nullptr);
+    });
+    return methods[index];
 }
 
 } // namespace

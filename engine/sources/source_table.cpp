@@ -163,6 +163,22 @@ std::unique_ptr<RowSource> preferred(HashKind kind, const SourceContext& c)
     return library<Otherwise>(kind, c);
 }
 
+// Where OpenSSL's digest is the faster one but setting OpenSSL up costs more than it saves on a
+// small input (its configuration and providers, and for MD4 its legacy module: a millisecond
+// or more against a fraction of a nanosecond a byte): libgcrypt's below this size, OpenSSL's
+// from it on and for an input whose size is not known before its read.
+constexpr std::uint64_t LargeInput = std::uint64_t{16} << 20;
+
+template <class ForLarge, class ForSmall, class Otherwise>
+std::unique_ptr<RowSource> bySize(HashKind kind, const SourceContext& c)
+{
+    const bool small = c.mode == InputMode::Text || (c.knownSize && *c.knownSize < LargeInput);
+    if (!small && ForLarge::available(ForLarge::Algorithm)) {
+        return library<ForLarge>(kind, c);
+    }
+    return preferred<ForSmall, Otherwise>(kind, c);
+}
+
 template <class Stream> std::unique_ptr<RowSource> stream(HashKind kind, const SourceContext&)
 {
     return std::make_unique<StreamSource<Stream>>(
@@ -207,12 +223,12 @@ using K = HashKind;
 // clang-format off
 constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::MD2, library<CryptoPP::Weak1::MD2>},
-    {K::MD4, preferred<OpenSslMd4, CryptoPP::Weak1::MD4>},
-    {K::MD5, preferred<OpenSslMd5, CryptoPP::Weak1::MD5>},
+    {K::MD4, bySize<OpenSslMd4, GcryptMd4, CryptoPP::Weak1::MD4>},
+    {K::MD5, bySize<OpenSslMd5, GcryptMd5, CryptoPP::Weak1::MD5>},
     {K::SHA1, library<CryptoPP::SHA1>},
     {K::SHA256, library<CryptoPP::SHA256>},
-    {K::SHA384, preferred<OpenSslSha384, CryptoPP::SHA384>},
-    {K::SHA512, preferred<OpenSslSha512, CryptoPP::SHA512>},
+    {K::SHA384, bySize<OpenSslSha384, GcryptSha384, CryptoPP::SHA384>},
+    {K::SHA512, bySize<OpenSslSha512, GcryptSha512, CryptoPP::SHA512>},
     {K::GHash32_3, ghash},
     {K::GHash32_5, ghash},
     {K::FCS16, stream<Fcs16Stream>},
