@@ -173,6 +173,8 @@ using GcryptSha3_384 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA3_384>;
 using GcryptSha3_512 = SystemDigest<GcryptDigest, SystemAlgorithm::SHA3_512>;
 using OpenSslBlake2b = SystemDigest<OpenSslDigest, SystemAlgorithm::BLAKE2b512>;
 using OpenSslBlake2s = SystemDigest<OpenSslDigest, SystemAlgorithm::BLAKE2s256>;
+using GcryptBlake2b = SystemDigest<GcryptDigest, SystemAlgorithm::BLAKE2b512>;
+using GcryptBlake2s = SystemDigest<GcryptDigest, SystemAlgorithm::BLAKE2s256>;
 using GcryptStreebog256 = SystemDigest<GcryptDigest, SystemAlgorithm::Streebog256>;
 using GcryptStreebog512 = SystemDigest<GcryptDigest, SystemAlgorithm::Streebog512>;
 

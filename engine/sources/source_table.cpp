@@ -163,10 +163,11 @@ std::unique_ptr<RowSource> preferred(HashKind kind, const SourceContext& c)
     return library<Otherwise>(kind, c);
 }
 
-// Where OpenSSL's digest is the faster one but setting OpenSSL up costs more than it saves on a
-// small input (its configuration and providers, and for MD4 its legacy module: a millisecond
-// or more against a fraction of a nanosecond a byte): libgcrypt's below this size, OpenSSL's
-// from it on and for an input whose size is not known before its read.
+// Where OpenSSL's digest is the faster one but opening and setting OpenSSL up costs more than
+// it saves on a small input (the library itself, its configuration and providers, and for MD4
+// its legacy module: a millisecond or more against a fraction of a nanosecond a byte):
+// libgcrypt's below this size, OpenSSL's from it on and for an input whose size is not known
+// before its read.
 constexpr std::uint64_t LargeInput = std::uint64_t{16} << 20;
 
 template <class ForLarge, class ForSmall, class Otherwise>
@@ -251,13 +252,13 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::CRC16CCITT, crc16Family<Crc16CcittStream>},
     {K::CRC32, library<Crc32Digest>},
     {K::SHA224, library<CryptoPP::SHA224>},
-    {K::SHA512_256, preferred<OpenSslSha512_256, GcryptSha512_256>},
+    {K::SHA512_256, bySize<OpenSslSha512_256, GcryptSha512_256, GcryptSha512_256>},
     {K::SHA3_224, preferred<GcryptSha3_224, CryptoPP::SHA3_224>},
     {K::SHA3_256, preferred<GcryptSha3_256, CryptoPP::SHA3_256>},
     {K::SHA3_384, preferred<GcryptSha3_384, CryptoPP::SHA3_384>},
     {K::SHA3_512, preferred<GcryptSha3_512, CryptoPP::SHA3_512>},
-    {K::BLAKE2b, preferred<OpenSslBlake2b, CryptoPP::BLAKE2b>},
-    {K::BLAKE2s, preferred<OpenSslBlake2s, CryptoPP::BLAKE2s>},
+    {K::BLAKE2b, bySize<OpenSslBlake2b, GcryptBlake2b, CryptoPP::BLAKE2b>},
+    {K::BLAKE2s, bySize<OpenSslBlake2s, GcryptBlake2s, CryptoPP::BLAKE2s>},
     {K::BLAKE3, library<Blake3Digest>},
     {K::XXH64, library<Xxh64Digest>},
     {K::XXH3_64, library<Xxh3Digest>},

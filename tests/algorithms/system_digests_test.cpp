@@ -175,8 +175,8 @@ TEST(SystemDigests, AgreeWithCryptoppOverBlockBoundariesPiecesAndKeys)
         const std::string name(HashCatalogue::info(reference.kind).displayName);
         for (const std::size_t size : sizes) {
             // The size unknown (a stream, or the largest files), and known and small: MD4, MD5,
-            // SHA-384 and SHA-512 come from OpenSSL in the one case and from libgcrypt in the
-            // other.
+            // SHA-384, SHA-512, SHA-512/256 and BLAKE2 come from OpenSSL in the one case and
+            // from libgcrypt in the other.
             for (const bool sizeKnown : {false, true}) {
                 SCOPED_TRACE(name + ", " + std::to_string(size) + " bytes" +
                     (sizeKnown ? ", size known" : ""));
@@ -301,6 +301,7 @@ TEST(SystemDigests, EveryChosenLibraryIsAvailableHere)
     for (const SystemAlgorithm algorithm :
         {SystemAlgorithm::MD4, SystemAlgorithm::MD5, SystemAlgorithm::SHA384,
             SystemAlgorithm::SHA512, SystemAlgorithm::RIPEMD160, SystemAlgorithm::SHA512_256,
+            SystemAlgorithm::BLAKE2b512, SystemAlgorithm::BLAKE2s256,
             SystemAlgorithm::SHA3_224,
             SystemAlgorithm::SHA3_256, SystemAlgorithm::SHA3_384, SystemAlgorithm::SHA3_512,
             SystemAlgorithm::Streebog256, SystemAlgorithm::Streebog512}) {
@@ -339,6 +340,13 @@ TEST(SystemDigests, ClassesCarryTheSizesAndNamesOfTheirAlgorithms)
     expectTheSameConstants<GcryptSha3_512, CryptoPP::SHA3_512>();
     expectTheSameConstants<OpenSslBlake2b, CryptoPP::BLAKE2b>();
     expectTheSameConstants<OpenSslBlake2s, CryptoPP::BLAKE2s>();
+    // The forms small inputs take.
+    expectTheSameConstants<GcryptMd4, CryptoPP::Weak1::MD4>();
+    expectTheSameConstants<GcryptMd5, CryptoPP::Weak1::MD5>();
+    expectTheSameConstants<GcryptSha384, CryptoPP::SHA384>();
+    expectTheSameConstants<GcryptSha512, CryptoPP::SHA512>();
+    expectTheSameConstants<GcryptBlake2b, CryptoPP::BLAKE2b>();
+    expectTheSameConstants<GcryptBlake2s, CryptoPP::BLAKE2s>();
     // SHA-512/256 and Streebog, which Crypto++ lacks: FIPS 180-4 and GOST R 34.11-2012 give
     // the sizes (the HMAC block of both is their compression's input), and both libraries agree.
     EXPECT_EQ(OpenSslSha512_256::DIGESTSIZE, 32U);
