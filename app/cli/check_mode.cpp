@@ -111,21 +111,23 @@ int checkSumFile(const std::string& name, const Options& options, const ListType
     ListSignature signature;
     if (startsClearsigned(text->startOfText(ClearsignedStartBytes)) ||
         !detachedSignaturesOf(name).empty()) {
-        const std::optional<std::string> content = text->wholeText();
+        std::optional<std::string> content = text->wholeText();
         if (!content) {
             console.error(shown + ": " + text->error());
             return ExitFailed;
         }
         std::string signedText;
         signature = checkListSignature(name, *content, signedText);
-        text = SumFileText::fromMemory(signature.clearsigned ? std::move(signedText) : *content);
+        text = SumFileText::fromMemory(
+            signature.clearsigned ? std::move(signedText) : std::move(*content));
     }
     if (const std::optional<std::string> said = signatureMessage(shown, signature);
         said && !options.status) {
         console.error(*said);
     }
-    const ListVerdicts verdicts = checker.check(*text, types, name,
-        [&](const ListLine& line) { tellWhatTheReadingFound(options, console, shown, line, toldLengths); });
+    const ListVerdicts verdicts = checker.check(*text, types, name, [&](const ListLine& line) {
+        tellWhatTheReadingFound(options, console, shown, line, toldLengths);
+    });
     const ListScan& sums = verdicts.scan;
     if (sums.needsType) {
         return ExitBadInput;

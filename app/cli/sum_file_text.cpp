@@ -47,8 +47,7 @@ std::unique_ptr<SumFileText> SumFileText::open(const std::string& name, std::str
     // where it started; anything else gives its bytes once, and is kept.
     struct stat info { };
     const off_t start = ::lseek(fd, 0, SEEK_CUR);
-    if (::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) &&
-        start >= 0) {
+    if (::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) && start >= 0) {
         return std::unique_ptr<SumFileText>(new SumFileText(fd, !standardInput, start));
     }
     std::string text;

@@ -301,8 +301,7 @@ TEST(SystemDigests, EveryChosenLibraryIsAvailableHere)
     for (const SystemAlgorithm algorithm :
         {SystemAlgorithm::MD4, SystemAlgorithm::MD5, SystemAlgorithm::SHA384,
             SystemAlgorithm::SHA512, SystemAlgorithm::RIPEMD160, SystemAlgorithm::SHA512_256,
-            SystemAlgorithm::BLAKE2b512, SystemAlgorithm::BLAKE2s256,
-            SystemAlgorithm::SHA3_224,
+            SystemAlgorithm::BLAKE2b512, SystemAlgorithm::BLAKE2s256, SystemAlgorithm::SHA3_224,
             SystemAlgorithm::SHA3_256, SystemAlgorithm::SHA3_384, SystemAlgorithm::SHA3_512,
             SystemAlgorithm::Streebog256, SystemAlgorithm::Streebog512}) {
         EXPECT_TRUE(GcryptDigest::available(algorithm)) << static_cast<int>(algorithm);
