@@ -102,5 +102,52 @@ TEST_F(CliLongLists, AFileNamedOnLinesFarApartIsReadOnce)
     EXPECT_EQ(outcome.err, "");
 }
 
+TEST_F(CliLongLists, TinyFilesOfEveryKindHaveMd5sumsVerdicts)
+{
+    // Files hashed whole from memory beside names that need escaping, a missing file, a device
+    // (refused without being opened) and a FIFO (read as a stream, once): md5sum's verdicts for
+    // the files it reads as files, the device and the FIFO as a run of ours tells them.
+    if (!haveTool("md5sum")) {
+        GTEST_SKIP() << "md5sum is not installed";
+    }
+    std::string names;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = std::string("t").append(std::to_string(i));
+        write(name, contentOf(i));
+        names += " " + name;
+    }
+    write("back\\slash", "a backslash");
+    write("line\nend", "a line end");
+    write("empty", "");
+    names += " 'back\\slash' \"$(printf 'line\\nend')\" empty";
+    const std::optional<std::string> sums = tool("md5sum" + names);
+    ASSERT_TRUE(sums);
+    std::string list = *sums;
+    list += std::string(32, '1') + "  missing\n";
+    list += std::string(32, '0') + "  t3\n"; // a damaged value
+    write("list", list);
+    const std::optional<std::string> theirs = tool("(md5sum -c list; true)");
+    ASSERT_TRUE(theirs);
+    ASSERT_NE(theirs->find("\\line\\nend: OK\n"), std::string::npos) << *theirs;
+    ASSERT_NE(theirs->find("t3: FAILED\n"), std::string::npos) << *theirs;
+
+    write("nine", "123456789");
+    const std::optional<std::string> nine = tool("md5sum nine");
+    ASSERT_TRUE(nine);
+    const std::string stream = fifo("stream");
+    const testing::FifoFeeder feeder(stream, "123456789");
+    list += "d41d8cd98f00b204e9800998ecf8427e  /dev/null\n";
+    list += nine->substr(0, 32) + "  stream\n";
+    const std::string all = write("all", list);
+    const Outcome outcome = run({"-c", "-a", "md5", all});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, *theirs + "/dev/null: FAILED open or read\nstream: OK\n");
+    EXPECT_EQ(outcome.err,
+        "talvexsum: missing: No such file or directory\n"
+        "talvexsum: /dev/null: is a character device, not a file or a stream\n"
+        "talvexsum: WARNING: 2 listed files could not be read\n"
+        "talvexsum: WARNING: 1 computed checksum did NOT match\n");
+}
+
 } // namespace
 } // namespace talvex
