@@ -289,17 +289,15 @@ private:
         if (job.precheck && job.precheck->missing && m_options.ignoreMissing) {
             return;
         }
-        // As sha256sum -c 9.1 shows names: as they are unless they could break the line.
-        const std::string name = escapedTextField(line.fileName);
         if (job.precheck || job.failure) {
-            unreadable(name, job.precheck ? job.precheck->message : *job.failure);
+            unreadable(line, job.precheck ? job.precheck->message : *job.failure);
             return;
         }
         const RowValue* value = job.valueOf(line.kind);
         // No value is no mismatch: the file may well have the listed one.
         if (value == nullptr || !value->computed || value->text.empty()) {
             ++m_tally.notComputed;
-            printVerdict(name + ": not computed");
+            printVerdict(line, ": not computed");
             return;
         }
         std::optional<Match> match = matchIn(job, line.kind, line.value);
@@ -313,7 +311,7 @@ private:
                 HashSelection again;
                 again.set(learned->second);
                 if (job.againFailure || !m_files.hashAgain(job, again)) {
-                    unreadable(name, *job.againFailure);
+                    unreadable(line, *job.againFailure);
                     return;
                 }
             }
@@ -333,7 +331,7 @@ private:
             }
             if (!untried.empty()) {
                 if (job.againFailure || !m_files.hashAgain(job, untried)) {
-                    unreadable(name, *job.againFailure);
+                    unreadable(line, *job.againFailure);
                     return;
                 }
                 match = otherTypeMatch(line);
@@ -342,25 +340,26 @@ private:
         ++m_tally.verified;
         if (match) {
             if (!m_options.quiet) {
-                printVerdict(name + ": OK" + matchNote(line.kind, *match));
+                printVerdict(line, ": OK" + matchNote(line.kind, *match));
             }
             return;
         }
         ++m_tally.mismatches;
-        printVerdict(name + ": FAILED");
+        printVerdict(line, ": FAILED");
     }
 
-    void unreadable(const std::string& name, const std::string& why)
+    void unreadable(const PendingLine& line, const std::string& why)
     {
         ++m_tally.unreadable;
         m_console.error(why);
-        printVerdict(name + ": FAILED open or read");
+        printVerdict(line, ": FAILED open or read");
     }
 
-    void printVerdict(const std::string& line)
+    void printVerdict(const PendingLine& line, const std::string& verdict)
     {
         if (!m_options.status) {
-            m_console.out(line + '\n');
+            // As sha256sum -c 9.1 shows names: as they are unless they could break the line.
+            m_console.out(escapedTextField(line.fileName) + verdict + '\n');
         }
     }
 
