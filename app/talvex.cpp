@@ -2,6 +2,7 @@
 // that file at once when it names one; with several files, a folder or a checksum file it
 // opens the list window over them. Then it runs the event loop until the window closes.
 
+#include "gui/desktop/translations.h"
 #include "gui/list/launch_request.h"
 #include "gui/list/list_mailbox.h"
 #include "gui/list/list_settings.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("org.talvex.Talvex"));
     // Every window of the program carries its icon, the box shown before the main window too.
     QApplication::setWindowIcon(talvex::applicationIcon());
+    // Before anything says a word: the message of a refused start is translated too.
+    talvex::installTranslations(application);
 
     // Qt has taken its own options out of argv by now. Names arrive in the locale's 8-bit
     // encoding; the list window keeps them as bytes.

@@ -161,6 +161,26 @@ file(READ "${SOURCE_DIR}/CHANGELOG.md" source_changelog)
 if(NOT (gunzip_result EQUAL 0 AND installed_changelog STREQUAL source_changelog))
   fail("CHANGELOG.md installed compressed as share/doc/talvex/changelog.gz")
 endif()
+# The checksum lists' MIME type and the file managers' entries, where each file manager looks
+# under the prefix; a direct install builds the MIME database, in which the type then exists.
+foreach(path share/mime/packages/org.talvex.Talvex.xml
+        share/nautilus-python/extensions/talvex_checksums.py
+        share/nemo/actions/talvex-compute.nemo_action share/nemo/actions/talvex-verify.nemo_action
+        share/kservices5/ServiceMenus/org.talvex.Talvex.compute.desktop
+        share/kservices5/ServiceMenus/org.talvex.Talvex.verify.desktop
+        share/kio/servicemenus/org.talvex.Talvex.compute.desktop
+        share/kio/servicemenus/org.talvex.Talvex.verify.desktop
+        share/file-manager/actions/org.talvex.Talvex.compute.desktop
+        share/file-manager/actions/org.talvex.Talvex.verify.desktop
+        share/talvex/thunar-actions.py)
+  if(NOT EXISTS "${prefix}/${path}")
+    fail("${path} installed")
+  endif()
+endforeach()
+find_program(update_mime_database update-mime-database)
+if(update_mime_database AND NOT EXISTS "${prefix}/share/mime/text/x-checksum-list.xml")
+  fail("a direct install builds the MIME database with the checksum list type")
+endif()
 # The system-wide registration and the Debian-only files belong to an install into /usr.
 foreach(path etc share/doc/talvex/changelog.Debian.gz share/lintian)
   if(EXISTS "${prefix}/${path}")
@@ -175,7 +195,7 @@ file(STRINGS "${entry_path}" entry)
 if(NOT ("[Desktop Entry]" IN_LIST entry))
   fail("desktop entry group")
 endif()
-if(NOT ("Exec=${prefix}/bin/talvex %f" IN_LIST entry))
+if(NOT ("Exec=${prefix}/bin/talvex %F" IN_LIST entry))
   fail("Exec names the installed program")
 endif()
 if(NOT ("TryExec=${prefix}/bin/talvex" IN_LIST entry))
@@ -239,7 +259,7 @@ endif()
 # Under /usr the program is on every user's PATH: the entry names it plainly.
 file(STRINGS "${stage}/usr/share/applications/org.talvex.Talvex.desktop" staged_entry
      REGEX "^(Try)?Exec=")
-if(NOT (staged_entry STREQUAL "Exec=talvex %f;TryExec=talvex"))
+if(NOT (staged_entry STREQUAL "Exec=talvex %F;TryExec=talvex"))
   fail("staged Exec and TryExec name the program plainly: ${staged_entry}")
 endif()
 # The system-wide registration names each user's own folder, for the program to expand.
@@ -268,7 +288,7 @@ file(STRINGS "${odd_prefix}/share/applications/org.talvex.Talvex.desktop" odd_en
 # The quoting rule escapes $ with a backslash, and the value layer doubles that backslash;
 # TryExec is a plain value.
 if(NOT (odd_entry STREQUAL
-        "Exec=\"${WORK_DIR}/my apps \\\\$HOME/bin/talvex\" %f;TryExec=${WORK_DIR}/my apps $HOME/bin/talvex"))
+        "Exec=\"${WORK_DIR}/my apps \\\\$HOME/bin/talvex\" %F;TryExec=${WORK_DIR}/my apps $HOME/bin/talvex"))
   fail("Exec quoted for a prefix with blanks: ${odd_entry}")
 endif()
 

@@ -58,6 +58,13 @@ if("$ENV{DESTDIR}" STREQUAL "")
     execute_process(COMMAND "${TALVEX_UPDATE_DESKTOP_DATABASE}" -q "${destination}"
                     RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
   endif()
+  # The MIME package (installed before this step) becomes a type once the database is rebuilt.
+  set(mime_folder "${CMAKE_INSTALL_PREFIX}/share/mime")
+  find_program(TALVEX_UPDATE_MIME_DATABASE update-mime-database)
+  if(TALVEX_UPDATE_MIME_DATABASE AND EXISTS "${mime_folder}/packages/org.talvex.Talvex.xml")
+    execute_process(COMMAND "${TALVEX_UPDATE_MIME_DATABASE}" "${mime_folder}"
+                    RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+  endif()
   set(icon_theme "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor")
   find_program(TALVEX_UPDATE_ICON_CACHE gtk-update-icon-cache)
   if(TALVEX_UPDATE_ICON_CACHE AND EXISTS "${icon_theme}/index.theme")

@@ -6,6 +6,7 @@
 #include "settings/xml_reader.h"
 #include "settings/xml_writer.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ bool IniFileReader::load()
         // A read error, a folder, a FIFO, a device or a file too large: shown, and the file is
         // never rewritten from what could not be read.
         show(StoreMessageKind::Failure,
-            QStringLiteral("Cannot read %1: %2")
+            QCoreApplication::translate("Settings", "Cannot read %1: %2")
                 .arg(shownName(), QString::fromStdString(file.reason())));
         return false;
     }
@@ -100,7 +101,8 @@ bool IniFileReader::load()
         QString problem;
         if (!readXmlDocument(bytes, m_document, &problem)) {
             show(StoreMessageKind::Failure,
-                QStringLiteral("Cannot read %1: %2").arg(shownName(), problem));
+                QCoreApplication::translate("Settings", "Cannot read %1: %2")
+                    .arg(shownName(), problem));
             return false;
         }
         return true;
@@ -130,10 +132,12 @@ bool IniFileReader::createFile()
         // A link is written at its target, so that is where the creation failed.
         const QFileInfo link(m_fileName);
         const QString name = link.isSymLink()
-            ? QStringLiteral("%1 (a link to %2)").arg(shownName(), link.symLinkTarget())
+            ? QCoreApplication::translate("Settings", "%1 (a link to %2)")
+                  .arg(shownName(), link.symLinkTarget())
             : shownName();
         show(StoreMessageKind::Failure,
-            QStringLiteral("Cannot create %1: %2").arg(name, QString::fromStdString(reason)));
+            QCoreApplication::translate("Settings", "Cannot create %1: %2")
+                .arg(name, QString::fromStdString(reason)));
         return false;
     }
     m_savedDigest = digestOf(QByteArray(EmptyDocument));
@@ -157,7 +161,7 @@ QString IniFileReader::shownName() const
 QString IniFileReader::invalidPathText() const
 {
     // The fixed words, then the file they are about.
-    return QStringLiteral("Invalid path.\n") + shownName();
+    return QCoreApplication::translate("Settings", "Invalid path.\n%1").arg(shownName());
 }
 
 QByteArray IniFileReader::digestOf(const QByteArray& bytes)
@@ -292,7 +296,7 @@ bool IniFileReader::AddSection(const OptionalText& name)
     QDomElement root = m_document.documentElement();
     if (root.isNull()) {
         show(StoreMessageKind::Failure,
-            QStringLiteral("The settings document has no root element."));
+            QCoreApplication::translate("Settings", "The settings document has no root element."));
         return false;
     }
     QDomElement section = m_document.createElement(SectionTag);

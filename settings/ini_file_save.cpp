@@ -5,6 +5,7 @@
 #include "settings/xml_reader.h"
 #include "settings/xml_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ SaveOutcome IniFileReader::Save(QString* error)
     // The file is replaced by renaming a finished copy over it, which would also get past a
     // file the user made read-only; it is refused as writing into it would be.
     if (const int refusal = writeRefusal(target)) {
-        return failed(QStringLiteral("Cannot write %1: %2")
+        return failed(QCoreApplication::translate("Settings", "Cannot write %1: %2")
                           .arg(shownName(),
                               QString::fromStdString(std::generic_category().message(refusal))));
     }
@@ -55,10 +56,11 @@ SaveOutcome IniFileReader::Save(QString* error)
     QString problem;
     QDomDocument reread;
     if (static_cast<std::size_t>(bytes.size()) > FileLimit) {
-        problem = QStringLiteral("it is larger than 16 MiB");
+        problem = QCoreApplication::translate("Settings", "it is larger than 16 MiB");
     }
     if (!problem.isEmpty() || !readXmlDocument(bytes, reread, &problem)) {
-        return failed(QStringLiteral("Cannot write %1: as saved, %2").arg(shownName(), problem));
+        return failed(QCoreApplication::translate("Settings", "Cannot write %1: as saved, %2")
+                          .arg(shownName(), problem));
     }
     std::string reason;
     // The INI text is not what is about to be written: it is kept beside the new file first.
@@ -68,7 +70,8 @@ SaveOutcome IniFileReader::Save(QString* error)
                 std::string_view(
                     m_importedBytes.constData(), static_cast<std::size_t>(m_importedBytes.size())),
                 &reason)) {
-            return failed(QStringLiteral("Cannot keep the previous settings as %1: %2")
+            return failed(QCoreApplication::translate(
+                "Settings", "Cannot keep the previous settings as %1: %2")
                               .arg(backup, QString::fromStdString(reason)));
         }
     }
@@ -79,8 +82,8 @@ SaveOutcome IniFileReader::Save(QString* error)
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason,
         &details);
     if (!replaced && !details.inPlace) {
-        return failed(
-            QStringLiteral("Cannot write %1: %2").arg(shownName(), QString::fromStdString(reason)));
+        return failed(QCoreApplication::translate("Settings", "Cannot write %1: %2")
+                          .arg(shownName(), QString::fromStdString(reason)));
     }
     m_savedDigest = digestOf(bytes);
     showSaveNotes(dropped, details);
@@ -88,9 +91,10 @@ SaveOutcome IniFileReader::Save(QString* error)
     m_importedBytes.clear();
     if (!replaced) {
         if (error != nullptr) {
-            *error = QStringLiteral("The settings were written to %1, but its folder could not be "
-                                    "flushed to the disk: %2. A crash now could still bring the "
-                                    "previous settings back.")
+            *error = QCoreApplication::translate("Settings",
+                "The settings were written to %1, but its folder could not be "
+                "flushed to the disk: %2. A crash now could still bring the "
+                "previous settings back.")
                          .arg(shownName(), QString::fromStdString(reason));
         }
         return SaveOutcome::NotFlushed;
@@ -105,36 +109,42 @@ void IniFileReader::showSaveNotes(qsizetype dropped, const ReplaceDetails& detai
     QStringList notes;
     bool warning = false;
     if (m_imported) {
-        notes.append(QStringLiteral("%1 held classic INI text. It now holds the same settings "
-                                    "as XML; the previous text was kept as %2.")
+        notes.append(QCoreApplication::translate("Settings",
+            "%1 held classic INI text. It now holds the same settings "
+            "as XML; the previous text was kept as %2.")
                          .arg(shownName(), shownName() + BackupSuffix));
         if (!m_importedNames.keptApart().isEmpty()) {
-            notes.append(QStringLiteral("Some section names differed only in characters an XML "
-                                        "file cannot hold; these were numbered to keep them "
-                                        "apart: [%1].")
+            notes.append(QCoreApplication::translate("Settings",
+                "Some section names differed only in characters an XML "
+                "file cannot hold; these were numbered to keep them "
+                "apart: [%1].")
                              .arg(m_importedNames.keptApart().join(QStringLiteral("], ["))));
         }
         if (!m_importedKeysKeptApart.isEmpty()) {
-            notes.append(QStringLiteral("Some item keys differed only in characters an XML "
-                                        "file cannot hold; these were numbered to keep them "
-                                        "apart within their section: %1.")
+            notes.append(QCoreApplication::translate("Settings",
+                "Some item keys differed only in characters an XML "
+                "file cannot hold; these were numbered to keep them "
+                "apart within their section: %1.")
                              .arg(m_importedKeysKeptApart.join(QStringLiteral(", "))));
         }
     }
     if (dropped == 1) {
-        notes.append(QStringLiteral("1 character that an XML file cannot hold was left out "
-                                    "of %1.")
+        notes.append(QCoreApplication::translate("Settings",
+            "1 character that an XML file cannot hold was left out "
+            "of %1.")
                          .arg(shownName()));
     } else if (dropped > 1) {
-        notes.append(QStringLiteral("%1 characters that an XML file cannot hold were left "
-                                    "out of %2.")
+        notes.append(QCoreApplication::translate("Settings",
+            "%1 characters that an XML file cannot hold were left "
+            "out of %2.")
                          .arg(dropped)
                          .arg(shownName()));
     }
     if (details.ownerChanged) {
         warning = true;
-        notes.append(QStringLiteral("%1 belonged to %2; the saved file belongs to %3, as the "
-                                    "system did not let it keep the owner and group: %4.")
+        notes.append(QCoreApplication::translate("Settings",
+            "%1 belonged to %2; the saved file belongs to %3, as the "
+            "system did not let it keep the owner and group: %4.")
                          .arg(shownName(),
                              QString::fromStdString(ownerText(details.oldOwner, details.oldGroup)),
                              QString::fromStdString(ownerText(details.newOwner, details.newGroup)),

@@ -1,5 +1,6 @@
 #include "settings/settings_schema.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -93,7 +94,7 @@ SettingsWrite saveSettings(const QString& configPath, const SettingsValues& valu
     if (!store.Initialized()) {
         // A blank name is the one reason the store does not show itself.
         if (error != nullptr && configPath.trimmed().isEmpty()) {
-            *error = QStringLiteral("No settings file is named.");
+            *error = QCoreApplication::translate("Settings", "No settings file is named.");
         }
         return SettingsWrite::Failed;
     }

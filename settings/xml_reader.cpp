@@ -1,5 +1,6 @@
 #include "settings/xml_reader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -55,7 +56,8 @@ bool scan(const QByteArray& bytes, QHash<qsizetype, BlankContent>& blankContent,
             }
             if (open.size() >= static_cast<std::size_t>(SettingsDepthLimit)) {
                 if (problem != nullptr) {
-                    *problem = QStringLiteral("its elements are nested more than %1 levels deep")
+                    *problem = QCoreApplication::translate(
+                        "Settings", "its elements are nested more than %1 levels deep")
                                    .arg(SettingsDepthLimit);
                 }
                 return false;
@@ -184,7 +186,8 @@ bool readXmlDocument(const QByteArray& bytes, QDomDocument& document, QString* p
     int column = 0;
     if (!loaded.setContent(bytes, &message, &line, &column)) {
         if (problem != nullptr) {
-            *problem = QStringLiteral("it is not well-formed XML (line %1, column %2: %3)")
+            *problem = QCoreApplication::translate(
+                "Settings", "it is not well-formed XML (line %1, column %2: %3)")
                            .arg(line)
                            .arg(column)
                            .arg(withVisibleControls(message, bytes, line, column));

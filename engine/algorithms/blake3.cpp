@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace talvex {
 
@@ -130,9 +131,7 @@ void hashMany(Blake3Form form, const blake3::ManyInputs& many, std::uint32_t* ou
     }
 }
 
-// Subtrees hashed in one go are at most this many chunks: their chaining values stay on the
-// stack, and a longer input is taken a subtree at a time.
-constexpr std::size_t SubtreeChunksLimit = 1024;
+constexpr std::size_t SubtreeChunksLimit = Blake3Stream::SubtreeChunksLimit;
 
 } // namespace
 
@@ -212,10 +211,10 @@ void Blake3Stream::pushChainingValue(const ChainingValue& cv, std::uint64_t coun
     m_stack[m_stackSize++] = cv;
 }
 
-void Blake3Stream::hashSubtree(const std::uint8_t* data, std::size_t chunks, std::uint64_t counter,
-    ChainingValue& left, ChainingValue& right) const
+void Blake3Stream::hashSubtree(Blake3Form form, const std::uint8_t* data, std::size_t chunks,
+    std::uint64_t counter, ChainingValue& left, ChainingValue& right)
 {
-    const std::size_t lanes = lanesOf(m_form);
+    const std::size_t lanes = lanesOf(form);
     std::array<const std::uint8_t*, SubtreeChunksLimit> inputs{};
     std::array<std::uint32_t, 8 * SubtreeChunksLimit> cvs{};
     for (std::size_t i = 0; i < chunks; ++i) {
@@ -224,7 +223,7 @@ void Blake3Stream::hashSubtree(const std::uint8_t* data, std::size_t chunks, std
     for (std::size_t first = 0; first < chunks; first += lanes) {
         const blake3::ManyInputs many{inputs.data() + first, std::min(lanes, chunks - first), 16,
             counter + first, true, 0, blake3::ChunkStart, blake3::ChunkEnd};
-        hashMany(m_form, many, cvs.data() + 8 * first);
+        hashMany(form, many, cvs.data() + 8 * first);
     }
     // Each level joins neighbours, whose chaining values lie next to each other as the 64-byte
     // block of their parent; the joining is done in place, until the two halves are left.
@@ -239,7 +238,7 @@ void Blake3Stream::hashSubtree(const std::uint8_t* data, std::size_t chunks, std
         for (std::size_t first = 0; first < parents; first += lanes) {
             const blake3::ManyInputs many{inputs.data() + first, std::min(lanes, parents - first),
                 1, 0, false, blake3::Parent, 0, 0};
-            hashMany(m_form, many, cvs.data() + 8 * first);
+            hashMany(form, many, cvs.data() + 8 * first);
         }
     }
     std::copy(cvs.begin(), cvs.begin() + 8, left.begin());
@@ -275,7 +274,7 @@ void Blake3Stream::update(const std::uint8_t* data, std::size_t size)
         } else {
             ChainingValue left{};
             ChainingValue right{};
-            hashSubtree(data, chunks, counter, left, right);
+            hashSubtree(m_form, data, chunks, counter, left, right);
             pushChainingValue(left, counter);
             pushChainingValue(right, counter + chunks / 2);
         }
@@ -287,6 +286,39 @@ void Blake3Stream::update(const std::uint8_t* data, std::size_t size)
         fillChunk(data, size);
         mergeStack(m_chunk.counter);
     }
+}
+
+Blake3Stream::ChainingValue Blake3Stream::subtreeValue(
+    Blake3Form form, const std::uint8_t* data, std::size_t chunks, std::uint64_t counter)
+{
+    ChainingValue cv{};
+    if (chunks == 1) {
+        const std::uint8_t* input = data;
+        const blake3::ManyInputs many{
+            &input, 1, 16, counter, true, 0, blake3::ChunkStart, blake3::ChunkEnd};
+        hashMany(form, many, cv.data());
+        return cv;
+    }
+    ChainingValue left{};
+    ChainingValue right{};
+    hashSubtree(form, data, chunks, counter, left, right);
+    std::uint8_t block[64];
+    std::memcpy(block, left.data(), 32);
+    std::memcpy(block + 32, right.data(), 32);
+    std::uint32_t out[16];
+    blake3::compress(blake3::Iv.data(), block, 64, 0, blake3::Parent, out);
+    std::copy(out, out + 8, cv.begin());
+    return cv;
+}
+
+void Blake3Stream::appendSubtree(const ChainingValue& cv, std::size_t chunks)
+{
+    if (m_chunk.size() != 0 || chunks == 0 || (m_chunk.counter & (chunks - 1)) != 0) {
+        throw std::logic_error("a BLAKE3 subtree must start at a multiple of its size");
+    }
+    const std::uint64_t counter = m_chunk.counter;
+    pushChainingValue(cv, counter);
+    resetChunk(counter + chunks);
 }
 
 void Blake3Stream::final()

@@ -27,6 +27,8 @@ inline constexpr std::size_t Blake3ChunkBytes = 1024;
 
 class Blake3Stream {
 public:
+    using ChainingValue = std::array<std::uint32_t, 8>;
+
     Blake3Stream() = default;
     // form must be one this processor runs.
     explicit Blake3Stream(Blake3Form form);
@@ -41,9 +43,20 @@ public:
     // 64 lower-case digits, as b3sum prints them.
     std::string text() const;
 
-private:
-    using ChainingValue = std::array<std::uint32_t, 8>;
+    // The chaining value of `chunks` whole chunks (a power of two, at most SubtreeChunksLimit)
+    // that start at chunk `counter`, a multiple of `chunks`: a subtree below the root, which
+    // does not depend on the rest of the message and so may be hashed on any thread.
+    static ChainingValue subtreeValue(
+        Blake3Form form, const std::uint8_t* data, std::size_t chunks, std::uint64_t counter);
+    // Takes such a subtree's value as the message's next `chunks` chunks. The stream must stand
+    // at a chunk boundary that is a multiple of `chunks`; std::logic_error otherwise.
+    void appendSubtree(const ChainingValue& cv, std::size_t chunks);
 
+    // Subtrees hashed in one go are at most this many chunks: their chaining values stay on the
+    // stack, and a longer input is taken a subtree at a time.
+    static constexpr std::size_t SubtreeChunksLimit = 1024;
+
+private:
     // The chunk being filled: its chaining value so far and the bytes of its next block.
     struct ChunkState {
         ChainingValue cv{};
@@ -63,8 +76,8 @@ private:
     void mergeStack(std::uint64_t totalChunks);
     // Hashes `chunks` whole chunks (a power of two, at least two, starting at a multiple of
     // itself) down to the two chaining values of its halves.
-    void hashSubtree(const std::uint8_t* data, std::size_t chunks, std::uint64_t counter,
-        ChainingValue& left, ChainingValue& right) const;
+    static void hashSubtree(Blake3Form form, const std::uint8_t* data, std::size_t chunks,
+        std::uint64_t counter, ChainingValue& left, ChainingValue& right);
 
     ChunkState m_chunk;
     // Roots of finished subtrees, largest first: one per bit of the chunk count (which has at

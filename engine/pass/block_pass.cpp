@@ -48,6 +48,12 @@ struct Side {
     bool ended = false; // the last block is published
     unsigned consumers = 0;
     std::uint64_t bytesRead = 0;
+    // When the pass takes the input's blocks apart: its blocks, those given to a thread so far
+    // and those hashed.
+    std::uint64_t blocks = 0;
+    std::uint64_t claimed = 0;
+    std::uint64_t completed = 0;
+    std::uint64_t progressTold = 0; // guarded by the progress's own lock
     // A file's modification and status-change times as its read began: a byte written in place
     // leaves the size as it was, but not these.
     timespec modifiedBefore{};
@@ -154,7 +160,26 @@ public:
         for (Feed& feed : m_feeds) {
             markIfDone(feed);
         }
-        m_computeThreads = computeThreadsFor(work, longest, options.computeThreads, m_feeds.size());
+        std::size_t pieces = m_feeds.size();
+        m_split = splitsEveryInput();
+        if (m_split) {
+            // The longest piece of work is now a block, and there are as many as blocks.
+            longest = 0;
+            pieces = 0;
+            for (Side& side : m_sides) {
+                side.blocks =
+                    side.consumers == 0 ? 0 : (sizeOf(side) + m_blockSize - 1) / m_blockSize;
+                pieces += static_cast<std::size_t>(side.blocks);
+            }
+            for (Feed& feed : m_feeds) {
+                const Side& side = m_sides[feed.side];
+                feed.consumer->splitBlocks()->startSplit(sizeOf(side), m_blockSize);
+                longest = std::max(longest,
+                    feed.consumer->costPerByte() *
+                        static_cast<double>(std::min<std::uint64_t>(m_blockSize, sizeOf(side))));
+            }
+        }
+        m_computeThreads = computeThreadsFor(work, longest, options.computeThreads, pieces);
         if (m_meter != nullptr) {
             m_meter->passStarts(m_feeds.size(), m_computeThreads);
         }
@@ -162,7 +187,7 @@ public:
         // fills the whole ring before they run, so each block has left the cache by the time a
         // digest reads it. Reading each block just before it is hashed keeps it in this
         // core's L2. With a second core the reader's copy runs beside the digest instead.
-        m_sequential = !m_readInline && m_computeThreads == 1 && usableCores() == 1;
+        m_sequential = !m_split && !m_readInline && m_computeThreads == 1 && usableCores() == 1;
         if (m_sequential) {
             for (const std::size_t side : m_readers) {
                 m_sides[side].slots.resize(1);
@@ -190,6 +215,10 @@ public:
         // Declared after the threads, so it runs first when the scope is left: every thread is
         // told to end before any join can wait for it.
         const ScopeExit endAll([this] { shutDown(); });
+        if (m_split) {
+            splitRun(threads);
+            return;
+        }
         if (m_sequential) {
             sequentialLoop();
             return;
@@ -623,6 +652,178 @@ private:
         });
     }
 
+    static std::uint64_t sizeOf(const Side& side)
+    {
+        return side.file == nullptr ? side.memory.size() : side.file->size();
+    }
+
+    // Whether the pass takes every input apart: each consumer of each input can take the
+    // input's blocks in any order (SplitBlocks), and no input is a stream. A metered pass does
+    // not, as its meter follows one thread per consumer.
+    bool splitsEveryInput() const
+    {
+        if (m_meter != nullptr || m_feeds.empty()) {
+            return false;
+        }
+        return std::all_of(m_feeds.begin(), m_feeds.end(), [this](const Feed& feed) {
+            const Side& side = m_sides[feed.side];
+            const SplitBlocks* split = feed.consumer->splitBlocks();
+            return split != nullptr && (side.file == nullptr || !side.file->isStream()) &&
+                split->canSplit(sizeOf(side), m_blockSize);
+        });
+    }
+
+    // Every compute thread takes the next block of an input, reads it itself (as the reader
+    // would, into a block of its own) and hashes it, so that the reads run on as many cores as
+    // the digests. The times each file had when its read began are taken before any block; the
+    // thread that hashes a file's last block checks that it is still that version.
+    void splitRun(std::vector<std::jthread>& threads)
+    {
+        for (const std::size_t s : m_readers) {
+            Side& side = m_sides[s];
+            struct stat info { };
+            if (::fstat(side.file->fd(), &info) != 0) {
+                fail(s, PassOutcome::ReadFailed, systemErrorText(errno));
+                return;
+            }
+            side.modifiedBefore = info.st_mtim;
+            side.statusChangedBefore = info.st_ctim;
+        }
+        for (unsigned i = 1; i < m_computeThreads; ++i) {
+            try {
+                threads.push_back(fault::startThread([this] {
+                    const ThreadRegistration registration(m_options);
+                    splitLoop();
+                }));
+            } catch (const std::system_error&) {
+                break; // fewer threads take longer, but give the same values
+            }
+        }
+        splitLoop();
+        // The others may still hash their last blocks; finish() must come after them.
+        std::unique_lock lock(m_mutex);
+        m_work.wait(lock, [this] { return m_aborted || m_feedsDone == m_feeds.size(); });
+    }
+
+    void splitLoop()
+    {
+        std::unique_ptr<std::uint8_t[]> buffer; // this thread's block, for the files
+        guarded(0, [&] {
+            for (;;) {
+                std::size_t s = 0;
+                std::uint64_t index = 0;
+                {
+                    const std::lock_guard lock(m_mutex);
+                    while (s < m_sides.size() && m_sides[s].claimed == m_sides[s].blocks) {
+                        ++s;
+                    }
+                    if (m_aborted || s == m_sides.size()) {
+                        return;
+                    }
+                    index = m_sides[s].claimed++;
+                }
+                if (!splitStep(s, index, buffer)) {
+                    return;
+                }
+            }
+        });
+    }
+
+    // Reads (for a file) and hashes block `index` of input `s`; false when the pass is over.
+    bool splitStep(std::size_t s, std::uint64_t index, std::unique_ptr<std::uint8_t[]>& buffer)
+    {
+        Side& side = m_sides[s];
+        const std::uint64_t offset = index * m_blockSize;
+        const auto size =
+            static_cast<std::size_t>(std::min<std::uint64_t>(m_blockSize, sizeOf(side) - offset));
+        const std::uint8_t* data = nullptr;
+        if (side.file == nullptr) {
+            data = reinterpret_cast<const std::uint8_t*>(side.memory.data()) + offset;
+        } else {
+            if (!buffer) {
+                if (m_hooks && m_hooks->failAllocation && m_hooks->failAllocation()) {
+                    throw std::bad_alloc();
+                }
+                buffer = std::make_unique_for_overwrite<std::uint8_t[]>(m_blockSize);
+            }
+            long n = 0;
+            {
+                // A test's read hook expects one reader of an input at a time.
+                std::unique_lock hookLock(m_hookMutex, std::defer_lock);
+                if (m_hooks && m_hooks->read) {
+                    hookLock.lock();
+                }
+                n = readBlock(s, buffer.get(), size, offset);
+            }
+            if (n == ReadAborted) {
+                return false;
+            }
+            if (n < 0) {
+                fail(s, PassOutcome::ReadFailed, systemErrorText(errno));
+                return false;
+            }
+            if (static_cast<std::size_t>(n) < size) {
+                fail(s, PassOutcome::Changed, "changed while it was read");
+                return false;
+            }
+            data = buffer.get();
+        }
+        for (Feed& feed : m_feeds) {
+            if (feed.side != s) {
+                continue;
+            }
+            if (m_aborted.load(std::memory_order_relaxed)) {
+                return false;
+            }
+            const bool fed = guarded(s, [&] {
+                if (m_hooks && m_hooks->consume) {
+                    m_hooks->consume(s, index);
+                }
+                feed.consumer->splitBlocks()->take(index, data, size);
+            });
+            if (!fed) {
+                return false;
+            }
+        }
+        bool last = false;
+        std::uint64_t done = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_aborted) {
+                return false;
+            }
+            side.bytesRead += side.file == nullptr ? 0 : size;
+            done = side.bytesRead;
+            last = ++side.completed == side.blocks;
+        }
+        if (side.file != nullptr && m_options.progress) {
+            // Not under the pass's lock, which a stop takes, perhaps from inside the progress's
+            // own observer. Counts taken later may arrive first; only a larger one is told.
+            const std::lock_guard progressLock(m_progressMutex);
+            if (done > side.progressTold) {
+                side.progressTold = done;
+                m_options.progress(s, done);
+            }
+        }
+        if (!last) {
+            return true;
+        }
+        if (side.file != nullptr && !unchanged(s)) {
+            return false;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            side.produced = side.blocks;
+            for (Feed& feed : m_feeds) {
+                if (feed.side == s) {
+                    feed.next = side.blocks;
+                }
+            }
+        }
+        markEnded(s);
+        return true;
+    }
+
     // One thread reads a block of each input in turn and feeds it to that input's consumers
     // before it reads the next one into the same slot: the block the kernel has just copied is
     // still in this core's cache when the digests read it, and no thread waits for another.
@@ -667,6 +868,9 @@ private:
     bool m_anyStream = false;
     bool m_readInline = true; // every file fits in one block: read by the thread of run()
     bool m_sequential = false; // one thread reads and computes, block after block
+    bool m_split = false; // every input is taken apart: each thread reads and hashes blocks
+    std::mutex m_hookMutex; // a test's read hook sees one read at a time
+    std::mutex m_progressMutex; // the progress is told by one thread at a time
     std::vector<std::size_t> m_readers; // the sides read by a thread of their own
     Interrupter m_interrupter;
     std::map<std::size_t, FileReader> m_fileReaders; // by side, for the sides that are files

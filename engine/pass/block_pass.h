@@ -2,8 +2,11 @@
 // thread per file fills a fixed ring of blocks; one pool of compute threads serves the
 // consumers of all inputs, each consumer taking the same read-only blocks in order, so memory
 // stays at the rings' size whatever the file size and the pass costs about as much as its
-// slowest consumer instead of the sum of all of them. Whichever input fails first ends the
-// reads of all; a stop ends every thread of the pass within a slice of work.
+// slowest consumer instead of the sum of all of them. When every consumer can take an input's
+// blocks apart (BLAKE3, whose tree makes each aligned block a subtree), there is no reader and
+// no ring: each compute thread reads the next block itself and hashes it, so that the reads too
+// run on every core the pass has. Whichever input fails first ends the reads of all; a stop
+// ends every thread of the pass within a slice of work.
 #pragma once
 
 #include "engine/sources/block_consumer.h"
@@ -78,7 +81,9 @@ struct PassOptions {
     // Called by every thread the pass starts with its kernel id, once when it starts and once
     // when it ends, so the run's priority can reach all of them.
     std::function<void(long threadId, bool started)> threadHook;
-    // Called by the reader of input `input` after each block with the bytes read so far.
+    // Called by the reader of input `input` after each block with the bytes read so far (in a
+    // pass that takes its inputs apart, by whichever thread read a block, one at a time, with
+    // counts that only grow).
     std::function<void(std::size_t input, std::uint64_t done)> progress;
     // When set, told where the pass's time goes.
     PassMeter* meter = nullptr;

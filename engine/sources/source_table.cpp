@@ -14,6 +14,7 @@
 #include "engine/algorithms/system_digests.h"
 #include "engine/algorithms/text_crc.h"
 #include "engine/algorithms/xxhash_digests.h"
+#include "engine/sources/blake3_source.h"
 #include "engine/sources/ed2k_source.h"
 
 #include <cryptopp/blake2.h>
@@ -134,6 +135,13 @@ private:
 };
 
 using Make = std::unique_ptr<RowSource> (*)(HashKind kind, const SourceContext& context);
+
+// BLAKE3 has no keyed form here (its keyed mode is another hash); a pass may take a file's
+// blocks apart for it (blake3_source.h).
+std::unique_ptr<RowSource> blake3(HashKind /*kind*/, const SourceContext& c)
+{
+    return c.keyed ? nullptr : std::make_unique<Blake3Source>();
+}
 
 template <class Digest> std::unique_ptr<RowSource> library(HashKind kind, const SourceContext& c)
 {
@@ -259,7 +267,7 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::SHA3_512, preferred<GcryptSha3_512, CryptoPP::SHA3_512>},
     {K::BLAKE2b, bySize<OpenSslBlake2b, GcryptBlake2b, CryptoPP::BLAKE2b>},
     {K::BLAKE2s, bySize<OpenSslBlake2s, GcryptBlake2s, CryptoPP::BLAKE2s>},
-    {K::BLAKE3, library<Blake3Digest>},
+    {K::BLAKE3, blake3},
     {K::XXH64, library<Xxh64Digest>},
     {K::XXH3_64, library<Xxh3Digest>},
     {K::XXH3_128, library<Xxh128Digest>},

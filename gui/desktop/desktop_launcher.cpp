@@ -114,10 +114,12 @@ void launchEd2kLink(QWidget* parent, const QString& link)
     if (encoded && openLinkWithDesktop(toQString(*encoded))) {
         return;
     }
-    showMessage(parent, QMessageBox::Critical, QStringLiteral("Launch Error"),
-        QStringLiteral("System could not find a program to accept ED2K Link.\n"
-                       "Please install eDonkey compatible software to take advantage of this "
-                       "feature."));
+    showMessage(parent, QMessageBox::Critical,
+        QCoreApplication::translate("DesktopLauncher", "Launch Error"),
+        QCoreApplication::translate("DesktopLauncher",
+            "System could not find a program to accept ED2K Link.\n"
+            "Please install eDonkey compatible software to take advantage of this "
+            "feature."));
 }
 
 void openHelpTopics(QWidget* parent)
@@ -125,8 +127,9 @@ void openHelpTopics(QWidget* parent)
     // A regular file (or a link to one) under this bare name in the current folder.
     const QFileInfo help(QDir::current(), QStringLiteral("Talvex Help.chm"));
     if (!help.isFile()) {
-        showMessage(parent, QMessageBox::NoIcon, QStringLiteral("Error!"),
-            QStringLiteral("Error, help file not found!"));
+        showMessage(parent, QMessageBox::NoIcon,
+            QCoreApplication::translate("DesktopLauncher", "Error!"),
+            QCoreApplication::translate("DesktopLauncher", "Error, help file not found!"));
         return;
     }
     openHelpFile(parent, help.absoluteFilePath());
@@ -138,8 +141,10 @@ void openHelpFile(QWidget* parent, const QString& path)
     QObject* context =
         parent != nullptr ? static_cast<QObject*>(parent) : QCoreApplication::instance();
     openFileWithDesktop(path, context, [owner, path] {
-        showMessage(owner, QMessageBox::NoIcon, QStringLiteral("Error!"),
-            QStringLiteral("Error, no program could open the help file!\nThe file is %1")
+        showMessage(owner, QMessageBox::NoIcon,
+            QCoreApplication::translate("DesktopLauncher", "Error!"),
+            QCoreApplication::translate(
+                "DesktopLauncher", "Error, no program could open the help file!\nThe file is %1")
                 .arg(QDir::toNativeSeparators(path)));
     });
 }

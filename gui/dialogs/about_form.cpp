@@ -6,6 +6,7 @@
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/talvex_resources.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace talvex {
@@ -33,7 +34,7 @@ AboutForm::AboutForm(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("About Talvex Suite 6.0.0"));
+    setWindowTitle(QCoreApplication::translate("AboutForm", "About Talvex Suite 6.0.0"));
     setWindowIcon(applicationIcon());
     setFixedSize(314, 144);
     setSizeGripEnabled(false);
@@ -41,15 +42,16 @@ AboutForm::AboutForm(QWidget* parent) : QDialog(parent)
     QLabel* name = makeLabel(this, QStringLiteral("label1"), QStringLiteral("Talvex Suite"),
         QRect(16, 8, 288, 24), sansSerif(14));
     name->setAlignment(Qt::AlignCenter);
-    QLabel* version = makeLabel(this, QStringLiteral("label3"), QStringLiteral("Version 6.0.0"),
-        QRect(16, 39, 288, 16), sansSerif(8.25, true));
+    QLabel* version = makeLabel(this, QStringLiteral("label3"),
+        QCoreApplication::translate("AboutForm", "Version 6.0.0"), QRect(16, 39, 288, 16),
+        sansSerif(8.25, true));
     version->setAlignment(Qt::AlignCenter);
 
     // Made in focus order: from the home page link to the support link.
-    QLabel* home = makeLink(QStringLiteral("linkLabel1"), QStringLiteral("Product Home Page"),
-        productHomePage(), 176, 128);
-    QLabel* support = makeLink(QStringLiteral("linkLabel2"), QStringLiteral("Talvex Support"),
-        productSupportPage(), 16, 144);
+    QLabel* home = makeLink(QStringLiteral("linkLabel1"),
+        QCoreApplication::translate("AboutForm", "Product Home Page"), productHomePage(), 176, 128);
+    QLabel* support = makeLink(QStringLiteral("linkLabel2"),
+        QCoreApplication::translate("AboutForm", "Talvex Support"), productSupportPage(), 16, 144);
     setTabOrder(home, support);
     home->setFocus();
 }
@@ -95,8 +97,10 @@ QLabel* AboutForm::makeLink(
             return;
         }
         // Without a browser the click would otherwise do nothing at all.
-        MessageBox::exec(this, QMessageBox::NoIcon, QStringLiteral("Error!"),
-            QStringLiteral("Error, no web browser could open %1!").arg(target.toDisplayString()));
+        MessageBox::exec(this, QMessageBox::NoIcon,
+            QCoreApplication::translate("AboutForm", "Error!"),
+            QCoreApplication::translate("AboutForm", "Error, no web browser could open %1!")
+                .arg(target.toDisplayString()));
     });
     return link;
 }

@@ -1,5 +1,6 @@
 #include "gui/dialogs/open_file_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace talvex {
@@ -9,7 +10,7 @@ QString OpenFileDialog::choose()
     if (m_dialog == nullptr) {
         m_dialog = new QFileDialog(m_parent);
         m_dialog->setObjectName(QStringLiteral("openFileDialog"));
-        m_dialog->setNameFilter(QStringLiteral("All Files (*)"));
+        m_dialog->setNameFilter(QCoreApplication::translate("OpenFileDialog", "All Files (*)"));
         m_dialog->setFileMode(QFileDialog::ExistingFile);
         m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
     }

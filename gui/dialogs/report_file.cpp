@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ bool writeReportFile(const QString& path, const ReportState& state, QString* err
         return false;
     };
     if (path.isEmpty()) {
-        return fail(QStringLiteral("No file name given"));
+        return fail(QCoreApplication::translate("ReportFile", "No file name given"));
     }
     // The file is replaced by renaming a finished copy over it, which would also get past a
     // file the user made read-only (for root, whom the mode bits do not stop, too); refuse that
@@ -81,7 +82,8 @@ QFileDialog* makeSaveDialog(QWidget* parent)
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
-    dialog->setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+    dialog->setNameFilters({QCoreApplication::translate("ReportFile", "Text Files (*.txt)"),
+        QCoreApplication::translate("ReportFile", "All Files (*)")});
     return dialog;
 }
 
@@ -113,8 +115,10 @@ QString saveReportWithDialog(QWidget* parent, const std::function<ReportState()>
     QString path = chosen.front();
     QString reason;
     if (!writeReportFile(path, currentState(), &reason)) {
-        MessageBox::exec(parent, QMessageBox::Critical, QStringLiteral("Save Error"),
-            QStringLiteral("Cannot save the report to %1: %2").arg(path, reason));
+        MessageBox::exec(parent, QMessageBox::Critical,
+            QCoreApplication::translate("ReportFile", "Save Error"),
+            QCoreApplication::translate("ReportFile", "Cannot save the report to %1: %2")
+                .arg(path, reason));
         return {};
     }
     return path;

@@ -5,6 +5,7 @@
 #include "gui/widgets/talvex_resources.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -66,7 +67,7 @@ TypeConfig::TypeConfig(RowVisibility& visibility, QWidget* parent)
     : QDialog(parent), m_visibility(visibility)
 {
     setObjectName(QStringLiteral("TypeConfig"));
-    setWindowTitle(QStringLiteral("Hash Type Configuration"));
+    setWindowTitle(QCoreApplication::translate("TypeConfig", "Hash Type Configuration"));
     setWindowIcon(applicationIcon());
     // A small tool frame with a close button only; fixed size, no size grip.
     setWindowFlags(
@@ -131,14 +132,14 @@ TypeConfig::TypeConfig(RowVisibility& visibility, QWidget* parent)
     const int halfWidth = (buttonsWidth - GapBetweenButtons) / 2;
     const int firstRow = client.height() - GapBelowButtons - 2 * ButtonHeight - GapBetweenRows;
     const int secondRow = firstRow + ButtonHeight + GapBetweenRows;
-    m_selectAll = new QPushButton(QStringLiteral("Select All"), this);
+    m_selectAll = new QPushButton(QCoreApplication::translate("TypeConfig", "Select All"), this);
     m_selectAll->setObjectName(QStringLiteral("button2"));
     m_selectAll->setGeometry(Margin, firstRow, halfWidth, ButtonHeight);
-    m_selectNone = new QPushButton(QStringLiteral("Select None"), this);
+    m_selectNone = new QPushButton(QCoreApplication::translate("TypeConfig", "Select None"), this);
     m_selectNone->setObjectName(QStringLiteral("button3"));
     m_selectNone->setGeometry(
         client.width() - Margin - halfWidth, firstRow, halfWidth, ButtonHeight);
-    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_apply = new QPushButton(QCoreApplication::translate("TypeConfig", "Apply"), this);
     m_apply->setObjectName(QStringLiteral("button1"));
     m_apply->setGeometry(Margin, secondRow, buttonsWidth, ButtonHeight);
 

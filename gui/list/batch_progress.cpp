@@ -1,5 +1,6 @@
 #include "gui/list/batch_progress.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -22,19 +23,27 @@ QString durationText(std::int64_t seconds)
     const std::int64_t minutes = seconds / 60 % 60;
     const std::int64_t rest = seconds % 60;
     if (hours > 0) {
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("BatchProgress", "%1 h %2 min")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'));
     }
     if (minutes > 0) {
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("BatchProgress", "%1 min %2 s")
+            .arg(minutes)
+            .arg(rest, 2, 10, QLatin1Char('0'));
     }
-    return QStringLiteral("%1 s").arg(rest);
+    return QCoreApplication::translate("BatchProgress", "%1 s").arg(rest);
 }
 
 QString byteAmountText(std::uint64_t bytes)
 {
-    static constexpr const char* Units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    // French writes octets: Ko, Mo, Go.
+    static constexpr const char* Units[] = {QT_TRANSLATE_NOOP("BatchProgress", "%1 KB"),
+        QT_TRANSLATE_NOOP("BatchProgress", "%1 MB"), QT_TRANSLATE_NOOP("BatchProgress", "%1 GB"),
+        QT_TRANSLATE_NOOP("BatchProgress", "%1 TB"), QT_TRANSLATE_NOOP("BatchProgress", "%1 PB"),
+        QT_TRANSLATE_NOOP("BatchProgress", "%1 EB")};
     if (bytes < 1000) {
-        return QStringLiteral("%1 B").arg(bytes);
+        return QCoreApplication::translate("BatchProgress", "%1 B").arg(bytes);
     }
     auto value = static_cast<double>(bytes) / 1000.0;
     std::size_t unit = 0;
@@ -42,7 +51,8 @@ QString byteAmountText(std::uint64_t bytes)
         value /= 1000.0;
         ++unit;
     }
-    return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(Units[unit]);
+    return QCoreApplication::translate("BatchProgress", Units[unit])
+        .arg(QLocale().toString(value, 'f', 1));
 }
 
 void BatchProgress::begin(std::uint64_t bytes, std::uint64_t files)
@@ -98,18 +108,19 @@ QString BatchProgress::rateText() const
     if (m_rate <= 0) {
         return {};
     }
-    QString text = QLocale().toString(m_rate / 1e6, 'f', 1) + QStringLiteral(" MB/s");
+    QString text = QCoreApplication::translate("BatchProgress", "%1 MB/s")
+                       .arg(QLocale().toString(m_rate / 1e6, 'f', 1));
     if (m_totalBytes > m_bytesDone) {
         const double left = static_cast<double>(m_totalBytes - m_bytesDone) / m_rate;
-        text += QStringLiteral(", ") + durationText(static_cast<std::int64_t>(std::ceil(left))) +
-            QStringLiteral(" left");
+        text += QCoreApplication::translate("BatchProgress", ", %1 left")
+                    .arg(durationText(static_cast<std::int64_t>(std::ceil(left))));
     }
     return text;
 }
 
 QString BatchProgress::amountText() const
 {
-    return QStringLiteral("%1 of %2, %3 of %4 files")
+    return QCoreApplication::translate("BatchProgress", "%1 of %2, %3 of %4 files")
         .arg(byteAmountText(m_bytesDone), byteAmountText(m_totalBytes))
         .arg(m_filesDone)
         .arg(m_totalFiles);

@@ -2,6 +2,8 @@
 
 #include "engine/lists/sum_list.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
 
 namespace talvex {
@@ -34,7 +36,8 @@ LaunchRequest launchRequestOf(const std::vector<std::string>& arguments)
     if (arguments.front() == VerifyOption) {
         if (arguments.size() != 2) {
             request.window = LaunchRequest::Window::Refused;
-            request.problem = QStringLiteral("--verify takes one checksum file");
+            request.problem =
+                QCoreApplication::translate("LaunchRequest", "--verify takes one checksum file");
             return request;
         }
         request.window = LaunchRequest::Window::VerifyList;

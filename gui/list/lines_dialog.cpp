@@ -2,6 +2,7 @@
 
 #include "gui/list/shown_name.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,16 +15,21 @@ void showLinesNotUnderstood(QWidget* parent, std::size_t count, const std::vecto
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("LinesNotUnderstood"));
-    dialog.setWindowTitle(QStringLiteral("Lines Not Understood"));
+    dialog.setWindowTitle(QCoreApplication::translate("LinesDialog", "Lines Not Understood"));
     auto* column = new QVBoxLayout(&dialog);
-    QString heading = count == 1 ? QStringLiteral("1 line of the checksum file is not a checksum "
-                                                  "line this program can verify; it was not used.")
-                                 : QStringLiteral("%1 lines of the checksum file are not checksum "
-                                                  "lines this program can verify; they were not "
-                                                  "used.")
-                                       .arg(count);
+    // English has a sentence of its own for one line; the translations have their plural forms.
+    const int n = static_cast<int>(count);
+    QString heading = count == 1
+        ? QCoreApplication::translate("LinesDialog",
+              "1 line of the checksum file is not a checksum line this program can verify; it "
+              "was not used.")
+        : QCoreApplication::translate("LinesDialog",
+              "%n lines of the checksum file are not checksum lines this program can verify; "
+              "they were not used.",
+              nullptr, n);
     if (kept.size() < count) {
-        heading += QStringLiteral(" The first %1 are shown.").arg(kept.size());
+        heading +=
+            QCoreApplication::translate("LinesDialog", " The first %1 are shown.").arg(kept.size());
     }
     auto* label = new QLabel(heading, &dialog);
     label->setWordWrap(true);
@@ -39,7 +45,7 @@ void showLinesNotUnderstood(QWidget* parent, std::size_t count, const std::vecto
                      .arg(shownName(line.text), line.cut ? QStringLiteral("...") : QString());
     }
     text->setPlainText(lines);
-    text->setAccessibleName(QStringLiteral("Lines not understood"));
+    text->setAccessibleName(QCoreApplication::translate("LinesDialog", "Lines not understood"));
     column->addWidget(text, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

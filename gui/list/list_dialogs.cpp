@@ -1,5 +1,6 @@
 #include "gui/list/list_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 
@@ -16,16 +17,17 @@ std::string bytesOf(const QString& path)
 
 QString checksumFileFilter()
 {
-    return QStringLiteral("Checksum files (*SUMS *CHECKSUM *CHECKSUMS *.md5 *.sha1 *.sha224 "
-                          "*.sha256 *.sha384 *.sha512 *.md5sum *.sha1sum *.sha256sum *.sha512sum "
-                          "*.sfv *.ed2k *.txt);;All Files (*)");
+    return QCoreApplication::translate("ListDialogs",
+        "Checksum files (*SUMS *CHECKSUM *CHECKSUMS *.md5 *.sha1 *.sha224 "
+        "*.sha256 *.sha384 *.sha512 *.md5sum *.sha1sum *.sha256sum *.sha512sum "
+        "*.sfv *.ed2k *.txt);;All Files (*)");
 }
 
 std::vector<std::string> chooseFilesToHash(QWidget* parent)
 {
     std::vector<std::string> paths;
-    for (const QString& path :
-        QFileDialog::getOpenFileNames(parent, QStringLiteral("Hash Files"))) {
+    for (const QString& path : QFileDialog::getOpenFileNames(
+             parent, QCoreApplication::translate("ListDialogs", "Hash Files"))) {
         paths.push_back(bytesOf(path));
     }
     return paths;
@@ -33,7 +35,8 @@ std::vector<std::string> chooseFilesToHash(QWidget* parent)
 
 std::vector<std::string> chooseFolderToHash(QWidget* parent)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, QStringLiteral("Hash Folder"));
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QCoreApplication::translate("ListDialogs", "Hash Folder"));
     if (folder.isEmpty()) {
         return {};
     }
@@ -42,8 +45,9 @@ std::vector<std::string> chooseFolderToHash(QWidget* parent)
 
 std::optional<std::string> chooseChecksumFile(QWidget* parent)
 {
-    const QString chosen = QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Verify Checksum File"), QString(), checksumFileFilter());
+    const QString chosen = QFileDialog::getOpenFileName(parent,
+        QCoreApplication::translate("ListDialogs", "Verify Checksum File"), QString(),
+        checksumFileFilter());
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
@@ -52,13 +56,13 @@ std::optional<std::string> chooseChecksumFile(QWidget* parent)
 
 std::optional<std::pair<std::string, std::string>> chooseTwoFolders(QWidget* parent)
 {
-    const QString first =
-        QFileDialog::getExistingDirectory(parent, QStringLiteral("Compare Folders: First Folder"));
+    const QString first = QFileDialog::getExistingDirectory(
+        parent, QCoreApplication::translate("ListDialogs", "Compare Folders: First Folder"));
     if (first.isEmpty()) {
         return std::nullopt;
     }
-    const QString second = QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("Compare Folders: Second Folder"), first);
+    const QString second = QFileDialog::getExistingDirectory(parent,
+        QCoreApplication::translate("ListDialogs", "Compare Folders: Second Folder"), first);
     if (second.isEmpty()) {
         return std::nullopt;
     }

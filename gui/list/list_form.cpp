@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -76,12 +77,13 @@ void ListWindowForm::setupUi(QMainWindow* window)
     column->addWidget(signatureBar);
 
     auto* filterRow = new QHBoxLayout;
-    auto* filterCaption = new QLabel(QStringLiteral("S&how:"), client);
+    auto* filterCaption = new QLabel(QCoreApplication::translate("ListForm", "S&how:"), client);
     filterList = new QComboBox(client);
     filterList->setObjectName(QStringLiteral("FilterList"));
-    filterList->addItems(
-        {QStringLiteral("All"), QStringLiteral("Failed"), QStringLiteral("Missing")});
-    filterList->setToolTip(QStringLiteral("Which files the list shows."));
+    filterList->addItems({QCoreApplication::translate("ListForm", "All"),
+        QCoreApplication::translate("ListForm", "Failed"),
+        QCoreApplication::translate("ListForm", "Missing")});
+    filterList->setToolTip(QCoreApplication::translate("ListForm", "Which files the list shows."));
     filterCaption->setBuddy(filterList);
     filterRow->addWidget(filterCaption);
     filterRow->addWidget(filterList);
@@ -90,7 +92,7 @@ void ListWindowForm::setupUi(QMainWindow* window)
 
     table = new QTableView(client);
     table->setObjectName(QStringLiteral("ListTable"));
-    table->setAccessibleName(QStringLiteral("Files"));
+    table->setAccessibleName(QCoreApplication::translate("ListForm", "Files"));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSortingEnabled(true);
@@ -115,7 +117,7 @@ void ListWindowForm::setupUi(QMainWindow* window)
     auto* runRow = new QHBoxLayout;
     progress = new QProgressBar(client);
     progress->setObjectName(QStringLiteral("ListProgress"));
-    progress->setAccessibleName(QStringLiteral("Bytes read"));
+    progress->setAccessibleName(QCoreApplication::translate("ListForm", "Bytes read"));
     progress->setRange(0, 1000);
     progress->setValue(0);
     progress->setTextVisible(true);
@@ -123,9 +125,10 @@ void ListWindowForm::setupUi(QMainWindow* window)
     rateLabel = new QLabel(client);
     rateLabel->setObjectName(QStringLiteral("RateLabel"));
     rateLabel->setMinimumWidth(220);
-    stopButton = new QPushButton(QStringLiteral("Stop"), client);
+    stopButton = new QPushButton(QCoreApplication::translate("ListForm", "Stop"), client);
     stopButton->setObjectName(QStringLiteral("StopButton"));
-    stopButton->setToolTip(QStringLiteral("Stop reading the files (Esc)."));
+    stopButton->setToolTip(
+        QCoreApplication::translate("ListForm", "Stop reading the files (Esc)."));
     stopButton->setEnabled(false);
     runRow->addWidget(progress, 1);
     runRow->addWidget(rateLabel);
@@ -133,49 +136,64 @@ void ListWindowForm::setupUi(QMainWindow* window)
     column->addLayout(runRow);
 
     QMenuBar* bar = window->menuBar();
-    QMenu* file = named(bar->addMenu(QStringLiteral("&File")), "ListFileMenu");
-    addFilesItem = item(
-        file, "AddFilesItem", QStringLiteral("&Add Files..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    addFolderItem = item(file, "AddFolderItem", QStringLiteral("Add &Folder..."),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    verifyItem = item(file, "VerifyItem", QStringLiteral("&Verify Checksum File..."));
-    compareItem = item(file, "CompareItem", QStringLiteral("Co&mpare Folders..."));
+    QMenu* file =
+        named(bar->addMenu(QCoreApplication::translate("ListForm", "&File")), "ListFileMenu");
+    addFilesItem =
+        item(file, "AddFilesItem", QCoreApplication::translate("ListForm", "&Add Files..."),
+            QKeySequence(Qt::CTRL | Qt::Key_O));
+    addFolderItem =
+        item(file, "AddFolderItem", QCoreApplication::translate("ListForm", "Add &Folder..."),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    verifyItem = item(
+        file, "VerifyItem", QCoreApplication::translate("ListForm", "&Verify Checksum File..."));
+    compareItem =
+        item(file, "CompareItem", QCoreApplication::translate("ListForm", "Co&mpare Folders..."));
     file->addSeparator();
-    saveListItem = item(file, "SaveListItem", QStringLiteral("&Save Checksum File..."),
+    saveListItem = item(file, "SaveListItem",
+        QCoreApplication::translate("ListForm", "&Save Checksum File..."),
         QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveReportItem = item(file, "SaveReportItem", QStringLiteral("Save &Report..."),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveReportItem =
+        item(file, "SaveReportItem", QCoreApplication::translate("ListForm", "Save &Report..."),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
-    saveConfigItem = item(file, "ListSaveConfigItem", QStringLiteral("Save &Config"),
-        QKeySequence(Qt::CTRL | Qt::Key_L));
+    saveConfigItem =
+        item(file, "ListSaveConfigItem", QCoreApplication::translate("ListForm", "Save &Config"),
+            QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    closeItem =
-        item(file, "CloseItem", QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    closeItem = item(file, "CloseItem", QCoreApplication::translate("ListForm", "C&lose"),
+        QKeySequence(Qt::CTRL | Qt::Key_W));
 
-    QMenu* edit = named(bar->addMenu(QStringLiteral("&Edit")), "ListEditMenu");
-    copyValueItem = item(
-        edit, "CopyValueItem", QStringLiteral("&Copy Value"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    copyLineItem = item(edit, "CopyLineItem", QStringLiteral("Copy as Checksum &Line"),
+    QMenu* edit =
+        named(bar->addMenu(QCoreApplication::translate("ListForm", "&Edit")), "ListEditMenu");
+    copyValueItem = item(edit, "CopyValueItem",
+        QCoreApplication::translate("ListForm", "&Copy Value"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyLineItem = item(edit, "CopyLineItem",
+        QCoreApplication::translate("ListForm", "Copy as Checksum &Line"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyAllItem = item(edit, "CopyAllItem", QStringLiteral("Copy &All"),
+    copyAllItem = item(edit, "CopyAllItem", QCoreApplication::translate("ListForm", "Copy &All"),
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     edit->addSeparator();
-    openFolderItem = item(edit, "OpenFolderItem", QStringLiteral("&Open Containing Folder"),
+    openFolderItem = item(edit, "OpenFolderItem",
+        QCoreApplication::translate("ListForm", "&Open Containing Folder"),
         QKeySequence(Qt::CTRL | Qt::Key_E));
     edit->addSeparator();
-    removeItem =
-        item(edit, "RemoveItem", QStringLiteral("&Remove from List"), QKeySequence(Qt::Key_Delete));
-    checkAgainItem =
-        item(edit, "CheckAgainItem", QStringLiteral("Check A&gain"), QKeySequence(Qt::Key_F5));
-    stopItem = item(edit, "StopItem", QStringLiteral("&Stop"), QKeySequence(Qt::Key_Escape));
+    removeItem = item(edit, "RemoveItem",
+        QCoreApplication::translate("ListForm", "&Remove from List"), QKeySequence(Qt::Key_Delete));
+    checkAgainItem = item(edit, "CheckAgainItem",
+        QCoreApplication::translate("ListForm", "Check A&gain"), QKeySequence(Qt::Key_F5));
+    stopItem = item(edit, "StopItem", QCoreApplication::translate("ListForm", "&Stop"),
+        QKeySequence(Qt::Key_Escape));
 
-    QMenu* view = named(bar->addMenu(QStringLiteral("&View")), "ListViewMenu");
-    showAllItem =
-        item(view, "ShowAllItem", QStringLiteral("Show &All"), QKeySequence(Qt::CTRL | Qt::Key_1));
-    showFailedItem = item(
-        view, "ShowFailedItem", QStringLiteral("Show &Failed"), QKeySequence(Qt::CTRL | Qt::Key_2));
-    showMissingItem = item(view, "ShowMissingItem", QStringLiteral("Show &Missing"),
-        QKeySequence(Qt::CTRL | Qt::Key_3));
+    QMenu* view =
+        named(bar->addMenu(QCoreApplication::translate("ListForm", "&View")), "ListViewMenu");
+    showAllItem = item(view, "ShowAllItem", QCoreApplication::translate("ListForm", "Show &All"),
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    showFailedItem =
+        item(view, "ShowFailedItem", QCoreApplication::translate("ListForm", "Show &Failed"),
+            QKeySequence(Qt::CTRL | Qt::Key_2));
+    showMissingItem =
+        item(view, "ShowMissingItem", QCoreApplication::translate("ListForm", "Show &Missing"),
+            QKeySequence(Qt::CTRL | Qt::Key_3));
     auto* shown = new QActionGroup(window);
     for (QAction* choice : {showAllItem, showFailedItem, showMissingItem}) {
         choice->setCheckable(true);
@@ -183,9 +201,10 @@ void ListWindowForm::setupUi(QMainWindow* window)
     }
     showAllItem->setChecked(true);
     view->addSeparator();
-    notUnderstoodItem = item(view, "NotUnderstoodItem", QStringLiteral("Lines &Not Understood..."));
+    notUnderstoodItem = item(view, "NotUnderstoodItem",
+        QCoreApplication::translate("ListForm", "Lines &Not Understood..."));
 
-    typesMenu = named(bar->addMenu(QStringLiteral("&Types")), "TypesMenu");
+    typesMenu = named(bar->addMenu(QCoreApplication::translate("ListForm", "&Types")), "TypesMenu");
     for (const HashKind kind : listableTypes()) {
         const std::string_view name = HashCatalogue::info(kind).displayName;
         QAction* action = typesMenu->addAction(toQString(name));

@@ -1,10 +1,13 @@
 #include "gui/list/list_model.h"
 
+#include "gui/widgets/count_text.h"
+
 #include "engine/lists/list_writer.h"
 #include "gui/list/shown_name.h"
 #include "gui/widgets/colours.h"
 #include "gui/widgets/qt_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -302,9 +305,12 @@ QString ListModel::description(const FileRow& row, int column) const
     const QString shown = shownName(row.name());
     QString text = shown + QStringLiteral(": ") + stateText(row.state, row.percent, row.reason);
     if (column == SizeColumn && row.sizeKnown) {
-        text = shown + QStringLiteral(": %1 bytes").arg(QLocale().toString(row.size));
+        text = shown + QStringLiteral(": ") +
+            QCoreApplication::translate("ListModel", "%1 bytes", nullptr, pluralCount(row.size))
+                .arg(QLocale().toString(row.size));
         if (row.otherSizeKnown) {
-            text += QStringLiteral(", %1 bytes %2")
+            text += QCoreApplication::translate(
+                "ListModel", ", %1 bytes %2", nullptr, pluralCount(row.otherSize))
                         .arg(QLocale().toString(row.otherSize), m_otherLabel);
         }
         return text;
@@ -317,7 +323,8 @@ QString ListModel::description(const FileRow& row, int column) const
         return text;
     }
     text += QStringLiteral("; ") + typeName(m_types[type]) + QLatin1Char(' ');
-    text += row.values[type].empty() ? QStringLiteral("not computed") : toQString(row.values[type]);
+    text += row.values[type].empty() ? QCoreApplication::translate("ListModel", "not computed")
+                                     : toQString(row.values[type]);
     if (!m_otherLabel.isEmpty() && !row.other(type).empty()) {
         text += QStringLiteral(", %1 %2").arg(m_otherLabel, toQString(row.other(type)));
     }
@@ -372,9 +379,9 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     switch (section) {
-    case NameColumn: return QStringLiteral("Name");
-    case SizeColumn: return QStringLiteral("Size");
-    case StateColumn: return QStringLiteral("State");
+    case NameColumn: return QCoreApplication::translate("ListModel", "Name");
+    case SizeColumn: return QCoreApplication::translate("ListModel", "Size");
+    case StateColumn: return QCoreApplication::translate("ListModel", "State");
     default: break;
     }
     const auto type = static_cast<std::size_t>(section - FirstTypeColumn);

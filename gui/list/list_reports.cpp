@@ -1,9 +1,15 @@
 #include "gui/list/list_reports.h"
 
+#include "engine/text/name_escape.h"
 #include "gui/list/list_model.h"
+#include "gui/list/shown_name.h"
 #include "gui/list/verdicts.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/qt_text.h"
 #include "platform/system_text.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -252,12 +258,55 @@ void ListReports::result(RowResult& result)
     if (state == RowState::Missing && result.reason == systemErrorText(ENOENT)) {
         result.reason.clear();
     }
-    m_model.setState(id, state, toQString(result.reason));
+    m_model.setState(id, state, engineReason(toQString(result.reason)));
 }
 
 void ListReports::updateProgress()
 {
     m_progress.update(m_bytesDone, m_filesDone, m_clock.elapsed());
+}
+
+QString problemText(const ListProblem& problem)
+{
+    QString shown = problem.path == "-"
+        ? QCoreApplication::translate("ListReports", "standard input")
+        : shownName(escapedNameField(problem.path));
+    switch (problem.kind) {
+    case ListProblem::Kind::CannotRead:
+        return QStringLiteral("%1: %2").arg(shown, engineReason(shownName(problem.reason)));
+    case ListProblem::Kind::Binary:
+        return QCoreApplication::translate(
+            "ListReports", "%1: holds binary data, not a checksum list")
+            .arg(shown);
+    case ListProblem::Kind::Utf16:
+        return QCoreApplication::translate("ListReports",
+            "%1: is UTF-16 text; a checksum list is read as UTF-8 (or another 8-bit text)")
+            .arg(shown);
+    case ListProblem::Kind::LineTooLong:
+        return QCoreApplication::translate(
+            "ListReports", "%1: has a line longer than any checksum line")
+            .arg(shown);
+    case ListProblem::Kind::AmbiguousType: {
+        QStringList names;
+        for (const HashKind kind : problem.candidates) {
+            names.append(toQString(HashCatalogue::info(kind).displayName));
+        }
+        const QString types = names.size() < 2
+            ? names.join(QString())
+            : QCoreApplication::translate("ListReports", "%1 or %2")
+                  .arg(names.mid(0, names.size() - 1)
+                           .join(QCoreApplication::translate("ListReports", ", ")),
+                      names.last());
+        return QCoreApplication::translate(
+            "ListReports", "%1: %2: the value can be %3: name its type")
+            .arg(shown, QString::number(problem.line), types);
+    }
+    case ListProblem::Kind::NoChecksumLines:
+        return QCoreApplication::translate(
+            "ListReports", "%1: no properly formatted checksum lines found")
+            .arg(shown);
+    }
+    return shown;
 }
 
 } // namespace talvex

@@ -27,6 +27,10 @@ class ListModel;
 [[nodiscard]] RowState stateOf(RowOutcome outcome);
 [[nodiscard]] std::optional<RowOutcome> outcomeOf(RowState state);
 
+// A problem of the job as a whole, in one line for its message box: "a.sums: no properly
+// formatted checksum lines found".
+[[nodiscard]] QString problemText(const ListProblem& problem);
+
 class ListReports final {
 public:
     enum class Job : std::uint8_t {

@@ -6,9 +6,11 @@
 #include "gui/list/list_reports.h"
 #include "gui/list/row_actions.h"
 #include "gui/list/shown_name.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -50,8 +52,10 @@ std::optional<std::string> chosenFile(QFileDialog* dialog)
 
 void saveFailed(QWidget* parent, const std::string& path, const std::string& reason)
 {
-    MessageBox::exec(parent, QMessageBox::Critical, QStringLiteral("Save Error"),
-        QStringLiteral("Cannot save %1: %2").arg(shownName(path), shownName(reason)));
+    MessageBox::exec(parent, QMessageBox::Critical,
+        QCoreApplication::translate("ListSaving", "Save Error"),
+        QCoreApplication::translate("ListSaving", "Cannot save %1: %2")
+            .arg(shownName(path), shownName(reason)));
 }
 
 QString gnuFileName(HashKind kind)
@@ -69,7 +73,8 @@ std::vector<SaveChoice> saveChoices(const std::vector<HashKind>& types, const QS
     for (const HashKind kind : types) {
         if (gnuWritable(kind)) {
             SaveChoice choice;
-            choice.filter = QStringLiteral("%1 values, GNU form as sha256sum writes it (*)")
+            choice.filter = QCoreApplication::translate(
+                "ListSaving", "%1 values, GNU form as sha256sum writes it (*)")
                                 .arg(toQString(HashCatalogue::info(kind).displayName));
             choice.format = GnuFormat;
             choice.writing.style = ListStyle::Gnu;
@@ -79,7 +84,8 @@ std::vector<SaveChoice> saveChoices(const std::vector<HashKind>& types, const QS
         }
     }
     SaveChoice tags;
-    tags.filter = QStringLiteral("BSD tags, every digest and checksum (*)");
+    tags.filter =
+        QCoreApplication::translate("ListSaving", "BSD tags, every digest and checksum (*)");
     tags.format = BsdFormat;
     tags.writing.style = ListStyle::Tag;
     tags.fileName = QStringLiteral("CHECKSUMS");
@@ -89,7 +95,7 @@ std::vector<SaveChoice> saveChoices(const std::vector<HashKind>& types, const QS
     };
     if (has(HashKind::CRC32)) {
         SaveChoice sfv;
-        sfv.filter = QStringLiteral("SFV, CRC-32 values (*.sfv)");
+        sfv.filter = QCoreApplication::translate("ListSaving", "SFV, CRC-32 values (*.sfv)");
         sfv.format = SfvFormat;
         sfv.writing.style = ListStyle::Sfv;
         sfv.fileName = folderName + QStringLiteral(".sfv");
@@ -97,7 +103,7 @@ std::vector<SaveChoice> saveChoices(const std::vector<HashKind>& types, const QS
     }
     if (has(HashKind::Ed2kLink)) {
         SaveChoice links;
-        links.filter = QStringLiteral("ed2k links (*.ed2k)");
+        links.filter = QCoreApplication::translate("ListSaving", "ed2k links (*.ed2k)");
         links.format = Ed2kFormat;
         links.writing.style = ListStyle::Ed2kLinks;
         links.fileName = folderName + QStringLiteral(".ed2k");
@@ -129,7 +135,7 @@ SavedText checksumFileText(
     WrittenList written = listText(writing, entries);
     for (const WrittenList::Refused& refused : written.refused) {
         saved.leftOut.append(shownName(rows[refused.entry]->name()) + QStringLiteral(": ") +
-            toQString(refused.reason));
+            engineReason(toQString(refused.reason)));
     }
     saved.entries = entries.size() - written.refused.size();
     saved.text = std::move(written.text);
@@ -144,7 +150,7 @@ QString saveChecksumFileWithDialog(
     const std::vector<SaveChoice> choices =
         saveChoices(model.types(), folderName.isEmpty() ? QStringLiteral("files") : folderName);
     QFileDialog* dialog = saveDialog(parent, "saveListDialog");
-    dialog->setWindowTitle(QStringLiteral("Save Checksum File"));
+    dialog->setWindowTitle(QCoreApplication::translate("ListSaving", "Save Checksum File"));
     QStringList filters;
     for (const SaveChoice& choice : choices) {
         filters.append(choice.filter);
@@ -187,10 +193,12 @@ QString saveChecksumFileWithDialog(
     if (!saved.leftOut.isEmpty()) {
         QStringList named = saved.leftOut.mid(0, NamedInBox);
         if (saved.leftOut.size() > NamedInBox) {
-            named.append(QStringLiteral("and %1 more").arg(saved.leftOut.size() - NamedInBox));
+            named.append(QCoreApplication::translate("ListSaving", "and %1 more")
+                             .arg(saved.leftOut.size() - NamedInBox));
         }
-        MessageBox::exec(parent, QMessageBox::Information, QStringLiteral("Save Checksum File"),
-            QStringLiteral("%1 holds %2 of the files. Left out:\n%3")
+        MessageBox::exec(parent, QMessageBox::Information,
+            QCoreApplication::translate("ListSaving", "Save Checksum File"),
+            QCoreApplication::translate("ListSaving", "%1 holds %2 of the files. Left out:\n%3")
                 .arg(shownName(*path))
                 .arg(saved.entries)
                 .arg(named.join(QLatin1Char('\n'))));
@@ -202,8 +210,9 @@ void saveComparisonWithDialog(
     QWidget* parent, const ListModel& model, const std::string& first, const std::string& second)
 {
     QFileDialog* dialog = saveDialog(parent, "saveReportDialog");
-    dialog->setWindowTitle(QStringLiteral("Save Report"));
-    dialog->setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All Files (*)")});
+    dialog->setWindowTitle(QCoreApplication::translate("ListSaving", "Save Report"));
+    dialog->setNameFilters({QCoreApplication::translate("ListSaving", "Text files (*.txt)"),
+        QCoreApplication::translate("ListSaving", "All Files (*)")});
     dialog->setDefaultSuffix(QStringLiteral("txt"));
     dialog->selectFile(QStringLiteral("comparison.txt"));
     const std::optional<std::string> path = chosenFile(dialog);

@@ -3,6 +3,7 @@
 #include "gui/widgets/message_box.h"
 #include "settings/settings_schema.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace talvex {
@@ -26,7 +27,9 @@ StoreMessage listStoreMessages(QWidget* parent)
     return [parent](StoreMessageKind kind, const QString& text) {
         const bool failure = kind == StoreMessageKind::Failure;
         MessageBox::exec(parent, failure ? QMessageBox::Critical : QMessageBox::Information,
-            failure ? QStringLiteral("Error!") : QStringLiteral("Save Config"), text);
+            failure ? QCoreApplication::translate("ListSettings", "Error!")
+                    : QCoreApplication::translate("ListSettings", "Save Config"),
+            text);
     };
 }
 
@@ -43,7 +46,8 @@ void saveListConfig(QWidget* parent, const QString& configPath, const std::vecto
     QString error;
     if (!writeListSettings(configPath, values, listStoreMessages(parent), &error) &&
         !error.isEmpty()) {
-        MessageBox::exec(parent, QMessageBox::Critical, QStringLiteral("Error!"), error);
+        MessageBox::exec(parent, QMessageBox::Critical,
+            QCoreApplication::translate("ListSettings", "Error!"), error);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ ListWindow::ListWindow(const ListStart& start, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui.setupUi(this);
-    setWindowTitle(QStringLiteral("Talvex - Files"));
+    setWindowTitle(QCoreApplication::translate("ListWindow", "Talvex - Files"));
     m_filter->setSourceModel(m_model);
     m_ui.table->setModel(m_filter);
     m_ui.table->sortByColumn(-1, Qt::AscendingOrder);
@@ -228,7 +229,8 @@ void ListWindow::hashPaths(const std::vector<std::string>& paths)
         given.push_back({inputs.back(), isFolder(inputs.back())});
     }
     m_model->setFolder(commonFolder(given));
-    setWindowTitle(QStringLiteral("Talvex - ") + shownName(m_model->folder()));
+    setWindowTitle(
+        QCoreApplication::translate("ListWindow", "Talvex - %1").arg(shownName(m_model->folder())));
     HashFilesJob job;
     job.inputs = std::move(inputs);
     job.types = selectionOf(m_model->types());
@@ -240,10 +242,11 @@ void ListWindow::verifyList(const std::string& listPath)
     clearList(Mode::Verify);
     m_listPath = absolutePathOf(listPath);
     m_model->setTypes({});
-    m_model->setOtherLabel(QStringLiteral("listed"));
+    m_model->setOtherLabel(QCoreApplication::translate("ListWindow", "listed"));
     m_model->setFolder(folderOf(m_listPath));
     const std::size_t slash = m_listPath.rfind('/');
-    setWindowTitle(QStringLiteral("Talvex - Verify ") + shownName(m_listPath.substr(slash + 1)));
+    setWindowTitle(QCoreApplication::translate("ListWindow", "Talvex - Verify %1")
+                       .arg(shownName(m_listPath.substr(slash + 1))));
     VerifyListJob job;
     job.list = m_listPath;
     startJob(ListReports::Job::Verify, std::move(job));
@@ -255,9 +258,9 @@ void ListWindow::compareFolders(const std::string& first, const std::string& sec
     m_folders = {absolutePathOf(first), absolutePathOf(second)};
     std::vector<HashKind> types = chosenTypes();
     m_model->setTypes(types);
-    m_model->setOtherLabel(QStringLiteral("in the second folder"));
+    m_model->setOtherLabel(QCoreApplication::translate("ListWindow", "in the second folder"));
     m_model->setFolder(m_folders.first);
-    setWindowTitle(QStringLiteral("Talvex - Compare %1 and %2")
+    setWindowTitle(QCoreApplication::translate("ListWindow", "Talvex - Compare %1 and %2")
                        .arg(shownName(m_folders.first), shownName(m_folders.second)));
     CompareFoldersJob job;
     job.first = m_folders.first;
@@ -273,7 +276,8 @@ void ListWindow::startJob(ListReports::Job kind, ListJob job, std::vector<RowId>
     const std::string error = m_run->start(std::move(job));
     if (!error.empty()) {
         m_reports.end();
-        MessageBox::open(this, QMessageBox::Critical, QStringLiteral("Error!"), toQString(error));
+        MessageBox::open(this, QMessageBox::Critical,
+            QCoreApplication::translate("ListWindow", "Error!"), toQString(error));
     }
     showRunState();
     refresh();
@@ -326,8 +330,8 @@ void ListWindow::listChanged()
     // Each problem once, in a box that does not hold the window up.
     const std::vector<ListProblem>& problems = m_reports.problems();
     for (; m_problemsShown < problems.size(); ++m_problemsShown) {
-        MessageBox::open(this, QMessageBox::Warning, windowTitle(),
-            shownName(problems[m_problemsShown].describe()));
+        MessageBox::open(
+            this, QMessageBox::Warning, windowTitle(), problemText(problems[m_problemsShown]));
     }
 }
 

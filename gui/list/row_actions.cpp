@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -150,8 +151,10 @@ bool RowActions::openContainingFolder() const
     if (openWithDesktop(url)) {
         return true;
     }
-    MessageBox::exec(m_table->window(), QMessageBox::Warning, QStringLiteral("Open Folder"),
-        QStringLiteral("The desktop could not open the folder %1.").arg(shownName(folder)));
+    MessageBox::exec(m_table->window(), QMessageBox::Warning,
+        QCoreApplication::translate("RowActions", "Open Folder"),
+        QCoreApplication::translate("RowActions", "The desktop could not open the folder %1.")
+            .arg(shownName(folder)));
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include "gui/widgets/colours.h"
 #include "gui/widgets/talvex_resources.h"
 
+#include <QCoreApplication>
+
 namespace talvex {
 
 RowGroup groupOf(RowState state)
@@ -29,20 +31,20 @@ RowGroup groupOf(RowState state)
 QString stateWord(RowState state)
 {
     switch (state) {
-    case RowState::Waiting: return QStringLiteral("waiting");
-    case RowState::Reading: return QStringLiteral("reading");
-    case RowState::Done: return QStringLiteral("done");
-    case RowState::Ok: return QStringLiteral("OK");
-    case RowState::Failed: return QStringLiteral("FAILED");
-    case RowState::NotComputed: return QStringLiteral("not computed");
-    case RowState::Missing: return QStringLiteral("missing");
-    case RowState::Unreadable: return QStringLiteral("not readable");
-    case RowState::NotRegular: return QStringLiteral("not a regular file");
-    case RowState::Same: return QStringLiteral("same");
-    case RowState::Differs: return QStringLiteral("differs");
-    case RowState::OnlyInFirst: return QStringLiteral("only in first");
-    case RowState::OnlyInSecond: return QStringLiteral("only in second");
-    case RowState::NotChecked: return QStringLiteral("not verified");
+    case RowState::Waiting: return QCoreApplication::translate("RowState", "waiting");
+    case RowState::Reading: return QCoreApplication::translate("RowState", "reading");
+    case RowState::Done: return QCoreApplication::translate("RowState", "done");
+    case RowState::Ok: return QCoreApplication::translate("RowState", "OK");
+    case RowState::Failed: return QCoreApplication::translate("RowState", "FAILED");
+    case RowState::NotComputed: return QCoreApplication::translate("RowState", "not computed");
+    case RowState::Missing: return QCoreApplication::translate("RowState", "missing");
+    case RowState::Unreadable: return QCoreApplication::translate("RowState", "not readable");
+    case RowState::NotRegular: return QCoreApplication::translate("RowState", "not a regular file");
+    case RowState::Same: return QCoreApplication::translate("RowState", "same");
+    case RowState::Differs: return QCoreApplication::translate("RowState", "differs");
+    case RowState::OnlyInFirst: return QCoreApplication::translate("RowState", "only in first");
+    case RowState::OnlyInSecond: return QCoreApplication::translate("RowState", "only in second");
+    case RowState::NotChecked: return QCoreApplication::translate("RowState", "not verified");
     }
     return {};
 }

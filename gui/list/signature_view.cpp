@@ -6,6 +6,7 @@
 #include "gui/widgets/colours.h"
 #include "gui/widgets/qt_text.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -42,18 +43,21 @@ QString signatureText(const ListSignature& signature)
     // The detached signature lies beside the list: its own name says which one it was.
     const std::size_t slash = signature.signatureFile.rfind('/');
     const QString where = signature.clearsigned
-        ? QStringLiteral("clearsigned")
-        : QStringLiteral("in ") + shownName(signature.signatureFile.substr(slash + 1));
+        ? QCoreApplication::translate("SignatureView", "clearsigned")
+        : QCoreApplication::translate("SignatureView", "in %1")
+              .arg(shownName(signature.signatureFile.substr(slash + 1)));
     switch (signature.state) {
     case ListSignature::State::NotSigned:
-        return QStringLiteral("Not signed: there is no signature beside the checksum file, and "
-                              "it is not clearsigned. Its values say only what its maker wrote.");
+        return QCoreApplication::translate("SignatureView",
+            "Not signed: there is no signature beside the checksum file, and "
+            "it is not clearsigned. Its values say only what its maker wrote.");
     case ListSignature::State::Good: {
-        QString text = QStringLiteral("Good signature");
+        QString text = QCoreApplication::translate("SignatureView", "Good signature");
         if (!verdict.signer.empty()) {
-            text += QStringLiteral(" from %1").arg(outside(verdict.signer));
+            text += QCoreApplication::translate("SignatureView", " from %1")
+                        .arg(outside(verdict.signer));
         }
-        text += QStringLiteral(", key fingerprint %1 (%2)")
+        text += QCoreApplication::translate("SignatureView", ", key fingerprint %1 (%2)")
                     .arg(fingerprintGroups(verdict.fingerprint), where);
         if (!verdict.note.empty()) {
             text += QStringLiteral("; %1").arg(outside(verdict.note));
@@ -61,12 +65,14 @@ QString signatureText(const ListSignature& signature)
         return text + QLatin1Char('.');
     }
     case ListSignature::State::Bad:
-        return QStringLiteral("BAD signature (%1): %2. The checksum file is not what was "
-                              "signed, so none of its files is verified.")
+        return QCoreApplication::translate("SignatureView",
+            "BAD signature (%1): %2. The checksum file is not what was "
+            "signed, so none of its files is verified.")
             .arg(where, outside(verdict.reason));
     case ListSignature::State::NoPublicKey:
-        return QStringLiteral("Signed (%1), but not by a key in your keyring: no public key %2. "
-                              "The files are checked, but who made the list is not known.")
+        return QCoreApplication::translate("SignatureView",
+            "Signed (%1), but not by a key in your keyring: no public key %2. "
+            "The files are checked, but who made the list is not known.")
             .arg(where, outside(verdict.keyId));
     }
     return {};
@@ -92,7 +98,7 @@ void showSignature(const ListWindowForm& form, const ListSignature& signature)
         setBackgroundWithText(palette, QPalette::Window, QPalette::WindowText, colour);
     }
     form.signatureBar->setPalette(palette);
-    form.signatureBar->setAccessibleName(QStringLiteral("Signature"));
+    form.signatureBar->setAccessibleName(QCoreApplication::translate("SignatureView", "Signature"));
     form.signatureBar->setAccessibleDescription(text);
     form.signatureLabel->setAccessibleName(text);
     form.signatureBar->show();

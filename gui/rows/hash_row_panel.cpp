@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -166,7 +167,9 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     m_copy->setIcon(copyImage);
     m_copy->setIconSize(CopyPicture);
     m_copy->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_copy->setToolTip(toQString(texts.copyTooltip));
+    // The table's tooltip is "Copy " + row text + " to clipboard."; its words are translated.
+    m_copy->setToolTip(QCoreApplication::translate("HashRowPanel", "Copy %1 to clipboard.")
+                           .arg(toQString(texts.rowText)));
     m_copy->resize(CopySide, CopySide);
     connect(m_copy, &QToolButton::clicked, this, &HashRowPanel::copyOriginal);
 
@@ -201,8 +204,9 @@ HashRowPanel::HashRowPanel(HashKind kind, const QIcon& copyImage, QWidget* paren
     setValueBackground(lightControlColour(palette()));
 
     const QString rowText = toQString(texts.rowText);
-    m_copy->setAccessibleName(QStringLiteral("Copy %1 value").arg(rowText));
-    m_box->setAccessibleName(QStringLiteral("%1 value").arg(rowText));
+    m_copy->setAccessibleName(
+        QCoreApplication::translate("HashRowPanel", "Copy %1 value").arg(rowText));
+    m_box->setAccessibleName(QCoreApplication::translate("HashRowPanel", "%1 value").arg(rowText));
 
     fitCheckText();
     FitWidth(InitialLayoutWidth);

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -114,9 +115,11 @@ QWidget* makeEd2kButtonStrip(QWidget* parent)
     auto* strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("EDLButtPan"));
 
-    auto* original = new QPushButton(QStringLiteral("Launch Original ED2K link."), strip);
+    auto* original = new QPushButton(
+        QCoreApplication::translate("RowLayout", "Launch Original ED2K link."), strip);
     original->setObjectName(QStringLiteral("edButton"));
-    auto* comparison = new QPushButton(QStringLiteral("Launch Comparison ED2K link."), strip);
+    auto* comparison = new QPushButton(
+        QCoreApplication::translate("RowLayout", "Launch Comparison ED2K link."), strip);
     comparison->setObjectName(QStringLiteral("edButton2"));
     for (QPushButton* button : {original, comparison}) {
         button->resize(StripButtonSize);

@@ -4,6 +4,7 @@
 #include "gui/widgets/colours.h"
 #include "gui/widgets/talvex_resources.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 namespace talvex {
@@ -11,9 +12,10 @@ namespace talvex {
 QString verdictWords(RowVerdict verdict, const QString& notComputedWords)
 {
     switch (verdict) {
-    case RowVerdict::Matches: return QStringLiteral("matches the comparison");
-    case RowVerdict::Differs: return QStringLiteral("differs");
-    case RowVerdict::NotThisType: return QStringLiteral("not this type");
+    case RowVerdict::Matches:
+        return QCoreApplication::translate("RowVerdict", "matches the comparison");
+    case RowVerdict::Differs: return QCoreApplication::translate("RowVerdict", "differs");
+    case RowVerdict::NotThisType: return QCoreApplication::translate("RowVerdict", "not this type");
     case RowVerdict::NotComputed: return notComputedWords;
     }
     return {};

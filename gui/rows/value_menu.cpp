@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPoint>
 
@@ -15,6 +16,28 @@
 #include <utility>
 
 namespace talvex {
+
+namespace {
+
+// The table's items are English: "Copy Original " or "Copy Comparison " and the type's name as
+// the menu calls it. The words are translated; the name, which no language translates, is put
+// into them.
+QString menuItemText(std::string_view english)
+{
+    constexpr std::string_view Original = "Copy Original ";
+    constexpr std::string_view Comparison = "Copy Comparison ";
+    if (english.starts_with(Original)) {
+        return QCoreApplication::translate("ValueMenu", "Copy Original %1")
+            .arg(toQString(english.substr(Original.size())));
+    }
+    if (english.starts_with(Comparison)) {
+        return QCoreApplication::translate("ValueMenu", "Copy Comparison %1")
+            .arg(toQString(english.substr(Comparison.size())));
+    }
+    return toQString(english);
+}
+
+} // namespace
 
 bool copyRowEntry(const HashRowPanel& row, int entry)
 {
@@ -42,7 +65,7 @@ void ValueMenu::fillFor(HashRowPanel* row)
     const qsizetype count = row->entries().size();
     // The entry is read when the item is chosen, from the row that opened the menu.
     const auto addCopy = [this](std::string_view text, int entry) {
-        addAction(toQString(text), this, [this, entry] {
+        addAction(menuItemText(text), this, [this, entry] {
             if (m_row != nullptr) {
                 copyRowEntry(*m_row, entry);
             }
@@ -69,8 +92,10 @@ RowAreaMenu::RowAreaMenu(std::function<void(bool select)> setAllChecks, QWidget*
 {
     setObjectName(QStringLiteral("rowAreaMenu"));
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(setAllChecks));
-    addAction(QStringLiteral("Select All"), this, [shared] { (*shared)(true); });
-    addAction(QStringLiteral("Select None"), this, [shared] { (*shared)(false); });
+    addAction(QCoreApplication::translate("ValueMenu", "Select All"), this,
+        [shared] { (*shared)(true); });
+    addAction(QCoreApplication::translate("ValueMenu", "Select None"), this,
+        [shared] { (*shared)(false); });
 }
 
 void RowAreaMenu::attachTo(QWidget* widget)

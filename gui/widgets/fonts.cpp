@@ -1,7 +1,11 @@
 #include "gui/widgets/fonts.h"
 
 #include <QFontMetrics>
+#include <QRadioButton>
 #include <QString>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace talvex {
 
@@ -32,6 +36,25 @@ QFont condensedToFit(QFont font, const QString& text, int room)
         font.setStretch(stretch);
     }
     return font;
+}
+
+void fitSideBySide(QRadioButton* first, QRadioButton* second)
+{
+    // A widened button keeps a few pixels' gap to the next one, as the English words have.
+    constexpr int Gap = 4;
+    const auto width = [](const QRadioButton* button) {
+        const QStyle* style = button->style();
+        const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+            style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) +
+            button->fontMetrics().horizontalAdvance(button->text());
+        return needed <= button->width() ? button->width() : needed + Gap;
+    };
+    const int secondWidth = width(second);
+    const int secondX = second->geometry().right() + 1 - secondWidth;
+    second->setGeometry(secondX, second->y(), secondWidth, second->height());
+    const int firstWidth = width(first);
+    first->setGeometry(
+        std::min(first->x(), secondX - firstWidth), first->y(), firstWidth, first->height());
 }
 
 } // namespace talvex

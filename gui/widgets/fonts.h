@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+class QRadioButton;
+
 namespace talvex {
 
 [[nodiscard]] QFont sansSerif(qreal pointSize, bool bold = false);
@@ -14,5 +16,10 @@ namespace talvex {
 // `font` condensed in steps of 5 until `text` fits in `room` pixels, down to 75 % at most; the
 // same face and size, so a condensed caption still looks like its neighbours.
 [[nodiscard]] QFont condensedToFit(QFont font, const QString& text, int room);
+
+// Two radio buttons side by side, placed by the form in boxes their English words fit. A
+// longer word of a translation widens its button leftwards, into the room left of the first
+// (where the caption leaves it); buttons that fit keep their boxes.
+void fitSideBySide(QRadioButton* first, QRadioButton* second);
 
 } // namespace talvex

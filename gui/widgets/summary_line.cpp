@@ -2,6 +2,7 @@
 
 #include "gui/widgets/announce.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QResizeEvent>
 
@@ -15,7 +16,7 @@ SummaryLine::SummaryLine(QWidget* parent) : QLabel(parent)
     // Any width will do: the text is cut to the room there is.
     setMinimumWidth(1);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setAccessibleDescription(QStringLiteral("How the last run ended"));
+    setAccessibleDescription(QCoreApplication::translate("SummaryLine", "How the last run ended"));
 }
 
 void SummaryLine::setSummary(const QString& text)

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 
@@ -44,7 +45,9 @@ public:
             return bar()->text();
         }
         return bar()->maximum() > 0
-            ? QStringLiteral("%1 of %2 types done").arg(bar()->value()).arg(bar()->maximum())
+            ? QCoreApplication::translate("TypeCountBar", "%1 of %2 types done")
+                  .arg(bar()->value())
+                  .arg(bar()->maximum())
             : QString();
     }
 

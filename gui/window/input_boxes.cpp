@@ -4,6 +4,7 @@
 #include "gui/widgets/file_drop.h"
 #include "gui/widgets/qt_text.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -191,7 +192,7 @@ void InputBoxes::describeComparison(CompareMode mode) const
 {
     setDescription(RequestInput::Comparison,
         mode == CompareMode::HashValue
-            ? QStringLiteral(
+            ? QCoreApplication::translate("InputBoxes",
                   "OPTIONAL: Enter the hash value the original file is expected to have.")
             : QString());
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -36,10 +37,12 @@ ListOpening::ListOpening(QMainWindow* window, const MainForm& form, QString conf
         file->insertAction(first, action);
         connect(action, &QAction::triggered, this, slot);
     };
-    item("HashFilesItem", QStringLiteral("&Hash Files..."), &ListOpening::hashFiles);
-    item("VerifyListItem", QStringLiteral("&Verify Checksum File..."),
+    item("HashFilesItem", QCoreApplication::translate("ListOpening", "&Hash Files..."),
+        &ListOpening::hashFiles);
+    item("VerifyListItem", QCoreApplication::translate("ListOpening", "&Verify Checksum File..."),
         &ListOpening::verifyChecksumFile);
-    item("CompareFoldersItem", QStringLiteral("Compare &Folders..."), &ListOpening::compareFolders);
+    item("CompareFoldersItem", QCoreApplication::translate("ListOpening", "Compare &Folders..."),
+        &ListOpening::compareFolders);
     file->insertSeparator(first);
 }
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,13 +43,32 @@ namespace talvex {
 
 namespace {
 
-const QString SizeToolTip = QStringLiteral("Size of the selected file or text string.");
-const QString TypeToolTip = QStringLiteral("Type of item to hash.");
-const QString PriorityToolTip = QStringLiteral("Processor priority of the worker thread.");
-const QString StatusToolTip = QStringLiteral("Status of current operation.");
-const QString HashItToolTip =
-    QStringLiteral("Calculate selected hashes for the currently entered data.");
-const QString AbortToolTip = QStringLiteral("Stop the run in progress; its values so far stay.");
+QString sizeToolTip()
+{
+    return MainForm::tr("Size of the selected file or text string.");
+}
+QString typeToolTip()
+{
+    return MainForm::tr("Type of item to hash.");
+}
+QString priorityToolTip()
+{
+    return MainForm::tr("Processor priority of the worker thread.");
+}
+QString statusToolTip()
+{
+    return MainForm::tr("Status of current operation.");
+}
+QString hashItToolTip()
+{
+    return QCoreApplication::translate(
+        "MainForm", "Calculate selected hashes for the currently entered data.");
+}
+QString abortToolTip()
+{
+    return QCoreApplication::translate(
+        "MainForm", "Stop the run in progress; its values so far stay.");
+}
 
 // Room between the copy buttons' right edge (W - 29 in the row area) and the inner edge of
 // the row area's border (the panel is W - 16 wide with a 1-pixel border).
@@ -130,44 +150,42 @@ void MainForm::setupUi(QMainWindow* window)
 
 void MainForm::buildControls()
 {
-    QLabel* analyzing =
-        caption(client, "AnalyzingLabel", QStringLiteral("Analyzing:"), {8, 11, 64, 16}, 80);
-    textBox1 =
-        lineEdit(client, "textBox1", QStringLiteral("Enter a file path or text string here."));
-    textBox1->setAccessibleName(QStringLiteral("Input file or text"));
+    QLabel* analyzing = caption(client, "AnalyzingLabel", tr("Analyzing:"), {8, 11, 64, 16}, 80);
+    textBox1 = lineEdit(client, "textBox1", tr("Enter a file path or text string here."));
+    textBox1->setAccessibleName(tr("Input file or text"));
     analyzing->setBuddy(textBox1);
     m_anchors->place(textBox1, {88, 8, 532, 20}, Anchor::TopLeftRight);
-    openButton = talvex::openButton(client, "openButton", QStringLiteral("Open a file to hash."));
-    openButton->setAccessibleName(QStringLiteral("Open the input file"));
+    openButton = talvex::openButton(client, "openButton", tr("Open a file to hash."));
+    openButton->setAccessibleName(tr("Open the input file"));
     m_anchors->place(openButton, {628, 5, 26, 26}, Anchor::TopRight);
 
-    QLabel* compareTo =
-        caption(client, "CompareLabel", QStringLiteral("Compare To:"), {8, 40, 72, 16}, 80);
+    QLabel* compareTo = caption(client, "CompareLabel", tr("Compare To:"), {8, 40, 72, 16}, 80);
     CompareBox = lineEdit(client, "CompareBox",
-        QStringLiteral("OPTIONAL: Enter a file to be compared with the original file."));
-    CompareBox->setAccessibleName(QStringLiteral("Comparison file or value"));
+        QCoreApplication::translate(
+            "MainForm", "OPTIONAL: Enter a file to be compared with the original file."));
+    CompareBox->setAccessibleName(tr("Comparison file or value"));
     compareTo->setBuddy(CompareBox);
     m_anchors->place(CompareBox, {88, 38, 532, 20}, Anchor::TopLeftRight);
-    openButton2 = talvex::openButton(
-        client, "openButton2", QStringLiteral("Open a file to compare with the original."));
-    openButton2->setAccessibleName(QStringLiteral("Open the comparison file"));
+    openButton2 =
+        talvex::openButton(client, "openButton2", tr("Open a file to compare with the original."));
+    openButton2->setAccessibleName(tr("Open the comparison file"));
     m_anchors->place(openButton2, {628, 34, 26, 26}, Anchor::TopRight);
     openButton2->setEnabled(false);
 
-    HMACCheck = new QCheckBox(QStringLiteral("HMAC:"), client);
+    HMACCheck = new QCheckBox(tr("HMAC:"), client);
     HMACCheck->setObjectName(QStringLiteral("HMACCheck"));
     HMACCheck->setFont(captionFont());
     m_anchors->place(HMACCheck, {10, 65, 64, 24}, Anchor::TopLeft);
-    HMACBox = lineEdit(
-        client, "HMACBox", QStringLiteral("OPTIONAL: Enter a file or text to use as an HMAC key."));
-    HMACBox->setAccessibleName(QStringLiteral("HMAC key"));
+    HMACBox = lineEdit(client, "HMACBox",
+        QCoreApplication::translate(
+            "MainForm", "OPTIONAL: Enter a file or text to use as an HMAC key."));
+    HMACBox->setAccessibleName(tr("HMAC key"));
     m_anchors->place(HMACBox, {88, 67, 532, 20}, Anchor::TopLeftRight);
     HMACBox->setEnabled(false);
-    openButton3 = talvex::openButton(
-        client, "openButton3", QStringLiteral("Open a file use as an HMAC key."));
-    openButton3->setAccessibleName(QStringLiteral("Open the HMAC key file"));
+    openButton3 = talvex::openButton(client, "openButton3", tr("Open a file use as an HMAC key."));
+    openButton3->setAccessibleName(tr("Open the HMAC key file"));
     // The tooltip's words are the form's; the description reads as a sentence.
-    openButton3->setAccessibleDescription(QStringLiteral("Open a file to use as an HMAC key."));
+    openButton3->setAccessibleDescription(tr("Open a file to use as an HMAC key."));
     m_anchors->place(openButton3, {628, 63, 26, 26}, Anchor::TopRight);
     openButton3->setEnabled(false);
 
@@ -187,8 +205,8 @@ void MainForm::buildControls()
     // The rows are stacked with lower(), which reverses their order among the area's children.
     // Asked for before anything makes the area's accessible interface.
     exposeChildrenInVisualOrder(rowArea, ReadingOrder::TopToBottom);
-    rowArea->setAccessibleName(QStringLiteral("Hash types"));
-    rowArea->setAccessibleDescription(QStringLiteral(
+    rowArea->setAccessibleName(tr("Hash types"));
+    rowArea->setAccessibleDescription(QCoreApplication::translate("MainForm",
         "One stop of the Tab key: the arrow keys move between the rows and their controls."));
     MainPanel->setWidget(rowArea);
     m_anchors->place(MainPanel, {8, 96, 646, 160}, Anchor::AllEdges);
@@ -206,8 +224,8 @@ void MainForm::buildControls()
         }
     });
     limitScrollBarExtent(MainPanel->verticalScrollBar(), RowScrollBarRoom);
-    MainPanel->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the hash types"));
-    sideways->setAccessibleName(QStringLiteral("Scroll the hash types sideways"));
+    MainPanel->verticalScrollBar()->setAccessibleName(tr("Scroll the hash types"));
+    sideways->setAccessibleName(tr("Scroll the hash types sideways"));
 }
 
 void MainForm::buildPanels()
@@ -229,87 +247,84 @@ void MainForm::buildPanels()
     // The two size panels: a caption `captionWidth` wide and the size right after it.
     const auto sizePanel = [&panel](const char* panelName, int x, const char* captionName,
                                const QString& captionText, int captionWidth, const char* sizeName) {
-        QWidget* inside = panel(panelName, SizeToolTip, {x, 265, 224, 24});
+        QWidget* inside = panel(panelName, sizeToolTip(), {x, 265, 224, 24});
         const int sizeX = captionWidth + 8;
         caption(inside, captionName, captionText, {0, 4, captionWidth, 24}, sizeX)
-            ->setToolTip(SizeToolTip);
+            ->setToolTip(sizeToolTip());
         auto* size = new QLabel(inside);
         size->setObjectName(QString::fromLatin1(sizeName));
         size->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         size->setGeometry(sizeX, 4, 144, 16);
-        size->setToolTip(SizeToolTip);
+        size->setToolTip(sizeToolTip());
         return size;
     };
-    sizeLabel =
-        sizePanel("panel4", 8, "sizeLabel1a", QStringLiteral("File Size:"), 56, "sizeLabel");
-    sizeLabel2 = sizePanel(
-        "panel5", 240, "sizeLabel2a", QStringLiteral("Comparison Size:"), 104, "sizeLabel2");
+    sizeLabel = sizePanel("panel4", 8, "sizeLabel1a", tr("File Size:"), 56, "sizeLabel");
+    sizeLabel2 = sizePanel("panel5", 240, "sizeLabel2a", tr("Comparison Size:"), 104, "sizeLabel2");
     // Named by their captions, with the size as their value. The form gives the comparison's
     // panel the input's tooltip; its description says what it shows.
-    exposeAsNamedValue(sizeLabel, QStringLiteral("File Size"));
-    exposeAsNamedValue(sizeLabel2, QStringLiteral("Comparison Size"));
-    const QString comparisonSize = QStringLiteral("Size of the comparison file.");
+    exposeAsNamedValue(sizeLabel, tr("File Size"));
+    exposeAsNamedValue(sizeLabel2, tr("Comparison Size"));
+    const QString comparisonSize = tr("Size of the comparison file.");
     for (QWidget* part :
         std::initializer_list<QWidget*>{sizeLabel2, sizeLabel2->parentWidget()->parentWidget(),
             client->findChild<QWidget*>(QStringLiteral("sizeLabel2a"))}) {
         part->setAccessibleDescription(comparisonSize);
     }
 
-    QWidget* type = panel("TypePanel", TypeToolTip, {472, 265, 180, 24});
-    caption(type, "TypeLabel", QStringLiteral("Hash Object:"), {0, 4, 80, 23}, 78)
-        ->setToolTip(TypeToolTip);
+    QWidget* type = panel("TypePanel", typeToolTip(), {472, 265, 180, 24});
+    caption(type, "TypeLabel", tr("Hash Object:"), {0, 4, 80, 23}, 78)->setToolTip(typeToolTip());
     // Made after the caption, so they lie above it where the two overlap.
-    radioButton1 = new QRadioButton(QStringLiteral("File"), type);
+    radioButton1 = new QRadioButton(tr("File"), type);
     radioButton1->setObjectName(QStringLiteral("radioButton1"));
     radioButton1->setGeometry(78, 0, 48, 24);
-    radioButton1->setToolTip(TypeToolTip);
+    radioButton1->setToolTip(typeToolTip());
     radioButton1->setChecked(true);
-    radioButton2 = new QRadioButton(QStringLiteral("Text"), type);
+    radioButton2 = new QRadioButton(tr("Text"), type);
     radioButton2->setObjectName(QStringLiteral("radioButton2"));
     radioButton2->setGeometry(126, 0, 48, 24);
-    radioButton2->setToolTip(TypeToolTip);
+    radioButton2->setToolTip(typeToolTip());
+    fitSideBySide(radioButton1, radioButton2);
 
-    QWidget* priority = panel("PriorityPanel", PriorityToolTip, {8, 295, 182, 24});
+    QWidget* priority = panel("PriorityPanel", priorityToolTip(), {8, 295, 182, 24});
     QLabel* priorityCaption =
-        caption(priority, "PriorityLabel", QStringLiteral("Priority:"), {0, 4, 80, 24}, 56);
-    priorityCaption->setToolTip(PriorityToolTip);
+        caption(priority, "PriorityLabel", tr("Priority:"), {0, 4, 80, 24}, 56);
+    priorityCaption->setToolTip(priorityToolTip());
     PriorityList = new QComboBox(priority);
     // Named by its caption, not by the priority it shows; asked for before the items are added.
     exposeNamedByCaption(PriorityList);
     PriorityList->setObjectName(QStringLiteral("PriorityList"));
-    PriorityList->addItems({QStringLiteral("Lowest"), QStringLiteral("Below Normal"),
-        QStringLiteral("Normal"), QStringLiteral("Above Normal"), QStringLiteral("Highest")});
+    PriorityList->addItems(
+        {tr("Lowest"), tr("Below Normal"), tr("Normal"), tr("Above Normal"), tr("Highest")});
     PriorityList->setCurrentIndex(2);
     PriorityList->setEditable(false);
     PriorityList->setGeometry(56, 0, 100, 21);
-    PriorityList->setToolTip(PriorityToolTip);
-    PriorityList->setAccessibleName(QStringLiteral("Priority"));
-    PriorityList->view()->setAccessibleName(QStringLiteral("Worker priorities"));
+    PriorityList->setToolTip(priorityToolTip());
+    PriorityList->setAccessibleName(tr("Priority"));
+    PriorityList->view()->setAccessibleName(tr("Worker priorities"));
     priorityCaption->setBuddy(PriorityList);
 
-    QWidget* status = panel("StatusPanel", StatusToolTip, {208, 295, 286, 24});
-    caption(status, "StatusLabel", QStringLiteral("Status:"), {0, 4, 48, 23}, 46)
-        ->setToolTip(StatusToolTip);
-    statLabel = new QLabel(QStringLiteral("IDLE"), status);
+    QWidget* status = panel("StatusPanel", statusToolTip(), {208, 295, 286, 24});
+    caption(status, "StatusLabel", tr("Status:"), {0, 4, 48, 23}, 46)->setToolTip(statusToolTip());
+    statLabel = new QLabel(tr("IDLE"), status);
     statLabel->setObjectName(QStringLiteral("statLabel"));
     statLabel->setFont(sansSerif(8));
     statLabel->setAlignment(Qt::AlignCenter);
     statLabel->setGeometry(46, 4, 66, 16);
-    statLabel->setToolTip(StatusToolTip);
-    statLabel->setAccessibleDescription(QStringLiteral("Status"));
+    statLabel->setToolTip(statusToolTip());
+    statLabel->setAccessibleDescription(tr("Status"));
     progressBar1 = new TypeCountBar(status);
     progressBar1->setObjectName(QStringLiteral("progressBar1"));
     progressBar1->setRange(0, 0);
     progressBar1->setValue(0);
     progressBar1->setTextVisible(false);
     progressBar1->setGeometry(112, -1, 184, 23);
-    progressBar1->setToolTip(StatusToolTip);
-    progressBar1->setAccessibleName(QStringLiteral("Progress"));
+    progressBar1->setToolTip(statusToolTip());
+    progressBar1->setAccessibleName(tr("Progress"));
 
-    button1 = new QPushButton(QStringLiteral("Hash It!"), client);
+    button1 = new QPushButton(tr("Hash It!"), client);
     button1->setObjectName(QStringLiteral("button1"));
     button1->setFont(sansSerif(10, true));
-    button1->setToolTip(HashItToolTip);
+    button1->setToolTip(hashItToolTip());
     QPalette buttonPalette = button1->palette();
     setBackgroundWithText(
         buttonPalette, QPalette::Button, QPalette::ButtonText, hashButtonColour(buttonPalette));
@@ -332,31 +347,30 @@ void MainForm::buildMenus(QMainWindow* window)
     };
     QMenuBar* bar = window->menuBar();
 
-    QMenu* file = named(bar->addMenu(QStringLiteral("&File")), "FileMenu");
-    typeConfigItem = item(
-        file, "TypeConfigItem", QStringLiteral("&Type Config"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QMenu* file = named(bar->addMenu(tr("&File")), "FileMenu");
+    typeConfigItem =
+        item(file, "TypeConfigItem", tr("&Type Config"), QKeySequence(Qt::CTRL | Qt::Key_T));
     file->addSeparator();
-    saveConfigItem = item(
-        file, "SaveConfigItem", QStringLiteral("Save &Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    saveConfigItem =
+        item(file, "SaveConfigItem", tr("Save &Config"), QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    saveDataItem = item(
-        file, "SaveDataItem", QStringLiteral("Save &Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveDataItem = item(file, "SaveDataItem", tr("Save &Data"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    exitItem = item(file, "ExitItem", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    exitItem = item(file, "ExitItem", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
     // Ctrl+Q and F1 as well, which every other desktop program answers to; the menu's own key
     // comes first and is the one the menu shows.
     exitItem->setShortcuts({exitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
-    QMenu* options = named(bar->addMenu(QStringLiteral("&Options")), "OptionsMenu");
-    QMenu* hmacType = named(options->addMenu(QStringLiteral("&HMAC Type")), "HmacTypeMenu");
-    hmacTextItem = item(hmacType, "HmacTextItem", QStringLiteral("&Text"));
-    hmacFileItem = item(hmacType, "HmacFileItem", QStringLiteral("&File"));
+    QMenu* options = named(bar->addMenu(tr("&Options")), "OptionsMenu");
+    QMenu* hmacType = named(options->addMenu(tr("&HMAC Type")), "HmacTypeMenu");
+    hmacTextItem = item(hmacType, "HmacTextItem", tr("&Text"));
+    hmacFileItem = item(hmacType, "HmacFileItem", tr("&File"));
     options->addSeparator();
-    QMenu* compareTo = named(options->addMenu(QStringLiteral("&Compare To")), "CompareToMenu");
-    compareHashItem = item(compareTo, "CompareHashItem", QStringLiteral("&Hash Value"));
-    compareFileItem = item(compareTo, "CompareFileItem", QStringLiteral("&File"));
+    QMenu* compareTo = named(options->addMenu(tr("&Compare To")), "CompareToMenu");
+    compareHashItem = item(compareTo, "CompareHashItem", tr("&Hash Value"));
+    compareFileItem = item(compareTo, "CompareFileItem", tr("&File"));
     options->addSeparator();
-    rememberItem = item(options, "RememberItem", QStringLiteral("&Remember Window Position"),
+    rememberItem = item(options, "RememberItem", tr("&Remember Window Position"),
         QKeySequence(Qt::CTRL | Qt::Key_R));
     rememberItem->setCheckable(true);
     // Each pair behaves as one choice with check marks (an exclusive action group would draw
@@ -367,12 +381,11 @@ void MainForm::buildMenus(QMainWindow* window)
     hmacTextItem->setChecked(true);
     compareHashItem->setChecked(true);
 
-    QMenu* help = named(bar->addMenu(QStringLiteral("&Help")), "HelpMenu");
-    helpTopicsItem = item(
-        help, "HelpTopicsItem", QStringLiteral("&Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QMenu* help = named(bar->addMenu(tr("&Help")), "HelpMenu");
+    helpTopicsItem =
+        item(help, "HelpTopicsItem", tr("&Help Topics"), QKeySequence(Qt::CTRL | Qt::Key_H));
     helpTopicsItem->setShortcuts({helpTopicsItem->shortcut(), QKeySequence(Qt::Key_F1)});
-    aboutItem =
-        item(help, "AboutItem", QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    aboutItem = item(help, "AboutItem", tr("&About"), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 void MainForm::buildRows()
@@ -393,11 +406,11 @@ void MainForm::buildRows()
 void MainForm::showRunState(bool running, bool compareFileOpenable) const
 {
     if (!running) {
-        button1->setText(QStringLiteral("Hash It!"));
+        button1->setText(tr("Hash It!"));
     }
     // While it reads "Abort", it does not calculate.
-    button1->setToolTip(running ? AbortToolTip : HashItToolTip);
-    statLabel->setText(running ? QStringLiteral("WORKING") : QStringLiteral("IDLE"));
+    button1->setToolTip(running ? abortToolTip() : hashItToolTip());
+    statLabel->setText(running ? tr("WORKING") : tr("IDLE"));
     // Said aloud by a screen reader: the run has begun or is over.
     announce(statLabel, statLabel->text());
     openButton->setEnabled(!running);
@@ -414,7 +427,7 @@ void MainForm::showReadProgress(const QString& barText, const QString& detail) c
         showReadFill(-1);
     }
     const QString toolTip =
-        detail.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + detail;
+        detail.isEmpty() ? statusToolTip() : statusToolTip() + QLatin1Char('\n') + detail;
     statLabel->setToolTip(toolTip);
     progressBar1->setToolTip(toolTip);
 }
@@ -427,7 +440,7 @@ void MainForm::showReadFill(int permille) const
 void MainForm::showStatusNote(const QString& note) const
 {
     const QString toolTip =
-        note.isEmpty() ? StatusToolTip : StatusToolTip + QLatin1Char('\n') + note;
+        note.isEmpty() ? statusToolTip() : statusToolTip() + QLatin1Char('\n') + note;
     statLabel->setToolTip(toolTip);
     progressBar1->setToolTip(toolTip);
 }

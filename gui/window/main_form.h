@@ -6,10 +6,11 @@
 
 #include "engine/catalogue.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 class QAction;
-class QString;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,6 +31,9 @@ class RowNavigation;
 class SummaryLine;
 
 struct MainForm {
+    Q_DECLARE_TR_FUNCTIONS(MainForm)
+
+public:
     // The client area the controls are placed in (the menu bar lies above it).
     static constexpr int ClientWidth = 662;
     static constexpr int ClientHeight = 331;

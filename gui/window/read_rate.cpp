@@ -1,5 +1,6 @@
 #include "gui/window/read_rate.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -11,9 +12,20 @@ namespace {
 QString roleName(FileRole role)
 {
     switch (role) {
-    case FileRole::Input: return QStringLiteral("Input");
-    case FileRole::Comparison: return QStringLiteral("Comparison");
-    case FileRole::Key: return QStringLiteral("Key");
+    case FileRole::Input: return QCoreApplication::translate("ReadRate", "Input");
+    case FileRole::Comparison: return QCoreApplication::translate("ReadRate", "Comparison");
+    case FileRole::Key: return QCoreApplication::translate("ReadRate", "Key");
+    }
+    return {};
+}
+
+// The file's name in the tooltip's sentence: "Input file", which some languages write as one word.
+QString roleFileName(FileRole role)
+{
+    switch (role) {
+    case FileRole::Input: return QCoreApplication::translate("ReadRate", "Input file");
+    case FileRole::Comparison: return QCoreApplication::translate("ReadRate", "Comparison file");
+    case FileRole::Key: return QCoreApplication::translate("ReadRate", "Key file");
     }
     return {};
 }
@@ -43,16 +55,16 @@ ReadTexts ReadRate::update(const event::BytesRead& read, std::int64_t elapsedMs)
         : QString();
     ReadTexts texts;
     texts.bar = roleName(read.file);
-    texts.detail = roleName(read.file) + QStringLiteral(" file: ") +
+    texts.detail = roleFileName(read.file) + QStringLiteral(": ") +
         locale.formattedDataSize(static_cast<qint64>(read.done), 2);
     if (read.total > 0) {
         const int percent = static_cast<int>(read.done * 100 / read.total);
         texts.bar += QStringLiteral(" %1%").arg(percent);
-        texts.detail += QStringLiteral(" of %1 read (%2%)")
+        texts.detail += QCoreApplication::translate("ReadRate", " of %1 read (%2%)")
                             .arg(locale.formattedDataSize(static_cast<qint64>(read.total), 2))
                             .arg(percent);
     } else {
-        texts.detail += QStringLiteral(" read");
+        texts.detail += QCoreApplication::translate("ReadRate", " read");
     }
     if (!speed.isEmpty()) {
         texts.bar += QStringLiteral(" \u00b7 ") + speed;

@@ -2,6 +2,8 @@
 
 #include "gui/widgets/qt_text.h"
 
+#include <QCoreApplication>
+
 namespace talvex {
 
 QString refusalReason(const Refusal& refusal)
@@ -10,19 +12,23 @@ QString refusalReason(const Refusal& refusal)
         return fromNarrow(refusal.describe());
     }
     if (refusal.message == SameFileMessage) {
-        return QStringLiteral("the comparison file is the input file itself");
+        return QCoreApplication::translate(
+            "RefusalReason", "the comparison file is the input file itself");
     }
     if (refusal.message == EnterTextMessage) {
-        return QStringLiteral("there is no text to hash");
+        return QCoreApplication::translate("RefusalReason", "there is no text to hash");
     }
     if (refusal.path.empty()) {
-        return QStringLiteral("no file is named");
+        return QCoreApplication::translate("RefusalReason", "no file is named");
     }
     const QString name = fromNarrow(refusal.path);
     switch (pathKindOf(refusal.path)) {
-    case PathKind::Nothing: return name + QStringLiteral(" does not exist");
-    case PathKind::Folder: return name + QStringLiteral(" is a folder");
-    case PathKind::NotRegular: return name + QStringLiteral(" is not a regular file");
+    case PathKind::Nothing:
+        return QCoreApplication::translate("RefusalReason", "%1 does not exist").arg(name);
+    case PathKind::Folder:
+        return QCoreApplication::translate("RefusalReason", "%1 is a folder").arg(name);
+    case PathKind::NotRegular:
+        return QCoreApplication::translate("RefusalReason", "%1 is not a regular file").arg(name);
     case PathKind::RegularFile: break; // there again since the request looked
     }
     return {};

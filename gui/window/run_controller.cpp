@@ -1,5 +1,6 @@
 #include "gui/window/run_controller.h"
 
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/run_bridge.h"
 
@@ -144,7 +145,7 @@ void RunController::applyRunEvent(const RunEvent& event)
             [this](const event::Failed& failure) {
                 // The run has ended: what it delivered stays, the window goes idle. The
                 // failure is known before the return to idle, which shows it.
-                const QString message = QString::fromStdString(describeFailure(failure));
+                const QString message = failureText(failure);
                 if (failure.file == FileRole::Key && failure.failure == FailureKind::Unusable) {
                     emit keyFileRefused(message);
                 } else {

@@ -6,10 +6,12 @@
 #include "gui/rows/row_checks.h"
 #include "gui/widgets/colours.h"
 #include "gui/widgets/count_text.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/main_form.h"
 #include "gui/window/run_controller.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -19,18 +21,22 @@ namespace talvex {
 
 namespace {
 
-const QString NoTypeSelectedText = QStringLiteral(
-    "No hash type is selected. Tick the types to compute, or right-click the rows and choose "
-    "Select All; File > Type Config chooses which rows are shown.");
+QString noTypeSelectedText()
+{
+    return QCoreApplication::translate("RunDisplay",
+        "No hash type is selected. Tick the types to compute, or right-click the rows and choose "
+        "Select All; File > Type Config chooses which rows are shown.");
+}
 
 } // namespace
 
 QString notComputedText(const QString& reason)
 {
     if (reason == toQString(Ed2kEmptyFileReason)) {
-        return QStringLiteral("not computed: an empty file has no ED2K hash");
+        return QCoreApplication::translate(
+            "RunDisplay", "not computed: an empty file has no ED2K hash");
     }
-    return QStringLiteral("not computed: ") + reason;
+    return QCoreApplication::translate("RunDisplay", "not computed: %1").arg(engineReason(reason));
 }
 
 RunDisplay::RunDisplay(const MainForm& ui, RunController* run) : m_ui(ui), m_run(run), m_summary(ui)
@@ -91,16 +97,16 @@ void RunDisplay::showSizes(std::optional<std::uint64_t> inputBytes,
     std::optional<std::uint64_t> textChars, std::optional<std::uint64_t> compareBytes) const
 {
     if (inputBytes) {
-        m_ui.sizeLabel->setText(
-            countOf(*inputBytes, QStringLiteral("byte"), QStringLiteral("bytes")));
+        m_ui.sizeLabel->setText(countOf(*inputBytes, QT_TRANSLATE_NOOP("Counts", "%1 byte"),
+            QT_TRANSLATE_N_NOOP("Counts", "%1 bytes")));
     }
     if (textChars) {
-        m_ui.sizeLabel->setText(
-            countOf(*textChars, QStringLiteral("char"), QStringLiteral("chars")));
+        m_ui.sizeLabel->setText(countOf(*textChars, QT_TRANSLATE_NOOP("Counts", "%1 char"),
+            QT_TRANSLATE_N_NOOP("Counts", "%1 chars")));
     }
     if (compareBytes) {
-        m_ui.sizeLabel2->setText(
-            countOf(*compareBytes, QStringLiteral("byte"), QStringLiteral("bytes")));
+        m_ui.sizeLabel2->setText(countOf(*compareBytes, QT_TRANSLATE_NOOP("Counts", "%1 byte"),
+            QT_TRANSLATE_N_NOOP("Counts", "%1 bytes")));
     }
 }
 
@@ -111,8 +117,8 @@ void RunDisplay::started(InputMode mode)
     m_summary.started(m_compareRequested);
     if (checkedTypes(m_ui.rows).empty()) {
         // The run still shows the size; the rows' area and the status say why nothing else.
-        m_note = NoTypeSelectedText;
-        m_ui.rowArea->setToolTip(NoTypeSelectedText);
+        m_note = noTypeSelectedText();
+        m_ui.rowArea->setToolTip(noTypeSelectedText());
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -26,8 +27,9 @@ QString listed(const QStringList& names)
     if (names.size() < 2) {
         return names.join(QString());
     }
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-        names.last();
+    return QCoreApplication::translate("RunSummary", "%1 and %2")
+        .arg(names.mid(0, names.size() - 1).join(QCoreApplication::translate("RunSummary", ", ")),
+            names.last());
 }
 
 } // namespace
@@ -79,9 +81,10 @@ void RunSummary::started(bool compared)
 {
     m_subject = subjectOfForm(m_ui);
     m_subject->compared = compared;
-    show(QStringLiteral("Computing %1 of %2")
-             .arg(countOf(static_cast<std::uint64_t>(m_subject->count), QStringLiteral("type"),
-                      QStringLiteral("types")),
+    show(QCoreApplication::translate("RunSummary", "Computing %1 of %2")
+             .arg(countOf(static_cast<std::uint64_t>(m_subject->count),
+                      QT_TRANSLATE_NOOP("Counts", "%1 type"),
+                      QT_TRANSLATE_N_NOOP("Counts", "%1 types")),
                  inputName()));
 }
 
@@ -128,11 +131,13 @@ void RunSummary::ended(const QString& note)
     } else {
         const int computed = computedCount();
         m_ended = note +
-            QStringLiteral("; %1 of %2 %3 computed")
+            (computed == 1 ? QCoreApplication::translate("RunSummary", "; %1 of %2 was computed")
+                           : QCoreApplication::translate(
+                                 "RunSummary", "; %1 of %2 were computed", nullptr, computed))
                 .arg(computed)
-                .arg(countOf(static_cast<std::uint64_t>(m_subject->count), QStringLiteral("type"),
-                    QStringLiteral("types")))
-                .arg(computed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+                .arg(countOf(static_cast<std::uint64_t>(m_subject->count),
+                    QT_TRANSLATE_NOOP("Counts", "%1 type"),
+                    QT_TRANSLATE_N_NOOP("Counts", "%1 types")));
     }
     if (!isEarlier()) {
         show(m_ended);
@@ -156,12 +161,13 @@ void RunSummary::setEarlier(Earlier earlier)
     switch (earlier) {
     case Earlier::No: show(m_over ? m_ended : QString()); break;
     case Earlier::Comparison:
-        show(QStringLiteral("The verdicts shown are of the previous comparison, not of the one "
-                            "the boxes name now"));
+        show(QCoreApplication::translate("RunSummary",
+            "The verdicts shown are of the previous comparison, not of the one the boxes name "
+            "now"));
         break;
     case Earlier::Input:
-        show(QStringLiteral("The values shown are of the previous input, %1, not of what the "
-                            "boxes name now")
+        show(QCoreApplication::translate("RunSummary",
+            "The values shown are of the previous input, %1, not of what the boxes name now")
                  .arg(inputName()));
         break;
     }
@@ -170,8 +176,9 @@ void RunSummary::setEarlier(Earlier earlier)
 QString RunSummary::earlierWords() const
 {
     return m_earlier == Earlier::Comparison
-        ? QStringLiteral("verdict of the previous comparison")
-        : QStringLiteral("value of the previous input, ") + inputName();
+        ? QCoreApplication::translate("RunSummary", "verdict of the previous comparison")
+        : QCoreApplication::translate("RunSummary", "value of the previous input, %1")
+              .arg(inputName());
 }
 
 void RunSummary::show(const QString& text) const
@@ -185,9 +192,9 @@ QString RunSummary::outcome() const
         return comparisonOutcome();
     }
     const int computed = computedCount();
-    return QStringLiteral("%1 computed for %2")
-        .arg(countOf(static_cast<std::uint64_t>(computed), QStringLiteral("type"),
-                 QStringLiteral("types")),
+    return QCoreApplication::translate("RunSummary", "%1 computed for %2")
+        .arg(countOf(static_cast<std::uint64_t>(computed), QT_TRANSLATE_NOOP("Counts", "%1 type"),
+                 QT_TRANSLATE_N_NOOP("Counts", "%1 types")),
             inputName());
 }
 
@@ -204,28 +211,33 @@ QString RunSummary::comparisonOutcome() const
             ++compared;
         }
     }
+    // lupdate reads the plural's count only as a plain name.
+    const int matches = static_cast<int>(matching.size());
     if (m_subject->compareMode == CompareMode::File) {
         if (compared == 0) {
-            return QStringLiteral("no type could be compared with the comparison file");
+            return QCoreApplication::translate(
+                "RunSummary", "no type could be compared with the comparison file");
         }
-        const QString verb = matching.size() == 1 || compared == 1 ? QStringLiteral("matches")
-                                                                   : QStringLiteral("match");
-        return QStringLiteral("%1 of %2 %3 the comparison file")
-            .arg(matching.size())
-            .arg(countOf(static_cast<std::uint64_t>(compared), QStringLiteral("type"),
-                QStringLiteral("types")))
-            .arg(verb);
+        const QString text = matching.size() == 1 || compared == 1
+            ? QCoreApplication::translate("RunSummary", "%1 of %2 matches the comparison file")
+            : QCoreApplication::translate(
+                  "RunSummary", "%1 of %2 match the comparison file", nullptr, matches);
+        return text.arg(matching.size())
+            .arg(countOf(static_cast<std::uint64_t>(compared),
+                QT_TRANSLATE_NOOP("Counts", "%1 type"), QT_TRANSLATE_N_NOOP("Counts", "%1 types")));
     }
     if (!matching.isEmpty()) {
-        return listed(matching) +
-            (matching.size() == 1 ? QStringLiteral(" matches the value")
-                                  : QStringLiteral(" match the value"));
+        return (matching.size() == 1
+                ? QCoreApplication::translate("RunSummary", "%1 matches the value")
+                : QCoreApplication::translate("RunSummary", "%1 match the value", nullptr, matches))
+            .arg(listed(matching));
     }
     if (compared == 0) {
-        return QStringLiteral("no type matches the value; none of the selected types has values "
-                              "of its length and digits");
+        return QCoreApplication::translate("RunSummary",
+            "no type matches the value; none of the selected types has values of its length and "
+            "digits");
     }
-    return QStringLiteral("no type matches the value");
+    return QCoreApplication::translate("RunSummary", "no type matches the value");
 }
 
 int RunSummary::computedCount() const
@@ -245,7 +257,9 @@ QString RunSummary::inputName() const
     if (!m_subject) {
         return {};
     }
-    return m_subject->mode == InputMode::Text ? QStringLiteral("the text") : m_subject->input;
+    return m_subject->mode == InputMode::Text
+        ? QCoreApplication::translate("RunSummary", "the text")
+        : m_subject->input;
 }
 
 } // namespace talvex

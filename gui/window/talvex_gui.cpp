@@ -12,6 +12,7 @@
 #include "gui/rows/row_layout.h"
 #include "gui/rows/value_menu.h"
 #include "gui/widgets/box_keys.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/message_box.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/window/earlier_values.h"
@@ -44,10 +45,6 @@ namespace talvex {
 
 namespace {
 
-const QString TypeHereText = QStringLiteral("[Type Here]");
-const QString AbortText = QStringLiteral("Abort");
-const QString AbortedText = QStringLiteral("Aborted");
-const QString ErrorCaption = QStringLiteral("Error!");
 const QString PlacementKey = QStringLiteral("Talvex\\Settings");
 
 } // namespace
@@ -167,14 +164,13 @@ void TalvexGUI::wireRun()
     connect(m_run, &RunController::returnedToIdle, this, &TalvexGUI::ReturnToIdle);
     connect(m_run, &RunController::failed, this, [this](const QString& message) {
         m_display.setNote(message);
-        showMessage(message, ErrorCaption);
+        showMessage(message, tr("Error!"));
     });
     // A key file that gives no key is refused in the key box once the run has read it.
     connect(m_run, &RunController::keyFileRefused, this, [this](const QString& message) {
         m_display.setNote(message);
         m_display.summary().refused(message);
-        m_boxes.showMessage(
-            RequestInput::Key, QString::fromLatin1(InvalidHmacFileMessage), message);
+        m_boxes.showMessage(RequestInput::Key, boxMessage(InvalidHmacFileMessage), message);
     });
 }
 
@@ -227,7 +223,7 @@ void TalvexGUI::ToggleRememberPosition()
     }
     QString error;
     if (!storeRememberPosition(m_rememberPosition, &error)) {
-        showMessage(error, ErrorCaption);
+        showMessage(error, tr("Error!"));
     }
 }
 
@@ -270,7 +266,7 @@ void TalvexGUI::ApplyInputMode()
             [](HashKind kind) { return HashCatalogue::computedFor(kind, InputMode::File, false); },
             true);
     } else {
-        m_ui.textBox1->setPlaceholderText(TypeHereText);
+        m_ui.textBox1->setPlaceholderText(tr("[Type Here]"));
         const InputMode mode = inputMode();
         const bool hmac = m_ui.HMACCheck->isChecked();
         setChecksEnabled(
@@ -408,7 +404,7 @@ void TalvexGUI::RequestHash()
     if (m_run->isRunning()) {
         // Nothing of the stopped run reaches the rows any more; what it delivered stays.
         m_run->stop();
-        m_display.setNote(AbortedText);
+        m_display.setNote(tr("Aborted"));
         m_run->endEarly();
         return;
     }
@@ -435,10 +431,10 @@ void TalvexGUI::RequestHash()
         if (!refusal->fixedMessage) {
             // The file exists but cannot be read: refused without a run, and said so, since no
             // box message fits.
-            showMessage(fromNarrow(refusal->describe()), ErrorCaption);
+            showMessage(fromNarrow(refusal->describe()), tr("Error!"));
             return;
         }
-        m_boxes.showMessage(refusal->input, fromNarrow(refusal->message));
+        m_boxes.showMessage(refusal->input, boxMessage(refusal->message));
         m_boxes.showReason(refusal->input, refusalReason(*refusal));
         return;
     }
@@ -456,10 +452,10 @@ void TalvexGUI::StartWorker(PreparedRun&& run)
     const QString error = m_run->start(std::move(run.parameters));
     if (!error.isEmpty()) {
         m_display.summary().refused(error);
-        showMessage(error, ErrorCaption);
+        showMessage(error, tr("Error!"));
         return;
     }
-    m_ui.button1->setText(AbortText);
+    m_ui.button1->setText(tr("Abort"));
     m_display.started(inputMode());
 }
 
@@ -480,7 +476,7 @@ void TalvexGUI::showMessage(const QString& text, const QString& caption)
 {
     // Window-modal but not blocking: the run's events keep arriving while the box is open.
     const QMessageBox::Icon icon =
-        caption == ErrorCaption ? QMessageBox::Critical : QMessageBox::NoIcon;
+        caption == tr("Error!") ? QMessageBox::Critical : QMessageBox::NoIcon;
     MessageBox::open(this, icon, caption, text);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -19,9 +20,19 @@ namespace talvex {
 
 namespace {
 
-const QString ErrorCaption = QStringLiteral("Error!");
-const QString SaveCaption = QStringLiteral("Save Config");
-const QString NotInstalledText = QStringLiteral("Error, application not installed properly!");
+QString errorCaption()
+{
+    return QCoreApplication::translate("WindowSettings", "Error!");
+}
+QString saveCaption()
+{
+    return QCoreApplication::translate("WindowSettings", "Save Config");
+}
+QString notInstalledText()
+{
+    return QCoreApplication::translate(
+        "WindowSettings", "Error, application not installed properly!");
+}
 
 QString fullPath(const QString& path)
 {
@@ -49,16 +60,18 @@ QString notInstalledHint(const std::optional<RegistryKey>& key, const std::strin
     }
     QString what;
     if (key) {
-        what = QStringLiteral("The registry file %1 names no Install_Dir.")
+        what = QCoreApplication::translate(
+            "WindowSettings", "The registry file %1 names no Install_Dir.")
                    .arg(QString::fromStdString(key->sourcePath().string()));
     } else if (!error.empty()) {
         what = fromNarrow(error) + QLatin1Char('.');
     } else {
-        what = QStringLiteral("The registry file %1 is missing.")
+        what = QCoreApplication::translate("WindowSettings", "The registry file %1 is missing.")
                    .arg(QString::fromStdString(userFile.string()));
     }
     return what +
-        QStringLiteral(" This command writes it for your user:\nmkdir -p %1 && echo %2 > %3")
+        QCoreApplication::translate(
+            "WindowSettings", " This command writes it for your user:\nmkdir -p %1 && echo %2 > %3")
             .arg(folders, shellWord(QStringLiteral("Install_Dir=") + folder),
                 shellWord(QString::fromStdString(userFile.string())));
 }
@@ -90,10 +103,11 @@ Installation readInstallation()
 QString notInstalledText(const Installation& installation)
 {
     if (installation.registryProblem.isEmpty()) {
-        return NotInstalledText + QStringLiteral("\n\n") + installation.notInstalledHint;
+        return notInstalledText() + QStringLiteral("\n\n") + installation.notInstalledHint;
     }
-    return QStringLiteral("%1\n%2\nThe settings are read from and saved to %3.")
-        .arg(NotInstalledText, installation.registryProblem, fullPath(installation.configPath));
+    return QCoreApplication::translate(
+        "WindowSettings", "%1\n%2\nThe settings are read from and saved to %3.")
+        .arg(notInstalledText(), installation.registryProblem, fullPath(installation.configPath));
 }
 
 StoreMessage storeMessagesOver(QWidget* parent)
@@ -102,13 +116,13 @@ StoreMessage storeMessagesOver(QWidget* parent)
     return [parent](StoreMessageKind kind, const QString& text) {
         switch (kind) {
         case StoreMessageKind::Failure:
-            MessageBox::open(parent, QMessageBox::Critical, ErrorCaption, text);
+            MessageBox::open(parent, QMessageBox::Critical, errorCaption(), text);
             return;
         case StoreMessageKind::Warning:
-            MessageBox::open(parent, QMessageBox::Warning, SaveCaption, text);
+            MessageBox::open(parent, QMessageBox::Warning, saveCaption(), text);
             return;
         case StoreMessageKind::Note:
-            MessageBox::open(parent, QMessageBox::Information, SaveCaption, text);
+            MessageBox::open(parent, QMessageBox::Information, saveCaption(), text);
             return;
         }
     };
@@ -132,14 +146,15 @@ std::optional<SettingsValues> ConfigFile::save(QWidget* parent, const SettingsVa
     SettingsWrite written = saveSettings(m_path, values, messages, &error, &expected, &m_known);
     if (written == SettingsWrite::ChangedElsewhere) {
         const QMessageBox::StandardButton answer =
-            MessageBox::exec(parent, QMessageBox::Warning, SaveCaption,
-                QStringLiteral("%1 has changed since this window last read or saved it, perhaps "
-                               "by another Talvex window.\n\nOverwrite it with this window's "
-                               "settings, or reload the settings it holds into this window?")
+            MessageBox::exec(parent, QMessageBox::Warning, saveCaption(),
+                QCoreApplication::translate("WindowSettings",
+                    "%1 has changed since this window last read or saved it, perhaps "
+                    "by another Talvex window.\n\nOverwrite it with this window's "
+                    "settings, or reload the settings it holds into this window?")
                     .arg(fullPath(m_path)),
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                {{QMessageBox::Yes, QStringLiteral("Overwrite")},
-                    {QMessageBox::No, QStringLiteral("Reload")}},
+                {{QMessageBox::Yes, QCoreApplication::translate("WindowSettings", "Overwrite")},
+                    {QMessageBox::No, QCoreApplication::translate("WindowSettings", "Reload")}},
                 QMessageBox::Cancel);
         if (answer == QMessageBox::No) {
             return readSettings(m_path, messages, &m_known);
@@ -151,13 +166,14 @@ std::optional<SettingsValues> ConfigFile::save(QWidget* parent, const SettingsVa
     }
     if (written == SettingsWrite::Written && !m_registryProblem.isEmpty()) {
         // Not where an installed program keeps its settings: where they went is said.
-        MessageBox::open(parent, QMessageBox::Information, SaveCaption,
-            QStringLiteral("The settings were saved to %1, in the current folder, as the "
-                           "registry could not be read:\n%2")
+        MessageBox::open(parent, QMessageBox::Information, saveCaption(),
+            QCoreApplication::translate("WindowSettings",
+                "The settings were saved to %1, in the current folder, as the "
+                "registry could not be read:\n%2")
                 .arg(fullPath(m_path), m_registryProblem));
     }
     if (!error.isEmpty()) {
-        MessageBox::open(parent, QMessageBox::Critical, ErrorCaption, error);
+        MessageBox::open(parent, QMessageBox::Critical, errorCaption(), error);
     }
     return std::nullopt;
 }

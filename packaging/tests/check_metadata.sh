@@ -34,7 +34,8 @@ if [ "$release" != "$version" ]; then
 fi
 # What software centres and menus read beyond the validators' rules.
 entry=$stage/usr/share/applications/org.talvex.Talvex.desktop
-for line in 'Exec=talvex %f' 'TryExec=talvex' 'Categories=Utility;Security;Qt;'; do
+for line in 'Exec=talvex %F' 'TryExec=talvex' 'Categories=Utility;Security;Qt;' \
+  'MimeType=text/x-checksum-list;'; do
   grep -qxF "$line" "$entry" || {
     echo "FAILED: the desktop entry has no line [$line]"
     status=1
@@ -51,7 +52,8 @@ for pattern in '<id>org\.talvex\.Talvex</id>' \
   '<launchable type="desktop-id">org\.talvex\.Talvex\.desktop</launchable>' \
   '^  <description>$' '<screenshot type="default">' '<image>https://[^<]*</image>' \
   '<content_rating type="oars-1\.1"' \
-  '<project_license>GPL-3\.0-or-later</project_license>'; do
+  '<project_license>GPL-3\.0-or-later</project_license>' \
+  '<mediatype>text/x-checksum-list</mediatype>'; do
   grep -q "$pattern" "$metainfo" || {
     echo "FAILED: the metainfo has no $pattern"
     status=1

@@ -3,7 +3,8 @@
 # (dpkg-buildpackage, then the validators and lintian --pedantic), makes it a second time in
 # another folder and compares the two byte for byte, installs it with apt-get, starts the
 # installed window offscreen as an unprivileged user with an empty HOME and a file argument
-# and waits for it to be idle with values in its rows, runs the installed talvexsum on a known
+# and waits for it to be idle with values in its rows, checks that checksum lists have their
+# type and open in Talvex (xdg-mime), runs the installed talvexsum on a known
 # vector, purges the package and checks that none of its files is left. It installs into /usr,
 # so it runs only when asked (TALVEX_SYSTEM_TESTS=1) and needs root; it refuses to touch a
 # talvex that is installed already, and purges (and removes what the install pulled in) even
@@ -152,7 +153,14 @@ for path in /usr/bin/talvex /usr/bin/talvexsum /usr/share/man/man1/talvex.1.gz \
   /usr/share/icons/hicolor/48x48/apps/talvex.png /usr/share/doc/talvex/copyright \
   /usr/share/doc/talvex/changelog.Debian.gz /usr/share/doc/talvex/changelog.gz \
   /usr/share/lintian/overrides/talvex /usr/share/talvex/help/user-guide.html \
-  /etc/xdg/talvex/registry.ini; do
+  /etc/xdg/talvex/registry.ini /usr/share/mime/packages/org.talvex.Talvex.xml \
+  /usr/share/nautilus-python/extensions/talvex_checksums.py \
+  /usr/share/nemo/actions/talvex-compute.nemo_action \
+  /usr/share/nemo/actions/talvex-verify.nemo_action \
+  /usr/share/kservices5/ServiceMenus/org.talvex.Talvex.compute.desktop \
+  /usr/share/kio/servicemenus/org.talvex.Talvex.verify.desktop \
+  /usr/share/file-manager/actions/org.talvex.Talvex.compute.desktop \
+  /usr/share/talvex/thunar-actions.py; do
   grep -qx "$path" "$work/installed" || fail "the package installs $path"
 done
 # Not the default program for every text or every file: the cache the desktops read (updated by
@@ -169,6 +177,48 @@ if command -v xdg-mime >/dev/null; then
     [[ $default != *org.talvex.Talvex* ]] || fail "talvex is the default program for $type"
   done
 fi
+# Checksum lists: shared-mime-info's trigger built the type into the database when the package
+# went in, the desktop's cache offers Talvex for it, and xdg-mime (where installed) names it
+# for SHA256SUMS and Talvex as its default.
+[ -f /usr/share/mime/text/x-checksum-list.xml ] ||
+  fail "the MIME database has the checksum list type after the install"
+grep -Eq '^text/x-checksum-list=(.*;)?org\.talvex\.Talvex\.desktop;' \
+  /usr/share/applications/mimeinfo.cache 2>/dev/null ||
+  fail "the desktop's cache offers talvex for checksum lists"
+if command -v xdg-mime >/dev/null; then
+  printf 'ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  input file.txt\n' \
+    >"$work/SHA256SUMS"
+  chmod a+r "$work/SHA256SUMS"
+  type=$(runuser -u nobody -- env -i HOME="$work" PATH=/usr/bin:/bin \
+    xdg-mime query filetype "$work/SHA256SUMS" 2>/dev/null) || true
+  [ "$type" = text/x-checksum-list ] || fail "xdg-mime gives SHA256SUMS the type [$type]"
+  default=$(runuser -u nobody -- env -i HOME="$work" PATH=/usr/bin:/bin \
+    xdg-mime query default text/x-checksum-list 2>/dev/null) || true
+  [ "$default" = org.talvex.Talvex.desktop ] ||
+    fail "xdg-mime names [$default] as the default program for checksum lists"
+fi
+# The file managers' entries as installed, read by what reads them and each one's command run
+# as its file manager runs it, as nobody: talvex (a stand-in that records its arguments) gets
+# exactly the selection. Where GLib's Python bindings or python3-nautilus are missing, that
+# part says it is skipped.
+cp "$source/packaging/tests/check_file_manager_entries.py" \
+  "$source/packaging/tests/entry_harness.py" "$work/"
+chmod a+r "$work/check_file_manager_entries.py" "$work/entry_harness.py"
+for part in entries nautilus; do
+  set +e
+  (cd /tmp && runuser -u nobody -- env -i PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/python3 \
+    "$work/check_file_manager_entries.py" --installed /usr "$part" >"$work/$part.log" 2>&1)
+  entries_status=$?
+  set -e
+  case $entries_status in
+  0) ;;
+  77) sed -n "s/^SKIPPED: /the installed file managers' entries ($part), skipped: /p" "$work/$part.log" ;;
+  *)
+    cat "$work/$part.log"
+    fail "the installed file managers' entries ($part) start talvex with the selection"
+    ;;
+  esac
+done
 cmp -s /usr/share/doc/talvex/copyright "$source/debian/copyright" ||
   fail "the copyright file is debian/copyright"
 grep -qx 'License: GPL-3+' /usr/share/doc/talvex/copyright ||
@@ -246,6 +296,8 @@ while read -r path; do
     fail "purge left $path"
   fi
 done <"$work/installed"
+# The type leaves the database with the package (the same trigger).
+[ ! -e /usr/share/mime/text/x-checksum-list.xml ] || fail "purge left the checksum list type"
 for folder in /etc/xdg/talvex /usr/share/doc/talvex /usr/share/talvex; do
   [ ! -e "$folder" ] || fail "purge left $folder"
 done

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace talvex::test {
 
 namespace {
@@ -82,6 +84,46 @@ TYPED_TEST(Blake3FormTest, PiecesThatCrossChunksAndSubtrees)
         EXPECT_EQ(
             stream.text(), "2f053cd7472cf0cd2f9adaf45c1180255b91b9a865404a63671a0ee5f792ed33");
     }
+}
+
+// The published vector of 1024 chunks and one byte, its chunks hashed as separate subtrees of
+// every size from one chunk to all of them and joined in order, the last byte fed after them.
+TYPED_TEST(Blake3FormTest, SubtreesHashedApartAndJoinedInOrder)
+{
+    const std::string input = vectorInput(1048577);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(input.data());
+    for (const std::size_t chunks :
+        {std::size_t{1}, std::size_t{2}, std::size_t{16}, std::size_t{256}, std::size_t{1024}}) {
+        SCOPED_TRACE(chunks);
+        Blake3Stream stream(TypeParam::form);
+        for (std::size_t first = 0; first < 1024; first += chunks) {
+            stream.appendSubtree(Blake3Stream::subtreeValue(TypeParam::form,
+                                     bytes + first * Blake3ChunkBytes, chunks, first),
+                chunks);
+        }
+        stream.update(bytes + 1048576, 1);
+        stream.final();
+        EXPECT_EQ(
+            stream.text(), "2f053cd7472cf0cd2f9adaf45c1180255b91b9a865404a63671a0ee5f792ed33");
+    }
+}
+
+// A subtree goes only where one of its size starts: at a chunk boundary that is a multiple
+// of it.
+TEST(Blake3Subtree, MisplacedSubtreeIsRefused)
+{
+    const std::string input = vectorInput(4096);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(input.data());
+    Blake3Stream stream;
+    stream.appendSubtree(Blake3Stream::subtreeValue(fastestBlake3Form(), bytes, 1, 0), 1);
+    EXPECT_THROW(stream.appendSubtree(
+                     Blake3Stream::subtreeValue(fastestBlake3Form(), bytes + 1024, 2, 1), 2),
+        std::logic_error);
+    Blake3Stream inChunk;
+    inChunk.update(bytes, 10);
+    EXPECT_THROW(
+        inChunk.appendSubtree(Blake3Stream::subtreeValue(fastestBlake3Form(), bytes, 1, 0), 1),
+        std::logic_error);
 }
 
 } // namespace
