@@ -31,9 +31,13 @@ std::size_t firstBlank(std::string_view text)
     return std::min(text.find(' '), text.find('\t'));
 }
 
+// Without a branch: the digits of a value are random, and a branch on each mispredicts half
+// the time.
 char lowered(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const auto byte = static_cast<unsigned char>(c);
+    const bool capital = static_cast<unsigned char>(byte - 'A') < 26U;
+    return static_cast<char>(byte | (capital ? 0x20U : 0U));
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
@@ -41,12 +45,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
     if (a.size() != b.size()) {
         return false;
     }
+    unsigned differences = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowered(a[i]) != lowered(b[i])) {
-            return false;
-        }
+        differences |= static_cast<unsigned char>(lowered(a[i]) ^ lowered(b[i]));
     }
-    return true;
+    return differences == 0;
 }
 
 std::string_view trimmedRight(std::string_view text)
