@@ -2,10 +2,12 @@
 
 #include "app/cli/console.h"
 #include "app/cli/exit_status.h"
+#include "app/cli/list_check.h"
 #include "app/cli/progress_line.h"
 #include "app/cli/request_building.h"
 #include "app/cli/selection.h"
 #include "app/cli/signature_text.h"
+#include "app/cli/sum_file_text.h"
 #include "app/cli/type_names.h"
 #include "engine/lists/list_signature.h"
 #include "engine/lists/sum_format.h"
@@ -21,279 +23,17 @@ namespace talvex::cli {
 
 namespace {
 
+// Enough of a list's start to tell whether it is clearsigned.
+constexpr std::size_t ClearsignedStartBytes = 64;
+
 std::string plural(std::size_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
-// The counts the summary and the exit status of one sum file come from, one per line.
-struct CheckTally {
-    std::size_t mismatches = 0;
-    std::size_t unreadable = 0;
-    std::size_t notComputed = 0; // values the run has none of for the file (ED2K of an empty one)
-    std::size_t verified = 0;
-};
-
-// What became of one line of the list.
-enum class LineOutcome : std::uint8_t { Pending, Ok, Failed, Unreadable, NotComputed, Ignored };
-
-// Which value of the file a line's value is, when it is not the one its type first stands for:
-// another type of its length, or the type's second form (ED2K with an empty last block).
-struct Match {
-    HashKind kind{};
-    bool otherForm = false;
-};
-
-// The value of `kind` the run gave agrees with the listed one, in either of its forms.
-std::optional<Match> matchIn(const HashResult& result, HashKind kind, std::string_view listed)
-{
-    const std::string* value = result.valueOf(kind);
-    if (value != nullptr && valuesAgree(kind, *value, listed)) {
-        return Match{kind, false};
-    }
-    const std::string_view other = result.otherFormOf(kind);
-    if (!other.empty() && valuesAgree(kind, other, listed)) {
-        return Match{kind, true};
-    }
-    return std::nullopt;
-}
-
-// What a verdict says of the value that matched, when it is not the one the line's type first
-// stands for: " (SHA3-512)", " (Ed2k Hash with an empty last block)".
-std::string matchNote(const ListedValue& listed, const std::optional<Match>& match)
-{
-    if (!match || (match->kind == listed.kind && !match->otherForm)) {
-        return {};
-    }
-    std::string note = " (" + std::string(HashCatalogue::info(match->kind).displayName);
-    if (match->otherForm) {
-        note += " with an empty last block";
-    }
-    return note + ')';
-}
-
-// The verification of one sum file's list. Each file is read once for all the lines that name
-// it, and one verdict is printed per line, in the order of the lines, as sha256sum -c prints
-// them: the files are read in the order of their first line, so when a file's result comes in,
-// every line before the next file's first line can be told.
-class ListCheck final {
-public:
-    ListCheck(const Options& options, Console& console, const SumList& sums)
-        : m_options(options)
-        , m_console(console)
-        , m_sums(sums)
-        , m_prechecks(sums.files.size())
-        , m_problems(sums.files.size())
-        , m_outcomes(sums.values.size(), LineOutcome::Pending)
-        , m_matches(sums.values.size())
-        , m_progress(nullptr)
-    {
-    }
-
-    CheckTally run(ProgressLine& progress)
-    {
-        m_progress = &progress;
-        hashInOrder(
-            m_sums.files.size(), [this](std::size_t index) { return requestAt(index); },
-            [this](std::size_t index, const std::optional<HashResult>& result) {
-                judge(index, result);
-                printReadyLines();
-            },
-            progress);
-        return m_tally;
-    }
-
-private:
-    // Each file is opened once, here, and its problem kept for its verdict: the run reads the
-    // descriptor the checks were made on.
-    [[nodiscard]] std::optional<InputRun> requestAt(std::size_t index)
-    {
-        const ListedFile& file = m_sums.files[index];
-        InputOpening opening = openInput(file.name);
-        m_prechecks[index] = std::move(opening.problem);
-        if (m_prechecks[index]) {
-            return std::nullopt;
-        }
-        // A file that can be read again is read for the conventional types first, and for the
-        // others of their lengths only where they do not match; a stream, read once, feeds them
-        // all. The type that matched last in place of the conventional one goes along at once:
-        // a list is mostly of one type.
-        const bool readOnce = !opening.file || opening.file->isStream();
-        HashSelection selection = file.selection;
-        for (const std::size_t valueIndex : file.values) {
-            const ListedValue& listed = m_sums.values[valueIndex];
-            const auto learned = m_learned.find(listed.value.size());
-            for (const HashKind other : listed.alternatives) {
-                if (readOnce || (learned != m_learned.end() && learned->second == other)) {
-                    selection.set(other);
-                }
-            }
-        }
-        return InputRun{checkRequestFor(m_options, file.name, selection), std::move(opening.file)};
-    }
-
-    // The line's verdict from the first read of its file; Pending when the value is none of
-    // those it gave and other types of its length are left to try.
-    LineOutcome verdictOf(std::size_t valueIndex, const HashResult& result)
-    {
-        const ListedValue& listed = m_sums.values[valueIndex];
-        const std::string* value = result.valueOf(listed.kind);
-        // No value is no mismatch: the file may well have the listed one.
-        if (value == nullptr || value->empty()) {
-            return LineOutcome::NotComputed;
-        }
-        if (std::optional<Match> match = matchIn(result, listed.kind, listed.value)) {
-            m_matches[valueIndex] = match;
-            return LineOutcome::Ok;
-        }
-        bool untried = false;
-        for (const HashKind other : listed.alternatives) {
-            untried = untried || !result.of(other).input;
-        }
-        const LineOutcome outcome = otherTypeVerdict(valueIndex, result);
-        return outcome == LineOutcome::Failed && untried ? LineOutcome::Pending : outcome;
-    }
-
-    // Whether the line's value is that of another type of its length, of those the run gave.
-    LineOutcome otherTypeVerdict(std::size_t valueIndex, const HashResult& result)
-    {
-        const ListedValue& listed = m_sums.values[valueIndex];
-        for (const HashKind other : listed.alternatives) {
-            if (std::optional<Match> match = matchIn(result, other, listed.value)) {
-                m_learned[listed.value.size()] = other;
-                m_matches[valueIndex] = match;
-                return LineOutcome::Ok;
-            }
-        }
-        return LineOutcome::Failed;
-    }
-
-    // The file read again for the types of their lengths its lines have not been tried for.
-    // Nothing agreed so far; what the second read gives is the last word, and a file that cannot
-    // be read again has its lines told so.
-    void tryTheOtherTypes(std::size_t index, std::optional<std::string>& problem)
-    {
-        const ListedFile& file = m_sums.files[index];
-        HashSelection others;
-        for (const std::size_t valueIndex : file.values) {
-            if (m_outcomes[valueIndex] == LineOutcome::Pending) {
-                for (const HashKind other : m_sums.values[valueIndex].alternatives) {
-                    others.set(other);
-                }
-            }
-        }
-        if (others.empty()) {
-            return;
-        }
-        InputOpening opening = openInput(file.name);
-        std::optional<HashResult> again;
-        if (opening.problem) {
-            problem = opening.problem->message;
-        } else {
-            again = hashInput(
-                InputRun{checkRequestFor(m_options, file.name, others), std::move(opening.file)},
-                *m_progress);
-            if (again->status != HashResult::Status::Completed) {
-                problem = again->message;
-            }
-        }
-        for (const std::size_t valueIndex : file.values) {
-            LineOutcome& outcome = m_outcomes[valueIndex];
-            if (outcome == LineOutcome::Pending) {
-                outcome = problem ? LineOutcome::Unreadable : otherTypeVerdict(valueIndex, *again);
-            }
-        }
-    }
-
-    // The outcome of every line that names the file.
-    void judge(std::size_t index, const std::optional<HashResult>& result)
-    {
-        const ListedFile& file = m_sums.files[index];
-        const std::optional<InputProblem>& precheck = m_prechecks[index];
-        std::optional<std::string> problem;
-        if (precheck) {
-            problem = precheck->message;
-        } else if (result->status != HashResult::Status::Completed) {
-            problem = result->message;
-        }
-        const bool ignored = precheck && precheck->missing && m_options.ignoreMissing;
-        for (const std::size_t valueIndex : file.values) {
-            LineOutcome& outcome = m_outcomes[valueIndex];
-            if (ignored) {
-                outcome = LineOutcome::Ignored;
-            } else if (problem) {
-                outcome = LineOutcome::Unreadable;
-            } else {
-                outcome = verdictOf(valueIndex, *result);
-            }
-        }
-        if (!problem && !ignored) {
-            tryTheOtherTypes(index, problem);
-        }
-        m_problems[index] = std::move(problem);
-    }
-
-    void printReadyLines()
-    {
-        for (; m_nextLine < m_outcomes.size(); ++m_nextLine) {
-            const LineOutcome outcome = m_outcomes[m_nextLine];
-            if (outcome == LineOutcome::Pending) {
-                return;
-            }
-            const ListedValue& listed = m_sums.values[m_nextLine];
-            // As sha256sum -c 9.1 shows names: as they are unless they could break the line.
-            const std::string name = escapedTextField(listed.fileName);
-            switch (outcome) {
-            case LineOutcome::Pending:
-            case LineOutcome::Ignored: break;
-            case LineOutcome::Unreadable:
-                ++m_tally.unreadable;
-                m_console.error(*m_problems[listed.file]);
-                printVerdict(name + ": FAILED open or read");
-                break;
-            case LineOutcome::NotComputed:
-                ++m_tally.notComputed;
-                printVerdict(name + ": not computed");
-                break;
-            case LineOutcome::Ok:
-                ++m_tally.verified;
-                if (!m_options.quiet) {
-                    printVerdict(name + ": OK" + matchNote(listed, m_matches[m_nextLine]));
-                }
-                break;
-            case LineOutcome::Failed:
-                ++m_tally.verified;
-                ++m_tally.mismatches;
-                printVerdict(name + ": FAILED");
-                break;
-            }
-        }
-    }
-
-    void printVerdict(const std::string& line)
-    {
-        if (!m_options.status) {
-            m_console.out(line + '\n');
-        }
-    }
-
-    const Options& m_options;
-    Console& m_console;
-    const SumList& m_sums;
-    std::vector<std::optional<InputProblem>> m_prechecks; // by listed file, once it is opened
-    std::vector<std::optional<std::string>> m_problems; // by listed file, once it is judged
-    std::vector<LineOutcome> m_outcomes; // by line
-    std::vector<std::optional<Match>> m_matches; // by line, once it is OK
-    // By value length: the type that last matched where the conventional one did not.
-    std::map<std::size_t, HashKind> m_learned;
-    ProgressLine* m_progress; // while run() goes on
-    std::size_t m_nextLine = 0; // the first line whose verdict is not printed yet
-    CheckTally m_tally;
-};
-
 // The summary on standard error, unless --status.
 void printSummary(
-    const Options& options, Console& console, const SumList& sums, const CheckTally& tally)
+    const Options& options, Console& console, const ListScan& sums, const CheckTally& tally)
 {
     if (options.status) {
         return;
@@ -349,7 +89,7 @@ void tellWhatTheReadingFound(const Options& options, Console& console, const std
 }
 
 int checkSumFile(const std::string& name, const Options& options, const ListTypes& types,
-    Console& console, ProgressLine& progress, std::vector<std::size_t>& toldLengths)
+    Console& console, ListChecker& checker, std::vector<std::size_t>& toldLengths)
 {
     const std::string shown = name == "-" ? "standard input" : escapedNameField(name);
     // Its values would be taken for those of another type of their length, and every intact
@@ -361,32 +101,51 @@ int checkSumFile(const std::string& name, const Options& options, const ListType
         return ExitBadInput;
     }
     std::string error;
-    const std::optional<std::string> content = readSumFile(name, error);
-    if (!content) {
+    std::unique_ptr<SumFileText> text = SumFileText::open(name, error);
+    if (!text) {
         console.error(shown + ": " + error);
         return ExitFailed;
     }
-    // A clearsigned list is read from the text its signature covers.
-    std::string signedText;
-    const ListSignature signature = checkListSignature(name, *content, signedText);
+    // A signed list is read whole, for its signature; a clearsigned one is read from the text
+    // its signature covers.
+    ListSignature signature;
+    if (startsClearsigned(text->startOfText(ClearsignedStartBytes)) ||
+        !detachedSignaturesOf(name).empty()) {
+        std::optional<std::string> content = text->wholeText();
+        if (!content) {
+            console.error(shown + ": " + text->error());
+            return ExitFailed;
+        }
+        std::string signedText;
+        signature = checkListSignature(name, *content, signedText);
+        text = SumFileText::fromMemory(
+            signature.clearsigned ? std::move(signedText) : std::move(*content));
+    }
     if (const std::optional<std::string> said = signatureMessage(shown, signature);
         said && !options.status) {
         console.error(*said);
     }
-    const std::string_view listText = signature.clearsigned ? signedText : *content;
-    SumListReader reader(types, name);
-    const SumList sums = readSumList(listText, reader, [&](const ListLine& line) {
+    const ListVerdicts verdicts = checker.check(*text, types, name, [&](const ListLine& line) {
         tellWhatTheReadingFound(options, console, shown, line, toldLengths);
     });
+    const ListScan& sums = verdicts.scan;
     if (sums.needsType) {
         return ExitBadInput;
     }
-    if (sums.values.empty()) {
+    if (!verdicts.error.empty() && !verdicts.checked) {
+        console.error(shown + ": " + verdicts.error);
+        return ExitFailed;
+    }
+    if (sums.values == 0) {
         console.error(shown + ": no properly formatted checksum lines found");
         return ExitFailed;
     }
-    const CheckTally tally = ListCheck(options, console, sums).run(progress);
+    const CheckTally& tally = verdicts.tally;
     printSummary(options, console, sums, tally);
+    if (!verdicts.error.empty()) {
+        console.error(shown + ": " + verdicts.error);
+        return ExitFailed;
+    }
     if (!signature.allowsVerification()) {
         if (!options.status) {
             console.error(badSignatureWarning());
@@ -424,9 +183,10 @@ int runCheckMode(const Options& given, Console& console, ProgressLine& progress)
     const ListTypes types{options.hmac(), typeList};
     int status = ExitCompleted;
     std::vector<std::size_t> toldLengths;
+    ListChecker checker(options, console, progress);
     for (const std::string& name : options.operands) {
         status =
-            worseStatus(status, checkSumFile(name, options, types, console, progress, toldLengths));
+            worseStatus(status, checkSumFile(name, options, types, console, checker, toldLengths));
     }
     return status;
 }

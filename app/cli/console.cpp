@@ -53,10 +53,42 @@ int writeWholeLines(int fd, std::string_view lines, char lineEnd)
     return 0;
 }
 
+Console::~Console()
+{
+    writeHeld();
+}
+
+void Console::gather(bool on)
+{
+    if (!on) {
+        writeHeld();
+    }
+    m_gathering = on;
+}
+
+void Console::writeHeld()
+{
+    const std::string held = std::move(m_held);
+    m_held.clear();
+    const bool gathering = m_gathering;
+    m_gathering = false;
+    out(held);
+    m_gathering = gathering;
+}
+
 void Console::out(std::string_view lines)
 {
     if (lines.empty()) {
         return;
+    }
+    if (m_gathering) {
+        if (m_held.size() + lines.size() > PIPE_BUF) {
+            writeHeld();
+        }
+        if (lines.size() < PIPE_BUF) {
+            m_held += lines;
+            return;
+        }
     }
     if (m_progress != nullptr) {
         m_progress->clear();
@@ -78,6 +110,7 @@ void Console::error(std::string_view message)
 
 void Console::errorLines(std::string_view lines)
 {
+    writeHeld();
     if (m_progress != nullptr) {
         m_progress->clear();
     }
@@ -87,6 +120,7 @@ void Console::errorLines(std::string_view lines)
 
 bool Console::finish()
 {
+    writeHeld();
     if (m_writeError == 0) {
         return true;
     }

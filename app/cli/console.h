@@ -21,6 +21,9 @@ inline constexpr std::string_view ProgramName = "talvexsum";
 class Console final {
 public:
     explicit Console(ProgressLine* progress = nullptr) : m_progress(progress) { }
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     // What ends a line of standard output: '\n', or '\0' for -z.
     void setLineEnd(char end) { m_lineEnd = end; }
@@ -28,6 +31,11 @@ public:
 
     // Whole lines, each ending with the line end.
     void out(std::string_view lines);
+    // While on, lines of standard output are held and written together, whole lines of at
+    // most PIPE_BUF bytes a write: for a check's verdicts, a short line per file, which would
+    // otherwise cost a write each. Held lines go out before anything on standard error, when
+    // this is turned off, and at finish().
+    void gather(bool on);
     // "talvexsum: " + message + line end.
     void error(std::string_view message);
     // Whole lines for standard error as they are, such as the usage.
@@ -36,8 +44,12 @@ public:
     [[nodiscard]] bool finish();
 
 private:
+    void writeHeld();
+
     ProgressLine* m_progress;
     char m_lineEnd = '\n';
+    bool m_gathering = false;
+    std::string m_held; // gathered lines not written yet
     int m_writeError = 0; // errno of the first failed write to standard output
 };
 

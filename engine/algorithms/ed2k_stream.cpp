@@ -15,8 +15,9 @@ namespace {
 
 std::unique_ptr<CryptoPP::HashTransformation> makeMd4()
 {
-    if (OpenSslDigest::available(OpenSslMd4::Algorithm)) {
-        return std::make_unique<OpenSslMd4>();
+    // libgcrypt's MD4 costs nothing to set up, where OpenSSL's loads its legacy module.
+    if (GcryptDigest::available(GcryptMd4::Algorithm)) {
+        return std::make_unique<GcryptMd4>();
     }
     return std::make_unique<CryptoPP::Weak1::MD4>();
 }

@@ -34,9 +34,13 @@ inline void appendHexText(
     std::string& out, std::span<const std::uint8_t> bytes, HexCase letterCase = HexCase::Upper)
 {
     const char* const set = hexDigits(letterCase);
+    // Sized once and written in place: a push_back per digit checks the room each time, which
+    // shows when a check of many small files makes a value per file.
+    std::size_t at = out.size();
+    out.resize(at + 2 * bytes.size());
     for (const std::uint8_t byte : bytes) {
-        out.push_back(set[byte >> 4U]);
-        out.push_back(set[byte & 0x0FU]);
+        out[at++] = set[byte >> 4U];
+        out[at++] = set[byte & 0x0FU];
     }
 }
 

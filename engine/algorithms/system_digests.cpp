@@ -1,12 +1,13 @@
 #include "engine/algorithms/system_digests.h"
 
+#include "engine/algorithms/openssl_library.h"
+
 #include <gcrypt.h>
-#include <openssl/evp.h>
-#include <openssl/provider.h>
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <mutex>
 
 namespace talvex {
 
@@ -67,12 +68,12 @@ constexpr std::size_t AlgorithmCount = SystemAlgorithms.size();
 
 // MD4 lives in OpenSSL's legacy provider. It is loaded into a library context of our own, once,
 // so the process's default context (which other code in the process may use) is left alone.
-OSSL_LIB_CTX* legacyContext()
+OSSL_LIB_CTX* legacyContext(const OpenSslFunctions& library)
 {
-    static OSSL_LIB_CTX* const context = [] {
-        OSSL_LIB_CTX* made = OSSL_LIB_CTX_new();
-        if (made != nullptr && OSSL_PROVIDER_load(made, "legacy") == nullptr) {
-            OSSL_LIB_CTX_free(made);
+    static OSSL_LIB_CTX* const context = [&library] {
+        OSSL_LIB_CTX* made = library.libraryContextNew();
+        if (made != nullptr && library.providerLoad(made, "legacy") == nullptr) {
+            library.libraryContextFree(made);
             made = nullptr;
         }
         return made;
@@ -80,29 +81,32 @@ OSSL_LIB_CTX* legacyContext()
     return context;
 }
 
-// The fetched methods, once per process (fetching is slow, and a function-local static is
-// initialised once even when several threads ask at the same moment). Null when the
-// configured providers do not offer the algorithm. They are never freed: the process keeps
+// The fetched methods, each once per process and only when a digest of it is asked for: the
+// first fetch sets OpenSSL up (its configuration, its providers), and MD4's loads the legacy
+// module, each a good part of a millisecond that a run without them need not pay. Null when
+// the configured providers do not offer the algorithm. They are never freed: the process keeps
 // using them until it ends.
 const EVP_MD* openSslMethod(SystemAlgorithm algorithm)
 {
-    static const std::array<EVP_MD*, AlgorithmCount> methods = [] {
-        std::array<EVP_MD*, AlgorithmCount> fetched{};
-        for (std::size_t i = 0; i < AlgorithmCount; ++i) {
-            const auto algorithmAt = static_cast<SystemAlgorithm>(i);
-            OSSL_LIB_CTX* context = algorithmAt == SystemAlgorithm::MD4 ? legacyContext() : nullptr;
-            const char* name = openSslName(algorithmAt);
-            // OpenSSL's Whirlpool (legacy provider) is slower than libgcrypt's, which serves
-            // the type, so it is not fetched; nor is what OpenSSL does not have (Streebog).
-            if ((algorithmAt == SystemAlgorithm::MD4 && context == nullptr) ||
-                algorithmAt == SystemAlgorithm::Whirlpool || *name == '\0') {
-                continue;
-            }
-            fetched[i] = EVP_MD_fetch(context, name, nullptr);
+    static std::array<std::once_flag, AlgorithmCount> fetchedOnce;
+    static std::array<EVP_MD*, AlgorithmCount> methods{};
+    const auto index = static_cast<std::size_t>(algorithm);
+    std::call_once(fetchedOnce[index], [algorithm, index] {
+        const char* name = openSslName(algorithm);
+        // OpenSSL's Whirlpool (legacy provider) is slower than libgcrypt's, which serves the
+        // type, so it is not fetched; nor is what OpenSSL does not have (Streebog).
+        const OpenSslFunctions* library = openSsl();
+        if (algorithm == SystemAlgorithm::Whirlpool || *name == '\0' || library == nullptr) {
+            return;
         }
-        return fetched;
-    }();
-    return methods[static_cast<std::size_t>(algorithm)];
+        OSSL_LIB_CTX* context =
+            algorithm == SystemAlgorithm::MD4 ? legacyContext(*library) : nullptr;
+        if (algorithm == SystemAlgorithm::MD4 && context == nullptr) {
+            return;
+        }
+        methods[index] = library->mdFetch(context, name, nullptr);
+    });
+    return methods[index];
 }
 
 } // namespace
@@ -133,22 +137,24 @@ bool OpenSslDigest::available(SystemAlgorithm algorithm)
     return openSslMethod(algorithm) != nullptr;
 }
 
-OpenSslDigest::OpenSslDigest(SystemAlgorithm algorithm)
-    : m_algorithm(algorithm), m_context(EVP_MD_CTX_new())
+OpenSslDigest::OpenSslDigest(SystemAlgorithm algorithm) : m_algorithm(algorithm)
 {
     const EVP_MD* method = openSslMethod(algorithm);
-    if (m_context == nullptr || method == nullptr) {
-        EVP_MD_CTX_free(m_context);
+    m_context = method != nullptr ? openSsl()->mdContextNew() : nullptr;
+    if (m_context == nullptr) {
         libraryFailed("OpenSSL", std::string(factsOf(algorithm).name) + " is not available");
     }
-    m_digestSize = static_cast<unsigned int>(EVP_MD_get_size(method));
-    m_blockSize = static_cast<unsigned int>(EVP_MD_get_block_size(method));
+    m_digestSize = static_cast<unsigned int>(openSsl()->mdSize(method));
+    m_blockSize = static_cast<unsigned int>(openSsl()->mdBlockSize(method));
     start();
 }
 
 OpenSslDigest::~OpenSslDigest()
 {
-    EVP_MD_CTX_free(m_context);
+    // A context was made only where the library is open.
+    if (m_context != nullptr) {
+        openSsl()->mdContextFree(m_context);
+    }
 }
 
 void OpenSslDigest::Restart()
@@ -158,14 +164,14 @@ void OpenSslDigest::Restart()
 
 void OpenSslDigest::start()
 {
-    if (EVP_DigestInit_ex(m_context, openSslMethod(m_algorithm), nullptr) != 1) {
+    if (openSsl()->digestInit(m_context, openSslMethod(m_algorithm), nullptr) != 1) {
         libraryFailed("OpenSSL", "cannot start " + AlgorithmName());
     }
 }
 
 void OpenSslDigest::Update(const CryptoPP::byte* input, std::size_t length)
 {
-    if (length > 0 && EVP_DigestUpdate(m_context, input, length) != 1) {
+    if (length > 0 && openSsl()->digestUpdate(m_context, input, length) != 1) {
         libraryFailed("OpenSSL", "cannot compute " + AlgorithmName());
     }
 }
@@ -175,7 +181,7 @@ void OpenSslDigest::TruncatedFinal(CryptoPP::byte* digest, std::size_t digestSiz
     ThrowIfInvalidTruncatedSize(digestSize);
     std::array<unsigned char, EVP_MAX_MD_SIZE> full{};
     unsigned int written = 0;
-    if (EVP_DigestFinal_ex(m_context, full.data(), &written) != 1 || written != m_digestSize) {
+    if (openSsl()->digestFinal(m_context, full.data(), &written) != 1 || written != m_digestSize) {
         libraryFailed("OpenSSL", "cannot finish " + AlgorithmName());
     }
     std::copy_n(full.begin(), digestSize, digest);

@@ -4,6 +4,8 @@
 #include "engine/text/ed2k_link.h"
 #include "engine/text/name_escape.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -17,16 +19,25 @@ constexpr std::string_view HtmlPrefix = "<a href=\"";
 constexpr std::string_view HtmlEnd = "</a>";
 constexpr std::string_view KeyedPrefix = "HMAC-";
 
-constexpr std::string_view Blanks = " \t";
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
+// Where the first blank or tab is; find_first_of would look each character up in the set with
+// a call of its own, which is most of what reading a long list costs.
+std::size_t firstBlank(std::string_view text)
+{
+    return std::min(text.find(' '), text.find('\t'));
+}
+
+// Without a branch: the digits of a value are random, and a branch on each mispredicts half
+// the time.
 char lowered(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const auto byte = static_cast<unsigned char>(c);
+    const bool capital = static_cast<unsigned char>(byte - 'A') < 26U;
+    return static_cast<char>(byte | (capital ? 0x20U : 0U));
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
@@ -34,12 +45,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
     if (a.size() != b.size()) {
         return false;
     }
+    unsigned differences = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowered(a[i]) != lowered(b[i])) {
-            return false;
-        }
+        differences |= static_cast<unsigned char>(lowered(a[i]) ^ lowered(b[i]));
     }
-    return true;
+    return differences == 0;
 }
 
 std::string_view trimmedRight(std::string_view text)
@@ -180,7 +190,7 @@ bool isCksumLine(std::string_view value, std::string_view rest)
 SumFileLine parseGnuLine(std::string_view text, bool escaped, ListForm& form)
 {
     // The value ends at a blank or a tab, as coreutils reads it; a tab is no mode character.
-    const std::size_t blank = text.find_first_of(Blanks);
+    const std::size_t blank = firstBlank(text);
     if (blank == std::string_view::npos || blank == 0 || !isHexText(text.substr(0, blank))) {
         return malformed();
     }
@@ -236,7 +246,7 @@ std::optional<SumFileLine> parseSfvLine(std::string_view text)
 // Whether a GNU line could hold this value: hexadecimal digits as many as some type's value.
 bool couldBeGnuValue(std::string_view text)
 {
-    const std::string_view value = text.substr(0, text.find_first_of(Blanks));
+    const std::string_view value = text.substr(0, firstBlank(text));
     if (!isHexText(value)) {
         return false;
     }
@@ -276,7 +286,7 @@ bool hasTagShape(std::string_view text)
         }
     }
     const std::optional<std::string_view> value = valueAfterParenthesis(text.substr(close + 1));
-    return value && value->find_first_of(Blanks) == std::string_view::npos;
+    return value && firstBlank(*value) == std::string_view::npos;
 }
 
 SumFileLine parseAnyForm(std::string_view text, ListForm& form)
@@ -501,8 +511,18 @@ bool valuesAgree(HashKind kind, std::string_view computed, std::string_view list
 
 bool isHexText(std::string_view text)
 {
-    return !text.empty() &&
-        text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+    // A table, as find_first_not_of with a set of digits would look each character up in the
+    // set with a call of its own: most of what reading a long list costs.
+    static constexpr std::array<bool, 256> HexDigit = [] {
+        std::array<bool, 256> digit{};
+        for (const char c : std::string_view("0123456789abcdefABCDEF")) {
+            digit[static_cast<unsigned char>(c)] = true;
+        }
+        return digit;
+    }();
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return HexDigit[static_cast<unsigned char>(c)];
+    });
 }
 
 } // namespace talvex

@@ -219,10 +219,20 @@ ListLine SumListReader::next(std::string_view text)
     case SumFileLine::Form::Ignored: return line;
     case SumFileLine::Form::Malformed: break;
     case SumFileLine::Form::Gnu: {
-        bool assumed = false;
-        std::vector<HashKind> kinds = typesForLength(parsed.value.size(), assumed);
+        // What a length allows is the same on every line: it is worked out once per length.
+        auto known = m_typesByLength.find(parsed.value.size());
+        if (known == m_typesByLength.end()) {
+            LengthTypes types;
+            types.kinds = typesForLength(parsed.value.size(), types.assumed);
+            if (types.assumed) {
+                types.alternatives = alternativesTo(types.kinds.front(), parsed.value.size());
+            }
+            known = m_typesByLength.emplace(parsed.value.size(), std::move(types)).first;
+        }
+        const bool assumed = known->second.assumed;
+        std::vector<HashKind> kinds = known->second.kinds;
         if (assumed) {
-            line.alternatives = alternativesTo(kinds.front(), parsed.value.size());
+            line.alternatives = known->second.alternatives;
             if (std::find(m_toldLengths.begin(), m_toldLengths.end(), parsed.value.size()) ==
                 m_toldLengths.end()) {
                 m_toldLengths.push_back(parsed.value.size());

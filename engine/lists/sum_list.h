@@ -99,6 +99,13 @@ private:
     std::optional<HashKind> m_namedType;
     ListForm m_form;
     std::vector<std::size_t> m_toldLengths; // the lengths whose type was assumed already
+    // typesForLength and alternativesTo of each value length met so far.
+    struct LengthTypes {
+        std::vector<HashKind> kinds;
+        bool assumed = false;
+        std::vector<HashKind> alternatives;
+    };
+    std::map<std::size_t, LengthTypes> m_typesByLength;
     std::size_t m_lineNumber = 0;
 };
 

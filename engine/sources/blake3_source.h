@@ -27,6 +27,13 @@ public:
     [[nodiscard]] double costPerByte() const override;
     [[nodiscard]] RowValue value(HashKind kind) const override;
     [[nodiscard]] SplitBlocks* splitBlocks() override { return this; }
+    // For the next input of a run fed in order, as a fresh source would be.
+    bool restart() override
+    {
+        m_stream.init();
+        m_text.clear();
+        return true;
+    }
 
     // How many blocks the last pass took apart (0 when it fed the source in order).
     [[nodiscard]] std::uint64_t blocksTakenApart() const;

@@ -36,6 +36,9 @@ public:
     [[nodiscard]] virtual bool needsBytes() const { return true; }
     // The row text of `kind`, one of the kinds this source serves; valid after finish().
     [[nodiscard]] virtual RowValue value(HashKind kind) const = 0;
+    // Once its values are taken: ready for another input of the same run, as a fresh source
+    // would be. False when it cannot be (a source that names its file); it is then made anew.
+    [[nodiscard]] virtual bool restart() { return false; }
 };
 
 } // namespace talvex

@@ -55,6 +55,14 @@ public:
         return HashCatalogue::info(m_kind).costPerByte;
     }
     [[nodiscard]] RowValue value(HashKind /*kind*/) const override { return RowValue::of(m_text); }
+    // The digest starts afresh as its value is finished; the filter's queue moves past the
+    // message whose digest was taken.
+    bool restart() override
+    {
+        static_cast<void>(m_filter.GetNextMessage());
+        m_text.clear();
+        return true;
+    }
 
 private:
     HashKind m_kind;
@@ -78,6 +86,11 @@ public:
     }
     void finish() override { m_stream.final(); }
     [[nodiscard]] double costPerByte() const override { return m_cost; }
+    bool restart() override
+    {
+        m_stream.init();
+        return true;
+    }
     [[nodiscard]] RowValue value(HashKind kind) const override
     {
         return RowValue::of(m_textOf(m_stream, kind));
@@ -108,6 +121,12 @@ public:
         return HashCatalogue::info(m_kind).costPerByte;
     }
     [[nodiscard]] RowValue value(HashKind /*kind*/) const override { return RowValue::of(m_value); }
+    bool restart() override
+    {
+        m_text.clear();
+        m_value.clear();
+        return true;
+    }
 
 private:
     HashKind m_kind;
@@ -150,6 +169,23 @@ std::unique_ptr<RowSource> preferred(HashKind kind, const SourceContext& c)
         return library<Preferred>(kind, c);
     }
     return library<Otherwise>(kind, c);
+}
+
+// Where OpenSSL's digest is the faster one but opening and setting OpenSSL up costs more than
+// it saves on a small input (the library itself, its configuration and providers, and for MD4
+// its legacy module: a millisecond or more against a fraction of a nanosecond a byte):
+// libgcrypt's below this size, OpenSSL's from it on and for an input whose size is not known
+// before its read.
+constexpr std::uint64_t LargeInput = std::uint64_t{16} << 20;
+
+template <class ForLarge, class ForSmall, class Otherwise>
+std::unique_ptr<RowSource> bySize(HashKind kind, const SourceContext& c)
+{
+    const bool small = c.mode == InputMode::Text || (c.knownSize && *c.knownSize < LargeInput);
+    if (!small && ForLarge::available(ForLarge::Algorithm)) {
+        return library<ForLarge>(kind, c);
+    }
+    return preferred<ForSmall, Otherwise>(kind, c);
 }
 
 template <class Stream> std::unique_ptr<RowSource> stream(HashKind kind, const SourceContext&)
@@ -196,12 +232,12 @@ using K = HashKind;
 // clang-format off
 constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::MD2, library<CryptoPP::Weak1::MD2>},
-    {K::MD4, preferred<OpenSslMd4, CryptoPP::Weak1::MD4>},
-    {K::MD5, preferred<OpenSslMd5, CryptoPP::Weak1::MD5>},
+    {K::MD4, bySize<OpenSslMd4, GcryptMd4, CryptoPP::Weak1::MD4>},
+    {K::MD5, bySize<OpenSslMd5, GcryptMd5, CryptoPP::Weak1::MD5>},
     {K::SHA1, library<CryptoPP::SHA1>},
     {K::SHA256, library<CryptoPP::SHA256>},
-    {K::SHA384, preferred<OpenSslSha384, CryptoPP::SHA384>},
-    {K::SHA512, preferred<OpenSslSha512, CryptoPP::SHA512>},
+    {K::SHA384, bySize<OpenSslSha384, GcryptSha384, CryptoPP::SHA384>},
+    {K::SHA512, bySize<OpenSslSha512, GcryptSha512, CryptoPP::SHA512>},
     {K::GHash32_3, ghash},
     {K::GHash32_5, ghash},
     {K::FCS16, stream<Fcs16Stream>},
@@ -224,13 +260,13 @@ constexpr std::array<SourceEntry, HashKindCount> Table{{
     {K::CRC16CCITT, crc16Family<Crc16CcittStream>},
     {K::CRC32, library<Crc32Digest>},
     {K::SHA224, library<CryptoPP::SHA224>},
-    {K::SHA512_256, preferred<OpenSslSha512_256, GcryptSha512_256>},
+    {K::SHA512_256, bySize<OpenSslSha512_256, GcryptSha512_256, GcryptSha512_256>},
     {K::SHA3_224, preferred<GcryptSha3_224, CryptoPP::SHA3_224>},
     {K::SHA3_256, preferred<GcryptSha3_256, CryptoPP::SHA3_256>},
     {K::SHA3_384, preferred<GcryptSha3_384, CryptoPP::SHA3_384>},
     {K::SHA3_512, preferred<GcryptSha3_512, CryptoPP::SHA3_512>},
-    {K::BLAKE2b, preferred<OpenSslBlake2b, CryptoPP::BLAKE2b>},
-    {K::BLAKE2s, preferred<OpenSslBlake2s, CryptoPP::BLAKE2s>},
+    {K::BLAKE2b, bySize<OpenSslBlake2b, GcryptBlake2b, CryptoPP::BLAKE2b>},
+    {K::BLAKE2s, bySize<OpenSslBlake2s, GcryptBlake2s, CryptoPP::BLAKE2s>},
     {K::BLAKE3, blake3},
     {K::XXH64, library<Xxh64Digest>},
     {K::XXH3_64, library<Xxh3Digest>},

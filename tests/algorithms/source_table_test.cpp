@@ -65,6 +65,44 @@ TEST(SourceTable, GroupedRowsShareOneComputation)
     EXPECT_EQ(ghash->value(HashKind::GHash32_5).text, "00000061");
 }
 
+// A source that restarts gives, for its next input, what a fresh source gives: no state of the
+// input before it is left, whatever its length (a block and a half, then three bytes, then none).
+TEST(SourceTable, ARestartedSourceGivesWhatAFreshOneGives)
+{
+    const std::string first(100, 'x');
+    for (const bool keyed : {false, true}) {
+        for (const HashInfo& row : HashCatalogue::all()) {
+            if (!HashCatalogue::computedFor(row.kind, InputMode::File, keyed)) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(row.displayName) + (keyed ? ", keyed" : ""));
+            SourceContext context;
+            context.keyed = keyed;
+            context.key = "key";
+            context.path = "restart.bin";
+            const std::unique_ptr<RowSource> source = makeSource(row.kind, context);
+            ASSERT_NE(source, nullptr);
+            source->consume(test::bytesOf(first), first.size());
+            source->finish();
+            EXPECT_EQ(source->value(row.kind).text, sourceTextOf(row.kind, first, context));
+            if (!source->restart()) {
+                // Only the ED2K source names its file, and is made anew for the next one.
+                EXPECT_EQ(HashCatalogue::sourceGroupOf(row.kind), HashKind::Ed2kHash);
+                continue;
+            }
+            for (const std::string& next : {std::string("abc"), std::string()}) {
+                for (const char c : next) {
+                    source->consume(test::bytesOf(std::string(1, c)), 1);
+                }
+                source->finish();
+                EXPECT_EQ(source->value(row.kind).text, sourceTextOf(row.kind, next, context))
+                    << next.size() << " bytes";
+                ASSERT_TRUE(source->restart());
+            }
+        }
+    }
+}
+
 TEST(SourceTable, TextModeCrc16ValuesComeFromTheTextEngine)
 {
     // CRC-16/ARC and CRC-16/IBM-3740 check values, shown without leading zeros; in File mode

@@ -101,6 +101,9 @@ TEST(SystemDigests, PublishedHmacVectors)
         keyed.key = v.key;
         EXPECT_EQ(sourceTextOf(v.kind, v.data, keyed), v.expected);
         EXPECT_EQ(rowText(v.kind, v.data, 1, keyed), v.expected) << "byte by byte";
+        // A file known to be small takes the library that costs nothing to set up.
+        keyed.knownSize = v.data.size();
+        EXPECT_EQ(sourceTextOf(v.kind, v.data, keyed), v.expected) << "a small file";
     }
 }
 
@@ -171,31 +174,42 @@ TEST(SystemDigests, AgreeWithCryptoppOverBlockBoundariesPiecesAndKeys)
     for (const Reference& reference : references) {
         const std::string name(HashCatalogue::info(reference.kind).displayName);
         for (const std::size_t size : sizes) {
-            SCOPED_TRACE(name + ", " + std::to_string(size) + " bytes");
-            const std::string data = longest.substr(0, size);
-            const std::unique_ptr<CryptoPP::HashTransformation> plain = reference.plain();
-            std::string expected = hexOfDigest(*plain, data);
-            if (reference.kind == HashKind::CRC32) {
-                expected = reverseByteOrderText(expected); // Crypto++ writes it low byte first
-            }
-            for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{7},
-                     std::size_t{64}, std::size_t{4096}}) {
-                EXPECT_EQ(rowText(reference.kind, data, piece), expected) << "pieces of " << piece;
-            }
-            if (reference.keyed == nullptr) {
-                continue;
-            }
-            const unsigned int block = reference.blockSize;
-            for (const std::size_t keySize :
-                {std::size_t{0}, std::size_t{1}, std::size_t{block - 1}, std::size_t{block},
-                    std::size_t{block + 1}, std::size_t{300}}) {
-                const std::string key = test::pattern(keySize + 3).substr(3);
-                const std::unique_ptr<CryptoPP::HashTransformation> mac = reference.keyed(key);
-                SourceContext keyed;
-                keyed.keyed = true;
-                keyed.key = key;
-                EXPECT_EQ(rowText(reference.kind, data, 7, keyed), hexOfDigest(*mac, data))
-                    << "key of " << keySize << " bytes";
+            // The size unknown (a stream, or the largest files), and known and small: MD4, MD5,
+            // SHA-384, SHA-512, SHA-512/256 and BLAKE2 come from OpenSSL in the one case and
+            // from libgcrypt in the other.
+            for (const bool sizeKnown : {false, true}) {
+                SCOPED_TRACE(name + ", " + std::to_string(size) + " bytes" +
+                    (sizeKnown ? ", size known" : ""));
+                const std::string data = longest.substr(0, size);
+                SourceContext plainContext;
+                if (sizeKnown) {
+                    plainContext.knownSize = size;
+                }
+                const std::unique_ptr<CryptoPP::HashTransformation> plain = reference.plain();
+                std::string expected = hexOfDigest(*plain, data);
+                if (reference.kind == HashKind::CRC32) {
+                    expected = reverseByteOrderText(expected); // Crypto++ writes it low byte first
+                }
+                for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{7},
+                         std::size_t{64}, std::size_t{4096}}) {
+                    EXPECT_EQ(rowText(reference.kind, data, piece, plainContext), expected)
+                        << "pieces of " << piece;
+                }
+                if (reference.keyed == nullptr) {
+                    continue;
+                }
+                const unsigned int block = reference.blockSize;
+                for (const std::size_t keySize :
+                    {std::size_t{0}, std::size_t{1}, std::size_t{block - 1}, std::size_t{block},
+                        std::size_t{block + 1}, std::size_t{300}}) {
+                    const std::string key = test::pattern(keySize + 3).substr(3);
+                    const std::unique_ptr<CryptoPP::HashTransformation> mac = reference.keyed(key);
+                    SourceContext keyed = plainContext;
+                    keyed.keyed = true;
+                    keyed.key = key;
+                    EXPECT_EQ(rowText(reference.kind, data, 7, keyed), hexOfDigest(*mac, data))
+                        << "key of " << keySize << " bytes";
+                }
             }
         }
     }
@@ -242,6 +256,21 @@ TEST(SystemDigests, ReusedAfterFinalStartsAfresh)
     GcryptRipemd160 ripemd;
     EXPECT_EQ(hexOfDigest(ripemd, "leftover state"), hexOfDigest(ripemd, "leftover state"));
     EXPECT_EQ(hexOfDigest(ripemd, "abc"), "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc");
+    GcryptMd5 gcryptMd5;
+    EXPECT_EQ(hexOfDigest(gcryptMd5, "leftover state"), hexOfDigest(gcryptMd5, "leftover state"));
+    EXPECT_EQ(hexOfDigest(gcryptMd5, "abc"), "900150983cd24fb0d6963f7d28e17f72"); // RFC 1321
+    GcryptMd4 gcryptMd4;
+    EXPECT_EQ(hexOfDigest(gcryptMd4, "leftover state"), hexOfDigest(gcryptMd4, "leftover state"));
+    EXPECT_EQ(hexOfDigest(gcryptMd4, "abc"), "a448017aaf21d8525fc10ae87aa6729d"); // RFC 1320
+    // FIPS 180-2, appendices C.1 and D.1.
+    GcryptSha384 gcryptSha384;
+    EXPECT_EQ(hexOfDigest(gcryptSha384, "abc"),
+        "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca1"
+        "34c825a7");
+    GcryptSha512 gcryptSha512;
+    EXPECT_EQ(hexOfDigest(gcryptSha512, "abc"),
+        "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23"
+        "a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
     GcryptWhirlpool whirlpool;
     EXPECT_EQ(hexOfDigest(whirlpool, "leftover state"), hexOfDigest(whirlpool, "leftover state"));
     // ISO/IEC 10118-3, the final Whirlpool's vector for "abc".
@@ -270,7 +299,9 @@ TEST(SystemDigests, EveryChosenLibraryIsAvailableHere)
         EXPECT_TRUE(OpenSslDigest::available(algorithm)) << static_cast<int>(algorithm);
     }
     for (const SystemAlgorithm algorithm :
-        {SystemAlgorithm::RIPEMD160, SystemAlgorithm::SHA512_256, SystemAlgorithm::SHA3_224,
+        {SystemAlgorithm::MD4, SystemAlgorithm::MD5, SystemAlgorithm::SHA384,
+            SystemAlgorithm::SHA512, SystemAlgorithm::RIPEMD160, SystemAlgorithm::SHA512_256,
+            SystemAlgorithm::BLAKE2b512, SystemAlgorithm::BLAKE2s256, SystemAlgorithm::SHA3_224,
             SystemAlgorithm::SHA3_256, SystemAlgorithm::SHA3_384, SystemAlgorithm::SHA3_512,
             SystemAlgorithm::Streebog256, SystemAlgorithm::Streebog512}) {
         EXPECT_TRUE(GcryptDigest::available(algorithm)) << static_cast<int>(algorithm);
@@ -308,6 +339,13 @@ TEST(SystemDigests, ClassesCarryTheSizesAndNamesOfTheirAlgorithms)
     expectTheSameConstants<GcryptSha3_512, CryptoPP::SHA3_512>();
     expectTheSameConstants<OpenSslBlake2b, CryptoPP::BLAKE2b>();
     expectTheSameConstants<OpenSslBlake2s, CryptoPP::BLAKE2s>();
+    // The forms small inputs take.
+    expectTheSameConstants<GcryptMd4, CryptoPP::Weak1::MD4>();
+    expectTheSameConstants<GcryptMd5, CryptoPP::Weak1::MD5>();
+    expectTheSameConstants<GcryptSha384, CryptoPP::SHA384>();
+    expectTheSameConstants<GcryptSha512, CryptoPP::SHA512>();
+    expectTheSameConstants<GcryptBlake2b, CryptoPP::BLAKE2b>();
+    expectTheSameConstants<GcryptBlake2s, CryptoPP::BLAKE2s>();
     // SHA-512/256 and Streebog, which Crypto++ lacks: FIPS 180-4 and GOST R 34.11-2012 give
     // the sizes (the HMAC block of both is their compression's input), and both libraries agree.
     EXPECT_EQ(OpenSslSha512_256::DIGESTSIZE, 32U);
