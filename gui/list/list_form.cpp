@@ -248,4 +248,10 @@ int stateColumnWidth(const QTableView& table)
     return std::max(cell, headingWidth);
 }
 
+void sizeColumns(QTableView& table)
+{
+    table.horizontalHeader()->resizeSection(ListModel::NameColumn, 260);
+    table.horizontalHeader()->resizeSection(ListModel::StateColumn, stateColumnWidth(table));
+}
+
 } // namespace talvex

@@ -69,5 +69,7 @@ struct ListWindowForm {
 // ("not a regular file", "reading 100%", a translation's longer words) beside its icon, and for
 // its heading with the sort mark; a reason after the word may still run past it.
 [[nodiscard]] int stateColumnWidth(const QTableView& table);
+// The name and State columns at their widths, again after each change of the model's columns.
+void sizeColumns(QTableView& table);
 
 } // namespace talvex

@@ -176,9 +176,7 @@ void ListWindow::typesChanged()
         return;
     }
     m_model->setTypes(types);
-    m_ui.table->horizontalHeader()->resizeSection(ListModel::NameColumn, 260);
-    m_ui.table->horizontalHeader()->resizeSection(
-        ListModel::StateColumn, stateColumnWidth(*m_ui.table));
+    sizeColumns(*m_ui.table);
     // A type added needs the files read again; one taken away needs nothing.
     const bool added = std::any_of(types.begin(), types.end(), [&before](HashKind kind) {
         return std::find(before.begin(), before.end(), kind) == before.end();
