@@ -283,9 +283,9 @@ def check_thunar():
         translated = {element.tag for element in action if element.get(XML_LANG) is not None}
         check(translated == {"name", "description"}, "Thunar's %s: what is translated" % name)
     # Again: still one of each, and the user's own action (added meanwhile) stays.
-    with open(thunar_file()) as data:
+    with open(thunar_file(), encoding="utf-8") as data:
         text = data.read()
-    with open(thunar_file(), "w") as data:
+    with open(thunar_file(), "w", encoding="utf-8") as data:
         data.write(
             text.replace(
                 "</actions>",
@@ -308,10 +308,10 @@ def check_thunar():
     check(run_thunar_step("--remove").returncode == 0, "the Thunar step removes the actions")
     check(set(thunar_actions()) == {"Open Terminal Here", "1-2"}, "removing keeps the others")
     # A file that does not parse is left as it is, with a message.
-    with open(thunar_file(), "w") as data:
+    with open(thunar_file(), "w", encoding="utf-8") as data:
         data.write("<actions><action>")
     result = run_thunar_step()
-    with open(thunar_file()) as data:
+    with open(thunar_file(), encoding="utf-8") as data:
         kept = data.read()
     check(result.returncode == 1 and "Cannot read" in result.stderr, "a broken file is refused")
     check(kept == "<actions><action>", "a broken file is left untouched")
