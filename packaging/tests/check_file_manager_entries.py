@@ -6,7 +6,9 @@
 # command of every entry is run as its file manager runs it, with a stand-in talvex on PATH that
 # records its arguments, on a selection whose names hold blanks, quotes, $(...), ";", a line
 # break and leading dashes: talvex must get exactly the selection, one argument per item, and
-# nothing in a name may run.
+# nothing in a name may run. Every text an entry shows comes in the window's languages too,
+# each entry giving an entry the same words as the others, and the Nautilus extension picks
+# them by the locale as gettext does.
 #
 # How each file manager turns an entry into a program's arguments:
 #   - the desktop entry and Dolphin's service menus: the desktop entry format's Exec rules
@@ -26,12 +28,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from entry_harness import (  # noqa: E402  (sets the environment up before GIO starts)
     FILES,
+    LANGUAGES,
     LIST_TYPE,
+    XML_LANG,
     Gio,
     gi,
     any_bytes,
     build_mime_database,
     check,
+    check_every_language,
     expect_calls,
     finish,
     folder,
@@ -42,11 +47,31 @@ from entry_harness import (  # noqa: E402  (sets the environment up before GIO s
     load_module,
     mode,
     read_key_file,
+    readable_texts,
     recorded,
     selection,
+    set_locale,
+    texts_by_language,
     validate,
     work,
 )
+
+
+MIME_NAMESPACE = "http://www.freedesktop.org/standards/shared-mime-info"
+
+
+def nemo_words(name):
+    """The Nemo action's label and tip by language: {"en": (label, tip), "de": ...}. The other
+    file managers' entries must say the same."""
+    texts = readable_texts(FILES["nemo"] % name)
+    labels = texts[("Nemo Action", "Name")]
+    tips = texts[("Nemo Action", "Comment")]
+    return {language: (labels.get(language), tips.get(language)) for language in labels}
+
+
+def expect_words(what, found, expected):
+    check(found == expected, "%s says %r, not %r" % (what, found, expected))
+
 
 def check_mime_type():
     build_mime_database()
@@ -56,8 +81,20 @@ def check_mime_type():
     check(Gio.content_type_is_a(LIST_TYPE, "text/plain"), "a checksum list is a kind of text")
     found, _ = Gio.content_type_guess("notes.txt", None)
     check(found == "text/plain", "notes.txt stays text/plain, not %s" % found)
+    import xml.etree.ElementTree as ElementTree
+
+    mime_type = ElementTree.parse(FILES["mime"]).getroot()[0]
+    comments = texts_by_language(mime_type, "{%s}comment" % MIME_NAMESPACE)
+    for language in LANGUAGES:
+        text = comments.get(language) or ""
+        check(text and text != comments["en"], "the MIME type's comment in %s" % language)
+    # GIO reads the database's comment in the desktop's language (it keeps the first it reads).
+    set_locale(LANGUAGE="de", LANG="de_DE.UTF-8")
+    described = Gio.content_type_get_description(LIST_TYPE)
+    set_locale(LANG="C")
+    check(described == comments.get("de"), "GIO describes a list in German as %r" % described)
     # Thunar matches names, not types: its verify action lists the package's patterns.
-    with open(FILES["mime"]) as package:
+    with open(FILES["mime"], encoding="utf-8") as package:
         globs = [line.split('"')[1] for line in package if "<glob pattern=" in line]
     thunar = load_module(FILES["thunar"], "thunar_actions")
     check(
@@ -72,6 +109,14 @@ def check_desktop_entry():
     check(entry.get_string("Desktop Entry", "Exec") == "talvex %F", "the entry's Exec is talvex %F")
     types = entry.get_string_list("Desktop Entry", "MimeType")
     check(types == [LIST_TYPE], "the entry opens checksum lists and nothing else: %s" % types)
+    check_every_language(path)
+    # GIO shows a menu the words of the user's language.
+    expected = readable_texts(path)[("Desktop Entry", "Comment")]
+    for language in LANGUAGES:
+        set_locale(LANGUAGE=language, LANG="en_US.UTF-8")
+        comment = Gio.DesktopAppInfo.new_from_filename(path).get_description()
+        check(comment == expected[language], "the entry's comment in %s: %r" % (language, comment))
+    set_locale(LANG="C")
     # Installed for this test's user, it is the default program for checksum lists only.
     applications = os.path.join(work, "share", "applications")
     os.makedirs(applications)
@@ -102,6 +147,7 @@ def check_nemo():
         check(action.get_string(group, "Selection") == selection_kind, "%s: Selection" % path)
         dependencies = action.get_string_list(group, "Dependencies")
         check(dependencies == ["talvex"], "%s: shown where talvex is" % path)
+        check_every_language(path)
         exec_line = action.get_string(group, "Exec")
         if name == "compute":
             check(action.get_string_list(group, "Extensions") == ["any"], "%s: any item" % path)
@@ -145,6 +191,10 @@ def check_dolphin():
         )
         check(menu.get_string_list(group, "MimeType") == types, "%s: its types" % path)
         check(menu.get_string_list(group, "Actions") == [name], "%s: its action" % path)
+        check_every_language(path)
+        labels = readable_texts(path)[("Desktop Action " + name, "Name")]
+        expected = {language: words[0] for language, words in nemo_words(name).items()}
+        expect_words("Dolphin's %s" % name, labels, expected)
         exec_line = menu.get_string("Desktop Action " + name, "Exec")
         if name == "compute":
             launch_as_desktop_entry(exec_line, any_bytes)
@@ -164,6 +214,13 @@ def check_caja():
         check(action.get_string("Desktop Entry", "Type") == "Action", "%s is an action" % path)
         profiles = action.get_string_list("Desktop Entry", "Profiles")
         check(len(profiles) == 1, "%s has one profile" % path)
+        check_every_language(path)
+        texts = readable_texts(path)
+        words = {
+            language: (label, texts[("Desktop Entry", "Tooltip")].get(language))
+            for language, label in texts[("Desktop Entry", "Name")].items()
+        }
+        expect_words("Caja's %s" % name, words, nemo_words(name))
         group = "X-Action-Profile " + profiles[0]
         check(action.get_string_list(group, "MimeTypes") == types, "%s: its types" % path)
         check(action.get_string(group, "SelectionCount") == count, "%s: how many items" % path)
@@ -198,10 +255,11 @@ def check_thunar():
     # Thunar's own action, in the system's file, which a user without a file of their own sees.
     system = os.path.join(os.environ["XDG_CONFIG_DIRS"], "Thunar")
     os.makedirs(system)
-    with open(os.path.join(system, "uca.xml"), "w") as data:
+    with open(os.path.join(system, "uca.xml"), "w", encoding="utf-8") as data:
         data.write(
             '<?xml version="1.0" encoding="UTF-8"?>\n<actions><action><icon>utilities-terminal'
-            "</icon><patterns>*</patterns><name>Open Terminal Here</name><command>exo-open "
+            "</icon><patterns>*</patterns><name>Open Terminal Here</name><name xml:lang=\"de\">"
+            "Terminal hier öffnen</name><command>exo-open "
             "--working-directory %f --launch TerminalEmulator</command><directories/></action>"
             "</actions>\n"
         )
@@ -213,10 +271,21 @@ def check_thunar():
         == {"Open Terminal Here", "org.talvex.Talvex.compute", "org.talvex.Talvex.verify"},
         "a user without a file keeps the system's action beside ours: %s" % sorted(actions),
     )
+    kept = texts_by_language(actions["Open Terminal Here"], "name")
+    check(kept.get("de") == "Terminal hier öffnen", "the system's action keeps its translations")
+    # Thunar takes the name and description that fit its locale from these.
+    for name in ("compute", "verify"):
+        action = actions["org.talvex.Talvex." + name]
+        names = texts_by_language(action, "name")
+        descriptions = texts_by_language(action, "description")
+        words = {language: (names[language], descriptions.get(language)) for language in names}
+        expect_words("Thunar's %s" % name, words, nemo_words(name))
+        translated = {element.tag for element in action if element.get(XML_LANG) is not None}
+        check(translated == {"name", "description"}, "Thunar's %s: what is translated" % name)
     # Again: still one of each, and the user's own action (added meanwhile) stays.
-    with open(thunar_file()) as data:
+    with open(thunar_file(), encoding="utf-8") as data:
         text = data.read()
-    with open(thunar_file(), "w") as data:
+    with open(thunar_file(), "w", encoding="utf-8") as data:
         data.write(
             text.replace(
                 "</actions>",
@@ -239,10 +308,10 @@ def check_thunar():
     check(run_thunar_step("--remove").returncode == 0, "the Thunar step removes the actions")
     check(set(thunar_actions()) == {"Open Terminal Here", "1-2"}, "removing keeps the others")
     # A file that does not parse is left as it is, with a message.
-    with open(thunar_file(), "w") as data:
+    with open(thunar_file(), "w", encoding="utf-8") as data:
         data.write("<actions><action>")
     result = run_thunar_step()
-    with open(thunar_file()) as data:
+    with open(thunar_file(), encoding="utf-8") as data:
         kept = data.read()
     check(result.returncode == 1 and "Cannot read" in result.stderr, "a broken file is refused")
     check(kept == "<actions><action>", "a broken file is left untouched")
@@ -281,6 +350,8 @@ def check_nautilus():
     )
     provider = extension.TalvexMenuProvider()
     check(isinstance(provider, Nautilus.MenuProvider), "the extension is a Nautilus menu provider")
+    # The English texts first, whatever the locale the test runs in.
+    set_locale(LANG="C")
 
     def items(paths):
         files = [SelectedItem(Gio.File.new_for_path(path)) for path in paths]
@@ -302,6 +373,54 @@ def check_nautilus():
     remote = SelectedItem(Gio.File.new_for_uri("sftp://host.example/SHA256SUMS"))
     check(provider.get_file_items([remote]) == [], "an item without a local path gets no entry")
     check(recorded(0) == [], "offering entries starts nothing")
+    check_nautilus_languages(provider)
+
+
+# The locale's environment, and the language gettext would take the texts in ("en": none).
+NAUTILUS_LOCALES = (
+    ({"LANG": "de_DE.UTF-8"}, "de"),
+    ({"LANG": "C"}, "en"),
+    ({"LANG": "POSIX"}, "en"),
+    ({"LANG": "C.UTF-8"}, "en"),
+    ({}, "en"),
+    ({"LANG": "fr_FR.UTF-8"}, "fr"),
+    ({"LANG": "es_ES"}, "es"),
+    ({"LANG": "ru_RU.UTF-8"}, "ru"),
+    ({"LANG": "de_AT.UTF-8@euro"}, "de"),
+    ({"LANG": "pt_BR.UTF-8"}, "en"),
+    ({"LANG": "en_GB.UTF-8"}, "en"),
+    # LC_ALL before LC_MESSAGES before LANG; an empty one counts as unset.
+    ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8"}, "ru"),
+    ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8", "LC_ALL": "fr_FR.UTF-8"}, "fr"),
+    ({"LANG": "de_DE.UTF-8", "LC_ALL": "C"}, "en"),
+    ({"LANG": "de_DE.UTF-8", "LC_ALL": ""}, "de"),
+    # LANGUAGE, a list by preference, takes the locale's place, except under C.
+    ({"LANG": "de_DE.UTF-8", "LANGUAGE": "es:de"}, "es"),
+    ({"LANG": "de_DE.UTF-8", "LANGUAGE": "pt_BR:fr_CA"}, "fr"),
+    ({"LANG": "de_DE.UTF-8", "LANGUAGE": "pt_BR"}, "en"),
+    ({"LANG": "C", "LANGUAGE": "de"}, "en"),
+    ({"LANG": "C.UTF-8", "LANGUAGE": "de"}, "de"),
+    ({"LANGUAGE": "de"}, "en"),
+    ({"LANG": "ru_RU.UTF-8", "LANGUAGE": ""}, "ru"),
+)
+
+
+def check_nautilus_languages(provider):
+    """Nautilus's labels and tips are the other entries' words in the locale's language."""
+    expected = {name: nemo_words(name) for name in ("compute", "verify")}
+    checksum_list = [SelectedItem(Gio.File.new_for_path(lists[1]))]
+    for environment, language in NAUTILUS_LOCALES:
+        set_locale(**environment)
+        offered = [
+            (item.get_property("label"), item.get_property("tip"))
+            for item in provider.get_file_items(checksum_list)
+        ]
+        wanted = [expected["compute"][language], expected["verify"][language]]
+        check(offered == wanted, "Nautilus under %s says %r, not %r" % (environment, offered, wanted))
+    set_locale(LANG="de_DE.UTF-8")
+    labels = [item.get_property("label") for item in provider.get_file_items(checksum_list)]
+    check(labels == ["Prüfsummen berechnen", "Prüfsummen prüfen"], "German labels: %s" % labels)
+    set_locale(LANG="C")
 
 
 if mode == "entries":

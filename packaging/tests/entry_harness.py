@@ -242,3 +242,62 @@ def load_module(path, name):
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
+
+
+# The languages the window speaks; every text a desktop shows of Talvex comes in each of them.
+LANGUAGES = ("de", "es", "fr", "ru")
+# The keys of the desktop entry format (and of the Nemo and caja-actions forms built on it)
+# that hold words for people to read. Name=Talvex is the program's name in every language.
+READABLE_KEYS = ("Name", "GenericName", "Comment", "Keywords", "Tooltip")
+PROGRAM_NAME = "Talvex"
+
+
+def readable_texts(path):
+    """Every readable key of a key file, by group: {(group, key): {"en": ..., "de": ...}}."""
+    # Without KEEP_TRANSLATIONS, GLib drops the translations the current locale does not ask for.
+    key_file = GLib.KeyFile()
+    key_file.load_from_file(path, GLib.KeyFileFlags.KEEP_TRANSLATIONS)
+    found = {}
+    for group in key_file.get_groups()[0]:
+        keys = key_file.get_keys(group)[0]
+        for key in keys:
+            if key not in READABLE_KEYS:
+                continue
+            texts = {"en": key_file.get_string(group, key)}
+            for language in LANGUAGES:
+                localized = "%s[%s]" % (key, language)
+                if localized in keys:
+                    texts[language] = key_file.get_string(group, localized)
+            found[(group, key)] = texts
+    return found
+
+
+def check_every_language(path):
+    """Each readable key of the file has words of its own in each of the window's languages."""
+    texts = readable_texts(path)
+    check(texts, "%s has words to read" % path)
+    for (group, key), words in texts.items():
+        if words["en"] == PROGRAM_NAME:
+            continue
+        for language in LANGUAGES:
+            text = words.get(language, "")
+            check(
+                text.strip() != "" and text != words["en"],
+                "%s: [%s] %s has no words in %s" % (os.path.basename(path), group, key, language),
+            )
+
+
+def set_locale(**environment):
+    """Replaces the locale's environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) with these."""
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+        os.environ.pop(name, None)
+    os.environ.update(environment)
+
+
+# ElementTree's name of the xml:lang attribute.
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def texts_by_language(parent, tag):
+    """The texts of parent's <tag> elements by their xml:lang, the untranslated one as "en"."""
+    return {element.get(XML_LANG, "en"): element.text for element in parent.findall(tag)}

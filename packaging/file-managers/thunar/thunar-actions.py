@@ -11,6 +11,10 @@
 #
 # Thunar quotes each selected path into the command (%F, %f) and splits it into arguments
 # itself; no shell runs it.
+#
+# Each name and description comes in the window's languages as well, as <name xml:lang="de">
+# and the like, from which Thunar takes the one that fits its messages' locale (as it does for
+# its own actions); the untranslated one is English.
 
 import os
 import sys
@@ -33,7 +37,19 @@ ACTIONS = (
     {
         "unique-id": ID_PREFIX + "compute",
         "name": "Compute checksums",
+        "names": {
+            "de": "Prüfsummen berechnen",
+            "es": "Calcular sumas de comprobación",
+            "fr": "Calculer les sommes de contrôle",
+            "ru": "Вычислить контрольные суммы",
+        },
         "description": "Hash the selected files and folders in Talvex",
+        "descriptions": {
+            "de": "Die gewählten Dateien und Ordner in Talvex hashen",
+            "es": "Calcular en Talvex los hashes de los archivos y carpetas elegidos",
+            "fr": "Hacher dans Talvex les fichiers et dossiers choisis",
+            "ru": "Хешировать выбранные файлы и папки в Talvex",
+        },
         "command": "talvex %F",
         "patterns": "*",
         "kinds": ("directories",) + FILE_KINDS,
@@ -41,7 +57,19 @@ ACTIONS = (
     {
         "unique-id": ID_PREFIX + "verify",
         "name": "Verify checksums",
+        "names": {
+            "de": "Prüfsummen prüfen",
+            "es": "Verificar sumas de comprobación",
+            "fr": "Vérifier les sommes de contrôle",
+            "ru": "Проверить контрольные суммы",
+        },
         "description": "Verify the files this checksum list names in Talvex",
+        "descriptions": {
+            "de": "Die Dateien, die diese Prüfsummenliste nennt, in Talvex prüfen",
+            "es": "Verificar en Talvex los archivos que indica esta lista de sumas de comprobación",
+            "fr": "Vérifier dans Talvex les fichiers que nomme cette liste de sommes de contrôle",
+            "ru": "Проверить в Talvex файлы, указанные в этом списке контрольных сумм",
+        },
         "command": "talvex --verify %f",
         "patterns": LIST_PATTERNS,
         "kinds": ("other-files", "text-files"),
@@ -61,6 +89,10 @@ def system_file():
     return None
 
 
+# ElementTree writes this attribute as xml:lang.
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
 def action_element(action):
     element = ElementTree.Element("action")
     for key, value in (
@@ -74,6 +106,8 @@ def action_element(action):
         ("patterns", action["patterns"]),
     ):
         ElementTree.SubElement(element, key).text = value
+        for language, text in action.get(key + "s", {}).items():
+            ElementTree.SubElement(element, key, {XML_LANG: language}).text = text
     for kind in action["kinds"]:
         ElementTree.SubElement(element, kind)
     return element
