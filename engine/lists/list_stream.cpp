@@ -45,21 +45,33 @@ bool ListStream::fill()
     return true;
 }
 
+ListStream::Line ListStream::lineOf(std::string_view text)
+{
+    if (text.ends_with('\r')) {
+        text.remove_suffix(1);
+    }
+    Line line;
+    // A line whose end came in the same block as its start can be longer than the longest a
+    // checksum line may be; it is only its start then, as one read past in pieces is.
+    if (text.size() > m_limits.longestLine) {
+        m_longLine.assign(text.substr(0, m_limits.longestLine));
+        line.tooLong = true;
+        text = m_longLine;
+    }
+    line.text = text;
+    line.holdsNul = text.find('\0') != std::string_view::npos;
+    return line;
+}
+
 std::optional<ListStream::Line> ListStream::next()
 {
     std::size_t searched = m_position;
     for (;;) {
         const std::size_t end = m_buffer.find('\n', searched);
         if (end != std::string::npos) {
-            Line line;
-            std::string_view text(m_buffer.data() + m_position, end - m_position);
+            const std::string_view text(m_buffer.data() + m_position, end - m_position);
             m_position = end + 1;
-            if (text.ends_with('\r')) {
-                text.remove_suffix(1);
-            }
-            line.text = text;
-            line.holdsNul = text.find('\0') != std::string_view::npos;
-            return line;
+            return lineOf(text);
         }
         if (m_buffer.size() - m_position > m_limits.longestLine) {
             break;
@@ -70,15 +82,9 @@ std::optional<ListStream::Line> ListStream::next()
             if (!m_error.empty() || m_position == m_buffer.size()) {
                 return std::nullopt;
             }
-            Line line;
-            std::string_view text(m_buffer.data() + m_position, m_buffer.size() - m_position);
+            const std::string_view text(m_buffer.data() + m_position, m_buffer.size() - m_position);
             m_position = m_buffer.size();
-            if (text.ends_with('\r')) {
-                text.remove_suffix(1);
-            }
-            line.text = text;
-            line.holdsNul = text.find('\0') != std::string_view::npos;
-            return line;
+            return lineOf(text);
         }
         searched = m_position + offset;
     }

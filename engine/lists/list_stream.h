@@ -44,6 +44,9 @@ public:
 private:
     // Reads one more block onto the buffer; false at the end or on a failure.
     bool fill();
+    // The line `text` (its "\r" before the line feed dropped), cut to its start when it is
+    // longer than a checksum line can be.
+    Line lineOf(std::string_view text);
 
     const int m_fd;
     const ListStreamLimits m_limits;

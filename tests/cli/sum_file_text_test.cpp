@@ -95,6 +95,36 @@ TEST_F(CliSumFileText, ALineLongerThanAnyChecksumLineIsGivenAsItsStart)
     }
 }
 
+// Whether a line is only its start depends on its length alone, not on where the blocks of
+// the read fell: just over the longest, with its end in the block of its start or at the end
+// of the file, it is cut as a far longer one is.
+TEST_F(CliSumFileText, ALineJustOverTheLongestIsCutWhereverItEnds)
+{
+    const std::size_t longest = ListStreamLimits{}.longestLine;
+    struct Case {
+        std::size_t length;
+        const char* end;
+        bool cut;
+    };
+    const Case cases[] = {{longest - 1, "\n", false}, {longest, "\n", false},
+        {longest, "\r\n", false}, {longest + 1, "\n", true}, {longest + 10, "\n", true},
+        {longest + 1, "", true}, {longest, "", false}, {longest + 1000, "", true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.length) + (*test.end == 0 ? " at the end" : ""));
+        const std::string content = "a\n" + std::string(test.length, 'w') + test.end;
+        const std::string name = write("list", content);
+        std::string error;
+        const std::unique_ptr<cli::SumFileText> file = cli::SumFileText::open(name, error);
+        ASSERT_NE(file, nullptr) << error;
+        ASSERT_TRUE(file->next());
+        const std::optional<cli::SumFileText::Line> line = file->next();
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->tooLong, test.cut);
+        EXPECT_EQ(line->text, std::string(test.cut ? longest : test.length, 'w'));
+        EXPECT_FALSE(file->next());
+    }
+}
+
 TEST_F(CliSumFileText, WhatCannotBeReadSaysWhy)
 {
     std::string error;
