@@ -127,7 +127,8 @@ TEST(SmallFile, AnythingOutOfTheOrdinaryIsLeftToARun)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string cases[] = {
         dir.file("large", bytesOfSize(Limit + 1)), // more than it reads whole
-        dir.path("missing"), "",
+        dir.path("missing"),
+        "",
         dir.path(""), // the folder
         fifo, // never opened for its writer, so never waited for
         "/dev/null", // a device: not even opened
