@@ -97,7 +97,7 @@ TEST_F(CliSumFileText, ALineLongerThanAnyChecksumLineIsGivenAsItsStart)
 
 // Whether a line is only its start depends on its length alone, not on where the blocks of
 // the read fell: just over the longest, with its end in the block of its start or at the end
-// of the file, it is cut as a far longer one is.
+// of the file, it is cut as a far longer one is; a list kept in memory cuts it alike.
 TEST_F(CliSumFileText, ALineJustOverTheLongestIsCutWhereverItEnds)
 {
     const std::size_t longest = ListStreamLimits{}.longestLine;
@@ -116,12 +116,16 @@ TEST_F(CliSumFileText, ALineJustOverTheLongestIsCutWhereverItEnds)
         std::string error;
         const std::unique_ptr<cli::SumFileText> file = cli::SumFileText::open(name, error);
         ASSERT_NE(file, nullptr) << error;
-        ASSERT_TRUE(file->next());
-        const std::optional<cli::SumFileText::Line> line = file->next();
-        ASSERT_TRUE(line);
-        EXPECT_EQ(line->tooLong, test.cut);
-        EXPECT_EQ(line->text, std::string(test.cut ? longest : test.length, 'w'));
-        EXPECT_FALSE(file->next());
+        // Kept in memory, as a list from a pipe is, the same.
+        const std::unique_ptr<cli::SumFileText> kept = cli::SumFileText::fromMemory(content);
+        for (cli::SumFileText* text : {file.get(), kept.get()}) {
+            ASSERT_TRUE(text->next());
+            const std::optional<cli::SumFileText::Line> line = text->next();
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->tooLong, test.cut);
+            EXPECT_EQ(line->text, std::string(test.cut ? longest : test.length, 'w'));
+            EXPECT_FALSE(text->next());
+        }
     }
 }
 

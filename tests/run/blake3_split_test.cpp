@@ -143,6 +143,32 @@ TEST(Blake3Split, PublishedVectorOfAMebibyteAndOneByte)
     }
 }
 
+// The threads finish their blocks in any order: blocks taken last to first, the last one
+// first, or shuffled, give the value of the blocks joined in their order (b3sum's of the same
+// 1 MiB and one byte).
+TEST(Blake3Split, BlocksTakenInAnyOrderAreJoinedInTheirOrder)
+{
+    const std::string input = vectorInput(1048577);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(input.data());
+    const std::vector<std::vector<std::uint64_t>> orders = {
+        {3, 2, 1, 0, 4}, {4, 0, 1, 2, 3}, {2, 0, 4, 3, 1}, {1, 3, 0, 2, 4}};
+    for (const std::vector<std::uint64_t>& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        Blake3Source source(fastestBlake3Form());
+        SplitBlocks* split = source.splitBlocks();
+        ASSERT_NE(split, nullptr);
+        ASSERT_TRUE(split->canSplit(input.size(), Block));
+        split->startSplit(input.size(), Block);
+        for (const std::uint64_t index : order) {
+            const std::size_t offset = index * Block;
+            split->take(index, bytes + offset, std::min(Block, input.size() - offset));
+        }
+        source.finish();
+        EXPECT_EQ(source.value(HashKind::BLAKE3).text,
+            "2f053cd7472cf0cd2f9adaf45c1180255b91b9a865404a63671a0ee5f792ed33");
+    }
+}
+
 // Beside another type BLAKE3 is fed in order, as every consumer, from the reader's ring; so is
 // it in a metered pass, whose meter follows one thread per consumer. Both give the same values.
 TEST(Blake3Split, BesideAnotherTypeOrMeteredTheSourceIsFedInOrder)
@@ -296,22 +322,23 @@ TEST(Blake3Split, ARunComparesTwoFilesTakenApart)
     EXPECT_EQ(r.verdict(HashKind::BLAKE3), test::Differs);
 }
 
-// A byte written in place while the blocks are hashed, a file cut short, a failing read, a
-// stop, a throwing consumer and memory that runs out: each ends the pass as it ends any pass, and
-// no value is given.
+// A byte written in place while the blocks are hashed, a file cut short, a read that gives
+// less than a whole block though the file kept its size, a failing read, a stop, a throwing
+// consumer and memory that runs out: each ends the pass as it ends any pass, and no value is
+// given.
 TEST(Blake3Split, ChangesFailuresAndTheStopEndThePassAsForAnyInput)
 {
     const TempDir dir;
     const std::size_t size = std::size_t{16} << 20;
-    enum class Fault { WriteInPlace, Truncate, ReadError, Stop, Throw, NoMemory };
+    enum class Fault { WriteInPlace, Truncate, ShortRead, ReadError, Stop, Throw, NoMemory };
     struct Case {
         Fault fault;
         PassOutcome outcome;
     };
     const Case cases[] = {{Fault::WriteInPlace, PassOutcome::Changed},
-        {Fault::Truncate, PassOutcome::Changed}, {Fault::ReadError, PassOutcome::ReadFailed},
-        {Fault::Stop, PassOutcome::Stopped}, {Fault::Throw, PassOutcome::ComputeFailed},
-        {Fault::NoMemory, PassOutcome::OutOfMemory}};
+        {Fault::Truncate, PassOutcome::Changed}, {Fault::ShortRead, PassOutcome::Changed},
+        {Fault::ReadError, PassOutcome::ReadFailed}, {Fault::Stop, PassOutcome::Stopped},
+        {Fault::Throw, PassOutcome::ComputeFailed}, {Fault::NoMemory, PassOutcome::OutOfMemory}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));
         const std::string path = dir.file("data.bin", test::patternBytes(size, 5));
@@ -333,6 +360,7 @@ TEST(Blake3Split, ChangesFailuresAndTheStopEndThePassAsForAnyInput)
                 break;
             case Fault::Stop: stop.request_stop(); break;
             case Fault::Throw: throw std::runtime_error("block refused");
+            case Fault::ShortRead:
             case Fault::ReadError:
             case Fault::NoMemory: break;
             }
@@ -342,6 +370,10 @@ TEST(Blake3Split, ChangesFailuresAndTheStopEndThePassAsForAnyInput)
             if (c.fault == Fault::ReadError && offset == 9 * Block) {
                 errno = EIO;
                 return -1;
+            }
+            if (c.fault == Fault::ShortRead && offset >= 9 * Block && offset < 10 * Block) {
+                // The block's first half, then the end of the file.
+                return offset == 9 * Block ? test::plainRead(fd, buffer, n / 2, offset) : 0;
             }
             return test::plainRead(fd, buffer, n, offset);
         };

@@ -8,8 +8,10 @@
 #include "engine/run/small_file.h"
 #include "engine/sources/ed2k_source.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
@@ -125,11 +127,15 @@ TEST(SmallFile, AnythingOutOfTheOrdinaryIsLeftToARun)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string cases[] = {
         dir.file("large", bytesOfSize(Limit + 1)), // more than it reads whole
-        dir.path("missing"), "",
+        dir.path("missing"),
+        "",
         dir.path(""), // the folder
         fifo, // never opened for its writer, so never waited for
         "/dev/null", // a device: not even opened
         "/proc/self/status", // its size says nothing of what a read gives
+        // The kernel's again, though its size (of the kernel's build notes) is what a read
+        // gives: sysfs is no file system whose sizes are taken on trust.
+        "/sys/kernel/notes",
     };
     const auto started = std::chrono::steady_clock::now();
     for (const std::string& path : cases) {
@@ -187,11 +193,38 @@ TEST(SmallFile, AFileChangedInPlaceWhileItWasReadHasNoValue)
                 ::close(fd);
             },
             SmallFileOutcome::Changed},
+        // Only the status change time tells this one; it is set by the clock, which is made to
+        // move past the look's first.
+        {"a byte rewritten and the modification time put back",
+            [](const std::string& path) {
+                struct stat looked { };
+                ASSERT_EQ(::stat(path.c_str(), &looked), 0);
+                const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                EXPECT_EQ(::pwrite(fd, "X", 1, 3), 1);
+                ::close(fd);
+                const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+                struct stat now { };
+                do {
+                    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), past, 0), 0);
+                    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+                } while (now.st_ctim.tv_sec == looked.st_ctim.tv_sec &&
+                    now.st_ctim.tv_nsec == looked.st_ctim.tv_nsec);
+            },
+            SmallFileOutcome::Changed},
         {"its times alone set back as they were: no change", [](const std::string&) {},
             SmallFileOutcome::Hashed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Early in a second, so that the look and a change during the read fall in the same
+        // second (unless the machine stalls for most of one), where only the nanoseconds differ.
+        timespec clock{};
+        ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &clock), 0);
+        if (clock.tv_nsec > 200000000) {
+            const timespec rest{0, 1000000000 - clock.tv_nsec};
+            ::nanosleep(&rest, nullptr);
+        }
         const std::string path = oldFile("in", bytesOfSize(100));
         bool changed = false;
         fault::Hooks hooks;
@@ -212,6 +245,28 @@ TEST(SmallFile, AFileChangedInPlaceWhileItWasReadHasNoValue)
         EXPECT_TRUE(changed) << "the read went through the hook";
         EXPECT_EQ(values.empty(), c.outcome != SmallFileOutcome::Hashed);
     }
+}
+
+// A read that meets the end before the size the look gave is no whole file, whatever the
+// file's times and size say after it: it goes to an ordinary run.
+TEST(SmallFile, AReadEndingShortOfTheSizeIsLeftToARun)
+{
+    const TempDir dir;
+    const std::string path = dir.file("in", bytesOfSize(100));
+    fault::Hooks hooks;
+    hooks.read = [](std::size_t, int fd, std::uint8_t* buffer, std::size_t size,
+                     std::uint64_t offset) -> long {
+        if (offset >= 60) {
+            return 0;
+        }
+        return test::plainRead(fd, buffer, std::min<std::size_t>(size, 60 - offset), offset);
+    };
+    const test::HookScope scope(std::move(hooks));
+    SmallFileHasher hasher(Limit, false, {});
+    std::vector<SmallFileValue> values;
+    EXPECT_EQ(
+        hasher.hash(path, test::selectionOf({HashKind::MD5}), values), SmallFileOutcome::Ordinary);
+    EXPECT_TRUE(values.empty());
 }
 
 TEST(SmallFile, AFileInMemoryIsHashedWhole)
