@@ -1,6 +1,7 @@
 #include "app/cli/report_output.h"
 
 #include "app/cli/type_names.h"
+#include "engine/lists/ed2k_link_line.h"
 #include "engine/lists/list_writer.h"
 #include "engine/run/likely_type.h"
 #include "engine/text/report.h"

@@ -1,5 +1,6 @@
 #include "engine/lists/link_tag_split.h"
 
+#include "engine/lists/ed2k_link_line.h"
 #include "engine/lists/sum_format.h"
 
 namespace talvex {

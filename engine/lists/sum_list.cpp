@@ -1,5 +1,6 @@
 #include "engine/lists/sum_list.h"
 
+#include "engine/lists/ed2k_link_line.h"
 #include "engine/run/likely_type.h"
 #include "platform/system_text.h"
 
