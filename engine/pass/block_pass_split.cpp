@@ -57,25 +57,26 @@ void Pass::splitRun(std::vector<std::jthread>& threads)
 void Pass::splitLoop()
 {
     std::unique_ptr<std::uint8_t[]> buffer; // this thread's block, for the files
-    guarded(0, [&] {
-        for (;;) {
-            std::size_t s = 0;
-            std::uint64_t index = 0;
-            {
-                const std::lock_guard lock(m_mutex);
-                while (s < m_sides.size() && m_sides[s].claimed == m_sides[s].blocks) {
-                    ++s;
-                }
-                if (m_aborted || s == m_sides.size()) {
-                    return;
-                }
-                index = m_sides[s].claimed++;
+    for (;;) {
+        std::size_t s = 0;
+        std::uint64_t index = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            while (s < m_sides.size() && m_sides[s].claimed == m_sides[s].blocks) {
+                ++s;
             }
-            if (!splitStep(s, index, buffer)) {
+            if (m_aborted || s == m_sides.size()) {
                 return;
             }
+            index = m_sides[s].claimed++;
         }
-    });
+        // What a block's step throws (its buffer, its read, the last block's check) fails the
+        // input the block belongs to, not the first one.
+        bool more = false;
+        if (!guarded(s, [&] { more = splitStep(s, index, buffer); }) || !more) {
+            return;
+        }
+    }
 }
 
 bool Pass::splitStep(std::size_t s, std::uint64_t index, std::unique_ptr<std::uint8_t[]>& buffer)

@@ -331,7 +331,9 @@ private:
         }
         PassOptions options = m_options;
         if (fileMode()) {
-            // Each side's reader alone calls for its side, and the gate orders the events.
+            // The pass calls for a side one call at a time (its reader, or in a pass taken
+            // apart the compute threads under the pass's progress lock); the gate orders the
+            // events.
             options.progress = [&](std::size_t side, std::uint64_t done) {
                 if (const auto due = progress[side].advance(done)) {
                     emit(*due);
