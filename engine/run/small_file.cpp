@@ -131,13 +131,15 @@ SmallFileRead SmallFileHasher::readWhole(const std::string& path, std::size_t& s
     }
     // The bytes may have changed in place, at the same size, while they were read: the file's
     // modification and status change times (with their nanoseconds) and its size after the
-    // read, against those of the look before the open, tell it. A file that changed has no
-    // value; its run fails as an ordinary run's does.
+    // read, against those of the look before the open, tell it; so does another file put in
+    // its place between the look and the open. A file that changed has no value; its run fails
+    // as an ordinary run's does.
     struct stat after { };
     if (::fstat(file.fd(), &after) != 0) {
         return SmallFileRead::Ordinary;
     }
-    if (after.st_size != before.st_size || !sameTime(after.st_mtim, before.st_mtim) ||
+    if (after.st_dev != before.st_dev || after.st_ino != before.st_ino ||
+        after.st_size != before.st_size || !sameTime(after.st_mtim, before.st_mtim) ||
         !sameTime(after.st_ctim, before.st_ctim)) {
         return SmallFileRead::Changed;
     }
