@@ -258,7 +258,8 @@ void ListReports::result(RowResult& result)
     if (state == RowState::Missing && result.reason == systemErrorText(ENOENT)) {
         result.reason.clear();
     }
-    m_model.setState(id, state, engineReason(toQString(result.reason)));
+    // The engine's own words: what is shown translates them, a saved report keeps them.
+    m_model.setState(id, state, toQString(result.reason));
 }
 
 void ListReports::updateProgress()

@@ -1,6 +1,7 @@
 #include "gui/list/row_state.h"
 
 #include "gui/widgets/colours.h"
+#include "gui/widgets/engine_words.h"
 #include "gui/widgets/talvex_resources.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ QString stateText(RowState state, int percent, const QString& reason)
         text += QStringLiteral(" %1%").arg(percent);
     }
     if (!reason.isEmpty()) {
-        text += QStringLiteral(": ") + reason;
+        text += QStringLiteral(": ") + engineReason(reason);
     }
     return text;
 }

@@ -39,8 +39,8 @@ enum class RowGroup : std::uint8_t {
 
 [[nodiscard]] RowGroup groupOf(RowState state);
 // The state's word: "waiting", "OK", "FAILED", "only in first"...; a read shows its percentage
-// ("reading 42%"), and a reason follows its word after a colon ("not readable: Permission
-// denied").
+// ("reading 42%"), and a reason (the engine's English, given in the window's language) follows
+// its word after a colon ("not readable: Permission denied").
 [[nodiscard]] QString stateWord(RowState state);
 [[nodiscard]] QString stateText(RowState state, int percent, const QString& reason);
 // The picture beside the word: the main window's tick and cross for agreement and

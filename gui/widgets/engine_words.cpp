@@ -70,6 +70,10 @@ const std::vector<Pattern>& patterns()
 
 QString engineReason(const QString& text)
 {
+    // Most rows of a list have no reason at all: no pattern to try.
+    if (text.isEmpty()) {
+        return text;
+    }
     for (const Pattern& pattern : patterns()) {
         const QRegularExpressionMatch match = pattern.english.match(text);
         if (!match.hasMatch()) {

@@ -7,6 +7,7 @@
 #include "engine/run/request.h"
 #include "engine/run/run_events.h"
 #include "gui/list/list_reports.h"
+#include "gui/list/row_state.h"
 #include "gui/list/shown_name.h"
 #include "gui/widgets/engine_words.h"
 
@@ -81,6 +82,10 @@ TEST(EngineWords, GermanTranslatesTheWordsAndKeepsTheNames)
     EXPECT_EQ(problemText(ambiguous),
         QStringLiteral("/tmp/SUMS: 3: der Wert kann MD4, MD5 oder RIPEMD-128 sein: nennen Sie "
                        "seinen Typ"));
+    // A row keeps the engine's reason (a saved comparison report writes it as it is); what
+    // the row shows gives it in the window's language.
+    EXPECT_EQ(stateText(RowState::NotRegular, 0, QStringLiteral("a FIFO")),
+        stateWord(RowState::NotRegular) + QStringLiteral(": eine FIFO"));
     EXPECT_EQ(problemText({ListProblem::Kind::NoChecksumLines, "-", "", 0, {}}),
         QStringLiteral("Standardeingabe: keine korrekt formatierten Prüfsummenzeilen gefunden"));
 }
