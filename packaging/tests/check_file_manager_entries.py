@@ -282,18 +282,27 @@ def check_thunar():
         expect_words("Thunar's %s" % name, words, nemo_words(name))
         translated = {element.tag for element in action if element.get(XML_LANG) is not None}
         check(translated == {"name", "description"}, "Thunar's %s: what is translated" % name)
-    # Again: still one of each, and the user's own action (added meanwhile) stays.
+    # Again: still one of each, and the user's own action (added meanwhile) stays, with their
+    # comment; their file, now a link into a folder of dotfiles, stays a link.
     with open(thunar_file(), encoding="utf-8") as data:
         text = data.read()
-    with open(thunar_file(), "w", encoding="utf-8") as data:
+    dotfiles = os.path.join(os.environ["XDG_CONFIG_HOME"], "dotfiles")
+    os.makedirs(dotfiles)
+    kept_file = os.path.join(dotfiles, "uca.xml")
+    with open(kept_file, "w", encoding="utf-8") as data:
         data.write(
             text.replace(
                 "</actions>",
-                "<action><name>Mine</name><unique-id>1-2</unique-id><command>mine %F</command>"
-                "<patterns>*</patterns></action></actions>",
+                "<!-- my own --><action><name>Mine</name><unique-id>1-2</unique-id>"
+                "<command>mine %F</command><patterns>*</patterns></action></actions>",
             )
         )
+    os.remove(thunar_file())
+    os.symlink(kept_file, thunar_file())
     check(run_thunar_step().returncode == 0, "the Thunar step runs twice")
+    check(os.path.islink(thunar_file()), "a uca.xml that is a link stays a link")
+    with open(kept_file, encoding="utf-8") as data:
+        check("<!-- my own -->" in data.read(), "the user's comment stays")
     actions = thunar_actions()
     check(len(actions) == 4 and "1-2" in actions, "a second run keeps the user's action, once each")
     compute = actions["org.talvex.Talvex.compute"]

@@ -122,7 +122,9 @@ def merged(source, remove):
     if source is None:
         root = ElementTree.Element("actions")
     else:
-        root = ElementTree.parse(source).getroot()
+        # The user's comments are theirs too: kept where they stand.
+        parser = ElementTree.XMLParser(target=ElementTree.TreeBuilder(insert_comments=True))
+        root = ElementTree.parse(source, parser=parser).getroot()
         if root.tag != "actions":
             raise ValueError("its top element is <%s>, not <actions>" % root.tag)
     for element in [child for child in root if child.tag == "action" and ours(child)]:
@@ -135,6 +137,9 @@ def merged(source, remove):
 
 
 def write_atomically(tree, target):
+    # A uca.xml that is a link (to a dotfiles folder) is written where it points, and stays a
+    # link.
+    target = os.path.realpath(target)
     folder = os.path.dirname(target)
     os.makedirs(folder, exist_ok=True)
     mode = os.stat(target).st_mode & 0o777 if os.path.exists(target) else 0o644
