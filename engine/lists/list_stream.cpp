@@ -7,12 +7,6 @@
 
 namespace talvex {
 
-namespace {
-
-constexpr std::size_t StartKept = 16;
-
-} // namespace
-
 ListStream::ListStream(int fd, ListStreamLimits limits) : m_fd(fd), m_limits(limits) { }
 
 bool ListStream::fill()
@@ -38,10 +32,6 @@ bool ListStream::fill()
         return false;
     }
     m_buffer.resize(had + static_cast<std::size_t>(got));
-    if (m_start.size() < StartKept) {
-        m_start += std::string_view(m_buffer).substr(had, StartKept - m_start.size());
-    }
-    m_bytesRead += static_cast<std::uint64_t>(got);
     return true;
 }
 

@@ -37,9 +37,6 @@ public:
     [[nodiscard]] std::optional<Line> next();
 
     [[nodiscard]] const std::string& error() const { return m_error; }
-    [[nodiscard]] std::uint64_t bytesRead() const { return m_bytesRead; }
-    // The first bytes of the list, once next() has been called (for a look at its encoding).
-    [[nodiscard]] std::string_view start() const { return m_start; }
 
 private:
     // Reads one more block onto the buffer; false at the end or on a failure.
@@ -54,8 +51,6 @@ private:
     std::size_t m_position = 0; // where the next line starts in m_buffer
     bool m_ended = false;
     std::string m_error;
-    std::uint64_t m_bytesRead = 0;
-    std::string m_start;
     std::string m_longLine; // the kept start of the last line too long to be a checksum line
 };
 

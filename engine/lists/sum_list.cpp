@@ -2,39 +2,11 @@
 
 #include "engine/lists/ed2k_link_line.h"
 #include "engine/run/likely_type.h"
-#include "platform/system_text.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 
 namespace talvex {
-
-std::optional<std::string> readSumFile(const std::string& name, std::string& error)
-{
-    FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
-    if (file == nullptr) {
-        error = systemErrorText(errno);
-        return std::nullopt;
-    }
-    std::string content;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        content.append(buffer, got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    const int savedErrno = errno;
-    if (file != stdin) {
-        std::fclose(file);
-    }
-    if (failed) {
-        error = systemErrorText(savedErrno);
-        return std::nullopt;
-    }
-    return content;
-}
 
 namespace {
 
@@ -313,19 +285,6 @@ void forEachLine(std::string_view text, const std::function<bool(std::string_vie
             return;
         }
     }
-}
-
-SumList readSumList(std::string_view content, SumListReader& reader,
-    const std::function<void(const ListLine&)>& seen)
-{
-    SumList sums;
-    forEachLine(content, [&](std::string_view text) {
-        ListLine line = reader.next(text);
-        seen(line);
-        sums.add(std::move(line));
-        return !sums.needsType;
-    });
-    return sums;
 }
 
 } // namespace talvex

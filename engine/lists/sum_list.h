@@ -144,14 +144,4 @@ private:
 // end at "\n", a "\r" before it is dropped, and a last line without a line end counts.
 void forEachLine(std::string_view text, const std::function<bool(std::string_view)>& line);
 
-// The whole list in `content` read with `reader`. `seen` gets every line as the reader made it,
-// before it is added, so that a front end can say what it thinks fit; reading stops at an
-// ambiguous line.
-[[nodiscard]] SumList readSumList(std::string_view content, SumListReader& reader,
-    const std::function<void(const ListLine&)>& seen);
-
-// The whole file ("-": standard input); no value (and the system's reason) when it cannot be
-// read.
-[[nodiscard]] std::optional<std::string> readSumFile(const std::string& name, std::string& error);
-
 } // namespace talvex
